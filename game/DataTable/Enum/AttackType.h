@@ -1,0 +1,31 @@
+#pragma once
+// The kind of a weapon, and the weapon kind a module serves (Common serves every kind).
+// Stored in tables and saves as its 32-bit value; a value that names no member is kept.
+#include <cstdint>
+#include <span>
+
+#include "game/DataTable/Enum/EnumNames.h"
+
+enum class AttackType : std::int32_t {
+  None = 0,
+  Common = 10,
+  Projectile = 20,
+  Explosion = 30,
+  Corrosion = 40,
+  Electric = 50,
+};
+
+template <>
+struct EnumMembers<AttackType> {
+  static std::span<const EnumMember<AttackType>> Members() {
+    static constexpr EnumMember<AttackType> members[] = {
+        {"None", AttackType::None},
+        {"Common", AttackType::Common},
+        {"Projectile", AttackType::Projectile},
+        {"Explosion", AttackType::Explosion},
+        {"Corrosion", AttackType::Corrosion},
+        {"Electric", AttackType::Electric},
+    };
+    return members;
+  }
+};
