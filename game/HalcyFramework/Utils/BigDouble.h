@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class MidpointRounding { ToEven, AwayFromZero };
 
@@ -159,15 +160,19 @@ class BigDouble {
   // Throws std::invalid_argument for text that is no number.
   static BigDouble Parse(std::string_view text);
 
-  // The text forms; static like the rest of the type's library.
+  // The text forms; static like the rest of the type's library. An empty format is
+  // "no format" (the general form).
   struct BigNumber {
-    static std::string FormatBigDouble(const BigDouble& value, std::string_view format, bool hasFormat);
-    static void ParseFormatSpecifier(std::string_view format, bool hasFormat, char& letter, int& precision);
+    static std::string FormatBigDouble(const BigDouble& value, std::string_view format);
+    // letter 'R' for no format, '\0' for a custom one; precision -1 when absent.
+    static void ParseFormatSpecifier(std::string_view format, char& letter, int& precision);
     static std::string FormatGeneral(const BigDouble& value, int places);
     static std::string FormatExponential(const BigDouble& value, int places);
     static std::string FormatFixed(const BigDouble& value, int places);
     static std::string ToFixed(double value, int places);
     static std::string FormatCurrencyString(const BigDouble& value);
+    // "", "a" .. "z", "aa" .. "cx": the unit of each power of a thousand.
+    static const std::vector<std::string>& CurrencyUnits();
   };
 
   // --- instance-call forms (value.Op(other)) --------------------------------------
