@@ -1,0 +1,59 @@
+// Template parts of DataTableLoader; included by DataTableLoader.h only.
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "game/DataTable/Format/RecordCodec.h"
+
+template <typename T>
+std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+  std::optional<std::vector<std::shared_ptr<T>>> rows;
+  try {
+    rows = DecodeRecord<std::optional<std::vector<std::shared_ptr<T>>>>(bytes);
+  } catch (const RecordDecodeError& e) {
+    throw RecordDecodeError(fmt::format("{}: {}", fileName, e.what()));
+  }
+  if (!rows) throw RecordDecodeError(fmt::format("{}: the file holds nil instead of a list of rows", fileName));
+  return std::move(*rows);
+}
+
+template <typename T>
+std::optional<std::vector<std::shared_ptr<T>>> DataTableLoader::ReadRows(std::string_view fileName) const {
+  const auto bytes = source_ ? source_(AddressOf(fileName)) : std::nullopt;
+  if (!bytes) return std::nullopt;
+  return DecodeTableRows<T>(*bytes, fileName);
+}
+
+template <typename T>
+KeyedTable<T> DataTableLoader::LoadTableData(std::string_view fileName) const {
+  KeyedTable<T> table;
+  auto rows = ReadRows<T>(fileName);
+  if (!rows) return table;
+  table.reserve(rows->size());
+  for (auto& row : *rows) {
+    if (!row) {
+      LogMissingKey(fileName, "the row is nil");
+      continue;
+    }
+    const std::int32_t key = row->ID;
+    if (!table.try_emplace(key, std::move(row)).second) LogDuplicateKey(fileName, key);
+  }
+  return table;
+}
+
+template <typename T>
+GroupedTable<T> DataTableLoader::LoadGroupTableData(std::string_view fileName) const {
+  GroupedTable<T> table;
+  auto rows = ReadRows<T>(fileName);
+  if (!rows) return table;
+  for (auto& row : *rows) {
+    if (!row) {
+      LogMissingKey(fileName, "the row is nil");
+      continue;
+    }
+    const std::int32_t key = row->ID;
+    auto& group = table[row->GroupID];
+    if (!group.try_emplace(key, std::move(row)).second) LogDuplicateKey(fileName, key);
+  }
+  return table;
+}
