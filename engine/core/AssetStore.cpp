@@ -1,0 +1,179 @@
+#include "engine/core/AssetStore.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "engine/core/AssetAddress.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(fs::path contentDir, fs::path resourceDir)
+    : contentDir_(std::move(contentDir)), resourceDir_(std::move(resourceDir)) {}
+
+std::optional<fs::path> AssetStore::FileFor(const std::string& key) const {
+  const fs::path rel = AssetAddress::RelativeToContent(key);
+  std::error_code ec;
+  for (const char* ext : {".bytes", ""}) {
+    fs::path p = contentDir_ / rel;
+    p += ext;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+BytesResult AssetStore::TryLoadBytes(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) {
+    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
+    return {AssetStatus::Refused, nullptr};
+  }
+  if (auto it = bytes_.find(*key); it != bytes_.end()) return {AssetStatus::Ok, it->second};
+  auto path = FileFor(*key);
+  if (!path) {
+    Log::Warning(fmt::format("Asset '{}' not found", *key));
+    return {AssetStatus::Missing, nullptr};
+  }
+  std::ifstream in(*path, std::ios::binary);
+  auto data = std::make_shared<Bytes>();
+  if (in) data->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    Log::Error(fmt::format("Asset '{}' could not be read from {}", *key, path->string()));
+    return {AssetStatus::ReadError, nullptr};
+  }
+  bytes_[*key] = data;
+  return {AssetStatus::Ok, data};
+}
+
+std::shared_ptr<void> AssetStore::LoadSettingsErased(const std::string& address, std::type_index type) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) {
+    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
+    return nullptr;
+  }
+  if (auto it = settings_.find(*key); it != settings_.end()) return it->second;
+  const SettingsFactory* factory = ContentRegistry::FindSettings(*key, type);
+  if (!factory) {
+    Log::Warning(fmt::format("Settings asset '{}' not found", *key));
+    return nullptr;
+  }
+  auto made = (*factory)();
+  settings_[*key] = made;
+  return made;
+}
+
+Ref<GameObject> AssetStore::LoadTemplate(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) {
+    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
+    return {};
+  }
+  if (auto it = templates_.find(*key); it != templates_.end() && it->second) return it->second;
+  const TemplateBuilder* builder = ContentRegistry::FindTemplate(*key);
+  if (!builder) {
+    Log::Warning(fmt::format("Template '{}' not found", *key));
+    return {};
+  }
+  World& world = Engine::Current().world();
+  world.BeginHold(nullptr, true);
+  GameObject& root = world.CreateObject(AssetAddress::LastSegment(*key), nullptr);
+  try {
+    (*builder)(root);
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("Building template '{}' threw: {}", *key, e.what()));
+  }
+  world.EndHold();
+  templates_[*key] = Ref<GameObject>(&root);
+  return Ref<GameObject>(&root);
+}
+
+std::string AssetStore::TemplateAddressOf(const GameObject& prototype) const {
+  for (const auto& [key, ref] : templates_)
+    if (ref.Get() == &prototype) return key;
+  return "";
+}
+
+bool AssetStore::Exists(const std::string& address) const {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) return false;
+  return ContentRegistry::FindScene(*key) || ContentRegistry::FindTemplate(*key) ||
+         ContentRegistry::HasSettings(*key) || FileFor(*key).has_value();
+}
+
+std::optional<std::string> AssetStore::LoadBuiltInText(const std::string& name) const {
+  // Built-in names keep their extension: the folder holds plain files.
+  auto rel = AssetAddress::Normalize(name, false);
+  if (!rel) {
+    Log::Warning(fmt::format("Built-in resource name '{}' refused: {}", name, AssetAddress::RefusalReason(name)));
+    return std::nullopt;
+  }
+  std::ifstream in(resourceDir_ / *rel, std::ios::binary);
+  if (!in) {
+    Log::Warning(fmt::format("Built-in resource '{}' not found", *rel));
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+GameObject* Build(const Ref<GameObject>& prototype, Transform* parent) {
+  GameObject* proto = prototype.Get();
+  if (!proto) {
+    Log::Error("Instantiate: the template is missing or destroyed");
+    return nullptr;
+  }
+  Engine& engine = Engine::Current();
+  std::string key = engine.assets().TemplateAddressOf(*proto);
+  const TemplateBuilder* builder = key.empty() ? nullptr : ContentRegistry::FindTemplate(key);
+  if (!builder) {
+    Log::Error(fmt::format("Instantiate: '{}' is not a template prototype", proto->name()));
+    return nullptr;
+  }
+  World& world = engine.world();
+  Scene* scene = parent ? parent->gameObject().scene() : world.activeScene();
+  world.BeginHold(scene, false);
+  GameObject& root = world.CreateObject(proto->name() + "(Clone)", parent);
+  try {
+    (*builder)(root);
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("Building template '{}' threw: {}", key, e.what()));
+  }
+  auto held = world.EndHold();
+  world.Wake(held);
+  return &root;
+}
+}  // namespace
+
+GameObject* Instantiate(const Ref<GameObject>& prototype, Transform* parent, bool worldPositionStays) {
+  GameObject* g = Build(prototype, parent);
+  if (g && parent && worldPositionStays) {
+    // The builder wrote local values as world values: convert them.
+    Vector3 p = g->transform().localPosition();
+    g->transform().SetPosition(p);
+  }
+  return g;
+}
+
+GameObject* Instantiate(const Ref<GameObject>& prototype, Vector3 position, Quaternion rotation, Transform* parent) {
+  if (!prototype) return Build(prototype, parent);
+  // Place before waking so Awake already sees the final pose.
+  Engine& engine = Engine::Current();
+  World& world = engine.world();
+  world.BeginHold(parent ? parent->gameObject().scene() : world.activeScene(), false);
+  GameObject* g = Build(prototype, parent);
+  if (g) {
+    g->transform().SetPosition(position);
+    g->transform().SetRotation(rotation);
+  }
+  world.Wake(world.EndHold());
+  return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// A component with lifecycle hooks and an enabled flag. The World calls the hooks;
+// FrameLoop.h documents when. Every hook call is guarded: a throwing hook is logged
+// and the frame goes on.
+#include <memory>
+#include <vector>
+
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+namespace detail {
+std::vector<std::shared_ptr<RoutineRun>>& RoutinesOf(Behaviour& b);
+RoutineHandle StartRun(Routine routine, Behaviour* owner, std::vector<std::shared_ptr<RoutineRun>>& list);
+}  // namespace detail
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  // Runs OnEnable/OnDisable inside the call when the object is active in its hierarchy.
+  void SetEnabled(bool enabled);
+  // OnEnable has run and OnDisable has not run since.
+  bool isActiveAndEnabled() const { return enabledState_; }
+  bool HasStarted() const { return started_; }
+  bool HasAwoken() const { return awoken_; }
+
+  // Order within each phase: lower first, then creation order. Read once, when added.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Timed routines of this component. They stop (their frames are destroyed) when the
+  // object is deactivated or destroyed; disabling the component alone does not stop them.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+  std::size_t RunningRoutineCount() const;
+
+  // Fires when this component's game object is destroyed.
+  CancellationToken GetCancellationTokenOnDestroy() const;
+
+ protected:
+  Behaviour() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+ private:
+  friend class World;
+  friend std::vector<std::shared_ptr<detail::RoutineRun>>& detail::RoutinesOf(Behaviour& b);
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledState_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyHooked_ = false;
+  int executionOrder_ = 0;
+  std::vector<std::shared_ptr<detail::RoutineRun>> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+  return Engine::Current().world().CreateObject(std::move(name), parent);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->OnHierarchyChanged(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.gameObject_ = this;
+  components_.push_back(std::move(component));
+  world_->OnComponentAttached(c);
+}
+
+CancellationToken GameObject::GetCancellationTokenOnDestroy() {
+  if (!destroyToken_) {
+    destroyToken_ = std::make_unique<CancellationTokenSource>();
+    if (IsDestroyed()) destroyToken_->Cancel();
+  }
+  return destroyToken_->Token();
+}
+
+void Destroy(GameObject* object) {
+  if (object && !object->IsDestroyed()) Engine::Current().world().RequestDestroy(*object);
+}
+
+void Destroy(Component* component) {
+  if (component && !component->IsDestroyed()) Engine::Current().world().RequestDestroy(*component);
+}
+
+}  // namespace engine

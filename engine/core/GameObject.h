@@ -1,0 +1,158 @@
+#pragma once
+// A scene object: name, tag, layer, own active flag, a transform with parent and
+// children, its components and the scene it belongs to. The World owns it; hold it
+// through Ref<GameObject>. Destroy() is deferred to the end of the frame.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class World;
+
+class GameObject final : public Object {
+ public:
+  // Makes an object in the active scene (or under parent, in the parent's scene).
+  static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Runs Awake/OnEnable or OnDisable inside the call for every component of the
+  // subtree whose activity changes; deactivation stops their routines.
+  void SetActive(bool active);
+
+  Transform& transform() const { return *transform_; }
+  // The scene the object lives in (its root's); null for template prototypes.
+  Scene* scene() const { return scene_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+
+  // First component of type T (derived types count), or nullptr.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    return out;
+  }
+  // This object first, then its ancestors; inactive objects are skipped unless asked.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+      const GameObject& g = t->gameObject();
+      if (!includeInactive && !g.activeInHierarchy()) continue;
+      if (T* c = g.GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  // Depth first, this object first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* c = GetComponent<T>()) return c;
+    for (Transform* child : transform_->children())
+      if (T* c = child->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Fires when this object is destroyed (after its OnDisable hooks, before OnDestroy).
+  CancellationToken GetCancellationTokenOnDestroy();
+
+  bool IsPendingDestroy() const { return pendingDestroy_; }
+  // Object from a template prototype or a preloaded scene: its hooks wait.
+  bool IsDormant() const { return dormant_; }
+
+ private:
+  friend class World;
+  friend class Transform;
+  explicit GameObject(std::string name);
+  void Attach(std::unique_ptr<Component> component);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    for (Transform* child : transform_->children())
+      child->gameObject().CollectInChildren(out, includeInactive);
+  }
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool destroying_ = false;  // its destruction hooks are running
+  bool dormant_ = false;
+  Transform* transform_ = nullptr;
+  Scene* scene_ = nullptr;
+  World* world_ = nullptr;
+  std::int64_t sequence_ = 0;  // creation order
+  std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<CancellationTokenSource> destroyToken_;
+};
+
+// Deferred to the end of the frame: an object goes with its whole subtree; a component alone.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+template <class T>
+void Destroy(const Ref<T>& ref) {
+  if (T* t = ref.Get()) Destroy(t);
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/core/Object.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+
+// Objects are made and destroyed on the main thread, but handles may be read from
+// worker jobs, so the table takes a lock; lookups are short.
+struct Table {
+  std::mutex mutex;
+  std::vector<Slot> slots = std::vector<Slot>(1);
+  std::vector<std::uint32_t> free;
+  std::size_t live = 0;
+  std::int64_t nextInstanceId = 1;
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+Object::Object() {
+  HandleTable::Acquire(this, slot_, generation_);
+  Table& t = TheTable();
+  std::lock_guard lock(t.mutex);
+  instanceId_ = t.nextInstanceId++;
+}
+
+Object::~Object() { InvalidateHandles(); }
+
+void Object::InvalidateHandles() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  HandleTable::Release(slot_);
+}
+
+Object* HandleTable::Lookup(std::uint32_t slot, std::uint32_t generation) {
+  if (slot == 0) return nullptr;
+  Table& t = TheTable();
+  std::lock_guard lock(t.mutex);
+  if (slot >= t.slots.size()) return nullptr;
+  const Slot& s = t.slots[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
+
+std::size_t HandleTable::LiveCount() {
+  Table& t = TheTable();
+  std::lock_guard lock(t.mutex);
+  return t.live;
+}
+
+void HandleTable::Acquire(Object* object, std::uint32_t& slot, std::uint32_t& generation) {
+  Table& t = TheTable();
+  std::lock_guard lock(t.mutex);
+  if (!t.free.empty()) {
+    slot = t.free.back();
+    t.free.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(t.slots.size());
+    t.slots.emplace_back();
+  }
+  t.slots[slot].object = object;
+  generation = t.slots[slot].generation;
+  ++t.live;
+}
+
+void HandleTable::Release(std::uint32_t slot) {
+  Table& t = TheTable();
+  std::lock_guard lock(t.mutex);
+  Slot& s = t.slots[slot];
+  s.object = nullptr;
+  ++s.generation;
+  // A slot whose generation wrapped would alias old handles: retire it instead.
+  if (s.generation != 0) t.free.push_back(slot);
+  --t.live;
+}
+
+}  // namespace engine

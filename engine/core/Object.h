@@ -1,0 +1,50 @@
+#pragma once
+// Base of everything a handle can point at (game objects and components).
+// Each object owns one slot in the process-wide handle table; destroying the object
+// bumps the slot's generation, so every Ref<T> to it reads null from then on.
+#include <cstdint>
+
+namespace engine {
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Unique for the process lifetime; never reused.
+  std::int64_t GetInstanceID() const { return instanceId_; }
+
+  std::uint32_t HandleSlot() const { return slot_; }
+  std::uint32_t HandleGeneration() const { return generation_; }
+
+  // True once the engine has destroyed the object (handles read null), even while
+  // its memory is still held during a two-phase teardown.
+  bool IsDestroyed() const { return destroyed_; }
+
+ protected:
+  // Called by the engine when destruction hooks have run; handles go null here.
+  void InvalidateHandles();
+  friend class World;
+
+ private:
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
+  std::int64_t instanceId_ = 0;
+  bool destroyed_ = false;
+};
+
+// The slot table behind Ref<T>. Slot 0 is never used, so a default Ref is null.
+class HandleTable {
+ public:
+  static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
+  static std::size_t LiveCount();
+
+ private:
+  friend class Object;
+  static void Acquire(Object* object, std::uint32_t& slot, std::uint32_t& generation);
+  static void Release(std::uint32_t slot);
+};
+
+}  // namespace engine

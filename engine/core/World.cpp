@@ -1,0 +1,420 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+World::World() {
+  // Objects made before the first scene loads (start-up hooks) live here and move
+  // into the first scene when it is activated.
+  Scene& boot = CreateScene("Untitled", "", true);
+  bootScene_ = &boot;
+  activeScene_ = &boot;
+}
+
+World::~World() { DestroyEverything(false); }
+
+void World::Guard(Behaviour& b, const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.gameObject().name(), e.what()));
+  } catch (...) {
+    Log::Error(fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.gameObject().name()));
+  }
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject& g = *owned;
+  g.world_ = this;
+  g.sequence_ = nextSequence_++;
+  g.transform_ = &static_cast<Transform&>(*g.components_.emplace_back(new Transform()));
+  g.transform_->gameObject_ = &g;
+  objects_.push_back(std::move(owned));
+
+  if (parent) {
+    GameObject& p = parent->gameObject();
+    g.scene_ = p.scene_;
+    g.dormant_ = p.dormant_;
+    g.transform_->parent_ = parent;
+    parent->children_.push_back(g.transform_);
+    g.activeInHierarchy_ = p.activeInHierarchy_;
+  } else if (!holds_.empty()) {
+    g.scene_ = holds_.back().scene;
+    if (g.scene_) g.scene_->roots_.push_back(&g);
+  } else {
+    g.scene_ = activeScene_;
+    if (g.scene_) g.scene_->roots_.push_back(&g);
+  }
+  if (!holds_.empty()) {
+    g.dormant_ = true;
+    holds_.back().objects.emplace_back(&g);
+  }
+  return g;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::Reconcile(Behaviour& b) {
+  GameObject& g = b.gameObject();
+  if (g.dormant_ || b.IsDestroyed()) return;
+  const bool dying = g.destroying_ || b.freeing_;
+  if (!b.awoken_ && g.activeInHierarchy_ && !dying) {
+    b.awoken_ = true;
+    Guard(b, "Awake", [&] { b.Awake(); });
+  }
+  // Awake may have changed anything; read the state again.
+  const bool want = b.awoken_ && g.activeInHierarchy_ && b.enabled_ && !g.destroying_ && !b.freeing_ &&
+                    !b.destroyHooked_;
+  if (want && !b.enabledState_) {
+    b.enabledState_ = true;
+    if (!b.started_ && !b.startQueued_) {
+      b.startQueued_ = true;
+      startQueue_.push_back(&b);
+    }
+    Guard(b, "OnEnable", [&] { b.OnEnable(); });
+  } else if (!want && b.enabledState_) {
+    b.enabledState_ = false;
+    Guard(b, "OnDisable", [&] { b.OnDisable(); });
+  }
+}
+
+void World::ReconcileSubtree(GameObject& g) {
+  Ref<GameObject> self(&g);
+  for (std::size_t i = 0; i < g.components_.size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(g.components_[i].get())) Reconcile(*b);
+    if (!self) return;
+  }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* t : g.transform_->children_) children.emplace_back(&t->gameObject());
+  for (auto& c : children)
+    if (GameObject* child = c.Get(); child && child->transform_->parent_ == g.transform_) ReconcileSubtree(*child);
+}
+
+void World::UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated) {
+  const Transform* parent = g.transform_->parent_;
+  const bool now = g.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (g.activeInHierarchy_ && !now) deactivated.push_back(&g);
+  g.activeInHierarchy_ = now;
+  for (Transform* t : g.transform_->children_) UpdateHierarchyFlags(t->gameObject(), deactivated);
+}
+
+void World::OnHierarchyChanged(GameObject& root) {
+  std::vector<GameObject*> deactivated;
+  UpdateHierarchyFlags(root, deactivated);
+  Ref<GameObject> self(&root);
+  ReconcileSubtree(root);
+  // Routines stop with their object's deactivation.
+  std::vector<Ref<GameObject>> refs(deactivated.begin(), deactivated.end());
+  for (auto& r : refs) {
+    GameObject* g = r.Get();
+    if (!g || g->activeInHierarchy_) continue;
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutines(*b);
+  }
+}
+
+void World::OnComponentAttached(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (!b) return;
+  b->executionOrder_ = b->ExecutionOrder();
+  buckets_[b->executionOrder_].push_back(b);
+  Reconcile(*b);
+}
+
+void World::OnEnabledChanged(Behaviour& b) { Reconcile(b); }
+
+void World::StopRoutines(Behaviour& b) {
+  auto runs = std::move(detail::RoutinesOf(b));
+  detail::RoutinesOf(b).clear();
+  for (auto& r : runs) r->Stop();
+}
+
+void World::RunPendingStarts() {
+  while (!startQueue_.empty()) {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (Behaviour* b : queue) {
+      b->startQueued_ = false;
+      // A component disabled before its first frame starts when it is enabled again.
+      if (!b->enabledState_ || b->started_) continue;
+      b->started_ = true;
+      Guard(*b, "Start", [&] { b->Start(); });
+    }
+  }
+}
+
+template <class Fn>
+void World::RunPhase(Fn&& fn) {
+  // Index loops: hooks may add components (appended, not yet started) but nothing is
+  // freed before the destruction phase.
+  for (auto& [order, list] : buckets_) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Behaviour* b = list[i];
+      if (b->started_ && b->enabledState_) fn(*b);
+    }
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunPhase([](Behaviour& b) { Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+}
+void World::RunUpdate() {
+  RunPhase([](Behaviour& b) { Guard(b, "Update", [&] { b.Update(); }); });
+}
+void World::RunLateUpdate() {
+  RunPhase([](Behaviour& b) { Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+}
+
+void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+  for (auto& [order, list] : buckets_) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Behaviour* b = list[i];
+      const GameObject& g = b->gameObject();
+      if (b->awoken_ && !b->IsDestroyed() && !g.dormant_ && g.activeInHierarchy_) fn(*b);
+    }
+  }
+}
+
+void World::SendApplicationQuit() {
+  ForEachBehaviour([](Behaviour& b) { Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
+}
+void World::SendApplicationPause(bool paused) {
+  ForEachBehaviour([paused](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+}
+void World::SendApplicationFocus(bool focused) {
+  ForEachBehaviour([focused](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+}
+
+std::size_t World::BehaviourCount() const {
+  std::size_t n = 0;
+  for (const auto& [order, list] : buckets_) n += list.size();
+  return n;
+}
+
+// ---------------------------------------------------------------- holds
+
+void World::BeginHold(Scene* target, bool prototype) { holds_.push_back(Hold{target, prototype, {}}); }
+
+std::vector<Ref<GameObject>> World::EndHold() {
+  Hold hold = std::move(holds_.back());
+  holds_.pop_back();
+  if (hold.prototype) return {};
+  if (!holds_.empty() && !holds_.back().prototype) {
+    auto& outer = holds_.back().objects;
+    outer.insert(outer.end(), hold.objects.begin(), hold.objects.end());
+    return {};
+  }
+  return hold.objects;
+}
+
+void World::Wake(const std::vector<Ref<GameObject>>& objects) {
+  for (auto& r : objects)
+    if (GameObject* g = r.Get()) g->dormant_ = false;
+  for (auto& r : objects) {
+    GameObject* g = r.Get();
+    if (!g || g->dormant_) continue;
+    for (std::size_t i = 0; i < g->components_.size() && r; ++i)
+      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Reconcile(*b);
+  }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::RequestDestroy(GameObject& g) {
+  if (g.pendingDestroy_ || g.IsDestroyed()) return;
+  g.pendingDestroy_ = true;
+  destroyObjects_.emplace_back(&g);
+}
+
+void World::RequestDestroy(Component& c) {
+  if (dynamic_cast<Transform*>(&c)) {
+    Log::Error(fmt::format("Destroying the Transform of '{}' is not allowed; destroy the game object instead",
+                           c.gameObject().name()));
+    return;
+  }
+  if (c.pendingDestroy_ || c.IsDestroyed()) return;
+  c.pendingDestroy_ = true;
+  destroyComponents_.emplace_back(&c);
+}
+
+void World::CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const {
+  if (g.destroying_) return;
+  out.push_back(&g);
+  for (Transform* t : g.transform_->children_) CollectSubtree(t->gameObject(), out);
+}
+
+void World::RunDeferredDestruction() {
+  // Hooks may destroy more; those go in the next round of the same phase.
+  for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+    auto objects = std::move(destroyObjects_);
+    auto components = std::move(destroyComponents_);
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    std::vector<GameObject*> batch;
+    for (auto& r : objects)
+      if (GameObject* g = r.Get()) {
+        std::vector<GameObject*> sub;
+        CollectSubtree(*g, sub);
+        for (GameObject* s : sub) {
+          s->destroying_ = true;
+          batch.push_back(s);
+        }
+      }
+    std::vector<Component*> lone;
+    for (auto& r : components)
+      if (Component* c = r.Get(); c && !c->gameObject().destroying_) lone.push_back(c);
+    for (GameObject* g : batch) g->destroying_ = false;  // DestroyNow sets it again
+    DestroyNow(batch, lone, true);
+  }
+}
+
+void World::DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& lone, bool runHooks) {
+  if (objects.empty() && lone.empty()) return;
+  // ---- Phase 1: every hook of the batch, while all memory is still valid.
+  for (GameObject* g : objects) g->destroying_ = true;
+  for (Component* c : lone) c->freeing_ = true;
+  std::vector<Behaviour*> behaviours;
+  for (GameObject* g : objects)
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+  for (Component* c : lone)
+    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
+
+  if (runHooks) {
+    for (Behaviour* b : behaviours)
+      if (!b->IsDestroyed()) Reconcile(*b);  // OnDisable of the enabled ones
+    for (GameObject* g : objects)
+      if (g->destroyToken_) g->destroyToken_->Cancel();
+    for (Behaviour* b : behaviours) {
+      if (b->IsDestroyed() || !b->awoken_ || b->destroyHooked_) continue;
+      b->destroyHooked_ = true;
+      Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+  } else {
+    for (GameObject* g : objects)
+      if (g->destroyToken_) g->destroyToken_->Cancel();
+  }
+  for (Behaviour* b : behaviours) StopRoutines(*b);
+  for (GameObject* g : objects) {
+    for (auto& c : g->components_) c->InvalidateHandles();
+    g->InvalidateHandles();
+  }
+  for (Component* c : lone) c->InvalidateHandles();
+
+  // ---- Phase 2: unlink and free.
+  std::unordered_set<Behaviour*> dead(behaviours.begin(), behaviours.end());
+  for (auto& [order, list] : buckets_) std::erase_if(list, [&](Behaviour* b) { return dead.count(b) != 0; });
+  std::erase_if(startQueue_, [&](Behaviour* b) { return dead.count(b) != 0; });
+
+  for (GameObject* g : objects) {
+    Transform* parent = g->transform_->parent_;
+    if (parent && !parent->gameObject().destroying_) {
+      std::erase(parent->children_, g->transform_);
+    } else if (!parent && g->scene_) {
+      std::erase(g->scene_->roots_, g);
+    }
+  }
+  for (Component* c : lone) {
+    auto& list = c->gameObject_->components_;
+    std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+  }
+  std::erase_if(objects_, [](const auto& g) { return g->destroying_; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene& World::CreateScene(std::string name, std::string address, bool loaded) {
+  auto s = std::make_unique<Scene>();
+  s->name_ = std::move(name);
+  s->address_ = std::move(address);
+  s->handle_ = nextSceneHandle_++;
+  s->loaded_ = loaded;
+  scenes_.push_back(std::move(s));
+  return *scenes_.back();
+}
+
+Scene& World::dontDestroyScene() {
+  if (!dontDestroyScene_) dontDestroyScene_ = &CreateScene("DontDestroyOnLoad", "", true);
+  return *dontDestroyScene_;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : scenes_)
+    if (s->loaded_ && s.get() != dontDestroyScene_) out.push_back(s.get());
+  if (dontDestroyScene_) out.push_back(dontDestroyScene_);
+  return out;
+}
+
+void World::ReleaseScenes(const std::vector<Scene*>& scenes) {
+  std::vector<GameObject*> batch;
+  for (Scene* s : scenes) {
+    s->loaded_ = false;
+    auto roots = s->roots_;
+    for (GameObject* g : roots) CollectSubtree(*g, batch);
+  }
+  // Pending requests for these objects are served by this teardown.
+  DestroyNow(batch, {}, true);
+  for (Scene* s : scenes) {
+    if (activeScene_ == s) activeScene_ = nullptr;
+    if (bootScene_ == s) bootScene_ = nullptr;
+    std::erase_if(scenes_, [s](const auto& p) { return p.get() == s; });
+  }
+}
+
+void World::MoveToScene(GameObject& g, Scene& scene) {
+  if (g.transform_->parent_) {
+    Log::Warning(fmt::format("Only a root object can move to another scene; '{}' has a parent", g.name()));
+    return;
+  }
+  if (g.scene_ == &scene) return;
+  if (g.scene_) std::erase(g.scene_->roots_, &g);
+  scene.roots_.push_back(&g);
+  std::vector<GameObject*> sub;
+  CollectSubtree(g, sub);
+  for (GameObject* s : sub) s->scene_ = &scene;
+}
+
+void World::DontDestroyOnLoad(GameObject& g) {
+  if (g.transform_->parent_) {
+    Log::Warning(fmt::format("DontDestroyOnLoad only works for root objects; '{}' has a parent", g.name()));
+    return;
+  }
+  if (!g.scene_) return;  // template prototypes are outside every scene already
+  MoveToScene(g, dontDestroyScene());
+}
+
+void World::DestroyEverything(bool runHooks) {
+  std::vector<GameObject*> batch;
+  for (const auto& s : scenes_) {
+    auto roots = s->roots_;
+    for (GameObject* g : roots) CollectSubtree(*g, batch);
+  }
+  // Prototypes and other objects outside scenes.
+  for (const auto& g : objects_)
+    if (!g->destroying_ && !g->transform_->parent_ && !g->scene_) CollectSubtree(*g, batch);
+  DestroyNow(batch, {}, runHooks);
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+}
+
+bool World::Findable(const GameObject& g, bool includeInactive) const {
+  if (g.IsDestroyed() || g.dormant_ || !g.scene_ || !g.scene_->loaded_) return false;
+  return includeInactive || g.activeInHierarchy_;
+}
+
+GameObject* World::FindByName(const std::string& name, bool includeInactive) const {
+  for (const auto& g : objects_)
+    if (Findable(*g, includeInactive) && g->name() == name) return g.get();
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// Owns every game object and scene and drives the lifecycle hooks. FrameLoop.h gives
+// the order in which the Engine calls the phase functions below.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject& CreateObject(std::string name, Transform* parent);
+
+  // --- Deferred destruction ---
+  void RequestDestroy(GameObject& object);
+  void RequestDestroy(Component& component);
+  // Two phases: every disable/destroy hook of the batch runs first, then memory is freed.
+  void RunDeferredDestruction();
+
+  // --- Phases ---
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void SendApplicationQuit();
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+
+  // --- Held construction (scene builds, template instances and prototypes) ---
+  // Objects made while a hold is open get no hooks until Wake(); objects made under a
+  // prototype hold stay dormant for good. Holds nest: an inner hold's objects wake with the outer.
+  void BeginHold(Scene* target, bool prototype);
+  std::vector<Ref<GameObject>> EndHold();
+  void Wake(const std::vector<Ref<GameObject>>& objects);
+  bool Holding() const { return !holds_.empty(); }
+
+  // --- Scenes ---
+  Scene& CreateScene(std::string name, std::string address, bool loaded);
+  Scene* activeScene() const { return activeScene_; }
+  void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+  Scene* bootScene() const { return bootScene_; }
+  Scene& dontDestroyScene();
+  Scene* persistentSceneIfAny() const { return dontDestroyScene_; }
+  // Loaded scenes in load order; the persistent scene last when it exists.
+  std::vector<Scene*> LoadedScenes() const;
+  // Releases whole scenes in one two-phase batch (persistent objects are elsewhere).
+  void ReleaseScenes(const std::vector<Scene*>& scenes);
+  void MoveToScene(GameObject& root, Scene& scene);
+  void DontDestroyOnLoad(GameObject& object);
+  // Tears everything down: with hooks for a quit, silently when the engine just goes away.
+  void DestroyEverything(bool runHooks);
+
+  // --- Queries over the loaded scenes, in creation order ---
+  template <class T>
+  std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& g : objects_) {
+      if (!Findable(*g, includeInactive)) continue;
+      for (const auto& c : g->components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindFirstObjectByType(bool includeInactive = false) const {
+    for (const auto& g : objects_) {
+      if (!Findable(*g, includeInactive)) continue;
+      for (const auto& c : g->components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+    }
+    return nullptr;
+  }
+  GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t BehaviourCount() const;
+
+  // Lifecycle plumbing used by GameObject, Behaviour and Transform.
+  void OnComponentAttached(Component& component);
+  void OnEnabledChanged(Behaviour& behaviour);
+  void OnHierarchyChanged(GameObject& subtreeRoot);
+  void StopRoutines(Behaviour& behaviour);
+
+  // Calls one hook with the per-callback guard: a throw is logged, never propagated.
+  static void Guard(Behaviour& b, const char* hook, const std::function<void()>& call);
+
+ private:
+  bool Findable(const GameObject& g, bool includeInactive) const;
+  void Reconcile(Behaviour& b);
+  void ReconcileSubtree(GameObject& g);
+  void UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated);
+  void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
+  void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components, bool runHooks);
+  void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  template <class Fn>
+  void RunPhase(Fn&& fn);
+
+  struct Hold {
+    Scene* scene = nullptr;
+    bool prototype = false;
+    std::vector<Ref<GameObject>> objects;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::int64_t nextSequence_ = 1;
+  std::map<int, std::vector<Behaviour*>> buckets_;
+  std::vector<Behaviour*> startQueue_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<Hold> holds_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* bootScene_ = nullptr;
+  Scene* dontDestroyScene_ = nullptr;
+  int nextSceneHandle_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+// Hook order through creation, enable/disable around the first frame, destruction,
+// scene unload and quit; deferred two-phase destruction; the per-hook guard.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Recorder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+using coretest::Journal;
+using coretest::Recorder;
+using engine::GameObject;
+
+namespace {
+
+struct Lifecycle : ::testing::Test {
+  Journal j;
+  engine::Engine engine;
+  Recorder& Make(const std::string& label = "", GameObject** out = nullptr) {
+    GameObject& g = GameObject::Create(label.empty() ? "obj" : label);
+    if (out) *out = &g;
+    auto& r = g.AddComponent<Recorder>(j, label);
+    r.recordFrames = false;
+    return r;
+  }
+};
+
+TEST_F(Lifecycle, CreationRunsAwakeAndEnableAtOnceAndStartAtTheNextFrame) {
+  GameObject& g = GameObject::Create("a");
+  g.AddComponent<Recorder>(j, "");
+  EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
+  // 1/60 s frames: the first fixed step of 0.02 s falls in the second frame.
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(j, (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate", "Update",
+                        "LateUpdate"}));
+}
+
+TEST_F(Lifecycle, EnableAndDisableBeforeAndAfterTheFirstFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&, Recorder&, engine::Engine&)> act;
+    Journal expected;
+  };
+  const std::vector<Case> cases = {
+      {"deactivated before the first frame: disable, no start until active again",
+       [](GameObject& g, Recorder&, engine::Engine& e) {
+         g.SetActive(false);
+         e.Frame();
+         g.SetActive(true);
+         e.Frame();
+       },
+       {"Awake", "OnEnable", "OnDisable", "OnEnable", "Start"}},
+      {"component disabled before the first frame starts when enabled",
+       [](GameObject&, Recorder& r, engine::Engine& e) {
+         r.SetEnabled(false);
+         e.Frame();
+         r.SetEnabled(true);
+         e.Frame();
+       },
+       {"Awake", "OnEnable", "OnDisable", "OnEnable", "Start"}},
+      {"after the first frame, toggles run disable and enable only",
+       [](GameObject& g, Recorder& r, engine::Engine& e) {
+         e.Frame();
+         g.SetActive(false);
+         g.SetActive(true);
+         r.SetEnabled(false);
+         r.SetEnabled(false);
+         e.Frame();
+       },
+       {"Awake", "OnEnable", "Start", "OnDisable", "OnEnable", "OnDisable"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    j.clear();
+    GameObject* g = nullptr;
+    Recorder& r = Make("", &g);
+    c.act(*g, r, engine);
+    EXPECT_EQ(j, c.expected);
+    engine::Destroy(g);
+    engine.Frame();
+  }
+}
+
+TEST_F(Lifecycle, ObjectCreatedInactiveAwakesOnFirstActivation) {
+  GameObject& g = GameObject::Create("a");
+  g.SetActive(false);
+  g.AddComponent<Recorder>(j, "");
+  engine.Frame();
+  EXPECT_TRUE(j.empty());
+  g.SetActive(true);
+  EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
+}
+
+TEST_F(Lifecycle, ParentDeactivationReachesTheWholeSubtree) {
+  GameObject& parent = GameObject::Create("p");
+  parent.AddComponent<Recorder>(j, "p");
+  GameObject& child = GameObject::Create("c", &parent.transform());
+  child.AddComponent<Recorder>(j, "c");
+  j.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(j, (Journal{"p.OnDisable", "c.OnDisable"}));
+  j.clear();
+  child.SetActive(false);  // no change in hierarchy activity: no hooks
+  parent.SetActive(true);
+  EXPECT_EQ(j, (Journal{"p.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+  GameObject* g = nullptr;
+  Recorder& r = Make("", &g);
+  engine::Ref<GameObject> handle(g);
+  engine::Ref<Recorder> rh(&r);
+  engine.Frame();
+  j.clear();
+  engine::Destroy(g);
+  EXPECT_TRUE(handle);  // still there until the frame ends
+  EXPECT_TRUE(j.empty());
+  engine.Frame();
+  EXPECT_EQ(j, (Journal{"OnDisable", "OnDestroy"}));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(rh);
+  EXPECT_EQ(handle.Get(), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentCanBeDestroyedAlone) {
+  GameObject* g = nullptr;
+  Recorder& r = Make("", &g);
+  engine::Ref<Recorder> rh(&r);
+  engine::Ref<GameObject> gh(g);
+  engine::Destroy(&r);
+  engine.Frame();
+  EXPECT_FALSE(rh);
+  ASSERT_TRUE(gh);
+  EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(j.back(), "OnDestroy");
+}
+
+TEST_F(Lifecycle, TeardownRunsEveryHookBeforeFreeingAnything) {
+  // b is torn down first; a's OnDestroy still reads b through a raw pointer. Freeing
+  // per object would make that a use-after-free (the sanitizer build catches it).
+  GameObject& b = GameObject::Create("b");
+  b.AddComponent<Recorder>(j, "b");
+  GameObject& a = GameObject::Create("a");
+  auto& ra = a.AddComponent<Recorder>(j, "a");
+  GameObject* raw = &b;
+  std::string seen;
+  ra.onDestroy = [&] { seen = raw->name(); };
+  engine::Destroy(&b);
+  engine::Destroy(&a);
+  engine.Frame();
+  EXPECT_EQ(seen, "b");
+  // All disables come before all destroys.
+  Journal tail(j.end() - 4, j.end());
+  EXPECT_EQ(tail, (Journal{"b.OnDisable", "a.OnDisable", "b.OnDestroy", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, QuitSendsTheQuitHookBeforeTheTeardown) {
+  Make("x");
+  engine.Frame();
+  j.clear();
+  engine::Application::Quit();
+  engine.Frame();
+  EXPECT_TRUE(engine.HasQuit());
+  EXPECT_EQ(j, (Journal{"x.OnApplicationQuit", "x.OnDisable", "x.OnDestroy"}));
+  engine.Frame();  // frames after the quit do nothing
+  EXPECT_EQ(j.size(), 3u);
+}
+
+TEST_F(Lifecycle, FocusAndPauseReachActiveBehaviours) {
+  Make("x");
+  GameObject* off = nullptr;
+  Make("off", &off);
+  off->SetActive(false);
+  j.clear();
+  engine.NotifyFocus(false);
+  engine.NotifyPause(true);
+  EXPECT_EQ(j, (Journal{"x.Focus:false", "x.Pause:true"}));
+}
+
+TEST_F(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+  engine::LogCapture capture;
+  struct Thrower : engine::Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("bad").AddComponent<Thrower>();
+  auto& good = Make("good");
+  good.recordFrames = true;
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(capture.Count(engine::LogType::Error, "Update on 'bad' threw: boom"), 2);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "good.Update"), 2);
+}
+
+TEST_F(Lifecycle, ExecutionOrderComesBeforeCreationOrder) {
+  struct Early : Recorder {
+    using Recorder::Recorder;
+    int ExecutionOrder() const override { return -100; }
+  };
+  auto& late = Make("late");
+  late.recordFrames = true;
+  auto& early = GameObject::Create("e").AddComponent<Early>(j, "early");
+  engine.Frame();
+  j.clear();
+  engine.Frame();
+  ASSERT_GE(j.size(), 2u);
+  EXPECT_EQ(j[0], "early.FixedUpdate");
+  EXPECT_EQ(j[1], "late.FixedUpdate");
+  (void)early;
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+  GameObject& host = GameObject::Create("host");
+  auto& r = host.AddComponent<Recorder>(j, "host");
+  r.recordFrames = false;
+  bool added = false;
+  r.onUpdate = [&] {
+    if (added) return;
+    added = true;
+    auto& n = host.AddComponent<Recorder>(j, "new");
+    n.recordFrames = true;
+  };
+  engine.Frame();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "new.Update"), 0);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "new.Start"), 0);
+  engine.Frame();
+  EXPECT_EQ(std::count(j.begin(), j.end(), "new.Start"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "new.Update"), 1);
+}
+
+}  // namespace
