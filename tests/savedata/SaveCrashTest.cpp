@@ -1,0 +1,88 @@
+// A process that saves in a loop is killed at random moments; after every kill each record
+// must still load, with no value older than the last save that had completed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "tests/savedata/SaveTestSupport.h"
+
+using engine::LogCapture;
+using engine::LogType;
+
+namespace {
+
+struct Progress {
+  int64_t benchmark = 0;
+  int64_t bit = 0;
+};
+
+// The child: load as the game does, then save forever, reporting each completed save.
+[[noreturn]] void SaveForever(int reportFd) {
+  engine::Log::SetConsoleEnabled(false);
+  SaveDataManager m(TestKey());
+  m.Initialize();
+  int64_t counter = m.Benchmark().HighRecord;
+  for (;;) {
+    ++counter;
+    m.SetBenchmarkData(counter, counter);
+    m.AddCurrency(10, 1);
+    m.SetGameSpeedRate(counter % 2 ? 1.5f : 2.0f);
+    const Progress done{counter, static_cast<int64_t>(m.GetCurrency(10).ToDouble())};
+    if (::write(reportFd, &done, sizeof done) != static_cast<ssize_t>(sizeof done)) ::_exit(3);
+  }
+}
+
+using SaveCrashTest = SaveFixture;
+
+TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayMicros(0, 30000);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  Progress completed;
+  int kills = 0;
+  int killsAfterSaves = 0;
+  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      SaveForever(fds[1]);
+    }
+    ::close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own";
+    ++kills;
+    Progress report;
+    bool any = false;
+    while (::read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+      completed = report;
+      any = true;
+    }
+    ::close(fds[0]);
+    killsAfterSaves += any;
+
+    LogCapture log;
+    auto m = NewManager();
+    m->Initialize();
+    ASSERT_EQ(log.Count(LogType::Error, ""), 0) << "after kill " << kills;
+    ASSERT_GE(m->Benchmark().HighRecord, completed.benchmark) << "after kill " << kills;
+    ASSERT_LE(m->Benchmark().HighRecord, completed.benchmark + 1) << "after kill " << kills;
+    ASSERT_GE(m->GetCurrency(10).ToDouble(), static_cast<double>(completed.bit)) << "after kill " << kills;
+    completed = {m->Benchmark().HighRecord, static_cast<int64_t>(m->GetCurrency(10).ToDouble())};
+  }
+  EXPECT_GE(kills, 50);
+  EXPECT_GE(killsAfterSaves, 10) << "too few kills landed after a completed save to mean anything";
+  RecordProperty("kills", kills);
+}
+
+}  // namespace
