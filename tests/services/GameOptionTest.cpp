@@ -1,0 +1,153 @@
+#include "game/HalcyFramework/Services/GameOption.h"
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+
+using engine::DeviceLanguage;
+using engine::LogCapture;
+using engine::LogType;
+using engine::Preferences;
+using engine::SystemLanguage;
+
+namespace {
+
+class GameOptionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("halcy_services_" + std::to_string(std::random_device{}()));
+    file_ = folder_ / "preferences.json";
+    Preferences::SetFilePathForTesting(file_);
+    GameOption::ResetForTesting();
+  }
+  void TearDown() override {
+    DeviceLanguage::SetForTesting(std::nullopt);
+    GameOption::ResetForTesting();
+    Preferences::SetFilePathForTesting({});
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  // What the next launch would find on disk.
+  void Restart() {
+    Preferences::SetFilePathForTesting(file_);
+    GameOption::ResetForTesting();
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+};
+
+}  // namespace
+
+TEST_F(GameOptionTest, FirstReadDecidesTheLanguageFromTheDeviceAndStoresIt) {
+  struct Case {
+    SystemLanguage device;
+    SystemLanguage expected;
+    const char* warningName;  // nullptr: no warning
+  };
+  for (const Case c : {Case{SystemLanguage::French, SystemLanguage::English, "French"},
+                       Case{SystemLanguage::Korean, SystemLanguage::Korean, nullptr},
+                       Case{SystemLanguage::English, SystemLanguage::English, nullptr},
+                       Case{SystemLanguage::Japanese, SystemLanguage::English, "Japanese"},
+                       Case{SystemLanguage::Unknown, SystemLanguage::English, "Unknown"}}) {
+    Preferences::DeleteAll();
+    Preferences::Save();
+    Restart();
+    DeviceLanguage::SetForTesting(c.device);
+    LogCapture capture;
+    EXPECT_EQ(GameOption::language(), c.expected);
+    if (c.warningName) {
+      EXPECT_TRUE(capture.Contains(LogType::Warning,
+                                   std::string("지원하지 않는 언어입니다. 기본값(영어)으로 설정합니다. 시스템 언어: ") +
+                                       c.warningName));
+    } else {
+      EXPECT_TRUE(capture.Messages().empty());
+    }
+    Restart();  // stored and saved, not only cached
+    EXPECT_EQ(Preferences::GetInt("Language", 0), static_cast<int>(c.expected));
+  }
+}
+
+TEST_F(GameOptionTest, AStoredLanguageIsTakenUncheckedAndThenCached) {
+  Preferences::SetInt("Language", 22);
+  DeviceLanguage::SetForTesting(SystemLanguage::Korean);
+  EXPECT_EQ(GameOption::language(), SystemLanguage::Japanese);
+  Preferences::SetInt("Language", 30);  // by other means: not seen until restart
+  EXPECT_EQ(GameOption::language(), SystemLanguage::Japanese);
+
+  Preferences::SetInt("Language", 77);
+  Preferences::Save();
+  Restart();
+  EXPECT_EQ(static_cast<int>(GameOption::language()), 77);
+
+  GameOption::set_language(SystemLanguage::Portuguese);
+  EXPECT_EQ(GameOption::language(), SystemLanguage::Portuguese);
+  Restart();
+  EXPECT_EQ(GameOption::language(), SystemLanguage::Portuguese);
+}
+
+TEST_F(GameOptionTest, AbsentKeysReadAsTheirDefaults) {
+  EXPECT_FALSE(GameOption::VSync());
+  EXPECT_FALSE(GameOption::WindowedMode());
+  EXPECT_EQ(GameOption::BGMVolume(), 1.0f);
+  EXPECT_EQ(GameOption::SFXVolume(), 1.0f);
+  EXPECT_EQ(GameOption::PSEOption(), 0);
+  EXPECT_TRUE(GameOption::PostProcessing());
+  EXPECT_TRUE(GameOption::CRT_Effect());
+  EXPECT_EQ(GameOption::CameraShake(), 1);
+  EXPECT_EQ(GameOption::CameraZoom(), 1);
+  EXPECT_EQ(GameOption::GameFrame(), -1);
+  EXPECT_EQ(GameOption::MaxGameFrame(), -1);
+  EXPECT_FALSE(Preferences::HasKey("VSync"));  // reading writes nothing
+}
+
+TEST_F(GameOptionTest, FlagsAreStoredValuesAboveZero) {
+  struct Case { int stored; bool expected; };
+  for (const Case c : {Case{2, true}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
+    Preferences::SetInt("VSync", c.stored);
+    Preferences::SetInt("PostProcessing", c.stored);
+    EXPECT_EQ(GameOption::VSync(), c.expected) << c.stored;
+    EXPECT_EQ(GameOption::PostProcessing(), c.expected) << c.stored;
+  }
+}
+
+TEST_F(GameOptionTest, EverySetterWritesItsKeyAndSavesAtOnce) {
+  GameOption::set_VSync(true);
+  GameOption::set_WindowedMode(false);
+  GameOption::set_BGMVolume(0.25f);
+  GameOption::set_SFXVolume(0.0f);
+  GameOption::set_PSEOption(2);
+  GameOption::set_PostProcessing(false);
+  GameOption::set_CRT_Effect(false);
+  GameOption::set_CameraShake(0);
+  GameOption::set_CameraZoom(3);
+  GameOption::set_GameFrame(144);
+  GameOption::set_MaxGameFrame(120);
+
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("VSync", -9), 1);
+  EXPECT_EQ(Preferences::GetInt("WindowedMode", -9), 0);
+  EXPECT_EQ(Preferences::GetFloat("BgmSoundVolume", -9), 0.25f);
+  EXPECT_EQ(Preferences::GetFloat("SfxSoundVolume", -9), 0.0f);
+  EXPECT_EQ(Preferences::GetInt("PSEOption", -9), 2);
+  EXPECT_EQ(Preferences::GetInt("PostProcessing", -9), 0);
+  EXPECT_EQ(Preferences::GetInt("CRT_Effect", -9), 0);
+  EXPECT_EQ(Preferences::GetInt("CameraShake", -9), 0);
+  EXPECT_EQ(GameOption::CameraShake(), 0);
+  EXPECT_EQ(Preferences::GetInt("CameraZoom", -9), 3);
+  EXPECT_EQ(GameOption::GameFrame(), 144);
+  EXPECT_EQ(GameOption::MaxGameFrame(), -1);  // memory only
+}
+
+TEST(GameOptionSupportedLanguage, OnlyEnglishAndKoreanStay) {
+  EXPECT_EQ(GameOption::GetSupportedLanguage(SystemLanguage::Korean), SystemLanguage::Korean);
+  EXPECT_EQ(GameOption::GetSupportedLanguage(SystemLanguage::English), SystemLanguage::English);
+  EXPECT_EQ(GameOption::GetSupportedLanguage(SystemLanguage::Japanese), SystemLanguage::English);
+  EXPECT_EQ(GameOption::GetSupportedLanguage(SystemLanguage::Unknown), SystemLanguage::English);
+}
