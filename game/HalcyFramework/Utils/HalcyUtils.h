@@ -1,0 +1,53 @@
+#pragma once
+// The framework's static toolbox: colour text, near-equality, angles and curves, text
+// and byte conversions, placeholder counting.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/runtime/DateTime.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class HalcyUtils {
+ public:
+  // An HTML colour text ("#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name).
+  // Anything else logs an error and gives white.
+  static engine::Color HexColor(std::string_view hexCode);
+  // a when a > b, b when b > a, otherwise a.
+  static BigDouble Max(const BigDouble& a, const BigDouble& b);
+
+  static std::vector<uint8_t> GetStringToBytes(std::string_view text);
+  // Invalid UTF-8 sequences become U+FFFD, as a decoder must not pass them on.
+  static std::string ByteToString(const std::vector<uint8_t>& bytes);
+  // Empty text or text that is no date gives the minimum date-time.
+  static engine::DateTime GetDateTimeFromString(std::string_view text);
+  // Distinct indices among "{n}" and "{n:format}" placeholders.
+  static int CountUniquePlaceholders(std::string_view format);
+
+  // Near-equality with a relative tolerance of 1e-6.
+  static bool isSame(float a, float b);
+  static bool isSame(engine::Vector2 a, engine::Vector2 b);
+  static bool isSame(engine::Vector3 a, engine::Vector3 b);
+
+  // Unsigned angle between two vectors in degrees; 0 for a zero-length vector.
+  static float GetAngle(engine::Vector2 vStart, engine::Vector2 vEnd);
+  // Signed angle of the line start to end, for arcing shots.
+  static float GetParabolaAngle(engine::Vector2 start, engine::Vector2 end);
+  // A control point beside the midpoint of start and end, bent by rate.
+  static engine::Vector2 GetMiddleCorrectionPoint(engine::Vector2 start, engine::Vector2 end, float rate);
+  static engine::Vector3 GetBezierVector3(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 end,
+                                          float t);
+
+  // One step of a camera zoom along a curve. Reports the position through resultAction
+  // (with true while running) and returns true while elapsed < duration. The zooming
+  // transform and a zoom speed took no part in the step, so they are not parameters.
+  static bool ZoomCamera(engine::Vector3 originalPos, float elapsed, const engine::AnimationCurve& curve,
+                         float duration, float zoomvalue, engine::Vector3 startPos, engine::Vector3 targetPos,
+                         const std::function<void(engine::Vector3, bool)>& resultAction);
+};
