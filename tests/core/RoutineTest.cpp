@@ -1,0 +1,137 @@
+// Component routines stop with their object's deactivation or destruction (their
+// frames are destroyed, locals released); the process runner outlives scenes.
+#include <gtest/gtest.h>
+
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+struct Flag {
+  bool* released;
+  ~Flag() { *released = true; }
+};
+
+engine::Routine Ticker(int& ticks, bool& released) {
+  Flag guard{&released};
+  for (;;) {
+    co_await engine::WaitForNextFrame();
+    ++ticks;
+  }
+}
+
+struct Host : engine::Behaviour {};
+
+TEST(Routines, StopWithDeactivationAndDestructionButNotWithDisable) {
+  engine::Engine engine;
+  enum class Stop { Deactivate, Destroy, Disable, StopAll };
+  for (Stop how : {Stop::Deactivate, Stop::Destroy, Stop::Disable, Stop::StopAll}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    int ticks = 0;
+    bool released = false;
+    engine::GameObject& g = engine::GameObject::Create("host");
+    auto& host = g.AddComponent<Host>();
+    auto handle = host.StartRoutine(Ticker(ticks, released));
+    engine.RunFrames(2);
+    EXPECT_EQ(ticks, 2);
+    switch (how) {
+      case Stop::Deactivate: g.SetActive(false); break;
+      case Stop::Destroy: engine::Destroy(&g); break;
+      case Stop::Disable: host.SetEnabled(false); break;
+      case Stop::StopAll: host.StopAllRoutines(); break;
+    }
+    engine.RunFrames(2);
+    if (how == Stop::Disable) {
+      EXPECT_EQ(ticks, 4);
+      EXPECT_TRUE(handle.IsRunning());
+      engine::Destroy(&g);
+      engine.Frame();
+    } else {
+      // Destroy is deferred: the routine still ticks in the frame of the request.
+      EXPECT_EQ(ticks, how == Stop::Destroy ? 3 : 2);
+      EXPECT_FALSE(handle.IsRunning());
+    }
+    EXPECT_TRUE(released);
+  }
+}
+
+TEST(Routines, NestedRoutinesAndWaits) {
+  engine::Engine engine;
+  std::vector<std::string> j;
+  auto child = [](std::vector<std::string>& j) -> engine::Routine {
+    co_await engine::WaitForSeconds(0.05f);  // 3 frames of 1/60 s
+    j.push_back("child done");
+  };
+  auto parent = [&](std::vector<std::string>& j) -> engine::Routine {
+    j.push_back("parent start");
+    co_await child(j);
+    j.push_back("parent after child");
+    co_await engine::WaitForEndOfFrame();
+    j.push_back("end of frame");
+  };
+  auto& host = engine::GameObject::Create("h").AddComponent<Host>();
+  host.StartRoutine(parent(j));
+  EXPECT_EQ(j, (std::vector<std::string>{"parent start"}));  // runs at once up to its first wait
+  engine.RunFrames(2);
+  EXPECT_EQ(j.size(), 1u);
+  engine.Frame();
+  EXPECT_EQ(j, (std::vector<std::string>{"parent start", "child done", "parent after child", "end of frame"}));
+  EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
+TEST(Routines, StartOnAnInactiveObjectIsRefused) {
+  engine::Engine engine;
+  engine::GameObject& g = engine::GameObject::Create("h");
+  auto& host = g.AddComponent<Host>();
+  g.SetActive(false);
+  int ticks = 0;
+  bool released = false;
+  engine::LogCapture capture;
+  auto handle = host.StartRoutine(Ticker(ticks, released));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "couldn't be started because the game object 'h' is inactive"));
+  g.SetActive(true);
+  engine.RunFrames(2);
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST(Routines, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
+  engine::Engine engine;
+  engine::GameObject& g = engine::GameObject::Create("h");
+  auto& host = g.AddComponent<Host>();
+  int after = 0;
+  host.StartRoutine([](engine::GameObject& g, int& after) -> engine::Routine {
+    co_await engine::WaitForNextFrame();
+    g.SetActive(false);  // stops this very routine while it runs
+    ++after;
+    co_await engine::WaitForNextFrame();
+    ++after;
+  }(g, after));
+  engine.RunFrames(3);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
+TEST(Routines, ProcessRoutineOutlivesASceneChange) {
+  engine::ContentRegistry::Clear();
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [] { engine::GameObject::Create("a"); });
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity", [] { engine::GameObject::Create("b"); });
+  engine::Engine engine;
+  engine.scenes().LoadScene("Assets/Content/Scenes/A");
+  bool loaded = false;
+  engine::StartProcessRoutine([](bool& loaded) -> engine::Routine {
+    co_await engine::WaitForNextFrame();
+    engine::Engine::Current().scenes().LoadScene("Assets/Content/Scenes/B");
+    co_await engine::WaitForNextFrame();
+    loaded = engine::Engine::Current().scenes().ActiveSceneName() == "B";
+  }(loaded));
+  engine.RunFrames(3);
+  EXPECT_TRUE(loaded);
+  engine::ContentRegistry::Clear();
+}
+
+}  // namespace
