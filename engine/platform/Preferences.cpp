@@ -202,7 +202,9 @@ void Preferences::SetFilePathForTesting(const fs::path& file) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.testPath = file;
-  LoadLocked(s);
+  s.values.clear();
+  s.dirty = false;
+  s.loaded = false;  // read on next use, from wherever the path points then
 }
 
 fs::path Preferences::FilePath() {

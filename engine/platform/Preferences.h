@@ -33,8 +33,8 @@ class Preferences {
   // is logged and returns false; the values stay in memory for the next try.
   static bool Save();
 
-  // Tests: use this file instead of the data folder's and reload from it (unsaved writes
-  // are dropped). An empty path goes back to the data folder.
+  // Tests: use this file instead of the data folder's; unsaved writes are dropped and the
+  // file is read again on next use. An empty path goes back to the data folder.
   static void SetFilePathForTesting(const std::filesystem::path& file);
   static std::filesystem::path FilePath();
 };
