@@ -58,14 +58,15 @@ std::shared_ptr<void> AssetStore::LoadSettingsErased(const std::string& address,
     Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
     return nullptr;
   }
-  if (auto it = settings_.find(*key); it != settings_.end()) return it->second;
+  // The cache is checked by type too: a wrong-type read must not reinterpret the asset.
+  if (auto it = settings_.find(*key); it != settings_.end() && it->second.first == type) return it->second.second;
   const SettingsFactory* factory = ContentRegistry::FindSettings(*key, type);
   if (!factory) {
     Log::Warning(fmt::format("Settings asset '{}' not found", *key));
     return nullptr;
   }
   auto made = (*factory)();
-  settings_[*key] = made;
+  settings_.insert_or_assign(*key, std::make_pair(std::type_index(type), made));
   return made;
 }
 

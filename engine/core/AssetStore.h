@@ -66,7 +66,7 @@ class AssetStore {
   std::filesystem::path contentDir_;
   std::filesystem::path resourceDir_;
   std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
-  std::map<std::string, std::shared_ptr<void>> settings_;
+  std::map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> settings_;
   std::map<std::string, Ref<GameObject>> templates_;
 };
 

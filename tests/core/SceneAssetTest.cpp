@@ -1,0 +1,233 @@
+// Scenes and templates from registered builders, the asset store's addresses and kinds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Recorder.h"
+#include "engine/core/AssetAddress.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+using coretest::Journal;
+using coretest::Recorder;
+using engine::AssetAddress;
+using engine::ContentRegistry;
+using engine::GameObject;
+
+namespace {
+
+TEST(AssetAddress, Normalisation) {
+  struct Case {
+    const char* in;
+    const char* out;  // nullptr: refused
+  };
+  for (const Case c : {
+           Case{"Assets/Content/DataTable/binary/stat.bytes", "Assets/Content/DataTable/binary/stat"},
+           Case{"  Assets/Content/Prefabs/Popup.prefab \n", "Assets/Content/Prefabs/Popup"},
+           Case{"Assets\\Content\\Scenes\\Title.unity", "Assets/Content/Scenes/Title"},
+           Case{"Assets//Content/./Sprites/ship.SVG", "Assets/Content/Sprites/ship"},
+           Case{"Assets/Content/Data/v1.2", "Assets/Content/Data/v1.2"},  // unknown extension kept
+           Case{"Assets/Content/../../etc/passwd", nullptr},
+           Case{"..", nullptr},
+           Case{"/etc/passwd", nullptr},
+           Case{"C:/Windows/x", nullptr},
+           Case{"   ", nullptr},
+       }) {
+    auto got = AssetAddress::Normalize(c.in);
+    if (c.out) {
+      ASSERT_TRUE(got.has_value()) << c.in;
+      EXPECT_EQ(*got, c.out);
+    } else {
+      EXPECT_FALSE(got.has_value()) << c.in;
+    }
+  }
+}
+
+struct Content : ::testing::Test {
+  std::filesystem::path dir;
+  Journal j;
+  void SetUp() override {
+    ContentRegistry::Clear();
+    dir = std::filesystem::temp_directory_path() /
+          ("halcy_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "content" / "DataTable");
+    std::filesystem::create_directories(dir / "resources" / "Fonts");
+    std::ofstream(dir / "content" / "DataTable" / "stat.bytes", std::ios::binary) << "\x01\x02\x03";
+    std::ofstream(dir / "resources" / "Fonts" / "ko.txt") << "noto";
+  }
+  void TearDown() override {
+    ContentRegistry::Clear();
+    std::filesystem::remove_all(dir);
+  }
+  engine::EngineConfig Config() {
+    engine::EngineConfig c;
+    c.contentDir = dir / "content";
+    c.resourceDir = dir / "resources";
+    return c;
+  }
+};
+
+TEST_F(Content, BytesAreLoadedCachedAndMissingOnesLogOnce) {
+  engine::Engine engine(Config());
+  auto& assets = engine.assets();
+  auto a = assets.LoadBytes("Assets/Content/DataTable/stat.bytes");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(*a, (engine::Bytes{1, 2, 3}));
+  EXPECT_EQ(assets.LoadBytes("Assets/Content/DataTable/stat").get(), a.get());
+  EXPECT_TRUE(assets.Exists("Assets/Content/DataTable/stat"));
+
+  engine::LogCapture capture;
+  auto missing = assets.TryLoadBytes("Assets/Content/DataTable/none.bytes");
+  EXPECT_EQ(missing.status, engine::AssetStatus::Missing);
+  EXPECT_FALSE(missing.data);
+  auto refused = assets.TryLoadBytes("Assets/Content/../../secret");
+  EXPECT_EQ(refused.status, engine::AssetStatus::Refused);
+  EXPECT_EQ(capture.Messages().size(), 2u);
+
+  EXPECT_EQ(assets.LoadBuiltInText("Fonts/ko.txt").value_or(""), "noto");
+  EXPECT_FALSE(assets.LoadBuiltInText("../content/DataTable/stat.bytes"));
+}
+
+TEST_F(Content, SettingsAssetsAreTypedAndShared) {
+  struct Tuning {
+    float dragMillimetres = 2.5f;
+  };
+  struct Other {};
+  ContentRegistry::RegisterSettings<Tuning>("Assets/Content/Scriptables/Tuning.asset",
+                                            [] { return std::make_shared<Tuning>(); });
+  engine::Engine engine(Config());
+  auto a = engine.assets().LoadSettings<Tuning>("Assets/Content/Scriptables/Tuning");
+  ASSERT_TRUE(a);
+  EXPECT_FLOAT_EQ(a->dragMillimetres, 2.5f);
+  EXPECT_EQ(engine.assets().LoadSettings<Tuning>("Assets/Content/Scriptables/Tuning.asset"), a);
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine.assets().LoadSettings<Other>("Assets/Content/Scriptables/Tuning"));
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/Tuning' not found"), 1);
+}
+
+TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
+  ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Enemy.prefab", [this](GameObject& root) {
+    root.AddComponent<Recorder>(j, "enemy").recordFrames = false;
+    GameObject& eye = GameObject::Create("Eye", &root.transform());
+    eye.transform().SetLocalPosition({1, 0, 0});
+  });
+  engine::Engine engine(Config());
+  auto proto = engine.assets().LoadTemplate("Assets/Content/Prefabs/Enemy");
+  ASSERT_TRUE(proto);
+  EXPECT_EQ(engine.assets().LoadTemplate("Assets/Content/Prefabs/Enemy.prefab"), proto);
+  EXPECT_TRUE(j.empty());
+  EXPECT_EQ(engine.world().FindObjectsByType<Recorder>(true).size(), 0u);
+
+  GameObject& parent = GameObject::Create("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  GameObject* a = engine::Instantiate(proto, {5, 5, 0}, engine::Quaternion::identity);
+  GameObject* b = engine::Instantiate(proto, &parent.transform());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->name(), "Enemy(Clone)");
+  EXPECT_EQ(j, (Journal{"enemy.Awake", "enemy.OnEnable", "enemy.Awake", "enemy.OnEnable"}));
+  EXPECT_NEAR(a->transform().Find("Eye")->position().x, 6, 1e-5);
+  EXPECT_NEAR(b->transform().Find("Eye")->position().x, 11, 1e-5);
+  EXPECT_EQ(b->scene(), parent.scene());
+  EXPECT_EQ(engine.world().FindObjectsByType<Recorder>().size(), 2u);
+
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine.assets().LoadTemplate("Assets/Content/Prefabs/None"));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "Template 'Assets/Content/Prefabs/None' not found"));
+}
+
+struct Scenes : Content {
+  void Register() {
+    ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [this] {
+      GameObject::Create("a").AddComponent<Recorder>(j, "a").recordFrames = false;
+    });
+    ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity", [this] {
+      GameObject::Create("b").AddComponent<Recorder>(j, "b").recordFrames = false;
+    });
+  }
+};
+
+TEST_F(Scenes, PreloadHoldsTheSceneUntilActivationThenReleasesTheOldOne) {
+  Register();
+  engine::Engine engine(Config());
+  std::vector<std::string> loaded;
+  engine.scenes().AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) {
+    loaded.push_back(s.name());
+    j.push_back("loaded " + s.name());
+  });
+  ASSERT_TRUE(engine.scenes().LoadScene("Assets/Content/Scenes/A"));
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "A");
+  GameObject& kept = GameObject::Create("kept");
+  kept.AddComponent<Recorder>(j, "kept").recordFrames = false;
+  engine.world().DontDestroyOnLoad(kept);
+  engine.Frame();
+  j.clear();
+
+  auto preload = engine.scenes().PreloadScene("Assets/Content/Scenes/B.unity");
+  ASSERT_TRUE(preload);
+  EXPECT_TRUE(j.empty());  // built, but no hooks yet
+  EXPECT_EQ(engine.world().FindByName("b"), nullptr);
+  engine.Frame();
+  preload->Activate();
+  EXPECT_EQ(j, (Journal{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "loaded B"}));
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "B");
+  EXPECT_EQ(engine.scenes().sceneCount(), 1);
+  EXPECT_NE(engine.world().FindByName("kept"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(Scenes, LoadDuringAFrameCompletesAtItsEnd) {
+  Register();
+  engine::Engine engine(Config());
+  engine.scenes().LoadScene("Assets/Content/Scenes/A");
+  engine.Frame();
+  auto* a = engine.world().FindFirstObjectByType<Recorder>();
+  ASSERT_TRUE(a);
+  std::string sceneDuringFrame;
+  a->onUpdate = [&] {
+    engine.scenes().LoadScene("Assets/Content/Scenes/B");
+    sceneDuringFrame = engine.scenes().ActiveSceneName();
+  };
+  engine.Frame();
+  EXPECT_EQ(sceneDuringFrame, "A");
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "B");
+
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine.scenes().LoadScene("Assets/Content/Scenes/Missing"));
+  EXPECT_EQ(capture.Count(engine::LogType::Error, "Scene 'Assets/Content/Scenes/Missing' is not registered"), 1);
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "B");
+}
+
+TEST_F(Scenes, BootHooksRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
+  Register();
+  static Journal* journal = nullptr;
+  journal = &j;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    engine::RuntimeInitialize::Register(engine::InitializePhase::BeforeSceneLoad, "test", [] {
+      journal->push_back("before");
+      GameObject::Create("early");
+    });
+    engine::RuntimeInitialize::Register(engine::InitializePhase::AfterSceneLoad, "test",
+                                        [] { journal->push_back("after"); });
+  }
+  engine::Engine engine(Config());
+  ASSERT_TRUE(engine.Boot("Assets/Content/Scenes/A"));
+  EXPECT_EQ(j, (Journal{"before", "a.Awake", "a.OnEnable", "after"}));
+  GameObject* early = engine.world().FindByName("early");
+  ASSERT_TRUE(early);
+  EXPECT_EQ(early->scene()->name(), "A");
+  // It goes with the first scene.
+  engine.scenes().LoadScene("Assets/Content/Scenes/B");
+  EXPECT_EQ(engine.world().FindByName("early"), nullptr);
+}
+
+}  // namespace
