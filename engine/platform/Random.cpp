@@ -102,13 +102,13 @@ float Random::Range(float min, float maxInclusive) {
   return s.Between(min, maxInclusive);
 }
 
-float Random::value() {
+float Random::Value() {
   Stream& s = TheStream();
   std::lock_guard lock(s.mutex);
   return s.Unit();
 }
 
-Vector2 Random::insideUnitCircle() {
+Vector2 Random::InsideUnitCircle() {
   Stream& s = TheStream();
   std::lock_guard lock(s.mutex);
   // Rejection from the enclosing square keeps the density uniform (about 1.27 tries).

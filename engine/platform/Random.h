@@ -18,9 +18,9 @@ class Random {
   // A float in [min, maxInclusive], both ends reachable.
   static float Range(float min, float maxInclusive);
   // A float in [0, 1], both ends reachable.
-  static float value();
+  static float Value();
   // A uniform point inside the unit circle (or on its edge).
-  static Vector2 insideUnitCircle();
+  static Vector2 InsideUnitCircle();
 };
 
 }  // namespace engine

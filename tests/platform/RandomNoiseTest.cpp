@@ -18,8 +18,8 @@ std::vector<float> Draw() {
   for (int i = 0; i < 20; ++i) {
     out.push_back(static_cast<float>(Random::Range(0, 1000)));
     out.push_back(Random::Range(-5.0f, 5.0f));
-    out.push_back(Random::insideUnitCircle().x);
-    out.push_back(Random::value());
+    out.push_back(Random::InsideUnitCircle().x);
+    out.push_back(Random::Value());
   }
   return out;
 }
@@ -42,7 +42,7 @@ TEST(RandomTest, ASeedGivesTheSameValuesOnEveryBuild) {
   std::vector<int> ints;
   for (int i = 0; i < 5; ++i) ints.push_back(Random::Range(0, 100));
   Random::InitState(12345);
-  const float unit = Random::value();
+  const float unit = Random::Value();
   EXPECT_EQ(ints, (std::vector<int>{53, 58, 47, 94, 29}));
   EXPECT_EQ(unit, 0.538890779f);
 }
@@ -74,10 +74,10 @@ TEST(RandomTest, FloatRangesStayInsideBothEnds) {
     const float reversed = Random::Range(3.0f, -3.0f);
     ASSERT_GE(reversed, -3.0f);
     ASSERT_LE(reversed, 3.0f);
-    const float u = Random::value();
+    const float u = Random::Value();
     ASSERT_GE(u, 0.0f);
     ASSERT_LE(u, 1.0f);
-    const auto p = Random::insideUnitCircle();
+    const auto p = Random::InsideUnitCircle();
     ASSERT_LE(p.x * p.x + p.y * p.y, 1.0f);
   }
   EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
