@@ -130,8 +130,8 @@ TEST_F(PreferencesTest, ValuesOfUnknownTypeAreSkippedAndTheRestKept) {
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndKeepsTheValues) {
   std::filesystem::create_directories(file_);  // a folder where the file should go
-  Preferences::SetInt("A", 5);
   LogCapture capture;
+  Preferences::SetInt("A", 5);
   EXPECT_FALSE(Preferences::Save());
   EXPECT_TRUE(capture.Contains(LogType::Error, "Cannot save the preferences"));
   EXPECT_EQ(Preferences::GetInt("A"), 5);
