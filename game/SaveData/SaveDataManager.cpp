@@ -7,10 +7,10 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/SaveData/SaveDataError.h"
-#include "game/SaveData/SaveDataRoot.h"
 #include "game/SaveData/SaveFilePair.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ static decltype(auto) VisitMember(SaveGroup& group, SaveRecordId id, Fn&& fn) {
 
 // --- paths ----------------------------------------------------------------------------------
 
-fs::path SaveDataManager::SaveDataPath() const { return SaveDataRoot() / SAVE_DATA_FOLDER; }
+fs::path SaveDataManager::SaveDataPath() const { return engine::DataFolder::Path() / SAVE_DATA_FOLDER; }
 fs::path SaveDataManager::SaveFile(SaveRecordId id) const { return SaveDataPath() / InfoOf(id).saveFile; }
 fs::path SaveDataManager::BackupFile(SaveRecordId id) const { return SaveDataPath() / InfoOf(id).backupFile; }
 

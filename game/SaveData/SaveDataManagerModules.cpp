@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/runtime/DateTime.h"
 #include "game/SaveData/SaveDataManager.h"
 
@@ -13,10 +13,8 @@ using engine::Log;
 
 namespace {
 
-int32_t RandomHavedIdOffset() {
-  static std::mt19937 generator{std::random_device{}()};
-  return std::uniform_int_distribution<int32_t>(1000, 9998)(generator);
-}
+// From the game's shared random stream, so a seeded run repeats its ids.
+int32_t RandomHavedIdOffset() { return engine::Random::Range(1000, 9999); }
 
 // 32-bit two's-complement addition, as the id scheme defines it (C++ leaves signed overflow undefined).
 int32_t WrappingAdd(int32_t a, int32_t b) {

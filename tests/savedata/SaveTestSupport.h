@@ -1,11 +1,11 @@
 #pragma once
 // A save manager over a fresh data folder with a test key.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveFilePair.h"
@@ -15,8 +15,8 @@ inline SaveKey TestKey() { return *SaveKey::FromText("test-key-0123456"); }
 
 class SaveFixture : public ::testing::Test {
  protected:
-  SaveFixture() { ::setenv("HALCY_DATA_DIR", dir.path().c_str(), 1); }
-  ~SaveFixture() override { ::unsetenv("HALCY_DATA_DIR"); }
+  SaveFixture() { engine::DataFolder::SetOverride(dir.path()); }
+  ~SaveFixture() override { engine::DataFolder::SetOverride({}); }
 
   std::unique_ptr<SaveDataManager> NewManager() { return std::make_unique<SaveDataManager>(TestKey()); }
   std::unique_ptr<SaveDataManager> Started() {

@@ -13,12 +13,12 @@
 // benchmark, overclock, etc, extrastage, infinity, gameclear, options, tutorial, modulepage,
 // achievement. The key file holds the 16-character key text on its first line; without it the
 // built-in key is used. The key is never printed.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/tools/savetool/SaveToolCommands.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/SaveData/SaveDataError.h"
 #include "game/SaveData/SaveKey.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
   }
   if (dataDir.empty() || rest.empty()) return Usage();
-  ::setenv("HALCY_DATA_DIR", dataDir.c_str(), 1);
+  engine::DataFolder::SetOverride(dataDir);
   if (!keyFile.empty()) {
     try {
       SaveKey::SetOverride(SaveKey::FromFile(keyFile));
