@@ -490,14 +490,17 @@ std::optional<std::string> FormatIntegral(uint64_t magnitude, bool negative, uin
   if (s.letter == 0) return Custom(n, format);
   char upper = Upper(s.letter);
   if ((upper == 'G' || upper == 'R') && s.precision <= 0) {
-    return (negative ? "-" : "") + std::to_string(magnitude);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude);
+    return text;
   }
   if (upper == 'D') {
     std::string digits = std::to_string(magnitude);
     if (s.precision > 0 && static_cast<int>(digits.size()) < s.precision) {
       digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
     }
-    return (negative ? "-" : "") + digits;
+    if (negative) digits.insert(digits.begin(), '-');
+    return digits;
   }
   if (upper == 'X') {
     // Two's complement of the value's own width, as the runtime prints -1 as "FFFFFFFF".

@@ -85,7 +85,24 @@ BigDouble BigDouble::Normalize(double m, int64_t e) {
   if (m >= 1.0 && m < 10.0) return FromMantissaExponentNoNormalize(m, e);
   if (!std::isfinite(m)) return FromMantissaExponentNoNormalize(m, e);
   if (IsZero(m)) return Zero;
-  int64_t k = static_cast<int64_t>(std::floor(std::log10(std::abs(m))));
+  // Products and quotients of normal mantissas land within one power of ten of 1, and
+  // sums (aligned at 14 digits) at 1e14 or 1e15; those need no logarithm, and the
+  // division below is the same one the general path makes.
+  double a = std::abs(m);
+  int64_t k;
+  if (a >= 1.0 && a < 10.0) {
+    k = 0;
+  } else if (a >= 10.0 && a < 100.0) {
+    k = 1;
+  } else if (a >= 0.1 && a < 1.0) {
+    k = -1;
+  } else if (a >= 1e14 && a < 1e15) {
+    k = 14;
+  } else if (a >= 1e15 && a < 1e16) {
+    k = 15;
+  } else {
+    k = static_cast<int64_t>(std::floor(std::log10(a)));
+  }
   double scaled = ScaleDown(m, k);
   // log10 can round across an integer (log10(999.9999999999999) is exactly 3), which
   // would leave the mantissa at 0.999... or 10; step the power once to land in [1, 10).

@@ -54,6 +54,17 @@ bool ParseInteger(std::string_view text, Int& out) {
   return res.ec == std::errc() && res.ptr == s.data() + s.size();
 }
 
+// "." and `places` zeros, or nothing for no places.
+std::string Zeros(int places) {
+  std::string text;
+  if (places > 0) {
+    text.reserve(static_cast<size_t>(places) + 1);
+    text.push_back('.');
+    text.append(static_cast<size_t>(places), '0');
+  }
+  return text;
+}
+
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -160,7 +171,10 @@ std::string BigNumber::FormatGeneral(const BigDouble& value, int places) {
 
 std::string BigNumber::FormatExponential(const BigDouble& value, int places) {
   if (value.exponent <= -ExpLimit || IsZero(value.mantissa)) {
-    return "0" + (places > 0 ? "." + std::string(static_cast<size_t>(places), '0') : std::string()) + "E+0";
+    std::string text(1, '0');
+    text += Zeros(places);
+    text += "E+0";
+    return text;
   }
   if (!std::isfinite(value.mantissa)) return engine::FormatDouble(value.mantissa);
   int len = places >= 0 ? places + 1 : MaxSignificantDigits + 1;
@@ -180,8 +194,8 @@ std::string BigNumber::FormatExponential(const BigDouble& value, int places) {
 
 std::string BigNumber::FormatFixed(const BigDouble& value, int places) {
   if (places < 0) places = 17;
-  std::string fraction = places > 0 ? "." + std::string(static_cast<size_t>(places), '0') : std::string();
-  if (value.exponent <= -ExpLimit || IsZero(value.mantissa)) return "0" + fraction;
+  std::string fraction = Zeros(places);
+  if (value.exponent <= -ExpLimit || IsZero(value.mantissa)) return fraction.insert(0, 1, '0');
   if (value.exponent < 17) return ToFixed(value.ToDouble(), places);
   if (!std::isfinite(value.mantissa)) return engine::FormatDouble(value.mantissa);
   if (value.exponent >= kMaxFixedDigits) return FormatExponential(value, places);
