@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/HalcyFramework/Utils/ArrayExtensions.h"
-#include "game/HalcyFramework/Utils/HalcyRandom.h"
+#include "engine/platform/Random.h"
 #include "game/HalcyFramework/Utils/HashSetExtensions.h"
 #include "game/HalcyFramework/Utils/IDictionaryExtensions.h"
 #include "game/HalcyFramework/Utils/IEnumerableExtensions.h"
@@ -40,7 +40,7 @@ TEST(IListExtensions, MovesToFrontAndBackKeepTheRestInOrder) {
 }
 
 TEST(IListExtensions, RandomPicksAndShuffles) {
-  HalcyRandom::InitState(7);
+  engine::Random::InitState(7);
   std::vector<int> empty;
   EXPECT_EQ(IListExtensions::GetRandomValue(empty), nullptr);
   int index = 5;
@@ -49,12 +49,12 @@ TEST(IListExtensions, RandomPicksAndShuffles) {
   EXPECT_TRUE(IListExtensions::GetRandomValues(empty, 3).empty());
 
   std::vector<int> one = {42};
-  HalcyRandom::InitState(7);
+  engine::Random::InitState(7);
   IListExtensions::Shuffle(one);
   EXPECT_EQ(one, std::vector<int>{42});
-  int afterOne = HalcyRandom::Range(0, 1000000);
-  HalcyRandom::InitState(7);
-  EXPECT_EQ(HalcyRandom::Range(0, 1000000), afterOne);  // a one-element shuffle draws nothing
+  int afterOne = engine::Random::Range(0, 1000000);
+  engine::Random::InitState(7);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), afterOne);  // a one-element shuffle draws nothing
 
   std::vector<int> list = {1, 2, 3, 4, 5, 6, 7, 8};
   IListExtensions::Shuffle(list);

@@ -7,6 +7,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 
 namespace {
 
@@ -206,5 +207,20 @@ bool HalcyUtils::ZoomCamera(engine::Vector3 originalPos, float elapsed, const en
     return true;
   }
   if (resultAction) resultAction(originalPos, false);
+  return false;
+}
+
+bool HalcyUtils::ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
+                             float magnitude, engine::Vector3 direction) {
+  if (elapsed < duration) {
+    float p = elapsed / duration;
+    float damper = 1.0f - engine::Mathf::Clamp(4.0f * p - 3.0f, 0.0f, 1.0f);
+    float x = direction.x * damper * magnitude * (2.0f * engine::Random::Value() - 1.0f);
+    float y = direction.y * damper * magnitude * (2.0f * engine::Random::Value() - 1.0f);
+    float z = direction.z * damper * magnitude * (2.0f * engine::Random::Value() - 1.0f);
+    camera.SetLocalPosition(originalCamPos + engine::Vector3(x, y, z));
+    return true;
+  }
+  camera.SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
   return false;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -43,6 +44,13 @@ class HalcyUtils {
   static engine::Vector2 GetMiddleCorrectionPoint(engine::Vector2 start, engine::Vector2 end, float rate);
   static engine::Vector3 GetBezierVector3(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 end,
                                           float t);
+
+  // One step of a camera shake on the camera's transform: while elapsed < duration the
+  // local position is the rest position plus a random offset along direction (full
+  // strength for three quarters of the time, then fading out) and the result is true;
+  // afterwards the local position is zero and the result false.
+  static bool ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
+                          float magnitude, engine::Vector3 direction);
 
   // One step of a camera zoom along a curve. Reports the position through resultAction
   // (with true while running) and returns true while elapsed < duration. The zooming
