@@ -1,0 +1,59 @@
+#include "game/HalcyFramework/Base/IHalcyBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/runtime/SafeCast.h"
+
+void IHalcyBehaviour::ActiveObject() {
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+}
+
+void IHalcyBehaviour::DeactiveObject() {
+  if (gameObject().activeSelf()) gameObject().SetActive(false);
+}
+
+void IHalcyBehaviour::SetActiveObject(bool active) {
+  if (gameObject().activeSelf() != active) gameObject().SetActive(active);
+}
+
+void IHalcyBehaviour::DeactiveAfterFrame(int delayFrame) {
+  if (!gameObject().activeInHierarchy() || IsWillDeactive) return;
+  DeactiveDelayFrame = delayFrame;
+  IsWillDeactive = true;
+}
+
+void IHalcyBehaviour::ReleaseObject() {
+  OnReleaseObject();
+  isDestroyed = true;
+  engine::Destroy(&gameObject());
+}
+
+void IHalcyBehaviour::ReleaseComponent() { engine::Destroy(this); }
+
+void IHalcyBehaviour::OnApplicationQuit() {
+  OnOnApplicationQuit();
+  isApplicationQuitting = true;
+}
+
+void IHalcyBehaviour::DelayReleaseObject(float delayTime) {
+  if (_isDelayReleasing) return;
+  DelayReleaseObjectAsync(delayTime).Forget();
+}
+
+engine::Task<> IHalcyBehaviour::DelayReleaseObjectAsync(float delayTime) {
+  _isDelayReleasing = true;
+  // Cleared however the task ends. The destroy token resumes the task while the
+  // component still exists, so this write is always into live memory.
+  struct ClearFlag {
+    IHalcyBehaviour* self;
+    ~ClearFlag() { self->_isDelayReleasing = false; }
+  } clear{this};
+  engine::CancellationToken token = GetCancellationTokenOnDestroy();
+  const float milliseconds = delayTime * 1000.0f;  // the single-precision product
+  try {
+    co_await engine::Tasks::Delay(engine::SaturatingCast<int>(milliseconds), engine::DelayType::DeltaTime, token);
+  } catch (const engine::OperationCanceledException&) {
+    co_return;  // the object went first: nothing more, nothing reported
+  }
+  OnDelayReleaseObject(delayTime);
+  ReleaseObject();
+}

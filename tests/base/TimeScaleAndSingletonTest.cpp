@@ -1,0 +1,166 @@
+// The game speed owner and the three singleton kinds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "game/HalcyFramework/Base/ExistSceneSingleton.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/HalcyFramework/Base/SceneSingleton.h"
+#include "game/HalcyFramework/Base/Singleton.h"
+#include "game/HalcyFramework/Base/TimeScaleHelper.h"
+
+class TestPopupManager : public SceneSingleton<TestPopupManager> {};
+class TestRunController : public ExistSceneSingleton<TestRunController> {};
+namespace Halcy {
+class TestGuard : public SceneSingleton<TestGuard> {};
+}  // namespace Halcy
+
+namespace {
+
+using engine::LogType;
+
+TEST(TimeScaleHelper, FactorsApplyOnlyAtUpdateTimeScale) {
+  engine::Engine engine;
+  TimeScaleHelper& t = *TimeScaleHelper::NewInstance();
+  for (auto [in, out] : {std::pair{12.0f, 10.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {2.0f, 2.0f}}) {
+    t.SetCheatTimeScale(in);
+    EXPECT_EQ(t.CheatTimeScale(), out) << in;
+  }
+  t.SetBaseTimeScale(1.5f);
+  EXPECT_FLOAT_EQ(t.TotalTimeScale(), 3.0f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  t.UpdateTimeScale();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
+}
+
+TEST(TimeScaleHelper, PauseDrivesTheUpdateStopOnChangesOnly) {
+  engine::Engine engine;
+  TimeScaleHelper& t = *TimeScaleHelper::NewInstance();
+  t.SetIsPaused(true);
+  t.SetIsPaused(true);
+  EXPECT_TRUE(HalcyBehaviour::BehaviourUpdateStop);
+  t.SetIsPaused(false);
+  EXPECT_FALSE(HalcyBehaviour::BehaviourUpdateStop);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);  // pause never touches the time scale
+}
+
+struct Counted : Singleton<Counted> {
+  Counted() {
+    ++constructed;
+    // Widen the window in which a second unlocked reader would construct again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  inline static std::atomic<int> constructed = 0;
+};
+
+TEST(Singleton, FirstReadFromTwoThreadsConstructsOnce) {
+  Counted* seen[2] = {};
+  std::thread a([&] { seen[0] = Counted::instance(); });
+  std::thread b([&] { seen[1] = Counted::instance(); });
+  a.join();
+  b.join();
+  EXPECT_EQ(Counted::constructed.load(), 1);
+  EXPECT_EQ(seen[0], seen[1]);
+}
+
+struct SceneSingletons : ::testing::Test {
+  void SetUp() override {
+    engine::ContentRegistry::Clear();
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/One", [] { engine::GameObject::Create("one"); });
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/Two", [] { engine::GameObject::Create("two"); });
+  }
+  void TearDown() override { engine::ContentRegistry::Clear(); }
+};
+
+TEST_F(SceneSingletons, DuplicatesAreRepairedOnce) {
+  engine::Engine engine;
+  engine::GameObject::Create("first").AddComponent<TestPopupManager>();
+  engine::GameObject& second = engine::GameObject::Create("second");
+  second.AddComponent<TestPopupManager>();
+  engine::Ref<engine::GameObject> secondRef(&second);
+  engine::LogCapture capture;
+  TestPopupManager* a = TestPopupManager::instance();
+  EXPECT_EQ(a->gameObject().name(), "first");
+  EXPECT_EQ(TestPopupManager::instance(), a);
+  EXPECT_EQ(capture.Count(LogType::Error, "[Singleton] Something went really wrong  - there should never be more"), 1);
+  EXPECT_EQ(capture.Messages().size(), 1u);
+  engine.Frame();
+  EXPECT_FALSE(secondRef);
+}
+
+TEST_F(SceneSingletons, MissingInstanceIsCreatedInTheSceneAndDiesWithIt) {
+  engine::Engine engine;
+  engine.scenes().LoadScene("Assets/Content/Scenes/One");
+  engine::LogCapture capture;
+  TestPopupManager* first = TestPopupManager::instance();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gameObject().name(), "(singleton) TestPopupManager");
+  EXPECT_TRUE(capture.Contains(LogType::Info,
+                               "[Singleton] An instance of TestPopupManager is needed in the scene, so '(singleton) "
+                               "TestPopupManager (GameObject)' was created with DontDestroyOnLoad."));
+  engine::Ref<TestPopupManager> firstRef(first);
+  engine.scenes().LoadScene("Assets/Content/Scenes/Two");
+  EXPECT_FALSE(firstRef);
+  TestPopupManager* second = TestPopupManager::instance();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->gameObject().scene()->name(), "Two");
+  // A namespaced type carries its namespace.
+  EXPECT_EQ(Halcy::TestGuard::instance()->gameObject().name(), "(singleton) Halcy.TestGuard");
+}
+
+TEST_F(SceneSingletons, ExistKindNeverCreatesAndLogsAtEveryMiss) {
+  engine::Engine engine;
+  engine::LogCapture capture;
+  EXPECT_EQ(TestRunController::instance(), nullptr);
+  EXPECT_EQ(TestRunController::instance(), nullptr);
+  EXPECT_EQ(capture.Count(LogType::Info, "[Singleton] Singleton Object Not ExistT"), 2);
+  auto& placed = engine::GameObject::Create("run").AddComponent<TestRunController>();
+  EXPECT_EQ(TestRunController::instance(), &placed);
+  EXPECT_TRUE(capture.Contains(LogType::Info, "[Singleton] Using instance already created: run"));
+}
+
+TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {
+  engine::Engine engine;
+  ASSERT_TRUE(TestPopupManager::instance());
+  engine::GameObject::Create("run").AddComponent<TestRunController>();
+  ASSERT_TRUE(TestRunController::instance());
+  engine.Quit();
+  engine::LogCapture capture;
+  EXPECT_EQ(TestPopupManager::instance(), nullptr);
+  EXPECT_EQ(TestRunController::instance(), nullptr);
+  EXPECT_TRUE(capture.Contains(LogType::Warning,
+                               "[Singleton] Instance 'TestPopupManager' already destroyed on application quit. Won't "
+                               "create again - returning null."));
+}
+
+TEST_F(SceneSingletons, SetDontDestroyKeepsAndMovesBack) {
+  engine::Engine engine;
+  engine.scenes().LoadScene("Assets/Content/Scenes/One");
+  TestPopupManager* m = TestPopupManager::instance();
+  m->SetDontDestroy(true);
+  m->SetDontDestroy(true);
+  engine.scenes().LoadScene("Assets/Content/Scenes/Two");
+  ASSERT_EQ(TestPopupManager::instance(), m);  // kept, once
+  EXPECT_EQ(engine.world().FindObjectsByType<TestPopupManager>().size(), 1u);
+  m->SetDontDestroy(false);
+  EXPECT_EQ(m->gameObject().scene()->name(), "Two");
+  engine::Ref<TestPopupManager> ref(m);
+  engine.scenes().LoadScene("Assets/Content/Scenes/One");
+  EXPECT_FALSE(ref);
+
+  // false on a never-kept object only records it.
+  TestPopupManager* fresh = TestPopupManager::instance();
+  fresh->SetDontDestroy(false);
+  EXPECT_FALSE(fresh->isDontDestroy);
+  EXPECT_EQ(fresh->gameObject().scene()->name(), "One");
+}
+
+}  // namespace
