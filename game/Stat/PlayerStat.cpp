@@ -48,11 +48,6 @@ StatSheet EmptySheet() { return std::make_shared<const StatBase>(); }
 
 }  // namespace
 
-PlayerStat& PlayerStat::instance() {
-  static PlayerStat stat;
-  return stat;
-}
-
 PlayerStat::PlayerStat() : PlayerCharacterStat(EmptySheet()), OutgamePlayerCharacterStat(EmptySheet()) {}
 
 PlayerStat::PlayerStat(DataTableLoader& tables, SaveDataManager& saves) : PlayerStat() {

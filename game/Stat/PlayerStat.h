@@ -15,12 +15,15 @@
 #include <string>
 
 #include "game/DataTable/Format/OrderedMap.h"
+#include "game/HalcyFramework/Base/Singleton.h"
 #include "game/Stat/StatBase.h"
 
 class DataTableLoader;
 class SaveDataManager;
 
-class PlayerStat {
+// The process-wide layers are Singleton<PlayerStat>::instance(), over the process's tables
+// and saves.
+class PlayerStat : public Singleton<PlayerStat> {
  public:
   // What the stat layers need to know of the scene system: the active scene's name and a
   // number that changes with every scene load, a reload of the same scene included.
@@ -29,9 +32,6 @@ class PlayerStat {
     std::uint64_t loadId = 0;
   };
   using ActiveSceneSource = std::function<ActiveScene()>;
-
-  // The process-wide layers, created on first use over the process's tables and saves.
-  static PlayerStat& instance();
 
   // Layers over the process's tables and saves, or over given ones (tools and tests).
   PlayerStat();
