@@ -254,7 +254,10 @@ struct JsonFormatter<T> {
       throw JsonRecordError("expected an object of " + std::string(T::RecordName()) + ", found " +
                             record_detail::JsonKindName(j));
     }
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      // Named copies, not structured bindings: older compilers cannot capture those.
+      const std::string& key = item.key();
+      const Json& value = item.value();
       bool known = false;
       ForEachRecordField<T>([&](const auto& field) {
         if (known || field.name != key) return;
