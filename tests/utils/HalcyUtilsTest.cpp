@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <span>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/DataTable/Enum/EnumNames.h"
 #include "game/HalcyFramework/Utils/ColorDeconstructs.h"
 #include "game/HalcyFramework/Utils/LayerMaskExtensions.h"
 
@@ -13,6 +17,26 @@ using engine::LogCapture;
 using engine::LogType;
 using engine::Vector2;
 using engine::Vector3;
+
+namespace {
+enum class Shape { Circle = 20, Square = 10, Star = 30 };
+}  // namespace
+
+template <>
+struct EnumMembers<Shape> {
+  static std::span<const EnumMember<Shape>> Members() {
+    static constexpr EnumMember<Shape> members[] = {
+        {"Circle", Shape::Circle}, {"Square", Shape::Square}, {"Star", Shape::Star}};
+    return members;
+  }
+};
+
+TEST(HalcyUtils, GetRandomEnumPicksEveryMember) {
+  engine::Random::InitState(3);
+  std::set<Shape> seen;
+  for (int i = 0; i < 100; ++i) seen.insert(HalcyUtils::GetRandomEnum<Shape>());
+  EXPECT_EQ(seen, (std::set<Shape>{Shape::Square, Shape::Circle, Shape::Star}));
+}
 
 TEST(HalcyUtils, HexColorReadsHtmlColourTexts) {
   struct Case {

@@ -1,6 +1,7 @@
 #pragma once
 // The framework's static toolbox: colour text, near-equality, angles and curves, text
 // and byte conversions, placeholder counting.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,8 +13,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/platform/Random.h"
 #include "engine/runtime/DateTime.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
+
+// Member lists of the enumerations, specialised beside each one
+// (game/DataTable/Enum/EnumNames.h); GetRandomEnum reads them.
+template <typename E>
+struct EnumMembers;
 
 class HalcyUtils {
  public:
@@ -30,6 +37,16 @@ class HalcyUtils {
   static engine::DateTime GetDateTimeFromString(std::string_view text);
   // Distinct indices among "{n}" and "{n:format}" placeholders.
   static int CountUniquePlaceholders(std::string_view format);
+
+  // A uniformly random member of T (members ordered by value), from the shared stream.
+  template <class T>
+  static T GetRandomEnum() {
+    std::vector<T> values;
+    for (const auto& member : EnumMembers<T>::Members()) values.push_back(member.value);
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(values.size())))];
+  }
 
   // Near-equality with a relative tolerance of 1e-6.
   static bool isSame(float a, float b);
