@@ -1,16 +1,100 @@
-// Entry point of the game. The engine core replaces this placeholder loop.
+// The game executable: parses the command line, starts the engine in the first
+// scene and runs the frame loop until a quit, a frame or time limit, or a signal.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/InputScript.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateDump.h"
+#include "engine/core/TestScenes.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+void OnSignal(int) { g_signalled = 1; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  int frames = -1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
+  std::string error;
+  auto parsed = engine::LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!parsed) {
+    std::fprintf(stderr, "game: %s\n%s", error.c_str(), engine::LaunchOptions::Usage());
+    return 2;
   }
-  engine::Log::Info("game: no scenes are registered yet; nothing to play");
-  return frames >= 0 ? 0 : 1;
+  const engine::LaunchOptions& options = *parsed;
+  if (options.help) {
+    std::fputs(engine::LaunchOptions::Usage(), stdout);
+    return 0;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
+  if (options.seed) engine::Random::InitState(*options.seed);
+
+  std::optional<engine::InputScript> script;
+  if (options.script) {
+    script = engine::InputScript::Load(*options.script, error);
+    if (!script) {
+      engine::Log::Error(fmt::format("game: {}", error));
+      return 2;
+    }
+  }
+
+  engine::EngineConfig config;
+  config.headless = options.headless;
+  engine::Engine engine(config);
+  engine::RegisterEngineTestScenes();
+
+  std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
+  if (first.empty()) {
+    first = engine::kBasicTestScene;
+    engine::Log::Info(fmt::format("No game scenes are registered yet; starting in the engine test scene '{}'", first));
+  }
+  if (!engine.Boot(first)) return 1;
+  // The dump is written at the start of the quit sequence, whatever asked for the quit,
+  // while every scene is still loaded.
+  bool dumpFailed = false;
+  if (options.dumpState) {
+    engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
+  }
+  if (!options.headless) engine::Log::Info("There is no renderer yet: running without a window");
+  if (script) script->Attach(engine);
+
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  auto last = started;
+  const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+  while (!engine.HasQuit()) {
+    const auto& t = engine.time();
+    const bool framesDone = options.frames && t.frameCount >= *options.frames;
+    double elapsed = options.headless ? t.unscaledTime + t.unscaledDeltaTime
+                                      : std::chrono::duration<double>(Clock::now() - started).count();
+    const bool secondsDone = options.seconds && t.frameCount > 0 && elapsed + 1e-9 >= *options.seconds;
+    if (framesDone || secondsDone || g_signalled) break;
+    if (options.headless) {
+      engine.Frame();
+    } else {
+      const auto now = Clock::now();
+      engine.Frame(std::chrono::duration<float>(now - last).count());
+      last = now;
+      std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameBudget));
+    }
+  }
+
+  engine.Quit();
+  return dumpFailed ? 1 : 0;
 }

@@ -111,9 +111,9 @@ void Engine::Frame(float realDelta) {
   inFrame_ = true;
   time_.BeginFrame(realDelta);
 
-  // 1. Input.
-  input_->BeginFrame();
+  // 1. Input: injectors queue their events in the slot; they become this frame's state.
   RunSlot(FrameSlot::PollInput);
+  input_->BeginFrame();
   // 2. First-frame starts.
   world_->RunPendingStarts();
   // 3. Fixed steps on scaled time.

@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop, in the one order every frame follows (Engine::Frame runs it):
 //
-//   1. Poll input: queued injected events become this frame's input state; the
-//      PollInput slot runs (scripted input, later the device layer).
+//   1. Poll input: the PollInput slot runs (scripted input, later the device layer),
+//      then every queued input event becomes this frame's input state.
 //   2. Pending first-frame Start() of components enabled since the last frame.
 //   3. Zero or more fixed steps of Time::fixedDeltaTime (0.02 s) of scaled time, each:
 //      pending starts, FixedUpdate hooks, the PhysicsStep slot (transform sync,

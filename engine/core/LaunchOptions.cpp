@@ -1,0 +1,96 @@
+#include "engine/core/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  std::size_t used = 0;
+  try {
+    out = std::stod(text, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+  return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
+         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS]\n";
+}
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = fmt::format("{} needs a value", a);
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      std::int64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInteger(v, n) || n < 0) {
+        error = fmt::format("--frames wants a whole number of 0 or more, not '{}'", v);
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseSeconds(v, s)) {
+        error = fmt::format("--seconds wants a number of 0 or more, not '{}'", v);
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--seed") {
+      std::uint32_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseInteger(v, n)) {
+        error = fmt::format("--seed wants a whole number from 0 to {}, not '{}'",
+                            std::numeric_limits<std::uint32_t>::max(), v);
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else if (a == "--data-dir" || a == "--dump-state" || a == "--script" || a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = fmt::format("{} needs a non-empty value", a);
+        return std::nullopt;
+      }
+      if (a == "--data-dir") o.dataDir = v;
+      if (a == "--dump-state") o.dumpState = v;
+      if (a == "--script") o.script = v;
+      if (a == "--scene") o.scene = v;
+    } else {
+      error = fmt::format("unknown option '{}'", a);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace engine
