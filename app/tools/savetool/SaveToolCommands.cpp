@@ -7,9 +7,9 @@
 #include <iostream>
 #include <optional>
 
-#include "app/tools/savetool/SaveRecordJson.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Format/RecordJson.h"
 #include "game/SaveData/SaveCipher.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveFilePair.h"
@@ -95,7 +95,7 @@ std::optional<std::vector<std::uint8_t>> ParseHex(const std::string& text) {
 }
 
 // One record's file as JSON: null when absent, {"error": ...} when unreadable.
-SaveJson DumpOne(SaveDataManager& m, SaveRecordId id, const SaveToolOptions& options, bool& failed) {
+Json DumpOne(SaveDataManager& m, SaveRecordId id, const SaveToolOptions& options, bool& failed) {
   const fs::path path = options.backup ? m.BackupFile(id) : m.SaveFile(id);
   if (!fs::exists(path)) return nullptr;
   try {
@@ -103,23 +103,18 @@ SaveJson DumpOne(SaveDataManager& m, SaveRecordId id, const SaveToolOptions& opt
     if (options.raw) return Hex(plain);
     return VisitRecord(m, id, [&](auto& member) {
       using T = std::remove_reference_t<decltype(member)>;
-      return ToJson(DecodeRecord<T>(plain));
+      return RecordToJson(DecodeRecord<T>(plain));
     });
   } catch (const std::exception& e) {
     failed = true;
-    return SaveJson{{"error", e.what()}};
+    return Json{{"error", e.what()}};
   }
 }
 
 }  // namespace
 
-int RunInit() {
-  engine::LogCapture capture;
-  SaveDataManager manager;
-  manager.Initialize();
-  PrintLog(capture);
-  return 0;
-}
+// A first start in an empty folder writes the new game; over existing saves it only loads.
+int RunInit() { return RunLoad(); }
 
 int RunLoad() {
   engine::LogCapture capture;
@@ -133,14 +128,14 @@ int RunDump(const std::string& record, const SaveToolOptions& options) {
   SaveDataManager manager;  // never initialized: reading only
   bool failed = false;
   if (record == "all") {
-    SaveJson all = SaveJson::object();
+    Json all = Json::object();
     for (const auto& info : SaveRecordInfos) all[std::string(info.stem)] = DumpOne(manager, info.id, options, failed);
     std::cout << all.dump(2) << "\n";
     return failed ? 1 : 0;
   }
   const auto id = RecordNamed(record);
   if (!id) return 2;
-  const SaveJson result = DumpOne(manager, *id, options, failed);
+  const Json result = DumpOne(manager, *id, options, failed);
   if (failed) {
     std::cerr << "savetool: " << result["error"].get<std::string>() << "\n";
     return 1;
@@ -156,9 +151,9 @@ int RunDump(const std::string& record, const SaveToolOptions& options) {
 int RunSet(const std::string& record, const std::string& json) {
   const auto id = RecordNamed(record);
   if (!id) return 2;
-  SaveJson value;
+  Json value;
   try {
-    value = SaveJson::parse(json);
+    value = Json::parse(json);
   } catch (const std::exception& e) {
     std::cerr << "savetool: invalid JSON: " << e.what() << "\n";
     return 2;
@@ -171,7 +166,7 @@ int RunSet(const std::string& record, const std::string& json) {
       // Fields the JSON leaves out keep their stored values; the member changes only when
       // the whole JSON converted.
       auto replacement = member;
-      FromJson(value, replacement);
+      JsonFormatter<std::remove_reference_t<decltype(member)>>::From(value, replacement);
       member = std::move(replacement);
     });
   } catch (const std::exception& e) {
