@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -46,6 +49,15 @@ std::array<StatPair, 6> WeaponPairs(const Row& row) {
 
 StatSheet EmptySheet() { return std::make_shared<const StatBase>(); }
 
+// The running engine's active scene. Every load builds a new scene with a new handle, and
+// the scene is active before its objects wake, so a player waking in it sees the new load.
+PlayerStat::ActiveScene EngineActiveScene() {
+  engine::Engine* running = engine::Engine::TryCurrent();
+  const engine::Scene* scene = running ? running->scenes().GetActiveScene() : nullptr;
+  if (scene == nullptr) return {};
+  return {scene->name(), static_cast<std::uint64_t>(static_cast<std::uint32_t>(scene->handle()))};
+}
+
 }  // namespace
 
 PlayerStat::PlayerStat() : PlayerCharacterStat(EmptySheet()), OutgamePlayerCharacterStat(EmptySheet()) {}
@@ -62,7 +74,7 @@ SaveDataManager& PlayerStat::Saves() const { return saves_ ? *saves_ : SaveDataM
 void PlayerStat::SetActiveSceneSource(ActiveSceneSource source) { activeScene_ = std::move(source); }
 
 void PlayerStat::InitStatus(bool isForce) {
-  const ActiveScene scene = activeScene_ ? activeScene_() : ActiveScene{};
+  const ActiveScene scene = activeScene_ ? activeScene_() : EngineActiveScene();
   if (isInitStatus && !isForce && !buildPending_ && scene.loadId == lastSceneLoadId) return;
 
   // Every layer is built before any is replaced: a row missing halfway leaves the previous

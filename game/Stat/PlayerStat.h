@@ -39,7 +39,8 @@ class PlayerStat : public Singleton<PlayerStat> {
   PlayerStat(const PlayerStat&) = delete;
   PlayerStat& operator=(const PlayerStat&) = delete;
 
-  // The scene loader wires this once; until then every scene counts as the same one.
+  // Replaces the running engine's active scene (tools and tests). Without an engine and
+  // without a source every call counts as the same scene.
   void SetActiveSceneSource(ActiveSceneSource source);
 
   // Builds initValues and every layer but the weapon layer. Not forced, it does nothing

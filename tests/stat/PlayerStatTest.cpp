@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "tests/stat/StatFixture.h"
 
@@ -199,6 +202,30 @@ TEST_F(PlayerStatTest, EveryNewSceneLoadRebuildsEvenUnderTheSameName) {
   unwired.InitStatus(false);
   EXPECT_TRUE(unwired.IsInitStatus());
   EXPECT_EQ(Read(unwired.Overclock_Stat(), 290), 12.0);
+}
+
+TEST_F(PlayerStatTest, FollowsTheRunningEnginesSceneLoads) {
+  tables.AddOverclock(7, 1, {{290, 5.0}});
+  loader = tables.Loader();
+  PlayerStat stat(*loader, Saves());  // no source of its own: the engine's active scene
+  engine::ContentRegistry::Clear();
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/OverclockScene", [] {});
+  {
+    engine::EngineConfig config;
+    config.contentDir = saves.folder.path();
+    engine::Engine running(config);
+    ASSERT_TRUE(running.scenes().LoadScene("Assets/Content/Scenes/OverclockScene"));
+    stat.InitStatus(false);
+    EXPECT_EQ(stat.LastSceneName(), "OverclockScene");
+    Saves().SetOverlockdata(7, 1);
+    stat.InitStatus(false);
+    EXPECT_EQ(Read(stat.Overclock_Stat(), 290), 0.0);
+
+    ASSERT_TRUE(running.scenes().LoadScene("Assets/Content/Scenes/OverclockScene"));
+    stat.InitStatus(false);
+    EXPECT_EQ(Read(stat.Overclock_Stat(), 290), 5.0);
+  }
+  engine::ContentRegistry::Clear();
 }
 
 TEST_F(PlayerStatTest, AFailedRebuildLeavesEveryLayerAsItWas) {
