@@ -162,6 +162,11 @@ void Engine::RemoveSlotHook(int id) {
 
 void Engine::Quit() {
   if (quitting_) return;
+  if (inFrame_) {
+    // Tearing down while hooks iterate would free what they stand on: finish the frame first.
+    quitRequested_ = true;
+    return;
+  }
   quitting_ = true;
   auto listeners = quitListeners_;
   for (auto& [id, fn] : listeners) GuardListener("quit", fn);

@@ -64,7 +64,8 @@ class Engine {
   // Application notifications.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  // The quit sequence now: quit listeners and hooks, then every scene torn down with hooks.
+  // The quit sequence now (at the end of the frame when called during one): quit
+  // listeners and hooks, then every scene torn down with hooks.
   void Quit();
   bool IsQuitting() const { return quitting_; }
   bool HasQuit() const { return hasQuit_; }

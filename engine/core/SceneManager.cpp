@@ -62,23 +62,30 @@ bool SceneManager::LoadScene(const std::string& address) {
 }
 
 void SceneManager::RequestActivation(const std::shared_ptr<ScenePreload>& preload) {
-  if (engine_.InFrame() || engine_.world().Holding()) {
+  // During a frame, a build or another activation the teardown would pull objects
+  // from under running hooks: queue it.
+  if (engine_.InFrame() || engine_.world().Holding() || activating_) {
     preload->activationQueued_ = true;
     pending_.push_back(preload);
   } else {
     ActivateNow(*preload);
+    ApplyPending();  // loads asked for by the new scene's own hooks
   }
 }
 
 void SceneManager::ApplyPending() {
-  auto pending = std::move(pending_);
-  pending_.clear();
-  for (auto& p : pending) ActivateNow(*p);
+  // Each activation may queue another (a scene that forwards at once); keep a bound.
+  for (int round = 0; round < 16 && !pending_.empty(); ++round) {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& p : pending) ActivateNow(*p);
+  }
 }
 
 void SceneManager::ActivateNow(ScenePreload& preload) {
   if (preload.activated_) return;
   preload.activated_ = true;
+  activating_ = true;
   preload.activationQueued_ = false;
   World& world = engine_.world();
   Scene* scene = preload.scene_;
@@ -106,6 +113,7 @@ void SceneManager::ActivateNow(ScenePreload& preload) {
       Log::Error("A scene-loaded listener threw an unknown exception");
     }
   }
+  activating_ = false;
 }
 
 Scene* SceneManager::GetActiveScene() const { return engine_.world().activeScene(); }

@@ -67,6 +67,7 @@ class SceneManager {
   std::vector<std::shared_ptr<ScenePreload>> pending_;
   std::map<int, std::function<void(Scene&, LoadSceneMode)>> listeners_;
   int nextListener_ = 1;
+  bool activating_ = false;
 };
 
 }  // namespace engine

@@ -205,6 +205,24 @@ TEST_F(Scenes, LoadDuringAFrameCompletesAtItsEnd) {
   EXPECT_EQ(engine.scenes().ActiveSceneName(), "B");
 }
 
+TEST_F(Scenes, ASceneThatLoadsAnotherFromItsHooksCompletesInOrder) {
+  Register();
+  struct Forward : engine::Behaviour {
+    void Awake() override { engine::Engine::Current().scenes().LoadScene("Assets/Content/Scenes/B"); }
+  };
+  ContentRegistry::RegisterScene("Assets/Content/Scenes/Gate", [] { GameObject::Create("gate").AddComponent<Forward>(); });
+  engine::Engine engine(Config());
+  std::vector<std::string> loaded;
+  engine.scenes().AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) {
+    loaded.push_back(s.name());
+    if (s.name() == "B") engine.scenes().LoadScene("Assets/Content/Scenes/A");
+  });
+  engine.scenes().LoadScene("Assets/Content/Scenes/Gate");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Gate", "B", "A"}));
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "A");
+  EXPECT_EQ(engine.scenes().sceneCount(), 1);
+}
+
 TEST_F(Scenes, BootHooksRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
   Register();
   static Journal* journal = nullptr;
