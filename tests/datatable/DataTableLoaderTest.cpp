@@ -142,3 +142,28 @@ TEST(DataTableLoader, LoadAllDataReplacesNamedTablesAndKeepsOldOnesAlive) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "game/DataTable/AssetStoreTableSource.h"
+
+namespace {
+
+TEST(DataTableLoader, ReadsTablesThroughTheAssetStore) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("halcy_asset_tables_" + std::to_string(std::random_device()()));
+  fs::create_directories(root / "content/DataTable/binary");
+  const auto bytes = EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1), Stat(20, 1)});
+  std::ofstream(root / "content/DataTable/binary/stat.bytes", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  engine::AssetStore store(root / "content", root / "resources");
+  DataTableLoader loader(AssetStoreTableSource(store));
+  EXPECT_EQ(Keys(loader.Stat()), (std::vector<int>{10, 20}));
+  EXPECT_TRUE(loader.Global().empty());
+  fs::remove_all(root);
+}
+
+}  // namespace
