@@ -1,6 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -11,10 +10,9 @@ struct Slot {
   std::uint32_t generation = 1;
 };
 
-// Objects are made and destroyed on the main thread, but handles may be read from
-// worker jobs, so the table takes a lock; lookups are short.
+// Objects are made, destroyed and looked up on the main thread only (like every
+// scene object), so the table needs no lock and a lookup is two loads.
 struct Table {
-  std::mutex mutex;
   std::vector<Slot> slots = std::vector<Slot>(1);
   std::vector<std::uint32_t> free;
   std::size_t live = 0;
@@ -30,9 +28,7 @@ Table& TheTable() {
 
 Object::Object() {
   HandleTable::Acquire(this, slot_, generation_);
-  Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
-  instanceId_ = t.nextInstanceId++;
+  instanceId_ = TheTable().nextInstanceId++;
 }
 
 Object::~Object() { InvalidateHandles(); }
@@ -46,7 +42,6 @@ void Object::InvalidateHandles() {
 Object* HandleTable::Lookup(std::uint32_t slot, std::uint32_t generation) {
   if (slot == 0) return nullptr;
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
   if (slot >= t.slots.size()) return nullptr;
   const Slot& s = t.slots[slot];
   return s.generation == generation ? s.object : nullptr;
@@ -54,13 +49,11 @@ Object* HandleTable::Lookup(std::uint32_t slot, std::uint32_t generation) {
 
 std::size_t HandleTable::LiveCount() {
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
   return t.live;
 }
 
 void HandleTable::Acquire(Object* object, std::uint32_t& slot, std::uint32_t& generation) {
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
   if (!t.free.empty()) {
     slot = t.free.back();
     t.free.pop_back();
@@ -75,7 +68,6 @@ void HandleTable::Acquire(Object* object, std::uint32_t& slot, std::uint32_t& ge
 
 void HandleTable::Release(std::uint32_t slot) {
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
   Slot& s = t.slots[slot];
   s.object = nullptr;
   ++s.generation;

@@ -36,6 +36,7 @@ class Object {
 };
 
 // The slot table behind Ref<T>. Slot 0 is never used, so a default Ref is null.
+// Main thread only, like the objects themselves.
 class HandleTable {
  public:
   static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
