@@ -16,6 +16,11 @@
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/StatId.h"
 
+inline void SetPair(std::int32_t& id, BigDouble& value, const std::pair<int, double>& pair) {
+  id = pair.first;
+  value = pair.second;
+}
+
 // The rows of the five tables the player's layers read. Every stat id has a stat row with
 // floor 0 and start value 0 unless a test changes it.
 struct StatTables {
@@ -65,10 +70,10 @@ struct StatTables {
     row.GroupID = group;
     row.ID = id;
     rewards.resize(4);
-    row.stat_ID_01 = rewards[0].first, row.stat_v_01 = rewards[0].second;
-    row.stat_ID_02 = rewards[1].first, row.stat_v_02 = rewards[1].second;
-    row.stat_ID_03 = rewards[2].first, row.stat_v_03 = rewards[2].second;
-    row.stat_ID_04 = rewards[3].first, row.stat_v_04 = rewards[3].second;
+    SetPair(row.stat_ID_01, row.stat_v_01, rewards[0]);
+    SetPair(row.stat_ID_02, row.stat_v_02, rewards[1]);
+    SetPair(row.stat_ID_03, row.stat_v_03, rewards[2]);
+    SetPair(row.stat_ID_04, row.stat_v_04, rewards[3]);
     overclock.push_back(row);
   }
   void AddModule(int group, int id, AttackType type, std::vector<std::pair<int, double>> stats) {
@@ -77,9 +82,9 @@ struct StatTables {
     row.ID = id;
     row.attack_type = type;
     stats.resize(3);
-    row.stat_ID_01 = stats[0].first, row.stat_v_01 = stats[0].second;
-    row.stat_ID_02 = stats[1].first, row.stat_v_02 = stats[1].second;
-    row.stat_ID_03 = stats[2].first, row.stat_v_03 = stats[2].second;
+    SetPair(row.stat_ID_01, row.stat_v_01, stats[0]);
+    SetPair(row.stat_ID_02, row.stat_v_02, stats[1]);
+    SetPair(row.stat_ID_03, row.stat_v_03, stats[2]);
     module.push_back(row);
   }
   void AddWeapon(int id, int release, std::vector<std::pair<int, double>> stats) {
@@ -87,24 +92,13 @@ struct StatTables {
     row.ID = id;
     row.Release = release;
     stats.resize(6);
-    row.stat_ID_01 = stats[0].first, row.stat_v_01 = stats[0].second;
-    row.stat_ID_02 = stats[1].first, row.stat_v_02 = stats[1].second;
-    row.stat_ID_03 = stats[2].first, row.stat_v_03 = stats[2].second;
-    row.stat_ID_04 = stats[3].first, row.stat_v_04 = stats[3].second;
-    row.stat_ID_05 = stats[4].first, row.stat_v_05 = stats[4].second;
-    row.stat_ID_06 = stats[5].first, row.stat_v_06 = stats[5].second;
+    SetPair(row.stat_ID_01, row.stat_v_01, stats[0]);
+    SetPair(row.stat_ID_02, row.stat_v_02, stats[1]);
+    SetPair(row.stat_ID_03, row.stat_v_03, stats[2]);
+    SetPair(row.stat_ID_04, row.stat_v_04, stats[3]);
+    SetPair(row.stat_ID_05, row.stat_v_05, stats[4]);
+    SetPair(row.stat_ID_06, row.stat_v_06, stats[5]);
     weapon.push_back(row);
-  }
-
-  // The table files as the build writes them, in a folder.
-  void WriteFiles(const std::filesystem::path& folder) const {
-    std::filesystem::create_directories(folder);
-    for (const auto& [name, bytes] : Files()) {
-      std::FILE* file = std::fopen((folder / name).c_str(), "wb");
-      ASSERT_NE(file, nullptr);
-      std::fwrite(bytes.data(), 1, bytes.size(), file);
-      std::fclose(file);
-    }
   }
 
   // A loader of its own over the encoded rows, taken as they are now.
