@@ -33,3 +33,11 @@ std::string SteamCloudSaveManager::GetStatusInfo() const {
 void SteamCloudSaveManager::DebugLog(const std::string& message) const {
   if (debugMode) engine::Log::Info(fmt::format("[SteamCloudSaveManager] {}", message));
 }
+
+engine::Routine SteamCloudSaveManager::AutoSyncRoutine() {
+  for (;;) co_await engine::WaitForSeconds(autoSyncInterval);
+}
+
+void SteamCloudSaveManager::OnOnDestroy() {
+  if (autoSyncRoutine.IsRunning()) StopRoutine(autoSyncRoutine);
+}

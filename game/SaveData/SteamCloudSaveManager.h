@@ -1,7 +1,8 @@
 #pragma once
-// The store platform's cloud storage. There is none on this platform: every query answers
-// "unavailable" (false, nothing, zero or an empty list) and nothing reaches a network. The
-// local save files are the only persistence; nothing in the game creates this service.
+// The store platform's cloud storage, as a scene service. There is none on this platform:
+// every query answers "unavailable" (false, nothing, zero or an empty list) and nothing
+// reaches a network; the local save files are the only persistence. Nothing in the game
+// creates or looks up this service: it exists only where a scene places it.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,7 +10,10 @@
 #include <utility>
 #include <vector>
 
-class SteamCloudSaveManager {
+#include "engine/core/Routine.h"
+#include "game/HalcyFramework/Base/SceneSingleton.h"
+
+class SteamCloudSaveManager : public SceneSingleton<SteamCloudSaveManager> {
  public:
   bool enableSteamCloud = true;
   float autoSyncInterval = 0.0f;  // seconds between the auto-sync routine's idle waits
@@ -33,7 +37,14 @@ class SteamCloudSaveManager {
   std::vector<std::string> GetCloudFileList() const { return {}; }
   std::string GetStatusInfo() const;
 
+ protected:
+  void OnOnDestroy() override;
+
  private:
   bool IsSteamAPIReady() const { return false; }
   void DebugLog(const std::string& message) const;
+  // Waits autoSyncInterval seconds again and again and does nothing else; started by nothing.
+  engine::Routine AutoSyncRoutine();
+
+  engine::RoutineHandle autoSyncRoutine;
 };
