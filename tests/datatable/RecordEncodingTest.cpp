@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/DataTable/Enum/CurrencyType.h"
 #include "game/DataTable/Enum/TextEnum.h"
 #include "game/DataTable/Format/RecordCodec.h"
 
@@ -190,6 +191,15 @@ TEST(RecordEncoding, DictionariesKeepInsertionOrderAndNullableRecordsRoundTrip) 
 
   h.ref = std::make_shared<Inner>(Inner{9, BigDouble(2.0, 0)});
   EXPECT_EQ(DecodeRecord<Holder>(Enc(h)).ref->id, 9);
+  // Sets are arrays in insertion order; a repeated element read back is dropped.
+  OrderedSet<CurrencyType> kinds;
+  kinds.insert(CurrencyType::RAM);
+  kinds.insert(CurrencyType::Bit);
+  kinds.insert(CurrencyType::RAM);
+  EXPECT_EQ(Enc(kinds), (Bytes{0x92, 0x1e, 0x0a}));
+  const auto readKinds = DecodeRecord<OrderedSet<CurrencyType>>(Bytes{0x93, 0x0a, 0x1e, 0x0a});
+  EXPECT_EQ(std::vector<CurrencyType>(readKinds.begin(), readKinds.end()),
+            (std::vector<CurrencyType>{CurrencyType::Bit, CurrencyType::RAM}));
   // A map repeating a key is damage.
   EXPECT_THROW((DecodeRecord<OrderedMap<std::int32_t, std::int32_t>>(Bytes{0x82, 0x01, 0x01, 0x01, 0x02})),
                RecordDecodeError);

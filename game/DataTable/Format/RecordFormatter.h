@@ -7,7 +7,7 @@
 // and exists for: bool, every integer width, float (float 32), double (float 64),
 // std::string, std::optional<T> (nil is nullopt; so std::optional<std::string> is a text that
 // may be missing), enums (their integer value, any value accepted), std::vector<T>,
-// OrderedMap<integer or enum, T>, records (HALCY_RECORD_FIELDS), std::shared_ptr<record>
+// OrderedMap<integer or enum, T>, OrderedSet<T> (an array; a repeated element is dropped), records (HALCY_RECORD_FIELDS), std::shared_ptr<record>
 // (nil is nullptr), and, in their own headers, BigDouble and engine::DateTime.
 // A type without a formatter fails to compile where it is encoded.
 #include <cstddef>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/DataTable/Format/OrderedMap.h"
+#include "game/DataTable/Format/OrderedSet.h"
 #include "game/DataTable/Format/RecordDecodeError.h"
 #include "game/DataTable/Format/RecordFields.h"
 #include "game/DataTable/Format/RecordValue.h"
@@ -197,6 +198,29 @@ struct RecordFormatter<OrderedMap<K, V>> {
       } catch (...) {
         record_detail::RethrowWithContext("value of key " + std::to_string(static_cast<long long>(key)));
       }
+    }
+  }
+};
+
+// A set is an array; nil reads as empty; a repeated element is dropped.
+template <typename T>
+struct RecordFormatter<OrderedSet<T>> {
+  static void Write(RecordWriter& w, const OrderedSet<T>& v) {
+    w.ArrayHeader(record_detail::Length<T>(v.size()));
+    for (const auto& element : v) record_detail::WriteValue(w, element);
+  }
+  static void Read(RecordValue v, OrderedSet<T>& out) {
+    out.clear();
+    if (v.IsNil()) return;
+    const std::size_t n = v.ArraySize();
+    for (std::size_t i = 0; i < n; ++i) {
+      T element{};
+      try {
+        record_detail::ReadValue(v.ArrayAt(i), element);
+      } catch (...) {
+        record_detail::RethrowWithContext("element " + std::to_string(i));
+      }
+      out.insert(element);
     }
   }
 };

@@ -4,7 +4,7 @@
 // A record is an object keyed by its field names; a missing key keeps the field's default
 // and an unknown key is an error. Integers and floats are numbers, texts strings or null,
 // enums their integer value, BigDouble a number or [mantissa, exponent] for values beyond
-// double range, lists arrays, dictionaries objects whose keys are the integer keys written
+// double range, lists and sets arrays, dictionaries objects whose keys are the integer keys written
 // as strings (kept in insertion order), date-times ISO texts ("...Z" for UTC).
 //
 // Errors are JsonRecordError; the text names the column (and key or element) that failed.
@@ -23,6 +23,7 @@
 
 #include "engine/runtime/DateTime.h"
 #include "game/DataTable/Format/OrderedMap.h"
+#include "game/DataTable/Format/OrderedSet.h"
 #include "game/DataTable/Format/RecordFields.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
@@ -204,6 +205,21 @@ struct JsonFormatter<std::vector<T>> {
     }
   }
   static Json To(const std::vector<T>& v) {
+    Json out = Json::array();
+    for (const auto& element : v) out.push_back(record_detail::ToJson(element));
+    return out;
+  }
+};
+
+template <typename T>
+struct JsonFormatter<OrderedSet<T>> {
+  static void From(const Json& j, OrderedSet<T>& out) {
+    std::vector<T> elements;
+    JsonFormatter<std::vector<T>>::From(j, elements);
+    out.clear();
+    for (const auto& element : elements) out.insert(element);
+  }
+  static Json To(const OrderedSet<T>& v) {
     Json out = Json::array();
     for (const auto& element : v) out.push_back(record_detail::ToJson(element));
     return out;
