@@ -160,10 +160,7 @@ void SaveDataManager::DecodeRecordBytes(SaveRecordId id, std::span<const std::ui
     using T = std::remove_reference_t<decltype(member)>;
     member = DecodeRecord<T>(bytes);
   });
-  if (id == SaveRecordId::Module) {
-    RepairLoadedModules();
-    RebuildEquippedModule();
-  }
+  RepairLoaded(id);
 }
 
 std::vector<std::uint8_t> SaveDataManager::ReadRecordFile(const fs::path& path) const {
@@ -247,7 +244,7 @@ void SaveDataManager::LoadRecord(SaveRecordId id) {
       return;
     case SaveRecordId::Currency:
       ReadRecord(id, saveGroup.Currency);
-      RepairLoadedCurrencies();
+      RepairLoaded(id);  // also without a file: every balance must exist
       return;
     case SaveRecordId::Sector:
       if (ReadRecord(id, saveGroup.Sector) == LoadOutcome::Missing) {
@@ -258,44 +255,48 @@ void SaveDataManager::LoadRecord(SaveRecordId id) {
       return;
     case SaveRecordId::Module: {
       const LoadOutcome outcome = ReadRecord(id, saveGroup.Module);
-      if (outcome == LoadOutcome::Main || outcome == LoadOutcome::Backup) {
-        RepairLoadedModules();
-        RebuildEquippedModule();
-      }
+      if (outcome == LoadOutcome::Main || outcome == LoadOutcome::Backup) RepairLoaded(id);
       return;
     }
-    case SaveRecordId::DataMining: {
-      LoadRecordInto(id, saveGroup.DataMining, true);
-      Save_DataMining& mining = saveGroup.DataMining;
-      bool repaired = false;
-      for (BigDouble* amount : {&mining.inputCapacityNow, &mining.generatedDataNow, &mining.cacheToClaim}) {
-        if (!IsFiniteBig(*amount)) {
-          *amount = BigDouble::Zero;
-          repaired = true;
-        }
-      }
-      if (!std::isfinite(mining.miningTimer)) {
-        mining.miningTimer = 0.0;
-        repaired = true;
-      }
-      if (repaired) Log::Warning("DataMining data repaired: a non-finite amount was reset to 0");
-      return;
-    }
-    case SaveRecordId::Options:
-      LoadRecordInto(id, saveGroup.Options, true);
-      RepairLoadedOptions();
-      return;
-    case SaveRecordId::ModulePage:
-      LoadRecordInto(id, saveGroup.ModulePage, true);
-      RepairLoadedModulePage();
-      return;
     default:
       VisitMember(saveGroup, id, [&](auto& member) { LoadRecordInto(id, member, true); });
+      RepairLoaded(id);
       return;
   }
 }
 
 // --- repairs of loaded values ---------------------------------------------------------------
+
+void SaveDataManager::RepairLoaded(SaveRecordId id) {
+  switch (id) {
+    case SaveRecordId::Currency: RepairLoadedCurrencies(); return;
+    case SaveRecordId::Module:
+      RepairLoadedModules();
+      RebuildEquippedModule();  // the index follows every module read
+      return;
+    case SaveRecordId::DataMining: RepairLoadedDataMining(); return;
+    case SaveRecordId::Options: RepairLoadedOptions(); return;
+    case SaveRecordId::ModulePage: RepairLoadedModulePage(); return;
+    default: return;
+  }
+}
+
+void SaveDataManager::RepairLoadedDataMining() {
+  // Its amounts flow into the Cache balance when claimed.
+  Save_DataMining& mining = saveGroup.DataMining;
+  bool repaired = false;
+  for (BigDouble* amount : {&mining.inputCapacityNow, &mining.generatedDataNow, &mining.cacheToClaim}) {
+    if (!IsFiniteBig(*amount)) {
+      *amount = BigDouble::Zero;
+      repaired = true;
+    }
+  }
+  if (!std::isfinite(mining.miningTimer)) {
+    mining.miningTimer = 0.0;
+    repaired = true;
+  }
+  if (repaired) Log::Warning("DataMining data repaired: a non-finite amount was reset to 0");
+}
 
 void SaveDataManager::RepairLoadedCurrencies() {
   for (auto& [type, currency] : saveGroup.Currency) {

@@ -180,7 +180,8 @@ class SaveDataManager {
   void LoadAchievementData() { LoadRecord(SaveRecordId::Achievement); }
 
   // The plaintext (MessagePack bytes) of a record as it would be saved now, and the live
-  // record replaced from such bytes; for the save tool. Decode throws RecordDecodeError.
+  // record replaced from such bytes (repaired as a load repairs it); for tools and fuzzing.
+  // Decode throws RecordDecodeError.
   std::vector<std::uint8_t> EncodeRecordBytes(SaveRecordId id);
   void DecodeRecordBytes(SaveRecordId id, std::span<const std::uint8_t> bytes);
   // The plaintext of a stored file; throws SaveDataError.
@@ -317,7 +318,10 @@ class SaveDataManager {
   // Rebuilds the equip index from the module list. Conflicting modules (two on one page and
   // slot) go back to the inventory; the result says whether any did.
   bool RebuildEquippedModule();
+  // Values that would crash or freeze the game are replaced, with a warning.
+  void RepairLoaded(SaveRecordId id);
   void RepairLoadedModules();
+  void RepairLoadedDataMining();
   void RepairLoadedCurrencies();
   void RepairLoadedOptions();
   void RepairLoadedModulePage();

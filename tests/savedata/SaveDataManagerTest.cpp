@@ -220,6 +220,10 @@ TEST_F(SaveManagerTest, LoadedValuesThatWouldBreakTheGameAreRepaired) {
   currency.Add(10, Save_Currency{10, BigDouble::FromMantissaExponentNoNormalize(std::nan(""), 0)});
   WritePlain(Dat("currency"), EncodeRecord(currency));
   WritePlain(Dat("modulepage"), EncodeRecord(Save_ModulePage{-3}));
+  Save_DataMining mining;
+  mining.cacheToClaim = BigDouble::FromMantissaExponentNoNormalize(INFINITY, 0);
+  mining.miningTimer = std::nan("");
+  WritePlain(Dat("datamining"), EncodeRecord(mining));
   SaveModuleList modules;
   modules.push_back(std::make_shared<Save_Module>(Save_Module{11, 1, 1, 12, {}, false, 0}));  // no slot 12
   modules.push_back(std::make_shared<Save_Module>(Save_Module{12, 1, 1, 4, {}, false, -1}));  // no page -1
@@ -228,6 +232,8 @@ TEST_F(SaveManagerTest, LoadedValuesThatWouldBreakTheGameAreRepaired) {
   auto again = Started();
   EXPECT_TRUE(again->GetCurrency(10) == BigDouble::Zero);
   EXPECT_EQ(again->GetModulePageIndex(), 0);
+  EXPECT_TRUE(again->DataMining().cacheToClaim == BigDouble::Zero);
+  EXPECT_EQ(again->DataMining().miningTimer, 0.0);
   ASSERT_EQ(again->Module().size(), 2u);
   EXPECT_EQ(again->GetInventoryModules().size(), 2u);
   EXPECT_TRUE(again->EquippedModule().empty());
