@@ -56,6 +56,9 @@ class Behaviour : public Component {
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
+  // After SetParent: on every behaviour of the moved subtree, then on the old and new parents.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   friend class World;

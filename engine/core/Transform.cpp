@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Quaternion worldRot = rotation();
   const Vector3 worldScale = lossyScale();
   GameObject& g = gameObject();
+  Ref<GameObject> oldParent(parent_ ? &parent_->gameObject() : nullptr);
   DetachFromParent();
   Scene* newScene = parent ? parent->gameObject().scene_ : g.scene_;
   if (!parent) {
@@ -114,7 +115,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  Ref<GameObject> self(&g);
   g.world_->OnHierarchyChanged(g);
+  if (self) g.world_->SendParentChanged(g, oldParent.Get(), parent ? &parent->gameObject() : nullptr);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

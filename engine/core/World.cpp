@@ -121,6 +121,25 @@ void World::OnHierarchyChanged(GameObject& root) {
   }
 }
 
+void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObject* newParent) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(moved, subtree);
+  std::vector<Ref<Behaviour>> targets;
+  for (GameObject* g : subtree)
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) targets.emplace_back(b);
+  for (auto& r : targets)
+    if (Behaviour* b = r.Get()) Guard(*b, "OnTransformParentChanged", [&] { b->OnTransformParentChanged(); });
+  std::vector<Ref<Behaviour>> parents;
+  for (GameObject* p : {oldParent, newParent}) {
+    if (!p) continue;
+    for (auto& c : p->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) parents.emplace_back(b);
+  }
+  for (auto& r : parents)
+    if (Behaviour* b = r.Get()) Guard(*b, "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
+}
+
 void World::OnComponentAttached(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;

@@ -91,6 +91,8 @@ class World {
   void OnComponentAttached(Component& component);
   void OnEnabledChanged(Behaviour& behaviour);
   void OnHierarchyChanged(GameObject& subtreeRoot);
+  // Tells the moved subtree and both parents (either may be null) about a re-parenting.
+  void SendParentChanged(GameObject& moved, GameObject* oldParent, GameObject* newParent);
   void StopRoutines(Behaviour& behaviour);
 
   // Calls one hook with the per-callback guard: a throw is logged, never propagated.

@@ -61,6 +61,20 @@ struct Counted : Singleton<Counted> {
   inline static std::atomic<int> constructed = 0;
 };
 
+TEST(StaticReset, EachEngineStartBeginsWithCleanFrameworkStatics) {
+  {
+    engine::Engine engine;
+    HalcyBehaviour::BehaviourUpdateStop = true;
+    HalcyBehaviour::BehaviourTimeScale = 4;
+    ASSERT_TRUE(TestPopupManager::instance());
+    engine.Quit();
+  }
+  engine::Engine engine;
+  EXPECT_FALSE(HalcyBehaviour::BehaviourUpdateStop);
+  EXPECT_EQ(HalcyBehaviour::BehaviourTimeScale, 1.0f);
+  EXPECT_TRUE(TestPopupManager::instance());  // the quitting flag went with the old run
+}
+
 TEST(Singleton, FirstReadFromTwoThreadsConstructsOnce) {
   Counted* seen[2] = {};
   std::thread a([&] { seen[0] = Counted::instance(); });

@@ -120,6 +120,26 @@ TEST_F(ObjectModel, ReparentingUnderAnInactiveParentDisables) {
   EXPECT_FALSE(c.isActiveAndEnabled());
 }
 
+TEST_F(ObjectModel, ReparentingNotifiesTheSubtreeAndBothParents) {
+  struct Watch : engine::Behaviour {
+    std::vector<std::string>* j = nullptr;
+    void OnTransformParentChanged() override { j->push_back(gameObject().name() + " parent"); }
+    void OnTransformChildrenChanged() override { j->push_back(gameObject().name() + " children"); }
+  };
+  std::vector<std::string> j;
+  auto make = [&](const char* name, engine::Transform* parent) -> GameObject& {
+    GameObject& g = GameObject::Create(name, parent);
+    g.AddComponent<Watch>().j = &j;
+    return g;
+  };
+  GameObject& a = make("a", nullptr);
+  GameObject& b = make("b", nullptr);
+  GameObject& moved = make("moved", &a.transform());
+  make("leaf", &moved.transform());
+  moved.transform().SetParent(&b.transform());
+  EXPECT_EQ(j, (std::vector<std::string>{"moved parent", "leaf parent", "a children", "b children"}));
+}
+
 TEST_F(ObjectModel, TheTransformCannotBeDestroyedAlone) {
   engine::LogCapture capture;
   GameObject& g = GameObject::Create("g");
