@@ -97,9 +97,11 @@ void SceneManager::ActivateNow(ScenePreload& preload) {
     auto roots = boot->GetRootGameObjects();
     for (GameObject* g : roots) world.MoveToScene(*g, *scene);
   }
+  // The new scene is active during the teardown, so objects made by teardown hooks
+  // outside the dying scenes land in it.
+  world.SetActiveScene(scene);
   world.ReleaseScenes(old);
   scene->loaded_ = true;
-  world.SetActiveScene(scene);
   auto held = std::move(preload.held_);
   std::erase_if(preloads_, [&](const auto& p) { return p.get() == &preload; });
   world.Wake(held);

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -79,6 +82,11 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  if (parent && parent->gameObject().destroying_) {
+    Log::Warning(fmt::format("'{}' cannot move under '{}', which is being destroyed", gameObject().name(),
+                             parent->gameObject().name()));
+    return;
+  }
   const Vector3 worldPos = position();
   const Quaternion worldRot = rotation();
   const Vector3 worldScale = lossyScale();

@@ -295,32 +295,47 @@ void World::RunDeferredDestruction() {
   }
 }
 
-void World::DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& lone, bool runHooks) {
-  if (objects.empty() && lone.empty()) return;
+void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<Component*>& lone, bool runHooks) {
+  if (batch.empty() && lone.empty()) return;
   // ---- Phase 1: every hook of the batch, while all memory is still valid.
-  for (GameObject* g : objects) g->destroying_ = true;
+  std::vector<GameObject*> objects(batch);
   for (Component* c : lone) c->freeing_ = true;
-  std::vector<Behaviour*> behaviours;
-  for (GameObject* g : objects)
-    for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-  for (Component* c : lone)
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
-
-  if (runHooks) {
-    for (Behaviour* b : behaviours)
-      if (!b->IsDestroyed()) Reconcile(*b);  // OnDisable of the enabled ones
-    for (GameObject* g : objects)
-      if (g->destroyToken_) g->destroyToken_->Cancel();
-    for (Behaviour* b : behaviours) {
-      if (b->IsDestroyed() || !b->awoken_ || b->destroyHooked_) continue;
-      b->destroyHooked_ = true;
-      Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+  auto behavioursOf = [](const std::vector<GameObject*>& objs, std::size_t from, const std::vector<Component*>& extra) {
+    std::vector<Behaviour*> out;
+    for (std::size_t i = from; i < objs.size(); ++i)
+      for (auto& c : objs[i]->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    for (Component* c : extra)
+      if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+    return out;
+  };
+  std::size_t done = 0;
+  for (int round = 0; round < 8 && (round == 0 || done < objects.size()); ++round) {
+    const std::size_t from = done;
+    for (std::size_t i = from; i < objects.size(); ++i) objects[i]->destroying_ = true;
+    auto behaviours = behavioursOf(objects, from, round == 0 ? lone : std::vector<Component*>{});
+    if (runHooks) {
+      for (Behaviour* b : behaviours)
+        if (!b->IsDestroyed()) Reconcile(*b);  // OnDisable of the enabled ones
     }
-  } else {
-    for (GameObject* g : objects)
-      if (g->destroyToken_) g->destroyToken_->Cancel();
+    for (std::size_t i = from; i < objects.size(); ++i)
+      if (objects[i]->destroyToken_) objects[i]->destroyToken_->Cancel();
+    if (runHooks) {
+      for (Behaviour* b : behaviours) {
+        if (b->IsDestroyed() || !b->awoken_ || b->destroyHooked_) continue;
+        b->destroyHooked_ = true;
+        Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
+      }
+    }
+    done = objects.size();
+    // Children that hooks made or moved under a dying object go with it.
+    for (std::size_t i = 0; i < done; ++i)
+      for (Transform* t : objects[i]->transform_->children_)
+        if (!t->gameObject().destroying_) CollectSubtree(t->gameObject(), objects);
   }
+  for (std::size_t i = done; i < objects.size(); ++i) objects[i]->destroying_ = true;
+  // Rescanned: components added by hooks to dying objects go too (they never got hooks).
+  std::vector<Behaviour*> behaviours = behavioursOf(objects, 0, lone);
   for (Behaviour* b : behaviours) StopRoutines(*b);
   for (GameObject* g : objects) {
     for (auto& c : g->components_) c->InvalidateHandles();
@@ -374,14 +389,18 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 void World::ReleaseScenes(const std::vector<Scene*>& scenes) {
-  std::vector<GameObject*> batch;
-  for (Scene* s : scenes) {
-    s->loaded_ = false;
-    auto roots = s->roots_;
-    for (GameObject* g : roots) CollectSubtree(*g, batch);
+  for (Scene* s : scenes) s->loaded_ = false;
+  // Objects made by hooks during the teardown land in a dying scene; they go with it
+  // in a further round, so no object outlives its scene.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<GameObject*> batch;
+    for (Scene* s : scenes) {
+      auto roots = s->roots_;
+      for (GameObject* g : roots) CollectSubtree(*g, batch);
+    }
+    if (batch.empty()) break;
+    DestroyNow(batch, {}, round < 7);
   }
-  // Pending requests for these objects are served by this teardown.
-  DestroyNow(batch, {}, true);
   for (Scene* s : scenes) {
     if (activeScene_ == s) activeScene_ = nullptr;
     if (bootScene_ == s) bootScene_ = nullptr;

@@ -159,6 +159,24 @@ TEST_F(Lifecycle, TeardownRunsEveryHookBeforeFreeingAnything) {
   EXPECT_EQ(tail, (Journal{"b.OnDisable", "a.OnDisable", "b.OnDestroy", "a.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, ObjectsMadeByTeardownHooksUnderDyingParentsGoWithThem) {
+  GameObject* g = nullptr;
+  Recorder& r = Make("dying", &g);
+  engine::Ref<GameObject> late;
+  r.onDestroy = [&] {
+    GameObject& child = GameObject::Create("late", &g->transform());
+    child.AddComponent<Recorder>(j, "late");
+    g->AddComponent<Recorder>(j, "added");  // on the dying object itself
+    late = &child;
+  };
+  engine::Destroy(g);
+  engine.Frame();
+  EXPECT_FALSE(late);
+  EXPECT_EQ(engine.world().ObjectCount(), 0u);
+  EXPECT_EQ(engine.world().BehaviourCount(), 0u);
+  engine.Frame();  // nothing dangles in the dispatch lists (the sanitizer build checks)
+}
+
 TEST_F(Lifecycle, QuitSendsTheQuitHookBeforeTheTeardown) {
   Make("x");
   engine.Frame();
