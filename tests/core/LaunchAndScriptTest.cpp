@@ -2,6 +2,8 @@
 // run headless from outside.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +133,8 @@ int RunGame(const std::string& args) {
 }
 
 TEST(GameExecutable, HeadlessRunsEndAndDumpTheirState) {
-  const auto dir = std::filesystem::temp_directory_path() / "halcy_core_game";
+  // Per process: several build trees may run their suites at once.
+  const auto dir = std::filesystem::temp_directory_path() / ("halcy_core_game_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   EXPECT_EQ(RunGame("--headless --frames 30"), 0);

@@ -1,6 +1,8 @@
 // Scenes and templates from registered builders, the asset store's addresses and kinds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -56,7 +58,8 @@ struct Content : ::testing::Test {
   void SetUp() override {
     ContentRegistry::Clear();
     dir = std::filesystem::temp_directory_path() /
-          ("halcy_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("halcy_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "content" / "DataTable");
     std::filesystem::create_directories(dir / "resources" / "Fonts");
