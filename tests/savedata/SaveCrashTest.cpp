@@ -41,7 +41,9 @@ using SaveCrashTest = SaveFixture;
 
 TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicros(0, 30000);
+  // Kills land anywhere from start-up to mid-loop; on a slow or busy machine the window
+  // widens until kills also land after completed saves.
+  int maxDelayMicros = 30000;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
   Progress completed;
   int kills = 0;
@@ -56,7 +58,8 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
       SaveForever(fds[1]);
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, maxDelayMicros)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -70,6 +73,7 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
     }
     ::close(fds[0]);
     killsAfterSaves += any;
+    if (!any && maxDelayMicros < 500000) maxDelayMicros = maxDelayMicros * 5 / 4;
 
     LogCapture log;
     auto m = NewManager();
