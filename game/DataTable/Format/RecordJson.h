@@ -172,8 +172,13 @@ struct JsonFormatter<BigDouble> {
     throw JsonRecordError("expected a number or [mantissa, exponent], found " + record_detail::JsonKindName(j));
   }
   static Json To(const BigDouble& v) {
-    // A plain number while the value fits a double; the pair beyond.
-    if (v.Exponent() > -300 && v.Exponent() < 300 && std::isfinite(v.Mantissa())) return v.ToDouble();
+    // A plain number when it reads back as exactly the same value; the pair otherwise
+    // (beyond double range, or where the conversion would round the mantissa).
+    if (std::isfinite(v.Mantissa())) {
+      const double plain = v.ToDouble();
+      const BigDouble back(plain);
+      if (std::isfinite(plain) && back.Mantissa() == v.Mantissa() && back.Exponent() == v.Exponent()) return plain;
+    }
     return Json::array({v.Mantissa(), v.Exponent()});
   }
 };
