@@ -29,59 +29,74 @@ std::optional<fs::path> AssetStore::FileFor(const std::string& key) const {
   return std::nullopt;
 }
 
-BytesResult AssetStore::TryLoadBytes(const std::string& address) {
-  auto key = AssetAddress::Normalize(address);
-  if (!key) {
-    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
-    return {AssetStatus::Refused, nullptr};
+void AssetStore::LogFailure(AssetStatus status, const char* kind, const std::string& address) {
+  switch (status) {
+    case AssetStatus::Ok: return;
+    case AssetStatus::Refused:
+      Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
+      return;
+    case AssetStatus::Missing:
+      Log::Warning(fmt::format("{} '{}' not found", kind, AssetAddress::Normalize(address).value_or(address)));
+      return;
+    case AssetStatus::WrongType:
+      Log::Warning(fmt::format("{} '{}' is of another type", kind, AssetAddress::Normalize(address).value_or(address)));
+      return;
+    case AssetStatus::ReadError:
+      Log::Error(fmt::format("{} '{}' could not be read", kind, AssetAddress::Normalize(address).value_or(address)));
+      return;
   }
+}
+
+BytesResult AssetStore::TryLoadBytes(const std::string& address, bool logFailure) {
+  BytesResult r = LoadBytesQuietly(address);
+  if (logFailure) LogFailure(r.status, "Asset", address);
+  return r;
+}
+
+BytesResult AssetStore::LoadBytesQuietly(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) return {AssetStatus::Refused, nullptr};
   if (auto it = bytes_.find(*key); it != bytes_.end()) return {AssetStatus::Ok, it->second};
   auto path = FileFor(*key);
-  if (!path) {
-    Log::Warning(fmt::format("Asset '{}' not found", *key));
-    return {AssetStatus::Missing, nullptr};
-  }
+  if (!path) return {AssetStatus::Missing, nullptr};
   std::ifstream in(*path, std::ios::binary);
   auto data = std::make_shared<Bytes>();
   if (in) data->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    Log::Error(fmt::format("Asset '{}' could not be read from {}", *key, path->string()));
-    return {AssetStatus::ReadError, nullptr};
-  }
+  if (!in && !in.eof()) return {AssetStatus::ReadError, nullptr};
   bytes_[*key] = data;
   return {AssetStatus::Ok, data};
 }
 
-std::shared_ptr<void> AssetStore::LoadSettingsErased(const std::string& address, std::type_index type) {
-  auto key = AssetAddress::Normalize(address);
-  if (!key) {
-    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
-    return nullptr;
-  }
-  // The cache is checked by type too: a wrong-type read must not reinterpret the asset.
-  if (auto it = settings_.find(*key); it != settings_.end() && it->second.first == type) return it->second.second;
-  const SettingsFactory* factory = ContentRegistry::FindSettings(*key, type);
-  if (!factory) {
-    Log::Warning(fmt::format("Settings asset '{}' not found", *key));
-    return nullptr;
-  }
-  auto made = (*factory)();
-  settings_.insert_or_assign(*key, std::make_pair(std::type_index(type), made));
-  return made;
+SettingsResult AssetStore::TryLoadSettings(const std::string& address, bool logFailure) {
+  SettingsResult r = LoadSettingsQuietly(address);
+  if (logFailure) LogFailure(r.status, "Settings asset", address);
+  return r;
 }
 
-Ref<GameObject> AssetStore::LoadTemplate(const std::string& address) {
+SettingsResult AssetStore::LoadSettingsQuietly(const std::string& address) {
   auto key = AssetAddress::Normalize(address);
-  if (!key) {
-    Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
-    return {};
-  }
-  if (auto it = templates_.find(*key); it != templates_.end() && it->second) return it->second;
+  if (!key) return {AssetStatus::Refused};
+  if (auto it = settings_.find(*key); it != settings_.end()) return it->second;
+  const auto* entry = ContentRegistry::FindSettingsAny(*key);
+  if (!entry) return {AssetStatus::Missing};
+  SettingsResult r{AssetStatus::Ok, entry->first, entry->second()};
+  if (!r.asset) return {AssetStatus::ReadError};
+  settings_.emplace(*key, r);
+  return r;
+}
+
+TemplateResult AssetStore::TryLoadTemplate(const std::string& address, bool logFailure) {
+  TemplateResult r = LoadTemplateQuietly(address);
+  if (logFailure) LogFailure(r.status, "Template", address);
+  return r;
+}
+
+TemplateResult AssetStore::LoadTemplateQuietly(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) return {AssetStatus::Refused, {}};
+  if (auto it = templates_.find(*key); it != templates_.end() && it->second) return {AssetStatus::Ok, it->second};
   const TemplateBuilder* builder = ContentRegistry::FindTemplate(*key);
-  if (!builder) {
-    Log::Warning(fmt::format("Template '{}' not found", *key));
-    return {};
-  }
+  if (!builder) return {AssetStatus::Missing, {}};
   World& world = Engine::Current().world();
   world.BeginHold(nullptr, true);
   GameObject& root = world.CreateObject(AssetAddress::LastSegment(*key), nullptr);
@@ -92,7 +107,7 @@ Ref<GameObject> AssetStore::LoadTemplate(const std::string& address) {
   }
   world.EndHold();
   templates_[*key] = Ref<GameObject>(&root);
-  return Ref<GameObject>(&root);
+  return {AssetStatus::Ok, Ref<GameObject>(&root)};
 }
 
 std::string AssetStore::TemplateAddressOf(const GameObject& prototype) const {

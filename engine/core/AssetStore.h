@@ -25,11 +25,27 @@ class Transform;
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class AssetStatus { Ok, Missing, Refused, ReadError };
+enum class AssetStatus { Ok, Missing, Refused, ReadError, WrongType };
 
 struct BytesResult {
   AssetStatus status = AssetStatus::Missing;
   std::shared_ptr<const Bytes> data;
+};
+
+// A settings asset of whatever type is registered at its address.
+struct SettingsResult {
+  AssetStatus status = AssetStatus::Missing;
+  std::type_index type = typeid(void);
+  std::shared_ptr<void> asset;
+  template <class T>
+  std::shared_ptr<T> As() const {
+    return status == AssetStatus::Ok && type == typeid(T) ? std::static_pointer_cast<T>(asset) : nullptr;
+  }
+};
+
+struct TemplateResult {
+  AssetStatus status = AssetStatus::Missing;
+  Ref<GameObject> prototype;
 };
 
 class AssetStore {
@@ -39,17 +55,24 @@ class AssetStore {
   const std::filesystem::path& contentDir() const { return contentDir_; }
   const std::filesystem::path& resourceDir() const { return resourceDir_; }
 
-  // Absent and failed reads are told apart; each failure logs one line.
-  BytesResult TryLoadBytes(const std::string& address);
+  // The Try forms tell absent, refused and failed loads apart. Every failure logs one
+  // line, unless the caller writes its own (logFailure false).
+  BytesResult TryLoadBytes(const std::string& address, bool logFailure = true);
   std::shared_ptr<const Bytes> LoadBytes(const std::string& address) { return TryLoadBytes(address).data; }
 
+  // Whatever settings asset the address holds; the caller checks the type (As<T>()).
+  SettingsResult TryLoadSettings(const std::string& address, bool logFailure = true);
   template <class T>
   std::shared_ptr<T> LoadSettings(const std::string& address) {
-    return std::static_pointer_cast<T>(LoadSettingsErased(address, typeid(T)));
+    SettingsResult r = TryLoadSettings(address, false);
+    if (r.status == AssetStatus::Ok && r.type != typeid(T)) r.status = AssetStatus::WrongType;
+    LogFailure(r.status, "Settings asset", address);
+    return r.As<T>();
   }
 
   // The built prototype, kept outside every scene, dormant (no hooks ever run on it).
-  Ref<GameObject> LoadTemplate(const std::string& address);
+  TemplateResult TryLoadTemplate(const std::string& address, bool logFailure = true);
+  Ref<GameObject> LoadTemplate(const std::string& address) { return TryLoadTemplate(address).prototype; }
   // The template address a prototype was built from ("" for other objects).
   std::string TemplateAddressOf(const GameObject& prototype) const;
 
@@ -60,13 +83,16 @@ class AssetStore {
   std::optional<std::string> LoadBuiltInText(const std::string& name) const;
 
  private:
-  std::shared_ptr<void> LoadSettingsErased(const std::string& address, std::type_index type);
+  static void LogFailure(AssetStatus status, const char* kind, const std::string& address);
+  BytesResult LoadBytesQuietly(const std::string& address);
+  SettingsResult LoadSettingsQuietly(const std::string& address);
+  TemplateResult LoadTemplateQuietly(const std::string& address);
   std::optional<std::filesystem::path> FileFor(const std::string& normalized) const;
 
   std::filesystem::path contentDir_;
   std::filesystem::path resourceDir_;
   std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
-  std::map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> settings_;
+  std::map<std::string, SettingsResult> settings_;
   std::map<std::string, Ref<GameObject>> templates_;
 };
 

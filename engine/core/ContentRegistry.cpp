@@ -9,10 +9,7 @@
 
 namespace engine {
 namespace {
-struct Settings {
-  std::type_index type;
-  SettingsFactory factory;
-};
+using Settings = std::pair<std::type_index, SettingsFactory>;
 struct Registry {
   std::map<std::string, SceneBuilder> scenes;
   std::map<std::string, TemplateBuilder> templates;
@@ -61,8 +58,12 @@ const TemplateBuilder* ContentRegistry::FindTemplate(const std::string& key) {
 }
 const SettingsFactory* ContentRegistry::FindSettings(const std::string& key, std::type_index type) {
   auto it = R().settings.find(key);
-  if (it == R().settings.end() || it->second.type != type) return nullptr;
-  return &it->second.factory;
+  if (it == R().settings.end() || it->second.first != type) return nullptr;
+  return &it->second.second;
+}
+const std::pair<std::type_index, SettingsFactory>* ContentRegistry::FindSettingsAny(const std::string& key) {
+  auto it = R().settings.find(key);
+  return it == R().settings.end() ? nullptr : &it->second;
 }
 bool ContentRegistry::HasSettings(const std::string& key) { return R().settings.count(key) != 0; }
 

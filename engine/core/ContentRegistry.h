@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,8 @@ class ContentRegistry {
   static const SceneBuilder* FindScene(const std::string& normalized);
   static const TemplateBuilder* FindTemplate(const std::string& normalized);
   static const SettingsFactory* FindSettings(const std::string& normalized, std::type_index type);
+  // The registered type and factory at the address, whatever the type.
+  static const std::pair<std::type_index, SettingsFactory>* FindSettingsAny(const std::string& normalized);
   static bool HasSettings(const std::string& normalized);
   static std::vector<std::string> SceneAddresses();
 

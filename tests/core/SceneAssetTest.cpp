@@ -88,11 +88,17 @@ TEST_F(Content, BytesAreLoadedCachedAndMissingOnesLogOnce) {
   EXPECT_TRUE(assets.Exists("Assets/Content/DataTable/stat"));
 
   engine::LogCapture capture;
-  auto missing = assets.TryLoadBytes("Assets/Content/DataTable/none.bytes");
+  // The Try form tells the cases apart; each failure logs one line unless asked not to.
+  auto missing = assets.TryLoadBytes("Assets/Content/DataTable/none.bytes", false);
   EXPECT_EQ(missing.status, engine::AssetStatus::Missing);
   EXPECT_FALSE(missing.data);
-  auto refused = assets.TryLoadBytes("Assets/Content/../../secret");
+  auto refused = assets.TryLoadBytes("Assets/Content/../../secret", false);
   EXPECT_EQ(refused.status, engine::AssetStatus::Refused);
+  EXPECT_TRUE(capture.Messages().empty());
+  EXPECT_FALSE(assets.LoadBytes("Assets/Content/DataTable/none.bytes"));
+  EXPECT_EQ(assets.TryLoadBytes("Assets/Content/../../secret").status, engine::AssetStatus::Refused);
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Asset 'Assets/Content/DataTable/none' not found"), 1);
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "refused: '..' would leave the content root"), 1);
   EXPECT_EQ(capture.Messages().size(), 2u);
 
   EXPECT_EQ(assets.LoadBuiltInText("Fonts/ko.txt").value_or(""), "noto");
@@ -112,8 +118,14 @@ TEST_F(Content, SettingsAssetsAreTypedAndShared) {
   EXPECT_FLOAT_EQ(a->dragMillimetres, 2.5f);
   EXPECT_EQ(engine.assets().LoadSettings<Tuning>("Assets/Content/Scriptables/Tuning.asset"), a);
   engine::LogCapture capture;
+  // Another type yields nothing although the asset exists; the asset stays cached.
   EXPECT_FALSE(engine.assets().LoadSettings<Other>("Assets/Content/Scriptables/Tuning"));
-  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/Tuning' not found"), 1);
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/Tuning' is of another type"), 1);
+  auto any = engine.assets().TryLoadSettings(" Assets/Content/Scriptables/Tuning ");
+  EXPECT_EQ(any.As<Tuning>(), a);
+  EXPECT_EQ(any.As<Other>(), nullptr);
+  EXPECT_FALSE(engine.assets().LoadSettings<Tuning>("Assets/Content/Scriptables/None"));
+  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/None' not found"), 1);
 }
 
 TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
