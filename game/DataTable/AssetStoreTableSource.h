@@ -4,13 +4,18 @@
 //   DataTableLoader::SetDefaultBytesSource(AssetStoreTableSource(engine.assets()));
 //
 // Header-only, so the table module itself needs no engine core (the tools load tables
-// without an engine). A missing or unreadable asset is an absent table; the store logs it.
+// without an engine). The store must outlive the loader (the engine's store lives for the
+// process). A missing asset is an absent table and logs nothing; an asset that exists but
+// cannot be read is an absent table too, with the store's line saying why.
 #include "engine/core/AssetStore.h"
 #include "game/DataTable/DataTableLoader.h"
 
 inline DataTableLoader::BytesSource AssetStoreTableSource(engine::AssetStore& store) {
   return [&store](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
-    const auto result = store.TryLoadBytes(std::string(address));
+    auto result = store.TryLoadBytes(std::string(address), /*logFailure=*/false);
+    if (result.status != engine::AssetStatus::Ok && result.status != engine::AssetStatus::Missing) {
+      result = store.TryLoadBytes(std::string(address));  // once more, for the store's log line
+    }
     if (!result.data) return std::nullopt;
     return *result.data;
   };

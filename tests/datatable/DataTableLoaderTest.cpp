@@ -161,8 +161,10 @@ TEST(DataTableLoader, ReadsTablesThroughTheAssetStore) {
 
   engine::AssetStore store(root / "content", root / "resources");
   DataTableLoader loader(AssetStoreTableSource(store));
+  engine::LogCapture capture;
   EXPECT_EQ(Keys(loader.Stat()), (std::vector<int>{10, 20}));
   EXPECT_TRUE(loader.Global().empty());
+  EXPECT_TRUE(capture.Messages().empty());  // an absent table is no message
   fs::remove_all(root);
 }
 
