@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/DataTable/Enum/CurrencyType.h"
 #include "game/SaveData/Enum_ModuleIndex.h"
 #include "game/SaveData/SaveCipher.h"
 #include "game/SaveData/SaveGroup.h"
@@ -201,11 +202,11 @@ class SaveDataManager {
   bool GetNodeEnabled(int32_t nodeGroupId) const;
   bool GetNodeUnlocked(int32_t nodeGroupId) const;
 
-  // currencyType is the CurrencyType value (Bit 10, Byte 20, RAM 30, Cache 40, Script 50).
-  void AddCurrency(int32_t currencyType, int32_t value);
-  BigDouble GetCurrency(int32_t currencyType) const;
-  bool GetCurrencyVisible(int32_t currencyType) const;
-  void SetCurrencyVisible(int32_t currencyType, bool visible);
+  // Balances are keyed by the CurrencyType value; any value is accepted.
+  void AddCurrency(CurrencyType currencyType, int32_t value);
+  BigDouble GetCurrency(CurrencyType currencyType) const;
+  bool GetCurrencyVisible(CurrencyType currencyType) const;
+  void SetCurrencyVisible(CurrencyType currencyType, bool visible);
 
   void SetSectorData(int32_t sectorId, int32_t sectorLevel);
   void SetSectorData(int32_t sectorGroupId, int32_t sectorId, int32_t sectorLevel);

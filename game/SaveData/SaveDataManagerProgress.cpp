@@ -11,20 +11,14 @@ using engine::Log;
 
 namespace {
 
-constexpr int32_t kBit = 10;
-constexpr int32_t kByte = 20;
-constexpr int32_t kRAM = 30;
-constexpr int32_t kCache = 40;
-constexpr int32_t kScript = 50;
-
 // The Save_ETC flag of a currency; Bit and unknown types have none.
 template <typename Etc>
-auto VisibleFlag(Etc& etc, int32_t currencyType) -> decltype(&etc.visible_Byte) {
+auto VisibleFlag(Etc& etc, CurrencyType currencyType) -> decltype(&etc.visible_Byte) {
   switch (currencyType) {
-    case kByte: return &etc.visible_Byte;
-    case kRAM: return &etc.visible_RAM;
-    case kCache: return &etc.visible_Cache;
-    case kScript: return &etc.visible_Script;
+    case CurrencyType::Byte: return &etc.visible_Byte;
+    case CurrencyType::RAM: return &etc.visible_RAM;
+    case CurrencyType::Cache: return &etc.visible_Cache;
+    case CurrencyType::Script: return &etc.visible_Script;
     default: return nullptr;
   }
 }
@@ -104,27 +98,28 @@ bool SaveDataManager::GetNodeUnlocked(int32_t nodeGroupId) const {
 
 // --- currencies ---------------------------------------------------------------------------------
 
-void SaveDataManager::AddCurrency(int32_t currencyType, int32_t value) {
-  if (auto* entry = saveGroup.Currency.TryGet(currencyType)) {
+void SaveDataManager::AddCurrency(CurrencyType currencyType, int32_t value) {
+  const auto key = static_cast<int32_t>(currencyType);
+  if (auto* entry = saveGroup.Currency.TryGet(key)) {
     entry->currencyValue = entry->currencyValue + BigDouble(value);
   } else {
-    saveGroup.Currency.Add(currencyType, Save_Currency{currencyType, BigDouble(value)});
+    saveGroup.Currency.Add(key, Save_Currency{key, BigDouble(value)});
   }
   SaveCurrencyData();
 }
 
-BigDouble SaveDataManager::GetCurrency(int32_t currencyType) const {
-  const auto* entry = saveGroup.Currency.TryGet(currencyType);
+BigDouble SaveDataManager::GetCurrency(CurrencyType currencyType) const {
+  const auto* entry = saveGroup.Currency.TryGet(static_cast<int32_t>(currencyType));
   return entry ? entry->currencyValue : BigDouble::Zero;
 }
 
-bool SaveDataManager::GetCurrencyVisible(int32_t currencyType) const {
-  if (currencyType == kBit) return true;
+bool SaveDataManager::GetCurrencyVisible(CurrencyType currencyType) const {
+  if (currencyType == CurrencyType::Bit) return true;
   const int32_t* flag = VisibleFlag(saveGroup.ETC, currencyType);
   return flag && *flag == 1;
 }
 
-void SaveDataManager::SetCurrencyVisible(int32_t currencyType, bool visible) {
+void SaveDataManager::SetCurrencyVisible(CurrencyType currencyType, bool visible) {
   int32_t* flag = VisibleFlag(saveGroup.ETC, currencyType);
   if (!flag) return;  // Bit is always shown; other types have no flag
   const int32_t value = visible ? 1 : 0;

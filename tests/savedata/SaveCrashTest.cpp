@@ -30,9 +30,9 @@ struct Progress {
   for (;;) {
     ++counter;
     m.SetBenchmarkData(counter, counter);
-    m.AddCurrency(10, 1);
+    m.AddCurrency(CurrencyType::Bit, 1);
     m.SetGameSpeedRate(counter % 2 ? 1.5f : 2.0f);
-    const Progress done{counter, static_cast<int64_t>(m.GetCurrency(10).ToDouble())};
+    const Progress done{counter, static_cast<int64_t>(m.GetCurrency(CurrencyType::Bit).ToDouble())};
     if (::write(reportFd, &done, sizeof done) != static_cast<ssize_t>(sizeof done)) ::_exit(3);
   }
 }
@@ -81,8 +81,8 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
     ASSERT_EQ(log.Count(LogType::Error, ""), 0) << "after kill " << kills;
     ASSERT_GE(m->Benchmark().HighRecord, completed.benchmark) << "after kill " << kills;
     ASSERT_LE(m->Benchmark().HighRecord, completed.benchmark + 1) << "after kill " << kills;
-    ASSERT_GE(m->GetCurrency(10).ToDouble(), static_cast<double>(completed.bit)) << "after kill " << kills;
-    completed = {m->Benchmark().HighRecord, static_cast<int64_t>(m->GetCurrency(10).ToDouble())};
+    ASSERT_GE(m->GetCurrency(CurrencyType::Bit).ToDouble(), static_cast<double>(completed.bit)) << "after kill " << kills;
+    completed = {m->Benchmark().HighRecord, static_cast<int64_t>(m->GetCurrency(CurrencyType::Bit).ToDouble())};
   }
   EXPECT_GE(kills, 50);
   EXPECT_GE(killsAfterSaves, 10) << "too few kills landed after a completed save to mean anything";

@@ -88,7 +88,7 @@ TEST_F(SaveManagerTest, RecordEncodingsMatchTheStoredForm) {
 TEST_F(SaveManagerTest, ProgressSurvivesARestart) {
   {
     auto m = Started();
-    m->AddCurrency(10, 250);
+    m->AddCurrency(CurrencyType::Bit, 250);
     m->SetNodeData(100, 101);
     m->SetSectorData(30, 5);
     m->SetAchievementUnlocked(50, 1700000000);
@@ -99,7 +99,7 @@ TEST_F(SaveManagerTest, ProgressSurvivesARestart) {
   auto m = Started();
   EXPECT_EQ(log.Count(LogType::Info, "data loaded successfully from main file"), 15);
   EXPECT_EQ(log.Count(LogType::Info, "data saved successfully"), 0) << "a steady start-up writes nothing";
-  EXPECT_TRUE(m->GetCurrency(10) == BigDouble(250));
+  EXPECT_TRUE(m->GetCurrency(CurrencyType::Bit) == BigDouble(250));
   EXPECT_TRUE(m->GetNodeUnlocked(100));
   EXPECT_TRUE(m->GetSectorCleared(30));
   EXPECT_TRUE(m->IsAchievementUnlocked(50));
@@ -174,7 +174,7 @@ TEST_F(SaveManagerTest, MissingFilesFollowEachRecordsRule) {
 TEST_F(SaveManagerTest, NothingIsWrittenBeforeInitialize) {
   LogCapture log;
   auto m = NewManager();
-  m->AddCurrency(10, 5);
+  m->AddCurrency(CurrencyType::Bit, 5);
   m->SaveAllData();
   EXPECT_TRUE(log.Contains(LogType::Error, "Failed to save currency data: SaveDataManager is not initialized"));
   EXPECT_FALSE(fs::exists(Folder()));
@@ -184,9 +184,9 @@ TEST_F(SaveManagerTest, AMissingFolderFailsEachSaveAndStartUpMakesItAgain) {
   auto m = Started();
   fs::remove_all(Folder());
   LogCapture log;
-  m->AddCurrency(10, 5);
+  m->AddCurrency(CurrencyType::Bit, 5);
   EXPECT_TRUE(log.Contains(LogType::Error, "Failed to save currency data: "));
-  EXPECT_TRUE(m->GetCurrency(10) == BigDouble(5)) << "the change stays in memory";
+  EXPECT_TRUE(m->GetCurrency(CurrencyType::Bit) == BigDouble(5)) << "the change stays in memory";
   auto again = Started();
   EXPECT_TRUE(fs::exists(Dat("node")));
 }
@@ -230,7 +230,7 @@ TEST_F(SaveManagerTest, LoadedValuesThatWouldBreakTheGameAreRepaired) {
   modules.push_back(nullptr);
   WritePlain(Dat("module"), EncodeRecord(modules));
   auto again = Started();
-  EXPECT_TRUE(again->GetCurrency(10) == BigDouble::Zero);
+  EXPECT_TRUE(again->GetCurrency(CurrencyType::Bit) == BigDouble::Zero);
   EXPECT_EQ(again->GetModulePageIndex(), 0);
   EXPECT_TRUE(again->DataMining().cacheToClaim == BigDouble::Zero);
   EXPECT_EQ(again->DataMining().miningTimer, 0.0);
@@ -247,11 +247,11 @@ TEST_F(SaveManagerTest, DeletingTheFilesLeadsToAFirstRunThatKeepsNoAchievements)
   EXPECT_TRUE(log.Contains(LogType::Info, "Save files deleted"));
   EXPECT_TRUE(fs::is_empty(Folder()));
   EXPECT_TRUE(m->IsAchievementUnlocked(3)) << "memory is untouched";
-  m->AddCurrency(10, 1);
+  m->AddCurrency(CurrencyType::Bit, 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1);
   auto again = Started();
   EXPECT_FALSE(again->IsAchievementUnlocked(3));
-  EXPECT_TRUE(again->GetCurrency(10) == BigDouble::Zero);
+  EXPECT_TRUE(again->GetCurrency(CurrencyType::Bit) == BigDouble::Zero);
 }
 
 TEST_F(SaveManagerTest, ShutdownWritesEveryRecordOnce) {

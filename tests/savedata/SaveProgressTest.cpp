@@ -13,25 +13,25 @@ using SaveProgressTest = SaveFixture;
 TEST_F(SaveProgressTest, CurrenciesAndTheirDisplayFlags) {
   auto m = Started();
   LogCapture log;
-  m->AddCurrency(10, 3);
-  m->AddCurrency(10, -5);
-  EXPECT_TRUE(m->GetCurrency(10) == BigDouble(-2)) << "no lower bound";
+  m->AddCurrency(CurrencyType::Bit, 3);
+  m->AddCurrency(CurrencyType::Bit, -5);
+  EXPECT_TRUE(m->GetCurrency(CurrencyType::Bit) == BigDouble(-2)) << "no lower bound";
   m->Currency().erase(20);
-  EXPECT_TRUE(m->GetCurrency(20) == BigDouble::Zero);
+  EXPECT_TRUE(m->GetCurrency(CurrencyType::Byte) == BigDouble::Zero);
   EXPECT_FALSE(m->Currency().contains(20)) << "reading creates nothing";
-  m->AddCurrency(20, -7);
-  EXPECT_TRUE(m->GetCurrency(20) == BigDouble(-7));
+  m->AddCurrency(CurrencyType::Byte, -7);
+  EXPECT_TRUE(m->GetCurrency(CurrencyType::Byte) == BigDouble(-7));
   EXPECT_EQ(m->Currency().back().first, 20);
   EXPECT_EQ(Saves(log, "Currency"), 3);
 
-  EXPECT_TRUE(m->GetCurrencyVisible(10));
-  EXPECT_FALSE(m->GetCurrencyVisible(40));
-  EXPECT_FALSE(m->GetCurrencyVisible(99));
-  m->SetCurrencyVisible(10, false);
-  m->SetCurrencyVisible(40, true);
-  m->SetCurrencyVisible(40, true);
-  EXPECT_TRUE(m->GetCurrencyVisible(40));
-  EXPECT_TRUE(m->GetCurrencyVisible(10));
+  EXPECT_TRUE(m->GetCurrencyVisible(CurrencyType::Bit));
+  EXPECT_FALSE(m->GetCurrencyVisible(CurrencyType::Cache));
+  EXPECT_FALSE(m->GetCurrencyVisible(static_cast<CurrencyType>(99)));
+  m->SetCurrencyVisible(CurrencyType::Bit, false);
+  m->SetCurrencyVisible(CurrencyType::Cache, true);
+  m->SetCurrencyVisible(CurrencyType::Cache, true);
+  EXPECT_TRUE(m->GetCurrencyVisible(CurrencyType::Cache));
+  EXPECT_TRUE(m->GetCurrencyVisible(CurrencyType::Bit));
   EXPECT_EQ(Saves(log, "ETC"), 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SaveProgressTest, ResetKeepsAchievementsAndTheEndingOnly) {
   m->SetGameClear(true);
   m->SetAchievementUnlocked(1, 10);
   m->SetAchievementUnlocked(2, 20);
-  m->AddCurrency(40, 99);
+  m->AddCurrency(CurrencyType::Cache, 99);
   m->SetModulePageIndex(2);
   m->AddModule(100, 10);
   m->SetBenchmarkData(50, 40);
