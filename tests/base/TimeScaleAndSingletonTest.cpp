@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <latch>
 #include <thread>
 
 #include "engine/core/ContentRegistry.h"
@@ -56,7 +57,7 @@ struct Counted : Singleton<Counted> {
   Counted() {
     ++constructed;
     // Widen the window in which a second unlocked reader would construct again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 20000; ++i) std::this_thread::yield();
   }
   inline static std::atomic<int> constructed = 0;
 };
@@ -77,8 +78,15 @@ TEST(StaticReset, EachEngineStartBeginsWithCleanFrameworkStatics) {
 
 TEST(Singleton, FirstReadFromTwoThreadsConstructsOnce) {
   Counted* seen[2] = {};
-  std::thread a([&] { seen[0] = Counted::instance(); });
-  std::thread b([&] { seen[1] = Counted::instance(); });
+  std::latch go(2);
+  std::thread a([&] {
+    go.arrive_and_wait();
+    seen[0] = Counted::instance();
+  });
+  std::thread b([&] {
+    go.arrive_and_wait();
+    seen[1] = Counted::instance();
+  });
   a.join();
   b.join();
   EXPECT_EQ(Counted::constructed.load(), 1);
