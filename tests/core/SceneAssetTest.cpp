@@ -240,17 +240,23 @@ TEST_F(Scenes, ASceneThatLoadsAnotherFromItsHooksCompletesInOrder) {
 
 TEST_F(Scenes, BootHooksRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
   Register();
+  // Start-up hooks stay registered for the process: they act only while this test runs.
   static Journal* journal = nullptr;
   journal = &j;
+  struct Unset {
+    ~Unset() { journal = nullptr; }
+  } unset;
   static bool registered = false;
   if (!registered) {
     registered = true;
     engine::RuntimeInitialize::Register(engine::InitializePhase::BeforeSceneLoad, "test", [] {
+      if (!journal) return;
       journal->push_back("before");
       GameObject::Create("early");
     });
-    engine::RuntimeInitialize::Register(engine::InitializePhase::AfterSceneLoad, "test",
-                                        [] { journal->push_back("after"); });
+    engine::RuntimeInitialize::Register(engine::InitializePhase::AfterSceneLoad, "test", [] {
+      if (journal) journal->push_back("after");
+    });
   }
   engine::Engine engine(Config());
   ASSERT_TRUE(engine.Boot("Assets/Content/Scenes/A"));
