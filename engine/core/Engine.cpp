@@ -108,6 +108,10 @@ void Engine::RunSlot(FrameSlot slot) {
 
 void Engine::Frame(float realDelta) {
   if (hasQuit_) return;
+  if (inFrame_) {
+    Log::Error("Engine::Frame called from inside a frame; ignored");
+    return;
+  }
   inFrame_ = true;
   time_.BeginFrame(realDelta);
 
