@@ -171,7 +171,8 @@ bool Preferences::Save() {
   if (!s.dirty) return true;
 
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : s.values) {
+  for (const auto& entry : s.values) {
+    const std::string& key = entry.first;  // a named reference: clang 14 cannot capture bindings
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -181,7 +182,7 @@ bool Preferences::Save() {
             root[key] = v;
           }
         },
-        value);
+        entry.second);
   }
   // Replace, don't throw, on invalid UTF-8 in a key or string: the rest must still save.
   const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
