@@ -74,7 +74,15 @@ class BuiltTables {
     Json text = Json::array();
     for (const auto& member : EnumMembers<TextEnum>::Members()) {
       const int id = static_cast<int>(member.value);
-      if (id != dropTextId) text.push_back({{"ID", id}, {"text_enum", id}, {"en", std::string(member.name)}});
+      if (id == dropTextId) continue;
+      Json row = {{"ID", id}, {"text_enum", id}};
+      for (const char* language : {"ko", "en", "ja", "zh_CN", "ru", "pt_BR"})
+        row[language] = std::string(language) + ":" + std::string(member.name);
+      if (broken && id == 10) {  // one missing language and one copied sentence
+        row["ja"] = "";
+        row["en"] = row["ru"] = "Same words";
+      }
+      text.push_back(row);
     }
     Compile("text.json", text.dump());
   }
@@ -196,7 +204,9 @@ TEST(TableTool, CheckListsEveryBrokenReferenceAndFails) {
       "mode_benchmark.bytes: row 1 column ModuleDropGroupID names module group 501, which has no rows",
       "mode_benchmark.bytes: row 1 column Attack_Cycle_Min is 0, must be above 0",
       "resource_packing.bytes: row 1 Resource_ValuePerUnit is 0, must be above 0",
-      "10 problem(s)",
+      "text.bytes: text id 10 has no ja text",
+      "text.bytes: text id 10 has the same en and ru text \"Same words\"",
+      "12 problem(s)",
   };
   for (const char* line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

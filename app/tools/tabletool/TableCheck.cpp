@@ -118,11 +118,34 @@ class Checker {
         Problem("text.bytes: no row for text id {} ({})", static_cast<int>(member.value), member.name);
       }
     }
+    for (const auto& [id, row] : text) CheckTextCells(id, *row);
     for (const auto& [group, rows] : tables_.Mode_ExtraStage()) {
       const auto& first = *rows.front().second;
       if (!first.result_TextEnum || !EnumFromName<TextEnum>(*first.result_TextEnum)) {
         Problem("mode_extrastage.bytes: group {} result_TextEnum \"{}\" names no text id", group,
                 first.result_TextEnum.value_or("null"));
+      }
+    }
+  }
+
+  // Every language is written out: no empty cell, and no cell copied from another language
+  // unless it is a proper name (one short word such as "Bit" or "Malware").
+  void CheckTextCells(int id, const DataTable_Text& row) {
+    const std::pair<const char*, const std::optional<std::string>*> cells[] = {
+        {"ko", &row.ko}, {"en", &row.en}, {"ja", &row.ja},
+        {"zh_CN", &row.zh_CN}, {"ru", &row.ru}, {"pt_BR", &row.pt_BR}};
+    for (const auto& [language, cell] : cells) {
+      if (!*cell || (*cell)->empty()) Problem("text.bytes: text id {} has no {} text", id, language);
+    }
+    auto properName = [](const std::string& t) { return t.size() <= 12 && t.find(' ') == std::string::npos; };
+    for (std::size_t a = 0; a < std::size(cells); ++a) {
+      for (std::size_t b = a + 1; b < std::size(cells); ++b) {
+        const auto& x = *cells[a].second;
+        const auto& y = *cells[b].second;
+        if (x && y && !x->empty() && *x == *y && !properName(*x)) {
+          Problem("text.bytes: text id {} has the same {} and {} text \"{}\"", id, cells[a].first,
+                  cells[b].first, *x);
+        }
       }
     }
   }
