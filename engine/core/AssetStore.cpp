@@ -75,12 +75,12 @@ SettingsResult AssetStore::TryLoadSettings(const std::string& address, bool logF
 
 SettingsResult AssetStore::LoadSettingsQuietly(const std::string& address) {
   auto key = AssetAddress::Normalize(address);
-  if (!key) return {AssetStatus::Refused};
+  if (!key) return {AssetStatus::Refused, typeid(void), nullptr};
   if (auto it = settings_.find(*key); it != settings_.end()) return it->second;
   const auto* entry = ContentRegistry::FindSettingsAny(*key);
-  if (!entry) return {AssetStatus::Missing};
+  if (!entry) return {AssetStatus::Missing, typeid(void), nullptr};
   SettingsResult r{AssetStatus::Ok, entry->first, entry->second()};
-  if (!r.asset) return {AssetStatus::ReadError};
+  if (!r.asset) return {AssetStatus::ReadError, typeid(void), nullptr};
   settings_.emplace(*key, r);
   return r;
 }

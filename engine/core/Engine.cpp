@@ -186,13 +186,13 @@ void Engine::Quit() {
 
 void Engine::NotifyFocus(bool focused) {
   auto listeners = focusListeners_;
-  for (auto& [id, fn] : listeners) GuardListener("focus", [&] { fn(focused); });
+  for (auto& entry : listeners) GuardListener("focus", [&] { entry.second(focused); });
   world_->SendApplicationFocus(focused);
 }
 
 void Engine::NotifyPause(bool paused) {
   auto listeners = pauseListeners_;
-  for (auto& [id, fn] : listeners) GuardListener("pause", [&] { fn(paused); });
+  for (auto& entry : listeners) GuardListener("pause", [&] { entry.second(paused); });
   world_->SendApplicationPause(paused);
 }
 
