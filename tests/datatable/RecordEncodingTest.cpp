@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ZoneGuard.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -217,30 +219,6 @@ TEST(RecordEncoding, DamagedOrHostileBytesFailWithinTheLimits) {
   EXPECT_EQ(DecodeRecord<std::int32_t>(Bytes{0x05, 0xc1, 0xc1}), 5);
 }
 
-}  // namespace
-
-namespace {
-
-class ScopedZone {
- public:
-  explicit ScopedZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(RecordEncoding, DateTimesTakeTheSmallestTimestampForm) {
   using engine::DateTime;
   using engine::DateTimeKind;
@@ -273,7 +251,7 @@ TEST(RecordEncoding, DateTimesTakeTheSmallestTimestampForm) {
 TEST(RecordEncoding, LocalTimesAreWrittenAsTheSameInstantInUtc) {
   using engine::DateTime;
   using engine::DateTimeKind;
-  ScopedZone seoul("Asia/Seoul");
+  ZoneGuard seoul("Asia/Seoul");
   const DateTime local(2024, 1, 1, 9, 0, 0, 0, DateTimeKind::Local);
   const DateTime utc(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(Enc(local), Enc(utc));

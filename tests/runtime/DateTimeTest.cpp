@@ -2,40 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ZoneGuard.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
 using engine::DateTime;
 using engine::DateTimeKind;
-
-namespace {
-
-// Puts the process in a fixed zone for the test and restores the previous one.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* tz) {
-    const char* old = std::getenv("TZ");
-    hadOld_ = old != nullptr;
-    if (hadOld_) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (hadOld_) {
-      setenv("TZ", old_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
-};
-
-}  // namespace
 
 TEST(DateTime, CalendarFieldsAndTicksAgree) {
   struct Case {

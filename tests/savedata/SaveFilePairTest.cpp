@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SaveData/SaveDataError.h"
-#include "tests/savedata/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

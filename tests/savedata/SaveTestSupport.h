@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveFilePair.h"
-#include "tests/savedata/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 inline SaveKey TestKey() { return *SaveKey::FromText("test-key-0123456"); }
 

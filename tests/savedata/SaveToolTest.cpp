@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/savedata/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -2,36 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ZoneGuard.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
 using engine::DateTime;
-
-namespace {
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* tz) {
-    const char* old = std::getenv("TZ");
-    hadOld_ = old != nullptr;
-    if (hadOld_) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (hadOld_) {
-      setenv("TZ", old_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
-};
-}  // namespace
 
 TEST(UtilServerTime, FollowsTheServerClockAndZone) {
   ZoneGuard zone("XYZ-5:30");  // half-hour zone east of UTC

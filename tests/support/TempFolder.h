@@ -1,10 +1,10 @@
 #pragma once
 // A fresh folder per test, removed afterwards.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 class TempFolder {
  public:
@@ -12,7 +12,7 @@ class TempFolder {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::random_device rd;
     path_ = std::filesystem::temp_directory_path() /
-            ("halcy_platform_" + std::string(info ? info->name() : "x") + "_" + std::to_string(rd()));
+            ("halcy_" + std::string(info ? info->name() : "x") + "_" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
