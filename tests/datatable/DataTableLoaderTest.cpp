@@ -91,9 +91,18 @@ TEST(DataTableLoader, UndecodableFileFailsEveryAccessAndLeavesOthersAlone) {
   fixture.SetBytes("weapon.bytes", {0x05});        // a single integer, not a list
   fixture.SetBytes("currency.bytes", {0xc0});      // nil instead of a list
   fixture.SetBytes("enemy.bytes", {0x91, 0x91, 0xa1, 'x'});  // a text where GroupID is
+  fixture.SetBytes("mode_sector.bytes", {0x91, 0x95, 0x01, 0x00, 0x00, 0x00, 0xc0});  // nil Correct_Cycle
   fixture.SetRows<DataTable_Stat>("stat.bytes", {Stat(10, 1)});
   DataTableLoader loader(fixture.Source());
 
+  try {
+    loader.Mode_Sector();
+    FAIL() << "a nil big number decoded";
+  } catch (const RecordDecodeError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("DataTable_Mode_Sector.Correct_Cycle: typecode is null, struct not supported"),
+              std::string::npos) << what;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_THROW(loader.Weapon(), RecordDecodeError);
     EXPECT_THROW(loader.Currency(), RecordDecodeError);
@@ -138,6 +147,9 @@ TEST(DataTableLoader, LoadAllDataReplacesNamedTablesAndKeepsOldOnesAlive) {
   fixture.SetBytes("stat.bytes", EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1), Stat(20, 1)}));
   loader.LoadAllData({"Stat.bytes", "stat.bytes", "unknown.bytes"});
   EXPECT_EQ(loader.Stat().size(), 2u);
+  // Names match exactly: only "stat.bytes" loaded again, the other two were passed over.
+  EXPECT_EQ(fixture.Requests(), (std::vector<std::string>{"Assets/Content/DataTable/binary/stat.bytes",
+                                                          "Assets/Content/DataTable/binary/stat.bytes"}));
   EXPECT_EQ(before.size(), 1u);  // still a live table, not a dangling one
 }
 

@@ -232,6 +232,12 @@ TEST(RecordEncoding, DateTimesTakeTheSmallestTimestampForm) {
       // 1970-01-01T00:00:00.5Z: a sub-second part -> fixext 8 (500000000 ns << 34).
       {DateTime(DateTime::UnixEpochTicks + 5'000'000, DateTimeKind::Utc),
        {0xd7, 0xff, 0x77, 0x35, 0x94, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      // The last second that fits 34 bits, with a sub-second part -> still fixext 8.
+      {DateTime(DateTime::UnixEpochTicks + 17179869183LL * DateTime::TicksPerSecond + 5'000'000, DateTimeKind::Utc),
+       {0xd7, 0xff, 0x77, 0x35, 0x94, 0x03, 0xff, 0xff, 0xff, 0xff}},
+      // 2^34 seconds (in 2514) no longer fits the 64-bit word -> ext 8 of 12 bytes.
+      {DateTime(DateTime::UnixEpochTicks + 17179869184LL * DateTime::TicksPerSecond, DateTimeKind::Utc),
+       {0xc7, 0x0c, 0xff, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00}},
       // 1969-12-31T23:59:59Z: before 1970 -> ext 8 of 12 bytes.
       {DateTime(DateTime::UnixEpochTicks - DateTime::TicksPerSecond, DateTimeKind::Utc),
        {0xc7, 0x0c, 0xff, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},

@@ -59,4 +59,41 @@ TEST(TableRows, WireTypesFollowTheColumnsNotTheirNames) {
   EXPECT_EQ(std::get<5>(DataTable_Mode_Overclock::RecordFields()).name, "deacription");
 }
 
+TEST(TableRows, EveryColumnHasTheWireKindOfItsTable) {
+  // One letter per column in wire order (enumerations and text ids are integers).
+  const std::map<std::string_view, std::string_view> kinds = {
+      {"Achievement", "iiisssiiss"},
+      {"Currency", "iiiiisss"},
+      {"Enemy", "iiiiisiifsBBBBBBBBB"},
+      {"EnemyGroup", "iiiii"},
+      {"EnemyUpgrade", "iiifff"},
+      {"Global", "ifffsf"},
+      {"Mode_Benchmark", "iiiiBBfffffffffi"},
+      {"Mode_Benchmark_ModuleGroup", "iiiii"},
+      {"Mode_ExtraStage", "iiiifssfiiiBBBfiiBifBBBifBBBifBBBifBBsiis"},
+      {"Mode_Infinity", "iiffiBffffBBBBfBBBBBfB"},
+      {"Mode_Overclock", "iiiiiisifiifiiBBBfffiBiBiBiB"},
+      {"Mode_Sector", "iiiiBBBBBfBfBifBBiii"},
+      {"Module", "iiiiisifBBBsiBiBiBiiii"},
+      {"Module_Share_Correction", "iiiiiiii"},
+      {"Node", "iiiiiififiis"},
+      {"Node_Prev", "iiiiiififiis"},
+      {"PSE_Option", "iisssfff"},
+      {"Resource_Packing", "iiii"},
+      {"Stat", "iisiibBBiss"},
+      {"Text", "iiissssss"},
+      {"Tutorial", "iiiiiffsiifff"},
+      {"Weapon", "iiiiisBBBssiBBBBBBiBiBiBiBiBiB"},
+  };
+  ForEachDataTable([&](auto descriptor) {
+    using Row = typename decltype(descriptor)::Row;
+    EXPECT_EQ(WireKinds<Row>(), kinds.at(descriptor.property)) << descriptor.property;
+  });
+  // Same-kind neighbours that two tables order differently.
+  EXPECT_EQ(std::get<10>(DataTable_Enemy::RecordFields()).name, "Enm_DMG_Multiply");
+  EXPECT_EQ(std::get<11>(DataTable_Enemy::RecordFields()).name, "Enm_HP_Multiply");
+  EXPECT_EQ(std::get<3>(DataTable_EnemyUpgrade::RecordFields()).name, "Enm_HP_Multiply");
+  EXPECT_EQ(std::get<4>(DataTable_EnemyUpgrade::RecordFields()).name, "Enm_DMG_Multiply");
+}
+
 }  // namespace
