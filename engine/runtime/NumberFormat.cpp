@@ -480,6 +480,11 @@ std::optional<std::string> FormatFloating(F value, std::string_view format, int 
     RoundNumber(n, s.precision);
     return General(n, s.precision, s.letter == 'g' ? 'e' : 'E');
   }
+  // "E" asking for more digits than the pre-rounding keeps (E15 and up on a double, E7
+  // and up on a float) starts from the round-trip digits, as the runtime does.
+  if (upper == 'E' && s.precision >= precision) {
+    return FormatStandardNumber(FromFloating(value, roundTrip), s, roundTrip);
+  }
   return FormatStandardNumber(FromFloating(value, precision), s, precision);
 }
 

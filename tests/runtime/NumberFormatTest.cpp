@@ -57,6 +57,8 @@ TEST(NumberFormat, DoublesFollowTheRuntimeRules) {
       {1234.5678, "E2", "1.23E+003"},
       {-0.0001, "e3", "-1.000e-004"},
       {0.0, "E2", "0.00E+000"},
+      {0.1, "E14", "1.00000000000000E-001"},        // fifteen digits: pre-rounded
+      {0.1, "E16", "1.0000000000000001E-001"},      // more: the round-trip digits
       {1234567.891, "N", "1,234,567.89"},
       {1234567.891, "N0", "1,234,568"},
       // Custom patterns.
@@ -106,6 +108,8 @@ TEST(NumberFormat, FloatsRoundToSevenDigitsIntegersKeepAll) {
   EXPECT_EQ(FormatFloat(16777217.0f), "1.677722E+07");
   EXPECT_EQ(FormatFloat(2.25f, "F1"), "2.3");
   EXPECT_EQ(FormatFloat(0.1f, "R"), "0.1");
+  EXPECT_EQ(FormatFloat(0.1f, "E6"), "1.000000E-001");
+  EXPECT_EQ(FormatFloat(0.1f, "E8"), "1.00000001E-001");
 
   struct Case {
     int64_t value;
@@ -177,7 +181,7 @@ TEST(CompositeFormat, BadPlaceholdersStayLiteralAndLogOnce) {
     LogCapture capture;
     EXPECT_EQ(Format(c.pattern, 9.0), c.expected) << c.pattern;
     EXPECT_EQ(Format(c.pattern, 9.0), c.expected) << c.pattern;
-    EXPECT_LE(capture.Count(LogType::Warning, "Bad placeholder"), 1) << c.pattern;
+    EXPECT_EQ(capture.Count(LogType::Warning, "Bad placeholder"), 1) << c.pattern;
   }
   LogCapture capture;
   EXPECT_EQ(Format("first {3} second", 1), "first {3} second");

@@ -256,6 +256,31 @@ TEST(BigDoublePowers, RootsPowersAndLogarithms) {
   EXPECT_EQ(BigDouble(3).Sqr(), BigDouble(9));
 }
 
+TEST(BigDoublePowers, IntegerPowersOfNonFiniteAndUnnormalisedBases) {
+  // Each of these once retried the overflowing mantissa by squaring the base, which
+  // never ends for an infinite or far-out-of-range mantissa.
+  struct Case {
+    BigDouble base;
+    int64_t power;
+    BigDouble out;
+  };
+  const Case cases[] = {
+      {BigDouble::PositiveInfinity, 3, BigDouble::PositiveInfinity},
+      {BigDouble::NegativeInfinity, 3, BigDouble::NegativeInfinity},
+      {BigDouble::NegativeInfinity, 2, BigDouble::PositiveInfinity},
+      {BigDouble::PositiveInfinity, -2, BigDouble::Zero},
+      {Raw(1e300, 0), 2, Raw(1, 600)},
+      {Raw(-1e300, 0), 3, Raw(-1, 900)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BigDouble::Pow(c.base, c.power), c.out) << Text(c.base) << "^" << c.power;
+  EXPECT_TRUE(BigDouble::IsPositiveInfinity(BigDouble::PositiveInfinity.Sqr()));
+  EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Pow(BigDouble::NaN, 2)));
+  // The most negative exponent splits into thirds without overflowing.
+  BigDouble cube = BigDouble::Cbrt(Raw(8, std::numeric_limits<int64_t>::min()));
+  EXPECT_EQ(cube.Exponent(), -3074457345618258603);
+  EXPECT_NEAR(cube.Mantissa(), 2 * 2.154434690031884, 1e-12);
+}
+
 TEST(BigDoubleConvert, ToDoubleSnapsIntegersAndClampsRange) {
   struct Case {
     BigDouble in;

@@ -305,10 +305,16 @@ bool IsOdd(double p) { return std::abs(std::fmod(p, 2.0)) == 1.0; }
 BigDouble BigDouble::Pow(const BigDouble& v, int64_t power) {
   if (Is10(v)) return Pow10(power);
   double m = std::pow(v.mantissa, static_cast<double>(power));
+  // An infinite base has nothing to rescue: squaring it stays infinite and would recurse
+  // without end.
+  if (!std::isfinite(v.mantissa)) return Normalize(m, MulExponents(v.exponent, power));
   // The mantissa alone may overflow or underflow while the true result is in range.
-  bool lost = std::isinf(m) || (IsZero(m) && !IsZero(v.mantissa) && std::isfinite(v.mantissa));
+  bool lost = std::isinf(m) || (IsZero(m) && !IsZero(v.mantissa));
   if (lost) {
-    BigDouble r = Pow(Pow(v, static_cast<int64_t>(2)), static_cast<double>(power) * 0.5);
+    // Squared from normal form, so the square's mantissa stays below 100 and the
+    // retry cannot come back here.
+    BigDouble square = Pow(Normalize(v.mantissa, v.exponent), static_cast<int64_t>(2));
+    BigDouble r = Pow(square, static_cast<double>(power) * 0.5);
     return (v.mantissa < 0 && (power % 2 != 0)) ? Negate(r) : r;
   }
   return Normalize(m, MulExponents(v.exponent, power));
@@ -362,8 +368,12 @@ BigDouble BigDouble::Cbrt(const BigDouble& v) {
   double m = sign * std::pow(std::abs(v.mantissa), 0.3333333333333333);
   // Split the power as 3q + r with r in 0..2 (floor division), so a negative
   // exponent scales by 10^(r/3) upwards from 10^q rather than the wrong way.
-  int64_t q = static_cast<int64_t>(FloorDiv(v.exponent, 3));
-  int64_t r = v.exponent - 3 * q;
+  int64_t q = v.exponent / 3;
+  int64_t r = v.exponent % 3;
+  if (r < 0) {  // computed this way so even the most negative exponent cannot overflow
+    r += 3;
+    --q;
+  }
   if (r == 1) m *= 2.154434690031884;
   if (r == 2) m *= 4.641588833612779;
   return Normalize(m, q);
