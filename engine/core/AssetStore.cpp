@@ -104,6 +104,9 @@ TemplateResult AssetStore::LoadTemplateQuietly(const std::string& address) {
     (*builder)(root);
   } catch (const std::exception& e) {
     Log::Error(fmt::format("Building template '{}' threw: {}", *key, e.what()));
+  } catch (...) {
+    // Whatever it throws, the hold must close, or every later object would stay dormant.
+    Log::Error(fmt::format("Building template '{}' threw an unknown exception", *key));
   }
   world.EndHold();
   templates_[*key] = Ref<GameObject>(&root);
@@ -160,6 +163,8 @@ GameObject* Build(const Ref<GameObject>& prototype, Transform* parent) {
     (*builder)(root);
   } catch (const std::exception& e) {
     Log::Error(fmt::format("Building template '{}' threw: {}", key, e.what()));
+  } catch (...) {
+    Log::Error(fmt::format("Building template '{}' threw an unknown exception", key));
   }
   auto held = world.EndHold();
   world.Wake(held);

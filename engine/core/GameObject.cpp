@@ -29,7 +29,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 CancellationToken GameObject::GetCancellationTokenOnDestroy() {
   if (!destroyToken_) {
     destroyToken_ = std::make_unique<CancellationTokenSource>();
-    if (IsDestroyed()) destroyToken_->Cancel();
+    // Asked for by a teardown hook, the token may come after the teardown fired the
+    // others: an object on its way out hands out a token that has fired already.
+    if (IsDestroyed() || destroying_) destroyToken_->Cancel();
   }
   return destroyToken_->Token();
 }

@@ -209,6 +209,24 @@ TEST_F(Behaviours, DelayedReleaseOfAnObjectThatGoesFirstDoesNothing) {
   EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
 }
 
+TEST_F(Behaviours, DelayedReleaseOfAComponentReleasedAloneDoesNothing) {
+  // The object lives on, so its destroy token never fires: the wait ends on a
+  // component that is gone, and nothing of it may be touched (the sanitizer build checks).
+  engine::LogCapture capture;
+  engine::GameObject* g = nullptr;
+  auto& p = Make(&g);
+  engine::Ref<engine::GameObject> handle(g);
+  engine.Frame();
+  p.DelayReleaseObject(0.05f);
+  p.ReleaseComponent();
+  engine.RunFrames(10);
+  EXPECT_TRUE(handle);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "OnDelayReleaseObject"), 0);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "OnReleaseObject"), 0);
+  EXPECT_TRUE(capture.Messages().empty());
+  EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
+}
+
 class Widget : public HalcyUIBehaviour {
  public:
   explicit Widget(Journal& j) : j_(j) {}

@@ -158,6 +158,21 @@ TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
   EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "Template 'Assets/Content/Prefabs/None' not found"));
 }
 
+TEST_F(Content, ATemplateBuilderThatThrowsAnythingLeavesLaterObjectsLive) {
+  ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Bad.prefab", [](GameObject&) { throw 7; });
+  engine::Engine engine(Config());
+  engine::LogCapture capture;
+  auto proto = engine.assets().LoadTemplate("Assets/Content/Prefabs/Bad");
+  ASSERT_TRUE(proto);
+  EXPECT_NE(engine::Instantiate(proto), nullptr);
+  EXPECT_EQ(capture.Count(engine::LogType::Error, "Building template 'Assets/Content/Prefabs/Bad' threw"), 2);
+  // Objects made afterwards are ordinary scene objects with their hooks.
+  GameObject& later = GameObject::Create("later");
+  later.AddComponent<Recorder>(j, "later");
+  EXPECT_FALSE(later.IsDormant());
+  EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable"}));
+}
+
 struct Scenes : Content {
   void Register() {
     ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [this] {

@@ -111,6 +111,29 @@ TEST_F(Tasks, DestroyTokenCancelsWhileTheComponentStillExists) {
   EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
 }
 
+TEST_F(Tasks, DestroyTokenFirstAskedForInOnDestroyHasFired) {
+  // The teardown fires the tokens that exist before OnDestroy runs; one first asked for
+  // there must not miss it, or a wait on it would resume into freed memory.
+  struct Asker : engine::Behaviour {
+    std::vector<std::string>* seen = nullptr;
+    void OnDestroy() override {
+      seen->push_back(GetCancellationTokenOnDestroy().IsCancellationRequested() ? "fired" : "live");
+      [](Asker* self, engine::CancellationToken ct) -> Task<> {
+        co_await Delay(50, engine::DelayType::DeltaTime, ct);
+        self->seen->push_back("resumed");
+      }(this, GetCancellationTokenOnDestroy()).Forget();
+    }
+  };
+  std::vector<std::string> seen;
+  engine::GameObject& g = engine::GameObject::Create("asker");
+  g.AddComponent<Asker>().seen = &seen;
+  engine.Frame();
+  engine::Destroy(&g);
+  engine.RunFrames(10);
+  EXPECT_EQ(seen, (std::vector<std::string>{"fired"}));
+  EXPECT_EQ(engine.scheduler().PendingCount(), 0u);
+}
+
 TEST_F(Tasks, FireAndForgetFailuresAreLoggedButCancellationIsNot) {
   engine::LogCapture capture;
   engine::CancellationTokenSource cts;

@@ -41,12 +41,17 @@ void IHalcyBehaviour::DelayReleaseObject(float delayTime) {
 
 engine::Task<> IHalcyBehaviour::DelayReleaseObjectAsync(float delayTime) {
   _isDelayReleasing = true;
-  // Cleared however the task ends. The destroy token resumes the task while the
-  // component still exists, so this write is always into live memory.
+  // The token follows the object, but this component can be destroyed alone
+  // (ReleaseComponent) while the object lives on: the handle tells whether `this`
+  // may still be touched when the wait ends.
+  const engine::Ref<IHalcyBehaviour> self(this);
+  // Cleared however the task ends, while the component still exists.
   struct ClearFlag {
-    IHalcyBehaviour* self;
-    ~ClearFlag() { self->_isDelayReleasing = false; }
-  } clear{this};
+    const engine::Ref<IHalcyBehaviour>& self;
+    ~ClearFlag() {
+      if (IHalcyBehaviour* b = self.Get()) b->_isDelayReleasing = false;
+    }
+  } clear{self};
   engine::CancellationToken token = GetCancellationTokenOnDestroy();
   const float milliseconds = delayTime * 1000.0f;  // the single-precision product
   try {
@@ -54,6 +59,7 @@ engine::Task<> IHalcyBehaviour::DelayReleaseObjectAsync(float delayTime) {
   } catch (const engine::OperationCanceledException&) {
     co_return;  // the object went first: nothing more, nothing reported
   }
+  if (!self) co_return;  // this component went first: nothing left to release
   OnDelayReleaseObject(delayTime);
   ReleaseObject();
 }
