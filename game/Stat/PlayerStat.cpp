@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/SaveData/SaveDataManager.h"
 
@@ -173,7 +174,9 @@ void PlayerStat::TestLoadNodeStat(const OrderedMap<std::int32_t, std::int32_t>& 
       sheet->AddStat(row->stat_ID, Contribution(row->stat_ID, BigDouble(row->stat_Value)));
       runningSum += row->stat_Value;
       if (row->ID == nodeId) {
-        engine::Log::Info(fmt::format("Added Node Stat : [ID:{}]-[Value:{}]", row->stat_ID, runningSum));
+        // The sum in the game's general float text (0.1 + 0.2 + 0.4 reads "0.7", not "0.70000005").
+        engine::Log::Info(
+            fmt::format("Added Node Stat : [ID:{}]-[Value:{}]", row->stat_ID, engine::FormatFloat(runningSum)));
         break;
       }
     }

@@ -271,4 +271,45 @@ TEST_F(PlayerStatTest, TestNodeMapAddsLevelsUpToTheRequestedOne) {
   EXPECT_TRUE(log.Contains(LogType::Info, "Added Node Stat : [ID:290]-[Value:7]"));
 }
 
+TEST_F(PlayerStatTest, StatIdsWithATableRowButNoSheetFieldAddNothing) {
+  tables.SetStat(587, 3.0, 9.0);  // a stat row the sheet has no field for
+  tables.AddNode(1, 101, NodeType::stat, 587, 2.0f);
+  tables.AddOverclock(7, 1, {{587, 5.0}});
+  tables.AddModule(10, 1, AttackType::Common, {{587, 4.0}});
+  tables.AddModule(20, 1, AttackType::Projectile, {{587, 4.0}});
+  tables.AddWeapon(10, 1, {{587, 1.5}});
+  Saves().SetNodeData(1, 101);
+  Saves().SetOverlockdata(7, 1);
+  for (int group : {10, 20}) {
+    const auto [ok, id] = Saves().AddModuleWithHavedId(1, group);
+    ASSERT_TRUE(ok && Saves().EquipModule(id, group / 10, 0));
+  }
+
+  PlayerStat& stat = Layers();
+  ASSERT_NO_THROW(stat.UpdateOutgameStat());
+  EXPECT_THROW(stat.GetInitialStatValue(587), std::out_of_range);
+  for (const StatSheet* layer : {&stat.Node_Stat(), &stat.Overclock_Stat(), &stat.CommonModule_Stat(),
+                                 &stat.OutgameModule_Stat(), &stat.Weapon_Stat()}) {
+    for (std::size_t place = 0; place < kStatCount; ++place) {
+      EXPECT_TRUE((*layer)->FieldAt(place).Equals(StatValue())) << kStatIdList[place].id;
+      EXPECT_FALSE((*layer)->FieldAt(place).isMinValueSet) << kStatIdList[place].id;
+    }
+  }
+}
+
+TEST_F(PlayerStatTest, TestNodeMapLogsTheRunningSumInTheGamesFloatText) {
+  // Float sums whose shortest text carries noise digits the game's general text rounds away.
+  tables.AddNode(5, 501, NodeType::stat, 290, 0.1f);
+  tables.AddNode(5, 502, NodeType::stat, 290, 0.2f);
+  tables.AddNode(5, 503, NodeType::stat, 290, 0.4f);
+  tables.AddNode(6, 601, NodeType::stat, 300, 1.1f);
+  tables.AddNode(6, 602, NodeType::stat, 300, 2.2f);
+  PlayerStat& stat = Layers();
+
+  engine::LogCapture log;
+  stat.TestLoadNodeStat({{5, 503}, {6, 602}});
+  EXPECT_TRUE(log.Contains(LogType::Info, "Added Node Stat : [ID:290]-[Value:0.7]"));
+  EXPECT_TRUE(log.Contains(LogType::Info, "Added Node Stat : [ID:300]-[Value:3.3]"));
+}
+
 }  // namespace

@@ -74,6 +74,7 @@ TEST(StatValue, PercentFlagSpreadsThroughSumsAndShowsInText) {
 
   EXPECT_EQ((plain + percent).ToString().back(), '%');
   EXPECT_NE(plain.ToString().back(), '%');
+  EXPECT_EQ(StatValue(BigDouble(15.0), true).ToString("F2"), "15.00%");
 
   EXPECT_DOUBLE_EQ(StatValue(BigDouble(50.0), true).GetPercentValue().ToDouble(), 0.5);
   EXPECT_DOUBLE_EQ(StatValue(BigDouble(50.0), false).GetPercentValue().ToDouble(), 50.0);
@@ -101,8 +102,19 @@ TEST(StatValue, OrderingWarnsOnMixedKindsAndStillOrders) {
   const StatValue percent(0.0, 2.0, true);
   const StatValue plain(0.0, 2.0, false);
   EXPECT_EQ(percent.CompareTo(plain), 0);
-  EXPECT_EQ(capture.Count(engine::LogType::Warning, "서로 다른 타입의 StatValue를 비교하고 있습니다."), 1);
-  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "this(minValue:0, isPercent:True) vs other(minValue:0, isPercent:False)"));
+  ASSERT_EQ(capture.Messages().size(), 1u);
+  EXPECT_EQ(capture.Messages()[0].text,
+            "서로 다른 타입의 StatValue를 비교하고 있습니다. this(minValue:0, isPercent:True) vs other(minValue:0, "
+            "isPercent:False)");
+
+  // Differing floors warn too; whether a floor is in force takes no part in the test.
+  capture.Clear();
+  EXPECT_EQ(StatValue(1.5, 4.0, false).CompareTo(StatValue(0.0, 4.0, false)), 0);
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning,
+                               "this(minValue:1.5, isPercent:False) vs other(minValue:0, isPercent:False)"));
+  capture.Clear();
+  EXPECT_EQ(StatValue(1.0, 4.0, false, true).CompareTo(StatValue(1.0, 4.0, false, false)), 0);
+  EXPECT_TRUE(capture.Messages().empty());
 
   capture.Clear();
   // Same kind: no warning; effective values are ordered (floor 3 lifts raw 1 above raw 2).
