@@ -219,6 +219,18 @@ TEST(RecordEncoding, DamagedOrHostileBytesFailWithinTheLimits) {
   EXPECT_EQ(DecodeRecord<std::int32_t>(Bytes{0x05, 0xc1, 0xc1}), 5);
 }
 
+TEST(RecordEncoding, LongListsAndMapsTheWriterProducesReadBack) {
+  // Nothing caps how long a saved list grows, so the decode limits must not either.
+  std::vector<Inner> list(70000);
+  OrderedMap<std::int32_t, std::int64_t> map;
+  for (std::int32_t i = 0; i < 70000; ++i) {
+    list[i].id = i;
+    map[i] = i;
+  }
+  EXPECT_EQ(DecodeRecord<std::vector<Inner>>(Enc(list)).back().id, 69999);
+  EXPECT_EQ(DecodeRecord<decltype(map)>(Enc(map)).size(), 70000u);
+}
+
 TEST(RecordEncoding, DateTimesTakeTheSmallestTimestampForm) {
   using engine::DateTime;
   using engine::DateTimeKind;
