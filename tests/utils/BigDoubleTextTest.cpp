@@ -105,6 +105,13 @@ TEST(BigDoubleText, CurrencyTextUsesThousandUnits) {
       {BigDouble::NegativeInfinity, "Infinity"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.ToStringCurrency(), c.text) << c.value.ToString();
+  {
+    // A power past int32 cannot name a unit: "0" and the warning with the value.
+    engine::LogCapture capture;
+    EXPECT_EQ(Raw(5, 9000000000).ToStringCurrency(), "0");
+    EXPECT_TRUE(capture.Contains(engine::LogType::Warning,
+                                 "Failed - ToCurrentString(5E+9000000000) : partSplit[1] = 9000000000"));
+  }
   const auto& units = BigDouble::BigNumber::CurrencyUnits();
   ASSERT_EQ(units.size(), 103u);
   EXPECT_EQ(units[26], "z");
