@@ -28,11 +28,7 @@ bool IsFiniteBig(const BigDouble& value) { return std::isfinite(value.Mantissa()
 
 }  // namespace
 
-SaveDataManager& SaveDataManager::instance() {
-  // Created on first use and never torn down; C++ guarantees one construction across threads.
-  static SaveDataManager manager;
-  return manager;
-}
+SaveDataManager& SaveDataManager::instance() { return *Singleton<SaveDataManager>::instance(); }
 
 SaveDataManager::SaveDataManager() : SaveDataManager(SaveKey::Current()) {}
 
@@ -173,17 +169,19 @@ void SaveDataManager::SaveRecord(SaveRecordId id) { WriteRecord(id, "", true); }
 
 void SaveDataManager::WriteRecord(SaveRecordId id, std::string_view successSuffix, bool applyOptionsFloor) {
   const SaveRecordInfo& info = InfoOf(id);
-  if (!initialized_) {
-    // Before Initialize the records hold construction defaults, not the player's progress.
-    Log::Error(fmt::format("Failed to save {} data: SaveDataManager is not initialized", info.errorLabel));
-    return;
-  }
   try {
+    // The equip index follows every module save, also one refused below: it must never
+    // hold modules that left the list.
+    if (id == SaveRecordId::Module) RebuildEquippedModule();
+    if (!initialized_) {
+      // Before Initialize the records hold construction defaults, not the player's progress.
+      Log::Error(fmt::format("Failed to save {} data: SaveDataManager is not initialized", info.errorLabel));
+      return;
+    }
     if (id == SaveRecordId::Options && applyOptionsFloor) {
       float& rate = saveGroup.Options.gameSpeedRate;
       if (!std::isfinite(rate) || rate < 1.0f) rate = 1.0f;
     }
-    if (id == SaveRecordId::Module) RebuildEquippedModule();
     const std::vector<std::uint8_t> plain = EncodeRecordBytes(id);
     const std::vector<std::uint8_t> file = cipher_.Encrypt(plain);
     const SaveFilePair pair(SaveFile(id), BackupFile(id));

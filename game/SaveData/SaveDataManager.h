@@ -26,13 +26,14 @@
 #include <vector>
 
 #include "game/DataTable/Enum/CurrencyType.h"
+#include "game/HalcyFramework/Base/Singleton.h"
 #include "game/SaveData/Enum_ModuleIndex.h"
 #include "game/SaveData/SaveCipher.h"
 #include "game/SaveData/SaveGroup.h"
 #include "game/SaveData/SaveKey.h"
 #include "game/SaveData/SaveRecordId.h"
 
-class SaveDataManager {
+class SaveDataManager : public Singleton<SaveDataManager> {
  public:
   static constexpr std::string_view SAVE_DATA_FOLDER = "SaveData_v1";
   static constexpr std::string_view NODE_SAVE_FILE = "save_node.dat";
@@ -71,7 +72,8 @@ class SaveDataManager {
 
   using EquippedModuleIndex = OrderedMap<int32_t, OrderedMap<int32_t, std::shared_ptr<Save_Module>>>;
 
-  // The process-wide manager, created on first use with SaveKey::Current().
+  // The process-wide manager (the Singleton base's instance), created on first use with
+  // SaveKey::Current().
   static SaveDataManager& instance();
 
   SaveDataManager();

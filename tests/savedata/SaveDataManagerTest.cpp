@@ -177,7 +177,64 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeInitialize) {
   m->AddCurrency(CurrencyType::Bit, 5);
   m->SaveAllData();
   EXPECT_TRUE(log.Contains(LogType::Error, "Failed to save currency data: SaveDataManager is not initialized"));
+
+  // The equip index still follows the module list when the write is refused.
+  auto module = std::make_shared<Save_Module>();
+  module->havedId = 4;
+  module->moduleEquippedSlotIndex = 2;
+  m->Module().push_back(module);
+  m->SaveModuleData();
+  EXPECT_EQ(m->GetEquippedModule(0, Enum_ModuleIndex::Module_2), module);
+  EXPECT_TRUE(m->RemoveModule(4));
+  EXPECT_TRUE(m->GetEquippedModules(0).empty()) << "a removed module must leave the index";
   EXPECT_FALSE(fs::exists(Folder()));
+}
+
+TEST(SaveManagerSingleton, TheInstanceIsTheSingletonBasesObject) {
+  SaveDataManager& manager = SaveDataManager::instance();
+  EXPECT_EQ(&manager, Singleton<SaveDataManager>::instance());
+  EXPECT_EQ(&manager, &SaveDataManager::instance());
+  EXPECT_FALSE(manager.IsInitialized()) << "construction touches no file";
+}
+
+TEST_F(SaveManagerTest, AnAbsentCurrentFileLoadsFromTheBackupAndTheNextSaveKeepsIt) {
+  {
+    auto m = Started();
+    m->SetBenchmarkData(5, 5);
+    m->SetBenchmarkData(9, 9);  // current 9, backup 5
+    m->AddModule(1, 1);
+    m->AddModule(2, 1);  // current two modules, backup one
+  }
+  fs::remove(Dat("benchmark"));
+  fs::remove(Dat("module"));
+  const Bytes backup = FileBytes(Bak("benchmark"));
+  LogCapture log;
+  auto m = Started();
+  EXPECT_EQ(log.Count(LogType::Error, ""), 0) << "an absent file is no failure";
+  EXPECT_TRUE(log.Contains(LogType::Warning, "Benchmark data loaded from backup file"));
+  EXPECT_FALSE(log.Contains(LogType::Warning, "Module data loaded")) << "the module load is quiet";
+  EXPECT_EQ(m->GetBenchmarkData().first, 5);
+  EXPECT_EQ(m->Module().size(), 1u);
+  EXPECT_FALSE(fs::exists(Dat("benchmark"))) << "a record read from its backup is not written at once";
+
+  m->SetBenchmarkData(6, 6);
+  EXPECT_EQ(FileBytes(Bak("benchmark")), backup) << "no current file, so no copy";
+  EXPECT_EQ(DecodeRecord<Save_Benchmark>(Plain(Dat("benchmark"))).HighRecord, 6);
+}
+
+TEST_F(SaveManagerTest, AFailedDeletionStopsWhereItHappenedAndSaysSo) {
+  auto m = Started();
+  m->SetSectorData(1, 1);  // gives the sector pair a backup
+  fs::remove(Bak("sector"));
+  fs::create_directories(Bak("sector") / "blocker");  // cannot be removed as a file
+  LogCapture log;
+  m->DeleteSaveFiles();
+  EXPECT_TRUE(log.Contains(LogType::Error, "Failed to delete save files: "));
+  EXPECT_FALSE(log.Contains(LogType::Info, "Save files deleted"));
+  EXPECT_FALSE(fs::exists(Dat("node")));
+  EXPECT_FALSE(fs::exists(Dat("sector"))) << "the current file goes before its backup";
+  EXPECT_TRUE(fs::exists(Dat("module"))) << "later records are left as they were";
+  EXPECT_TRUE(fs::exists(Dat("achievement")));
 }
 
 TEST_F(SaveManagerTest, AMissingFolderFailsEachSaveAndStartUpMakesItAgain) {
