@@ -20,6 +20,21 @@
 
 class TestPopupManager : public SceneSingleton<TestPopupManager> {};
 class TestRunController : public ExistSceneSingleton<TestRunController> {};
+// Write what their destruction and quit bindings let through.
+std::vector<std::string> g_bindings;
+class TestAudioListener : public SceneSingleton<TestAudioListener> {
+ public:
+  void OnOnApplicationQuit() override {
+    g_bindings.push_back(std::string("listener quit, flag ") + (ApplicationIsQuitting() ? "set" : "clear") +
+                         (instance() ? ", instance" : ", none"));
+  }
+  void OnOnDestroy() override { g_bindings.push_back("listener destroy"); }
+};
+class TestEnemyManager : public ExistSceneSingleton<TestEnemyManager> {
+ public:
+  void OnOnApplicationQuit() override { g_bindings.push_back("enemies quit"); }
+  void OnOnDestroy() override { g_bindings.push_back("enemies destroy"); }
+};
 namespace Halcy {
 class TestGuard : public SceneSingleton<TestGuard> {};
 }  // namespace Halcy
@@ -161,6 +176,30 @@ TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {
   EXPECT_TRUE(capture.Contains(LogType::Warning,
                                "[Singleton] Instance 'TestPopupManager' already destroyed on application quit. Won't "
                                "create again - returning null."));
+}
+
+TEST_F(SceneSingletons, DestructionAndQuitBindingsOfBothKinds) {
+  engine::Engine engine;
+  auto make = [] {
+    engine::GameObject::Create("listener").AddComponent<TestAudioListener>();
+    engine::GameObject::Create("enemies").AddComponent<TestEnemyManager>();
+    EXPECT_TRUE(TestAudioListener::instance() && TestEnemyManager::instance());
+  };
+  // Destroyed while running: the destroy hook runs and the next read searches anew.
+  make();
+  g_bindings.clear();
+  engine::Destroy(&TestAudioListener::instance()->gameObject());
+  engine::Destroy(&TestEnemyManager::instance()->gameObject());
+  engine.Frame();
+  EXPECT_EQ(g_bindings, (std::vector<std::string>{"listener destroy", "enemies destroy"}));
+  EXPECT_EQ(TestEnemyManager::instance(), nullptr);
+  // At quit: the creating kind sets its flag before its quit hook, the required kind
+  // only sets the flag; neither destroy hook runs in the teardown that follows.
+  make();
+  g_bindings.clear();
+  engine.Quit();
+  EXPECT_EQ(g_bindings, (std::vector<std::string>{"listener quit, flag set, none"}));
+  g_bindings.clear();
 }
 
 TEST_F(SceneSingletons, SetDontDestroyKeepsAndMovesBack) {
