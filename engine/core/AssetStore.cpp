@@ -156,7 +156,8 @@ GameObject* Build(const Ref<GameObject>& prototype, Transform* parent) {
     return nullptr;
   }
   World& world = engine.world();
-  Scene* scene = parent ? parent->gameObject().scene() : world.activeScene();
+  // A scene builder's instances belong to the scene being built, not the active one.
+  Scene* scene = parent ? parent->gameObject().scene() : world.creationScene();
   world.BeginHold(scene, false);
   GameObject& root = world.CreateObject(proto->name() + "(Clone)", parent);
   try {
@@ -187,7 +188,7 @@ GameObject* Instantiate(const Ref<GameObject>& prototype, Vector3 position, Quat
   // Place before waking so Awake already sees the final pose.
   Engine& engine = Engine::Current();
   World& world = engine.world();
-  world.BeginHold(parent ? parent->gameObject().scene() : world.activeScene(), false);
+  world.BeginHold(parent ? parent->gameObject().scene() : world.creationScene(), false);
   GameObject* g = Build(prototype, parent);
   if (g) {
     g->transform().SetPosition(position);

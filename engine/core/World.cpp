@@ -226,7 +226,9 @@ std::vector<Ref<GameObject>> World::EndHold() {
   Hold hold = std::move(holds_.back());
   holds_.pop_back();
   if (hold.prototype) return {};
-  if (!holds_.empty() && !holds_.back().prototype) {
+  if (!holds_.empty()) {
+    // Instances made while a prototype is built are part of it: they stay dormant too.
+    if (holds_.back().prototype) return {};
     auto& outer = holds_.back().objects;
     outer.insert(outer.end(), hold.objects.begin(), hold.objects.end());
     return {};

@@ -46,6 +46,9 @@ class World {
   std::vector<Ref<GameObject>> EndHold();
   void Wake(const std::vector<Ref<GameObject>>& objects);
   bool Holding() const { return !holds_.empty(); }
+  // Where a new root object lands: the scene being built while a hold is open (none
+  // for a prototype), else the active scene.
+  Scene* creationScene() const { return holds_.empty() ? activeScene_ : holds_.back().scene; }
 
   // --- Scenes ---
   Scene& CreateScene(std::string name, std::string address, bool loaded);

@@ -213,6 +213,40 @@ TEST_F(Scenes, PreloadHoldsTheSceneUntilActivationThenReleasesTheOldOne) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(Scenes, TemplateInstancesMadeByBuildersBelongToWhatIsBeingBuilt) {
+  Register();
+  ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Eye.prefab", [this](GameObject& root) {
+    root.AddComponent<Recorder>(j, "eye").recordFrames = false;
+  });
+  // A template made of another, and a scene holding instances at its root and below.
+  ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Face.prefab", [](GameObject& root) {
+    auto eye = engine::Engine::Current().assets().LoadTemplate("Assets/Content/Prefabs/Eye");
+    engine::Instantiate(eye, &root.transform());
+  });
+  ContentRegistry::RegisterScene("Assets/Content/Scenes/Room.unity", [] {
+    auto eye = engine::Engine::Current().assets().LoadTemplate("Assets/Content/Prefabs/Eye");
+    engine::Instantiate(eye);
+    engine::Instantiate(eye, {3, 0, 0}, engine::Quaternion::identity);
+    engine::Instantiate(eye, &GameObject::Create("Shelf").transform());
+  });
+  engine::Engine engine(Config());
+  engine.scenes().LoadScene("Assets/Content/Scenes/A");
+  engine.Frame();
+  j.clear();
+  // The prototype's own copy of the inner template stays dormant like the rest of it.
+  ASSERT_TRUE(engine.assets().LoadTemplate("Assets/Content/Prefabs/Face"));
+  engine.Frame();
+  EXPECT_TRUE(j.empty());
+
+  j.clear();
+  engine.scenes().LoadScene("Assets/Content/Scenes/Room");
+  auto eyes = engine.world().FindObjectsByType<Recorder>();
+  ASSERT_EQ(eyes.size(), 3u);
+  for (Recorder* eye : eyes) EXPECT_EQ(eye->gameObject().scene()->name(), "Room");
+  EXPECT_EQ(std::count(j.begin(), j.end(), "eye.Awake"), 3);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "a.OnDestroy"), 1);
+}
+
 TEST_F(Scenes, LoadDuringAFrameCompletesAtItsEnd) {
   Register();
   engine::Engine engine(Config());
