@@ -174,12 +174,24 @@ GameObject* Build(const Ref<GameObject>& prototype, Transform* parent) {
 }  // namespace
 
 GameObject* Instantiate(const Ref<GameObject>& prototype, Transform* parent, bool worldPositionStays) {
+  if (!prototype || !parent || !worldPositionStays) return Build(prototype, parent);
+  // The builder wrote the template's own placement as local values; it is meant as the
+  // world placement. Converted before waking, so Awake already sees it.
+  World& world = Engine::Current().world();
+  world.BeginHold(parent->gameObject().scene(), false);
   GameObject* g = Build(prototype, parent);
-  if (g && parent && worldPositionStays) {
-    // The builder wrote local values as world values: convert them.
-    Vector3 p = g->transform().localPosition();
-    g->transform().SetPosition(p);
+  if (g) {
+    Transform& t = g->transform();
+    const Vector3 p = t.localPosition();
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    t.SetPosition(p);
+    t.SetRotation(q);
+    const Vector3 ps = parent->lossyScale();
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    t.SetLocalScale(Vector3(div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)));
   }
+  world.Wake(world.EndHold());
   return g;
 }
 

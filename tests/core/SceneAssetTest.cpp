@@ -173,6 +173,35 @@ TEST_F(Content, ATemplateBuilderThatThrowsAnythingLeavesLaterObjectsLive) {
   EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable"}));
 }
 
+TEST_F(Content, InstanceUnderAParentKeepsTheTemplatePlacementInTheWorldWhenAsked) {
+  struct Pose : engine::Behaviour {
+    float awakeX = 0;
+    void Awake() override { awakeX = transform().position().x; }
+  };
+  ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Spark.prefab", [](GameObject& root) {
+    root.transform().SetLocalPosition({1, 0, 0});
+    root.AddComponent<Pose>();
+  });
+  engine::Engine engine(Config());
+  auto proto = engine.assets().LoadTemplate("Assets/Content/Prefabs/Spark");
+  GameObject& parent = GameObject::Create("Weapon");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetLocalEulerAngles({0, 0, 90});
+  parent.transform().SetLocalScale({2, 2, 2});
+  for (bool world : {false, true}) {
+    SCOPED_TRACE(world);
+    GameObject* g = engine::Instantiate(proto, &parent.transform(), world);
+    ASSERT_TRUE(g);
+    const engine::Vector3 p = g->transform().position();
+    const engine::Vector3 s = g->transform().lossyScale();
+    EXPECT_NEAR(p.x, world ? 1 : 10, 1e-4);
+    EXPECT_NEAR(p.y, world ? 0 : 2, 1e-4);
+    EXPECT_NEAR(s.x, world ? 1 : 2, 1e-4);
+    EXPECT_NEAR(g->transform().eulerAngles().z, world ? 0 : 90, 1e-3);
+    EXPECT_NEAR(g->GetComponent<Pose>()->awakeX, p.x, 1e-4);
+  }
+}
+
 struct Scenes : Content {
   void Register() {
     ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [this] {
