@@ -82,6 +82,20 @@ class BuiltTables {
         row["ja"] = "";
         row["en"] = row["ru"] = "Same words";
       }
+      if (id == 20) {  // the same markup in every language, in any order and format
+        for (const char* language : {"ko", "ja", "zh_CN", "ru", "pt_BR"}) {
+          row[language] = std::string(language) +
+                          ": +#stat_v_01#% {0:00} @UI_title_start/UI_title_start@ <color=#7CFF00>x</color> {{1}}";
+        }
+        row["en"] = "en: <color=#7CFF00>x</color> {0} then #stat_v_01#% and @UI_title_start/UI_title_start@";
+      }
+      if (broken && id == 30) {  // links naming no text, placeholders that differ, unpaired colours
+        for (const char* language : {"ko", "zh_CN"}) row[language] = std::string(language) + ": #a# {0} @No_title/No_desc@";
+        row["en"] = "en: #a#% {0} @No_title/No_desc@";
+        row["ja"] = "ja: #a# {0} @No_title/No_desc@ <color=#FF5A00>x";
+        row["ru"] = "ru: #a# {1} @No_title/No_desc@";
+        row["pt_BR"] = "pt_BR: </color>#a# {0} @No_title/No_desc@<color=#FF5A00>";
+      }
       text.push_back(row);
     }
     Compile("text.json", text.dump());
@@ -206,7 +220,26 @@ TEST(TableTool, CheckListsEveryBrokenReferenceAndFails) {
       "resource_packing.bytes: row 1 Resource_ValuePerUnit is 0, must be above 0",
       "text.bytes: text id 10 has no ja text",
       "text.bytes: text id 10 has the same en and ru text \"Same words\"",
-      "12 problem(s)",
+      "text.bytes: text id 30 ko text links @No_title/No_desc@, but No_title names no text id",
+      "text.bytes: text id 30 ko text links @No_title/No_desc@, but No_desc names no text id",
+      "text.bytes: text id 30 en text has the placeholders and links #a#% @No_title/No_desc@ {0}, but its ko text "
+      "has #a# @No_title/No_desc@ {0}",
+      "text.bytes: text id 30 ja text has unpaired colour tags",
+      "text.bytes: text id 30 ru text has the placeholders and links #a# @No_title/No_desc@ {1}, but its ko text "
+      "has #a# @No_title/No_desc@ {0}",
+      "text.bytes: text id 30 pt_BR text has unpaired colour tags",
+      "node.bytes: row 10010/2 column stat_ID names stat 290, but the group's first row 1 names stat 10",
+      "node.bytes: group 10020 is released, but its first row 1 has node_type 30 (unlock), which the node scene "
+      "never buys",
+      "node.bytes: group 10040 is released, but its first row 1 has node_type 0 (None), which the node scene "
+      "never buys",
+      "mode_overclock.bytes: row 1/20 killcount 41 is above monster_spawn_total 40, so its KillallTime goal cannot "
+      "be met",
+      // Phase 2 runs after phase 1 (ID order, not file order) and adds 30 spawns to its 80.
+      "mode_extrastage.bytes: row 1/2 killcount 32 is above the 31 kills the phase offers (30 of monster_spawn_total "
+      "110 above the earlier phases' 80, and 1 boss(es)), so its Killall goal cannot be met",
+      "resource_packing.bytes: row 2 Resource_SpawnCount is 100001, above the cap of 100000",
+      "24 problem(s)",
   };
   for (const char* line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

@@ -1,15 +1,22 @@
 #include "app/tools/tabletool/TableCheck.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "app/tools/tabletool/TextMarkup.h"
 #include "game/DataTable/Enum/TextEnum.h"
 #include "game/DataTable/Format/RecordDecodeError.h"
 #include "game/Stat/StatId.h"
 
 namespace {
+
+// The drop-packing lookup holds one entry for every amount up to the largest band start, all
+// built at start-up; beyond this a band start is a typing slip that would exhaust memory.
+constexpr int kMaxPackingAmount = 100000;
 
 class Checker {
  public:
@@ -148,6 +155,41 @@ class Checker {
         }
       }
     }
+    CheckTextMarkup(id, cells);
+  }
+
+  static std::string PieceList(const std::set<std::string>& pieces) {
+    return pieces.empty() ? "none" : fmt::format("{}", fmt::join(pieces, " "));
+  }
+
+  // The panels swap each keyword link for the text named by its first member and list both
+  // members' texts, and a name that is no member stops them with an error; every language
+  // must also fill the same placeholders, or one shows a raw "#key#" or loses a value.
+  template <std::size_t N>
+  void CheckTextMarkup(int id, const std::pair<const char*, const std::optional<std::string>*> (&cells)[N]) {
+    const char* referenceLanguage = nullptr;
+    TextMarkup reference;
+    std::set<std::string> reportedNames;  // a bad name once per row, not once per language
+    for (const auto& [language, cell] : cells) {
+      if (!*cell || (*cell)->empty()) continue;  // reported above
+      TextMarkup markup = TextMarkup::Read(**cell);
+      for (const auto& [title, description] : markup.links) {
+        for (const std::string& name : {title, description}) {
+          if (!EnumFromName<TextEnum>(name) && reportedNames.insert(name).second) {
+            Problem("text.bytes: text id {} {} text links @{}/{}@, but {} names no text id", id, language, title,
+                    description, name);
+          }
+        }
+      }
+      if (!markup.colourTagsBalanced) Problem("text.bytes: text id {} {} text has unpaired colour tags", id, language);
+      if (!referenceLanguage) {
+        referenceLanguage = language;
+        reference = std::move(markup);
+      } else if (markup.pieces != reference.pieces) {
+        Problem("text.bytes: text id {} {} text has the placeholders and links {}, but its {} text has {}", id,
+                language, PieceList(markup.pieces), referenceLanguage, PieceList(reference.pieces));
+      }
+    }
   }
 
   bool HasEnemy(int group) { return tables_.Enemy().contains(group); }
@@ -199,6 +241,12 @@ class Checker {
       for (const auto& [id, row] : rows) {
         NeedSpawnList("mode_overclock.bytes", group, id, "EnemyGroup_ID", row->EnemyGroup_ID);
         Period("mode_overclock.bytes", group, id, "monster_spawn_interval", row->monster_spawn_interval);
+        // The level spawns exactly its total and has no bosses, so that is every kill there is.
+        if (IsKillGoal(row->function) && row->killcount > row->monster_spawn_total) {
+          Problem("mode_overclock.bytes: row {}/{} killcount {} is above monster_spawn_total {}, so its {} goal "
+                  "cannot be met",
+                  group, id, row->killcount, row->monster_spawn_total, *row->function);
+        }
         for (auto [column, stat] : {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
                                     std::pair{"stat_ID_03", row->stat_ID_03}, std::pair{"stat_ID_04", row->stat_ID_04}}) {
           StatRef("mode_overclock.bytes", group, id, column, stat);
@@ -213,6 +261,7 @@ class Checker {
           if (boss > 0) NeedEnemy("mode_extrastage.bytes", group, id, column, boss, false);
         }
       }
+      CheckExtraStageKillGoals(group, rows);
     }
     for (const auto& [id, row] : tables_.Mode_Benchmark()) {
       NeedEnemy("mode_benchmark.bytes", -1, id, "EnemyID", row->EnemyID, true);
@@ -222,6 +271,34 @@ class Checker {
       }
       Period("mode_benchmark.bytes", -1, id, "Attack_Cycle_Min", row->Attack_Cycle_Min);
       Period("mode_benchmark.bytes", -1, id, "Attack_Cycle_Max", row->Attack_Cycle_Max);
+    }
+  }
+
+  static bool IsKillGoal(const std::optional<std::string>& function) {
+    return function == "Killall" || function == "KillallTime";
+  }
+
+  // The phases run in ID order and share one running spawn count: each phase's total caps
+  // that count, so a phase spawns only what its total leaves above the highest total before
+  // it. Kills count from the phase's goal set-up and a boss death is a kill too.
+  template <typename Rows>
+  void CheckExtraStageKillGoals(int group, const Rows& rows) {
+    std::vector<const DataTable_Mode_ExtraStage*> phases;
+    for (const auto& [id, row] : rows) phases.push_back(row.get());
+    std::sort(phases.begin(), phases.end(), [](auto* a, auto* b) { return a->ID < b->ID; });
+    std::int64_t spawnedBefore = 0;
+    for (const auto* phase : phases) {
+      const bool spawns = phase->monster_spawn_interval > 0;  // no spawning at all otherwise
+      const std::int64_t own = spawns ? std::max<std::int64_t>(0, phase->monster_spawn_total - spawnedBefore) : 0;
+      int bosses = 0;
+      for (int boss : {phase->Boss_ID_01, phase->Boss_ID_02, phase->Boss_ID_03, phase->Boss_ID_04}) bosses += boss > 0;
+      if (IsKillGoal(phase->function) && phase->killcount > own + bosses) {
+        Problem("mode_extrastage.bytes: row {}/{} killcount {} is above the {} kills the phase offers ({} of "
+                "monster_spawn_total {} above the earlier phases' {}, and {} boss(es)), so its {} goal cannot be met",
+                group, phase->ID, phase->killcount, own + bosses, own, phase->monster_spawn_total, spawnedBefore,
+                bosses, *phase->function);
+      }
+      if (spawns) spawnedBefore = std::max<std::int64_t>(spawnedBefore, phase->monster_spawn_total);
     }
   }
 
@@ -256,10 +333,23 @@ class Checker {
 
   void CheckNodesAndTutorials() {
     for (const auto& [group, rows] : tables_.Node()) {
+      const auto& [firstId, first] = rows.front();
       for (const auto& [id, row] : rows) {
         if (!HasStat(row->stat_ID)) {
           Problem("node.bytes: row {}/{} column stat_ID names stat {}, which has no stat row", group, id, row->stat_ID);
         }
+        // The cell sums the bought levels' values as one bonus of the current row's stat.
+        if (row->stat_ID != first->stat_ID) {
+          Problem("node.bytes: row {}/{} column stat_ID names stat {}, but the group's first row {} names stat {}",
+                  group, id, row->stat_ID, firstId, first->stat_ID);
+        }
+      }
+      // The node's kind is its first row's; a click buys only stat and toggle nodes.
+      const NodeType kind = first->node_type;
+      if (first->Release > 0 && kind != NodeType::stat && kind != NodeType::toggle) {
+        Problem("node.bytes: group {} is released, but its first row {} has node_type {} ({}), which the node "
+                "scene never buys",
+                group, firstId, static_cast<int>(kind), EnumName(kind).empty() ? "?" : EnumName(kind));
       }
     }
     for (const auto& [group, rows] : tables_.Tutorial()) {
@@ -276,6 +366,11 @@ class Checker {
       if (row->Resource_ValuePerUnit <= 0) {
         Problem("resource_packing.bytes: row {} Resource_ValuePerUnit is {}, must be above 0", id,
                 row->Resource_ValuePerUnit);
+      }
+      if (row->Resource_SpawnCount > kMaxPackingAmount) {
+        Problem("resource_packing.bytes: row {} Resource_SpawnCount is {}, above the cap of {}: the drop lookup "
+                "holds one entry for every amount up to it",
+                id, row->Resource_SpawnCount, kMaxPackingAmount);
       }
     }
   }
