@@ -3,6 +3,7 @@
 // the same calls give the same values on every run and platform.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class SeedRandom {
  public:
@@ -21,6 +22,25 @@ class SeedRandom {
   // floor(r x size) kept inside [0, size): negative seeds give negative draws, and a
   // float product can round up to size.
   static size_t PickIndex(float r, size_t size);
+
+  // Appends a shuffled grid of count points over [min, max], each jittered by up to half a
+  // step and kept inside the range; a count below 2 has no step and gives points at min.
+  template <class T>
+  void AppendJitteredGrid(std::vector<T>& out, int32_t count, T min, T max) {
+    const T step = count >= 2 ? (max - min) / static_cast<T>(count - 1) : T(0);
+    std::vector<T> pool;
+    for (int32_t i = 0; i < count; ++i) pool.push_back(min + step * static_cast<T>(i));
+    const size_t first = out.size();
+    while (!pool.empty()) {
+      const size_t index = PickIndex(Random(), pool.size());
+      out.push_back(pool[index]);
+      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    for (size_t i = first; i < out.size(); ++i) {
+      const T jittered = out[i] - step / T(2) + step * static_cast<T>(Random());
+      out[i] = jittered < min ? min : (jittered > max ? max : jittered);
+    }
+  }
 
   int32_t seed;
 };
