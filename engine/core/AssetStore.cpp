@@ -8,6 +8,8 @@
 #include "engine/core/AssetAddress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ImageDecoder.h"
+#include "engine/core/WavDecoder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -18,10 +20,24 @@ namespace fs = std::filesystem;
 AssetStore::AssetStore(fs::path contentDir, fs::path resourceDir)
     : contentDir_(std::move(contentDir)), resourceDir_(std::move(resourceDir)) {}
 
-std::optional<fs::path> AssetStore::FileFor(const std::string& key) const {
+namespace {
+constexpr std::initializer_list<const char*> kSpriteExtensions = {".svg", ".png", ""};
+constexpr std::initializer_list<const char*> kAudioExtensions = {".wav", ""};
+
+// Nothing when the file can't be read to its end.
+std::optional<Bytes> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  Bytes data(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return data;
+}
+}  // namespace
+
+std::optional<fs::path> AssetStore::FileFor(const std::string& key, std::initializer_list<const char*> extensions) const {
   const fs::path rel = AssetAddress::RelativeToContent(key);
   std::error_code ec;
-  for (const char* ext : {".bytes", ""}) {
+  for (const char* ext : extensions) {
     fs::path p = contentDir_ / rel;
     p += ext;
     if (fs::is_regular_file(p, ec)) return p;
@@ -85,6 +101,64 @@ SettingsResult AssetStore::LoadSettingsQuietly(const std::string& address) {
   return r;
 }
 
+SpriteResult AssetStore::TryLoadSprite(const std::string& address, bool logFailure) {
+  SpriteResult r = LoadSpriteQuietly(address);
+  if (logFailure) LogFailure(r.status, "Sprite", address);
+  return r;
+}
+
+SpriteResult AssetStore::LoadSpriteQuietly(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) return {AssetStatus::Refused, nullptr};
+  if (auto it = sprites_.find(*key); it != sprites_.end()) return {AssetStatus::Ok, it->second};
+  auto path = FileFor(*key, kSpriteExtensions);
+  if (!path) return {AssetStatus::Missing, nullptr};
+  auto data = ReadFile(*path);
+  if (!data) return {AssetStatus::ReadError, nullptr};
+  const std::string name = AssetAddress::LastSegment(*key);
+  auto texture = ImageDecoder::Decode(data->data(), data->size(), name);
+  if (!texture) return {AssetStatus::ReadError, nullptr};
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->rect = Rect(0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height));
+  sprite->texture = std::make_shared<const Texture2D>(std::move(*texture));
+  sprites_[*key] = sprite;
+  return {AssetStatus::Ok, sprite};
+}
+
+AudioClipResult AssetStore::TryLoadAudioClip(const std::string& address, bool logFailure) {
+  AudioClipResult r = LoadAudioClipQuietly(address);
+  if (logFailure) LogFailure(r.status, "Audio clip", address);
+  return r;
+}
+
+AudioClipResult AssetStore::LoadAudioClipQuietly(const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key) return {AssetStatus::Refused, nullptr};
+  if (auto it = clips_.find(*key); it != clips_.end()) return {AssetStatus::Ok, it->second};
+  auto path = FileFor(*key, kAudioExtensions);
+  if (!path) return {AssetStatus::Missing, nullptr};
+  auto data = ReadFile(*path);
+  if (!data) return {AssetStatus::ReadError, nullptr};
+  auto clip = WavDecoder::Decode(data->data(), data->size(), AssetAddress::LastSegment(*key));
+  if (!clip) return {AssetStatus::ReadError, nullptr};
+  auto shared = std::make_shared<const AudioClip>(std::move(*clip));
+  clips_[*key] = shared;
+  return {AssetStatus::Ok, shared};
+}
+
+MaterialResult AssetStore::TryLoadMaterial(const std::string& address, bool logFailure) {
+  auto [status, material] = LoadRegistered<Material>(address);
+  if (logFailure) LogFailure(status, "Material", address);
+  return {status, material};
+}
+
+AudioMixerResult AssetStore::TryLoadAudioMixer(const std::string& address, bool logFailure) {
+  auto [status, mixer] = LoadRegistered<AudioMixer>(address);
+  if (logFailure) LogFailure(status, "Audio mixer", address);
+  return {status, mixer};
+}
+
 TemplateResult AssetStore::TryLoadTemplate(const std::string& address, bool logFailure) {
   TemplateResult r = LoadTemplateQuietly(address);
   if (logFailure) LogFailure(r.status, "Template", address);
@@ -123,7 +197,8 @@ bool AssetStore::Exists(const std::string& address) const {
   auto key = AssetAddress::Normalize(address);
   if (!key) return false;
   return ContentRegistry::FindScene(*key) || ContentRegistry::FindTemplate(*key) ||
-         ContentRegistry::HasSettings(*key) || FileFor(*key).has_value();
+         ContentRegistry::HasSettings(*key) || FileFor(*key).has_value() ||
+         FileFor(*key, kSpriteExtensions).has_value() || FileFor(*key, kAudioExtensions).has_value();
 }
 
 std::optional<std::string> AssetStore::LoadBuiltInText(const std::string& name) const {

@@ -1,20 +1,26 @@
 #pragma once
-// Typed loading by address (AssetAddress.h). Kinds so far: bytes (files under the
-// content folder), settings assets (registered C++ structs), templates and scenes
-// (registered builders). A missing asset is nothing plus one log line, never a crash.
+// Typed loading by address (AssetAddress.h). Kinds: bytes, sprites (SVG or PNG) and
+// audio clips (WAV) from files under the content folder; settings assets, materials and
+// audio mixers (registered C++ objects); templates and scenes (registered builders). A missing asset is nothing plus one log line, never a crash.
 // Results are cached for the engine's lifetime. The built-in resource folder (build
 // information, fonts) sits beside the content folder.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/core/AudioClip.h"
+#include "engine/core/AudioMixer.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/Material.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -41,6 +47,26 @@ struct SettingsResult {
   std::shared_ptr<T> As() const {
     return status == AssetStatus::Ok && type == typeid(T) ? std::static_pointer_cast<T>(asset) : nullptr;
   }
+};
+
+struct SpriteResult {
+  AssetStatus status = AssetStatus::Missing;
+  std::shared_ptr<const Sprite> sprite;
+};
+
+struct AudioClipResult {
+  AssetStatus status = AssetStatus::Missing;
+  std::shared_ptr<const AudioClip> clip;
+};
+
+struct MaterialResult {
+  AssetStatus status = AssetStatus::Missing;
+  std::shared_ptr<Material> material;  // the shared instance; Clone() for private changes
+};
+
+struct AudioMixerResult {
+  AssetStatus status = AssetStatus::Missing;
+  std::shared_ptr<AudioMixer> mixer;
 };
 
 struct TemplateResult {
@@ -70,6 +96,24 @@ class AssetStore {
     return r.As<T>();
   }
 
+  // A PNG or SVG file ("<address>.svg", then ".png"), decoded once into a CPU-side
+  // texture; the sprite covers the whole image, pivot in the middle, 100 pixels per unit.
+  // A file that does not decode is ReadError.
+  SpriteResult TryLoadSprite(const std::string& address, bool logFailure = true);
+  std::shared_ptr<const Sprite> LoadSprite(const std::string& address) { return TryLoadSprite(address).sprite; }
+
+  // A WAV file ("<address>.wav"), decoded once into float samples. A file that does not
+  // decode is ReadError.
+  AudioClipResult TryLoadAudioClip(const std::string& address, bool logFailure = true);
+  std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& address) { return TryLoadAudioClip(address).clip; }
+
+  // Registered with ContentRegistry::RegisterSettings<Material>/<AudioMixer>; another
+  // type at the address is WrongType.
+  MaterialResult TryLoadMaterial(const std::string& address, bool logFailure = true);
+  std::shared_ptr<Material> LoadMaterial(const std::string& address) { return TryLoadMaterial(address).material; }
+  AudioMixerResult TryLoadAudioMixer(const std::string& address, bool logFailure = true);
+  std::shared_ptr<AudioMixer> LoadAudioMixer(const std::string& address) { return TryLoadAudioMixer(address).mixer; }
+
   // The built prototype, kept outside every scene, dormant (no hooks ever run on it).
   TemplateResult TryLoadTemplate(const std::string& address, bool logFailure = true);
   Ref<GameObject> LoadTemplate(const std::string& address) { return TryLoadTemplate(address).prototype; }
@@ -87,13 +131,26 @@ class AssetStore {
   BytesResult LoadBytesQuietly(const std::string& address);
   SettingsResult LoadSettingsQuietly(const std::string& address);
   TemplateResult LoadTemplateQuietly(const std::string& address);
-  std::optional<std::filesystem::path> FileFor(const std::string& normalized) const;
+  SpriteResult LoadSpriteQuietly(const std::string& address);
+  AudioClipResult LoadAudioClipQuietly(const std::string& address);
+  // The first existing file "<normalized><ext>" for the extensions in order.
+  std::optional<std::filesystem::path> FileFor(const std::string& normalized,
+                                               std::initializer_list<const char*> extensions = {".bytes", ""}) const;
+  // A registered settings object of type T, with WrongType for another type.
+  template <class T>
+  std::pair<AssetStatus, std::shared_ptr<T>> LoadRegistered(const std::string& address) {
+    SettingsResult r = LoadSettingsQuietly(address);
+    if (r.status == AssetStatus::Ok && r.type != typeid(T)) return {AssetStatus::WrongType, nullptr};
+    return {r.status, r.As<T>()};
+  }
 
   std::filesystem::path contentDir_;
   std::filesystem::path resourceDir_;
   std::map<std::string, std::shared_ptr<const Bytes>> bytes_;
   std::map<std::string, SettingsResult> settings_;
   std::map<std::string, Ref<GameObject>> templates_;
+  std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 
 // Instances of a template prototype: a fresh hierarchy from the template's builder,

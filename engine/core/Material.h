@@ -1,0 +1,44 @@
+#pragma once
+// Named float, colour and texture-address parameters that our draw code interprets
+// (rings, cracks, outlines ...). Materials are built in C++ and registered by address
+// (ContentRegistry::RegisterSettings<Material>); loading gives the shared instance, and
+// a component that changes its own values works on a Clone.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Material {
+ public:
+  Material() = default;
+  explicit Material(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  bool HasFloat(const std::string& id) const { return floats_.count(id) != 0; }
+  float GetFloat(const std::string& id) const;  // 0 when unset
+  void SetFloat(const std::string& id, float value) { floats_[id] = value; }
+
+  bool HasColor(const std::string& id) const { return colors_.count(id) != 0; }
+  Color GetColor(const std::string& id) const;  // clear (0,0,0,0) when unset
+  void SetColor(const std::string& id, Color value) { colors_[id] = value; }
+
+  bool HasTexture(const std::string& id) const { return textures_.count(id) != 0; }
+  std::string GetTexture(const std::string& id) const;  // the sprite address, "" when unset
+  void SetTexture(const std::string& id, std::string address) { textures_[id] = std::move(address); }
+
+  // A private copy with the same values, named "<name> (Instance)".
+  std::shared_ptr<Material> Clone() const;
+
+ private:
+  std::string name_;
+  std::map<std::string, float> floats_;
+  std::map<std::string, Color> colors_;
+  std::map<std::string, std::string> textures_;
+};
+
+}  // namespace engine
