@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -11,6 +12,17 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
   return Engine::Current().world().CreateObject(std::move(name), parent);
+}
+
+GameObject& GameObject::CreateUI(std::string name, Transform* parent) {
+  return Engine::Current().world().CreateObject(std::move(name), parent, true);
+}
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+RectTransform& GameObject::AddRectTransform() {
+  if (RectTransform* r = rectTransform()) return *r;
+  return world_->ReplaceWithRectTransform(*this);
 }
 
 void GameObject::SetActive(bool active) {

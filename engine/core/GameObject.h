@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Scene;
 class World;
 
@@ -23,6 +24,8 @@ class GameObject final : public Object {
  public:
   // Makes an object in the active scene (or under parent, in the parent's scene).
   static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // The same, with a RectTransform: a UI element.
+  static GameObject& CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -40,6 +43,12 @@ class GameObject final : public Object {
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
+  // Null unless the object is a UI element.
+  RectTransform* rectTransform() const;
+  // Makes the object a UI element, keeping its place, parent and children (a template
+  // builder does this to its root). Call it before anything holds the old transform:
+  // the old one is destroyed on the spot.
+  RectTransform& AddRectTransform();
   // The scene the object lives in (its root's); null for template prototypes.
   Scene* scene() const { return scene_; }
 

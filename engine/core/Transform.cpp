@@ -92,6 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   GameObject& g = gameObject();
   Ref<GameObject> oldParent(parent_ ? &parent_->gameObject() : nullptr);
+  BeforeParentChange();
   DetachFromParent();
   Scene* newScene = parent ? parent->gameObject().scene_ : g.scene_;
   if (!parent) {
@@ -123,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  AfterParentChange(worldPositionStays);
   Ref<GameObject> self(&g);
   g.world_->OnHierarchyChanged(g);
   if (self) g.world_->SendParentChanged(g, oldParent.Get(), parent ? &parent->gameObject() : nullptr);

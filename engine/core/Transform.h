@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy
-// (parent, ordered children). Every game object has exactly one, made with it.
+// (parent, ordered children). Every game object has exactly one, made with it; UI
+// objects have the RectTransform kind (RectTransform.h).
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-class Transform final : public Component {
+class Transform : public Component {
  public:
   Transform* parent() const { return parent_; }
   // worldPositionStays keeps the world placement; false keeps the local values.
@@ -60,10 +61,15 @@ class Transform final : public Component {
   Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
   void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
 
+ protected:
+  Transform() = default;
+  // Around a change of parent, for kinds whose geometry depends on the parent's.
+  virtual void BeforeParentChange() {}
+  virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+
  private:
   friend class GameObject;
   friend class World;
-  Transform() = default;
   void DetachFromParent();
 
   Transform* parent_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -30,12 +31,13 @@ void World::Guard(Behaviour& b, const char* hook, const std::function<void()>& c
   }
 }
 
-GameObject& World::CreateObject(std::string name, Transform* parent) {
+GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTransform) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject& g = *owned;
   g.world_ = this;
   g.sequence_ = nextSequence_++;
-  g.transform_ = &static_cast<Transform&>(*g.components_.emplace_back(new Transform()));
+  Transform* made = rectTransform ? new RectTransform() : new Transform();
+  g.transform_ = &static_cast<Transform&>(*g.components_.emplace_back(made));
   g.transform_->gameObject_ = &g;
   objects_.push_back(std::move(owned));
 
@@ -138,6 +140,25 @@ void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObje
   }
   for (auto& r : parents)
     if (Behaviour* b = r.Get()) Guard(*b, "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
+}
+
+RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
+  Transform& old = *g.transform_;
+  auto* made = new RectTransform();
+  made->gameObject_ = &g;
+  made->parent_ = old.parent_;
+  made->children_ = old.children_;
+  made->SetLocalPosition(old.localPosition());
+  made->SetLocalRotation(old.localRotation());
+  made->SetLocalScale(old.localScale());
+  if (old.parent_) std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old, static_cast<Transform*>(made));
+  for (Transform* c : made->children_) c->parent_ = made;
+  old.parent_ = nullptr;
+  old.children_.clear();
+  // The transform is always the first component.
+  g.components_.front().reset(made);
+  g.transform_ = made;
+  return *made;
 }
 
 void World::OnComponentAttached(Component& c) {

@@ -22,7 +22,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  GameObject& CreateObject(std::string name, Transform* parent);
+  GameObject& CreateObject(std::string name, Transform* parent, bool rectTransform = false);
+  RectTransform& ReplaceWithRectTransform(GameObject& g);
 
   // --- Deferred destruction ---
   void RequestDestroy(GameObject& object);
