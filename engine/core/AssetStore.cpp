@@ -45,22 +45,26 @@ std::optional<fs::path> AssetStore::FileFor(const std::string& key, std::initial
   return std::nullopt;
 }
 
-void AssetStore::LogFailure(AssetStatus status, const char* kind, const std::string& address) {
+std::string AssetStore::FailureText(AssetStatus status, const char* kind, const std::string& address) {
+  const std::string name = AssetAddress::Normalize(address).value_or(address);
   switch (status) {
-    case AssetStatus::Ok: return;
+    case AssetStatus::Ok: return "";
     case AssetStatus::Refused:
-      Log::Warning(fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address)));
-      return;
-    case AssetStatus::Missing:
-      Log::Warning(fmt::format("{} '{}' not found", kind, AssetAddress::Normalize(address).value_or(address)));
-      return;
-    case AssetStatus::WrongType:
-      Log::Warning(fmt::format("{} '{}' is of another type", kind, AssetAddress::Normalize(address).value_or(address)));
-      return;
-    case AssetStatus::ReadError:
-      Log::Error(fmt::format("{} '{}' could not be read", kind, AssetAddress::Normalize(address).value_or(address)));
-      return;
+      return fmt::format("Asset address '{}' refused: {}", address, AssetAddress::RefusalReason(address));
+    case AssetStatus::Missing: return fmt::format("{} '{}' not found", kind, name);
+    case AssetStatus::WrongType: return fmt::format("{} '{}' is of another type", kind, name);
+    case AssetStatus::ReadError: return fmt::format("{} '{}' could not be read", kind, name);
   }
+  return "";
+}
+
+void AssetStore::LogFailure(AssetStatus status, const char* kind, const std::string& address) {
+  if (status == AssetStatus::Ok) return;
+  const std::string text = FailureText(status, kind, address);
+  if (status == AssetStatus::ReadError)
+    Log::Error(text);
+  else
+    Log::Warning(text);
 }
 
 BytesResult AssetStore::TryLoadBytes(const std::string& address, bool logFailure) {

@@ -126,6 +126,9 @@ class AssetStore {
   // A file of the built-in resource folder by relative name; nothing (and a log line) when absent.
   std::optional<std::string> LoadBuiltInText(const std::string& name) const;
 
+  // The log line for a failed load of that kind; empty for Ok.
+  static std::string FailureText(AssetStatus status, const char* kind, const std::string& address);
+
  private:
   static void LogFailure(AssetStatus status, const char* kind, const std::string& address);
   BytesResult LoadBytesQuietly(const std::string& address);
