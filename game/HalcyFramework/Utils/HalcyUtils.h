@@ -1,6 +1,7 @@
 #pragma once
 // The framework's static toolbox: colour text, near-equality, angles and curves, text
-// and byte conversions, placeholder counting.
+// and byte conversions, placeholder counting, camera geometry, sorting layers, debug
+// circles and the currency-count and sprite helpers of UI elements.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -8,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -21,6 +25,12 @@
 // (game/DataTable/Enum/EnumNames.h); GetRandomEnum reads them.
 template <typename E>
 struct EnumMembers;
+
+namespace engine {
+class Camera;
+class Image;
+class Text;
+}  // namespace engine
 
 class HalcyUtils {
  public:
@@ -68,6 +78,22 @@ class HalcyUtils {
   // afterwards the local position is zero and the result false.
   static bool ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
                           float magnitude, engine::Vector3 direction);
+  static bool ShakeCamera(engine::Camera& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
+                          float magnitude, engine::Vector3 direction);
+
+  // The world rectangle the camera sees at depth z (its distance from the camera, or
+  // from posZ, held within the clip planes).
+  static engine::Rect GetViewportToWorldRect(const engine::Camera& camera, float z);
+  static engine::Rect GetViewportToWorldRect(const engine::Camera& camera, float z, float posZ);
+
+  // The renderer's sorting-layer names, read on the first call and kept in
+  // sortingLayerNames from then on.
+  static const std::vector<std::string>& GetSortingLayerNames();
+  static std::vector<std::string> sortingLayerNames;
+
+  // A circle of numSegments debug lines around pos, in the plane facing normal.
+  static void DrawGizmosCircle(engine::Vector3 pos, engine::Vector3 normal, float radius, int numSegments);
+
 
   // One step of a camera zoom along a curve. Reports the position through resultAction
   // (with true while running) and returns true while elapsed < duration. The zooming
