@@ -1,0 +1,37 @@
+#pragma once
+// A pointer event: which pointer (mouse button or touch), where it is and was pressed,
+// how it moved, clicks counted, and the objects it entered, pressed and drags.
+// Positions are screen pixels, origin bottom-left.
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/EventSystems/BaseEventData.h"
+
+namespace engine {
+
+class PointerEventData : public BaseEventData {
+ public:
+  enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
+  // The event system's id for the mouse or a touch's finger.
+  int pointerId = -1;
+  Vector2 position;
+  Vector2 delta;  // since the last event of this pointer
+  Vector2 pressPosition;
+  Vector2 scrollDelta;
+  InputButton button = InputButton::Left;
+  int clickCount = 0;
+  float clickTime = 0.0f;  // unscaled time of the last click
+  bool dragging = false;
+  // Still a click when released: no drag has started since the press.
+  bool eligibleForClick = false;
+  // Drags start only past the event system's threshold (false: at the first move).
+  bool useDragThreshold = true;
+
+  Ref<GameObject> pointerEnter;     // the object under the pointer that got the enter
+  Ref<GameObject> pointerPress;     // the object that took the press
+  Ref<GameObject> pointerDrag;      // the object being dragged
+  Ref<GameObject> rawPointerPress;  // the object hit by the press, handler or not
+};
+
+}  // namespace engine

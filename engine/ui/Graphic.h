@@ -1,0 +1,61 @@
+#pragma once
+// Base of every drawn UI element: its tint, whether it takes pointer hits, and how far
+// its hit area reaches past its rectangle. version() counts visible changes; the
+// renderer rebuilds an element's geometry only when it moved on. Setters compare before
+// writing, so writing the current value changes nothing.
+//
+// An element is placed by the RectTransform of its object (GameObject::CreateUI); on a
+// plain object rectTransform() is null.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Behaviour {
+ public:
+  // Multiplies the element's own colours (a sprite's pixels, a text's glyphs).
+  Color color() const { return color_; }
+  void SetColor(Color value);
+
+  // Whether pointer raycasts can hit the element. Not a visible change.
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+  // Hit-area insets from the rectangle's edges: x left, y bottom, z right, w top.
+  // Positive shrinks the area, negative widens it. Not a visible change.
+  Vector4 raycastPadding() const { return raycastPadding_; }
+  void SetRaycastPadding(Vector4 value) { raycastPadding_ = value; }
+
+  // Bumped by every change that alters what is drawn.
+  std::uint64_t version() const { return version_; }
+
+  RectTransform* rectTransform() const;
+
+ protected:
+  Graphic() = default;
+
+  // Call after a change that alters what is drawn.
+  void MarkChanged() { ++version_; }
+
+  // Writes value into field and bumps the version when it differs. Floats compare
+  // exactly: a tiny step is still a change, so small increments never get stuck.
+  template <class T>
+  void SetVisible(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkChanged();
+  }
+
+ private:
+  Color color_ = Color::white;
+  bool raycastTarget_ = true;
+  Vector4 raycastPadding_;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// A UI text: UTF-8 text in a font asset, its size (fixed, or shrunk to fit between a
+// minimum and a maximum), alignment, wrapping, rich-text tags and a limit on how many
+// characters are shown (typewriter reveals). Colour comes from Graphic.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAlignment.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string value);
+
+  // Font asset address; empty means the current language's default font.
+  const std::string& fontAddress() const { return fontAddress_; }
+  void SetFontAddress(std::string value);
+
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float value) { SetVisible(fontSize_, value); }
+  // Shrink (or grow) the size to fit the rectangle, within fontSizeMin..fontSizeMax.
+  bool enableAutoSizing() const { return enableAutoSizing_; }
+  void SetEnableAutoSizing(bool value) { SetVisible(enableAutoSizing_, value); }
+  float fontSizeMin() const { return fontSizeMin_; }
+  void SetFontSizeMin(float value) { SetVisible(fontSizeMin_, value); }
+  float fontSizeMax() const { return fontSizeMax_; }
+  void SetFontSizeMax(float value) { SetVisible(fontSizeMax_, value); }
+
+  TextAlignment alignment() const { return alignment_; }
+  void SetAlignment(TextAlignment value) { SetVisible(alignment_, value); }
+  bool enableWordWrapping() const { return enableWordWrapping_; }
+  void SetEnableWordWrapping(bool value) { SetVisible(enableWordWrapping_, value); }
+  // Whether tags such as <color=#FF0000> are read as styling rather than shown.
+  bool richText() const { return richText_; }
+  void SetRichText(bool value);
+
+  // Characters past this many are hidden (they still take their place in the layout).
+  int maxVisibleCharacters() const { return maxVisibleCharacters_; }
+  void SetMaxVisibleCharacters(int value) { SetVisible(maxVisibleCharacters_, value); }
+
+  // Characters the text shows: code points, without tags when rich text is on
+  // (TextCharacters.h has the rules).
+  std::size_t characterCount() const;
+
+ private:
+  std::string text_;
+  std::string fontAddress_;
+  float fontSize_ = 36.0f;
+  bool enableAutoSizing_ = false;
+  float fontSizeMin_ = 18.0f;
+  float fontSizeMax_ = 72.0f;
+  TextAlignment alignment_ = TextAlignment::TopLeft;
+  bool enableWordWrapping_ = true;
+  bool richText_ = true;
+  int maxVisibleCharacters_ = 99999;
+  // Counted on first ask after a change; the typewriter asks every frame.
+  mutable std::optional<std::size_t> characterCount_;
+};
+
+}  // namespace engine
