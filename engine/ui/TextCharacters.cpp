@@ -101,7 +101,9 @@ std::size_t CountShownCharacters(std::string_view text, bool richText) {
       // Inside <noparse> only its own end tag is still a tag.
       if (tag.length > 0 && (!noparse || (isNoparse && tag.closing))) {
         if (isNoparse) noparse = !tag.closing;
-        if (!tag.closing && tag.bare && EqualsIgnoreCase(tag.name, "br")) ++count;
+        // A line break and an inline sprite each take one character place (the typewriter reveals them in turn).
+        if (!tag.closing && ((tag.bare && EqualsIgnoreCase(tag.name, "br")) || EqualsIgnoreCase(tag.name, "sprite")))
+          ++count;
         pos += tag.length;
         continue;
       }

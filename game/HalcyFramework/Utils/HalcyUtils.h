@@ -94,6 +94,14 @@ class HalcyUtils {
   // A circle of numSegments debug lines around pos, in the plane facing normal.
   static void DrawGizmosCircle(engine::Vector3 pos, engine::Vector3 normal, float radius, int numSegments);
 
+  // count <= 0 hides the text's object; otherwise shows it with count as "1,500".
+  static void SetCurrencyCount(engine::Text* txt, int32_t count);
+  // Loads the sprite at path into image and shows the image's object, or hides it when
+  // there is no sprite. A failed or cancelled load (or an image destroyed meanwhile) is
+  // logged and leaves the image as it was. resultAction runs in every case.
+  static engine::Task<> SetImageSprite(engine::Image* image, std::string path, engine::CancellationToken token,
+                                       std::function<void()> resultAction = {});
+
 
   // One step of a camera zoom along a curve. Reports the position through resultAction
   // (with true while running) and returns true while elapsed < duration. The zooming
