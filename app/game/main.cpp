@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {
     first = engine::kBasicTestScene;
-    engine::Log::Info(fmt::format("No game scenes are registered yet; starting in the engine test scene '{}'", first));
+    engine::Log::Info(
+        fmt::format("No game scenes are registered yet; starting in the engine test scene '{}'", first));
   }
   if (!engine.Boot(first)) return 1;
   // The dump is written at the start of the quit sequence, whatever asked for the quit,

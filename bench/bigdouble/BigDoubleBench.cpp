@@ -47,19 +47,27 @@ void RunBinary(benchmark::State& state, const std::vector<T>& values, Op op) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
-void Double_Add(benchmark::State& s) { RunBinary(s, Doubles(), [](double a, double b) { return a + b; }); }
+void Double_Add(benchmark::State& s) {
+  RunBinary(s, Doubles(), [](double a, double b) { return a + b; });
+}
 void BigDouble_Add(benchmark::State& s) {
   RunBinary(s, Bigs(), [](const BigDouble& a, const BigDouble& b) { return a + b; });
 }
-void Double_Multiply(benchmark::State& s) { RunBinary(s, Doubles(), [](double a, double b) { return a * b; }); }
+void Double_Multiply(benchmark::State& s) {
+  RunBinary(s, Doubles(), [](double a, double b) { return a * b; });
+}
 void BigDouble_Multiply(benchmark::State& s) {
   RunBinary(s, Bigs(), [](const BigDouble& a, const BigDouble& b) { return a * b; });
 }
-void Double_Divide(benchmark::State& s) { RunBinary(s, Doubles(), [](double a, double b) { return a / b; }); }
+void Double_Divide(benchmark::State& s) {
+  RunBinary(s, Doubles(), [](double a, double b) { return a / b; });
+}
 void BigDouble_Divide(benchmark::State& s) {
   RunBinary(s, Bigs(), [](const BigDouble& a, const BigDouble& b) { return a / b; });
 }
-void Double_Compare(benchmark::State& s) { RunBinary(s, Doubles(), [](double a, double b) { return a < b; }); }
+void Double_Compare(benchmark::State& s) {
+  RunBinary(s, Doubles(), [](double a, double b) { return a < b; });
+}
 void BigDouble_Compare(benchmark::State& s) {
   RunBinary(s, Bigs(), [](const BigDouble& a, const BigDouble& b) { return a < b; });
 }

@@ -95,7 +95,8 @@ std::map<std::string, std::vector<std::uint8_t>> TableFiles() {
 
 void BM_PlayerStatFullRebuild(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  const auto folder = std::filesystem::temp_directory_path() / ("halcy_stat_bench_" + std::to_string(std::random_device()()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("halcy_stat_bench_" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(folder);
   ::setenv("HALCY_DATA_DIR", folder.c_str(), 1);
   {

@@ -13,7 +13,8 @@ StatBase FilledSheet(double scale, bool withFloor) {
   StatBase sheet;
   for (const StatIdInfo& info : kStatIdList) {
     const BigDouble raw = scale * (info.id % 97 + 1);
-    sheet.SetStat(info.id, withFloor ? StatValue(BigDouble(0.1), raw, info.id % 3 == 0) : StatValue(raw, false));
+    sheet.SetStat(info.id,
+                  withFloor ? StatValue(BigDouble(0.1), raw, info.id % 3 == 0) : StatValue(raw, false));
   }
   return sheet;
 }

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 14> kKnownExtensions = {
-    ".prefab", ".unity", ".asset", ".bytes", ".svg", ".png", ".wav",
+    ".prefab", ".unity", ".asset", ".bytes", ".svg", ".png",  ".wav",
     ".ogg",    ".mixer", ".mat",   ".json",  ".txt", ".anim", ".controller"};
 
 std::string_view Trim(std::string_view s) {
@@ -31,7 +31,8 @@ std::string Check(std::string_view address, std::string* out, bool dropExtension
   std::string text(s);
   for (char& c : text)
     if (c == '\\') c = '/';
-  if (text.front() == '/' || (text.size() > 1 && text[1] == ':')) return "absolute paths are not content addresses";
+  if (text.front() == '/' || (text.size() > 1 && text[1] == ':'))
+    return "absolute paths are not content addresses";
   std::vector<std::string> segments;
   std::size_t start = 0;
   while (start <= text.size()) {

@@ -34,7 +34,8 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
 }
 }  // namespace
 
-std::optional<fs::path> AssetStore::FileFor(const std::string& key, std::initializer_list<const char*> extensions) const {
+std::optional<fs::path> AssetStore::FileFor(const std::string& key,
+                                            std::initializer_list<const char*> extensions) const {
   const fs::path rel = AssetAddress::RelativeToContent(key);
   std::error_code ec;
   for (const char* ext : extensions) {
@@ -61,10 +62,8 @@ std::string AssetStore::FailureText(AssetStatus status, const char* kind, const 
 void AssetStore::LogFailure(AssetStatus status, const char* kind, const std::string& address) {
   if (status == AssetStatus::Ok) return;
   const std::string text = FailureText(status, kind, address);
-  if (status == AssetStatus::ReadError)
-    Log::Error(text);
-  else
-    Log::Warning(text);
+  if (status == AssetStatus::ReadError) Log::Error(text);
+  else Log::Warning(text);
 }
 
 BytesResult AssetStore::TryLoadBytes(const std::string& address, bool logFailure) {
@@ -172,7 +171,8 @@ TemplateResult AssetStore::TryLoadTemplate(const std::string& address, bool logF
 TemplateResult AssetStore::LoadTemplateQuietly(const std::string& address) {
   auto key = AssetAddress::Normalize(address);
   if (!key) return {AssetStatus::Refused, {}};
-  if (auto it = templates_.find(*key); it != templates_.end() && it->second) return {AssetStatus::Ok, it->second};
+  if (auto it = templates_.find(*key); it != templates_.end() && it->second)
+    return {AssetStatus::Ok, it->second};
   const TemplateBuilder* builder = ContentRegistry::FindTemplate(*key);
   if (!builder) return {AssetStatus::Missing, {}};
   World& world = Engine::Current().world();
@@ -209,7 +209,8 @@ std::optional<std::string> AssetStore::LoadBuiltInText(const std::string& name) 
   // Built-in names keep their extension: the folder holds plain files.
   auto rel = AssetAddress::Normalize(name, false);
   if (!rel) {
-    Log::Warning(fmt::format("Built-in resource name '{}' refused: {}", name, AssetAddress::RefusalReason(name)));
+    Log::Warning(
+        fmt::format("Built-in resource name '{}' refused: {}", name, AssetAddress::RefusalReason(name)));
     return std::nullopt;
   }
   std::ifstream in(resourceDir_ / *rel, std::ios::binary);
@@ -274,7 +275,8 @@ GameObject* Instantiate(const Ref<GameObject>& prototype, Transform* parent, boo
   return g;
 }
 
-GameObject* Instantiate(const Ref<GameObject>& prototype, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const Ref<GameObject>& prototype, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   if (!prototype) return Build(prototype, parent);
   // Place before waking so Awake already sees the final pose.
   Engine& engine = Engine::Current();

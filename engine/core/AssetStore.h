@@ -1,9 +1,9 @@
 #pragma once
 // Typed loading by address (AssetAddress.h). Kinds: bytes, sprites (SVG or PNG) and
 // audio clips (WAV) from files under the content folder; settings assets, materials and
-// audio mixers (registered C++ objects); templates and scenes (registered builders). A missing asset is nothing plus one log line, never a crash.
-// Results are cached for the engine's lifetime. The built-in resource folder (build
-// information, fonts) sits beside the content folder.
+// audio mixers (registered C++ objects); templates and scenes (registered builders). A missing asset is
+// nothing plus one log line, never a crash. Results are cached for the engine's lifetime. The built-in
+// resource folder (build information, fonts) sits beside the content folder.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -100,19 +100,27 @@ class AssetStore {
   // texture; the sprite covers the whole image, pivot in the middle, 100 pixels per unit.
   // A file that does not decode is ReadError.
   SpriteResult TryLoadSprite(const std::string& address, bool logFailure = true);
-  std::shared_ptr<const Sprite> LoadSprite(const std::string& address) { return TryLoadSprite(address).sprite; }
+  std::shared_ptr<const Sprite> LoadSprite(const std::string& address) {
+    return TryLoadSprite(address).sprite;
+  }
 
   // A WAV file ("<address>.wav"), decoded once into float samples. A file that does not
   // decode is ReadError.
   AudioClipResult TryLoadAudioClip(const std::string& address, bool logFailure = true);
-  std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& address) { return TryLoadAudioClip(address).clip; }
+  std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& address) {
+    return TryLoadAudioClip(address).clip;
+  }
 
   // Registered with ContentRegistry::RegisterSettings<Material>/<AudioMixer>; another
   // type at the address is WrongType.
   MaterialResult TryLoadMaterial(const std::string& address, bool logFailure = true);
-  std::shared_ptr<Material> LoadMaterial(const std::string& address) { return TryLoadMaterial(address).material; }
+  std::shared_ptr<Material> LoadMaterial(const std::string& address) {
+    return TryLoadMaterial(address).material;
+  }
   AudioMixerResult TryLoadAudioMixer(const std::string& address, bool logFailure = true);
-  std::shared_ptr<AudioMixer> LoadAudioMixer(const std::string& address) { return TryLoadAudioMixer(address).mixer; }
+  std::shared_ptr<AudioMixer> LoadAudioMixer(const std::string& address) {
+    return TryLoadAudioMixer(address).mixer;
+  }
 
   // The built prototype, kept outside every scene, dormant (no hooks ever run on it).
   TemplateResult TryLoadTemplate(const std::string& address, bool logFailure = true);
@@ -138,7 +146,8 @@ class AssetStore {
   AudioClipResult LoadAudioClipQuietly(const std::string& address);
   // The first existing file "<normalized><ext>" for the extensions in order.
   std::optional<std::filesystem::path> FileFor(const std::string& normalized,
-                                               std::initializer_list<const char*> extensions = {".bytes", ""}) const;
+                                               std::initializer_list<const char*> extensions = {".bytes",
+                                                                                                ""}) const;
   // A registered settings object of type T, with WrongType for another type.
   template <class T>
   std::pair<AssetStatus, std::shared_ptr<T>> LoadRegistered(const std::string& address) {
@@ -158,7 +167,8 @@ class AssetStore {
 
 // Instances of a template prototype: a fresh hierarchy from the template's builder,
 // named "<name>(Clone)". Inside a scene build they wake with the scene.
-GameObject* Instantiate(const Ref<GameObject>& prototype, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const Ref<GameObject>& prototype, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 GameObject* Instantiate(const Ref<GameObject>& prototype, Vector3 position, Quaternion rotation,
                         Transform* parent = nullptr);
 

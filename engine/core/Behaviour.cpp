@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -42,6 +42,8 @@ void Behaviour::StopAllRoutines() { Engine::Current().world().StopRoutines(*this
 
 std::size_t Behaviour::RunningRoutineCount() const { return routines_.size(); }
 
-CancellationToken Behaviour::GetCancellationTokenOnDestroy() const { return gameObject().GetCancellationTokenOnDestroy(); }
+CancellationToken Behaviour::GetCancellationTokenOnDestroy() const {
+  return gameObject().GetCancellationTokenOnDestroy();
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ template <class Map, class Value>
 bool Add(Map& map, const std::string& address, Value value, const char* kind) {
   auto key = AssetAddress::Normalize(address);
   if (!key) {
-    Log::Error(fmt::format("{} address '{}' refused: {}", kind, address, AssetAddress::RefusalReason(address)));
+    Log::Error(
+        fmt::format("{} address '{}' refused: {}", kind, address, AssetAddress::RefusalReason(address)));
     return false;
   }
   if (map.count(*key)) {

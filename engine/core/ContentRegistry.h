@@ -13,7 +13,7 @@ namespace engine {
 
 class GameObject;
 
-using SceneBuilder = std::function<void()>;               // makes the scene's objects (GameObject::Create)
+using SceneBuilder = std::function<void()>;                // makes the scene's objects (GameObject::Create)
 using TemplateBuilder = std::function<void(GameObject&)>;  // fills the given root object
 using SettingsFactory = std::function<std::shared_ptr<void>()>;
 
@@ -24,7 +24,8 @@ class ContentRegistry {
   static bool RegisterTemplate(const std::string& address, TemplateBuilder builder);
   template <class T>
   static bool RegisterSettings(const std::string& address, std::function<std::shared_ptr<T>()> factory) {
-    return RegisterSettingsErased(address, typeid(T), [f = std::move(factory)] { return std::shared_ptr<void>(f()); });
+    return RegisterSettingsErased(address, typeid(T),
+                                  [f = std::move(factory)] { return std::shared_ptr<void>(f()); });
   }
 
   static const SceneBuilder* FindScene(const std::string& normalized);
@@ -42,7 +43,8 @@ class ContentRegistry {
   static void Clear();  // tests only
 
  private:
-  static bool RegisterSettingsErased(const std::string& address, std::type_index type, SettingsFactory factory);
+  static bool RegisterSettingsErased(const std::string& address, std::type_index type,
+                                     SettingsFactory factory);
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/CancellationToken.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

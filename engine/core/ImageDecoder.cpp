@@ -51,7 +51,8 @@ std::optional<Texture2D> ImageDecoder::Decode(const void* data, std::size_t size
   SDL_LockSurface(rgba);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < tex.height; ++y)
-    std::memcpy(tex.pixels.data() + row * static_cast<std::size_t>(y), src + static_cast<std::size_t>(rgba->pitch) * y, row);
+    std::memcpy(tex.pixels.data() + row * static_cast<std::size_t>(y),
+                src + static_cast<std::size_t>(rgba->pitch) * y, row);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return tex;

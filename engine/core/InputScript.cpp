@@ -61,7 +61,8 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
     return "touch wants: touch down|move|up ID X Y";
   }
   if (c == "focus" || c == "pause") return n == 2 && IsBool(w[1]) ? "" : c + " wants true or false";
-  if (c == "timescale") return n == 2 && ToFloat(w[1], f) && f >= 0 ? "" : "timescale wants a number of 0 or more";
+  if (c == "timescale")
+    return n == 2 && ToFloat(w[1], f) && f >= 0 ? "" : "timescale wants a number of 0 or more";
   if (c == "load" || c == "dump") return n == 2 ? "" : c + " wants one argument";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
   return fmt::format("unknown command '{}'", c);
@@ -92,7 +93,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     } else {
       std::int64_t f = 0;
       if (!ToInt(when, f) || f < 1) {
-        error = fmt::format("line {}: '{}' is not a frame number (1 or more) or a time like 1.5s", lineNo, when);
+        error =
+            fmt::format("line {}: '{}' is not a frame number (1 or more) or a time like 1.5s", lineNo, when);
         return std::nullopt;
       }
       cmd.frame = f;
@@ -140,13 +142,16 @@ void InputScript::RunDue(Engine& engine) {
 void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
   const auto& w = c.words;
   InputState& input = engine.input();
-  auto kind = [](const std::string& s) { return s == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Up; };
+  auto kind = [](const std::string& s) {
+    return s == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Up;
+  };
   const std::string& cmd = w[0];
   if (cmd == "key") {
     input.Inject({InputDevice::Keyboard, kind(w[1]), w[2]});
   } else if (cmd == "mouse") {
     if (w[1] == "move") {
-      input.Inject({InputDevice::Mouse, InputEvent::Kind::Move, "position", std::stof(w[2]), std::stof(w[3])});
+      input.Inject(
+          {InputDevice::Mouse, InputEvent::Kind::Move, "position", std::stof(w[2]), std::stof(w[3])});
     } else if (w[1] == "wheel") {
       input.Inject({InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, std::stof(w[2])});
     } else {
@@ -159,8 +164,8 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
       input.Inject({InputDevice::Gamepad, kind(w[1]), w[2]});
     }
   } else if (cmd == "touch") {
-    InputEvent e{InputDevice::Touch, w[1] == "move" ? InputEvent::Kind::Move : kind(w[1]), "touch", std::stof(w[3]),
-                 std::stof(w[4])};
+    InputEvent e{InputDevice::Touch, w[1] == "move" ? InputEvent::Kind::Move : kind(w[1]), "touch",
+                 std::stof(w[3]), std::stof(w[4])};
     e.touchId = static_cast<int>(std::stoll(w[2]));
     input.Inject(e);
   } else if (cmd == "focus") {

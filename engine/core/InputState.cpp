@@ -24,7 +24,8 @@ void InputState::Apply(const InputEvent& e) {
   lastDevice_ = e.device;
   anyInput_ = true;
   if (e.device == InputDevice::Touch) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const TouchState& t) { return t.id == e.touchId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const TouchState& t) { return t.id == e.touchId; });
     const std::string key = Key(e.device, "primary");
     switch (e.kind) {
       case InputEvent::Kind::Down:
@@ -65,7 +66,9 @@ void InputState::Apply(const InputEvent& e) {
   }
 }
 
-bool InputState::IsPressed(InputDevice d, const std::string& c) const { return pressed_.count(Key(d, c)) != 0; }
+bool InputState::IsPressed(InputDevice d, const std::string& c) const {
+  return pressed_.count(Key(d, c)) != 0;
+}
 bool InputState::WasPressedThisFrame(InputDevice d, const std::string& c) const {
   return pressedThisFrame_.count(Key(d, c)) != 0;
 }

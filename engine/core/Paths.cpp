@@ -12,6 +12,8 @@ std::filesystem::path ExecutableDir() {
 }
 
 std::filesystem::path DefaultContentDir() { return (ExecutableDir() / ".." / "content").lexically_normal(); }
-std::filesystem::path DefaultResourceDir() { return (ExecutableDir() / ".." / "resources").lexically_normal(); }
+std::filesystem::path DefaultResourceDir() {
+  return (ExecutableDir() / ".." / "resources").lexically_normal();
+}
 
 }  // namespace engine

@@ -74,10 +74,8 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const Rect parent = ParentRect();
   Vector2 d = sizeDelta_;
-  if (axis == Axis::Horizontal)
-    d.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
-  else
-    d.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+  if (axis == Axis::Horizontal) d.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+  else d.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
   SetSizeDelta(d);
 }
 

@@ -33,7 +33,9 @@ class RectTransform final : public Transform {
   // Lower-left and upper-right corners relative to the anchor corners.
   Vector2 offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
   void SetOffsetMin(Vector2 v);
-  Vector2 offsetMax() const { return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2(1, 1) - pivot_); }
+  Vector2 offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2(1, 1) - pivot_);
+  }
   void SetOffsetMax(Vector2 v);
   // Sets the size along one axis, keeping the anchors and the pivot's place.
   void SetSizeWithCurrentAnchors(Axis axis, float size);

@@ -54,7 +54,8 @@ void RoutineRun::Resume(std::coroutine_handle<> at) {
   running = false;
   if (root.done()) {
     if (root.promise().exception) {
-      Log::Error(fmt::format("Routine of {} failed: {}", owner ? owner->TypeName() : std::string("the process runner"),
+      Log::Error(fmt::format("Routine of {} failed: {}",
+                             owner ? owner->TypeName() : std::string("the process runner"),
                              Describe(root.promise().exception)));
     }
     finished = true;

@@ -22,6 +22,8 @@ T* FindFirstObjectByType(bool includeInactive = false) {
 inline void DontDestroyOnLoad(GameObject& root) { Engine::Current().world().DontDestroyOnLoad(root); }
 
 // Moves a root object into a scene (for example back into the active one).
-inline void MoveGameObjectToScene(GameObject& root, Scene& scene) { Engine::Current().world().MoveToScene(root, scene); }
+inline void MoveGameObjectToScene(GameObject& root, Scene& scene) {
+  Engine::Current().world().MoveToScene(root, scene);
+}
 
 }  // namespace engine

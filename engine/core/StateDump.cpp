@@ -44,7 +44,8 @@ nlohmann::json DumpState(Engine& engine) {
     nlohmann::json objects = nlohmann::json::array();
     for (const GameObject* g : s->GetRootGameObjects())
       if (!g->IsDestroyed()) objects.push_back(DumpObject(*g));
-    scenes.push_back({{"name", s->name()}, {"path", s->path()}, {"active", s == active}, {"objects", std::move(objects)}});
+    scenes.push_back(
+        {{"name", s->name()}, {"path", s->path()}, {"active", s == active}, {"objects", std::move(objects)}});
   }
   return {{"frame", t.frameCount},
           {"time", t.time},

@@ -34,7 +34,8 @@ std::optional<AudioClip> WavDecoder::Decode(const void* data, std::size_t size, 
         if (got >= 0) {
           clip.samples.resize(static_cast<std::size_t>(got) / sizeof(float));
           // Whole frames only, so a torn last frame never shifts the channels.
-          clip.samples.resize(clip.samples.size() - clip.samples.size() % static_cast<std::size_t>(clip.channels));
+          clip.samples.resize(clip.samples.size() -
+                              clip.samples.size() % static_cast<std::size_t>(clip.channels));
           out = std::move(clip);
         }
       }

@@ -27,7 +27,8 @@ void World::Guard(Behaviour& b, const char* hook, const std::function<void()>& c
   } catch (const std::exception& e) {
     Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.gameObject().name(), e.what()));
   } catch (...) {
-    Log::Error(fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.gameObject().name()));
+    Log::Error(
+        fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.gameObject().name()));
   }
 }
 
@@ -73,8 +74,8 @@ void World::Reconcile(Behaviour& b) {
     Guard(b, "Awake", [&] { b.Awake(); });
   }
   // Awake may have changed anything; read the state again.
-  const bool want = b.awoken_ && g.activeInHierarchy_ && b.enabled_ && !g.destroying_ && !b.freeing_ &&
-                    !b.destroyHooked_;
+  const bool want =
+      b.awoken_ && g.activeInHierarchy_ && b.enabled_ && !g.destroying_ && !b.freeing_ && !b.destroyHooked_;
   if (want && !b.enabledState_) {
     b.enabledState_ = true;
     if (!b.started_ && !b.startQueued_) {
@@ -97,7 +98,8 @@ void World::ReconcileSubtree(GameObject& g) {
   std::vector<Ref<GameObject>> children;
   for (Transform* t : g.transform_->children_) children.emplace_back(&t->gameObject());
   for (auto& c : children)
-    if (GameObject* child = c.Get(); child && child->transform_->parent_ == g.transform_) ReconcileSubtree(*child);
+    if (GameObject* child = c.Get(); child && child->transform_->parent_ == g.transform_)
+      ReconcileSubtree(*child);
 }
 
 void World::UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated) {
@@ -139,7 +141,8 @@ void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObje
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) parents.emplace_back(b);
   }
   for (auto& r : parents)
-    if (Behaviour* b = r.Get()) Guard(*b, "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
+    if (Behaviour* b = r.Get())
+      Guard(*b, "OnTransformChildrenChanged", [&] { b->OnTransformChildrenChanged(); });
 }
 
 RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
@@ -151,7 +154,9 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
   made->SetLocalPosition(old.localPosition());
   made->SetLocalRotation(old.localRotation());
   made->SetLocalScale(old.localScale());
-  if (old.parent_) std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old, static_cast<Transform*>(made));
+  if (old.parent_)
+    std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old,
+                 static_cast<Transform*>(made));
   for (Transform* c : made->children_) c->parent_ = made;
   old.parent_ = nullptr;
   old.children_.clear();
@@ -227,10 +232,12 @@ void World::SendApplicationQuit() {
   ForEachBehaviour([](Behaviour& b) { Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); }); });
 }
 void World::SendApplicationPause(bool paused) {
-  ForEachBehaviour([paused](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+  ForEachBehaviour(
+      [paused](Behaviour& b) { Guard(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
 }
 void World::SendApplicationFocus(bool focused) {
-  ForEachBehaviour([focused](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
+  ForEachBehaviour(
+      [focused](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
 std::size_t World::BehaviourCount() const {
@@ -318,12 +325,14 @@ void World::RunDeferredDestruction() {
   }
 }
 
-void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<Component*>& lone, bool runHooks) {
+void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<Component*>& lone,
+                       bool runHooks) {
   if (batch.empty() && lone.empty()) return;
   // ---- Phase 1: every hook of the batch, while all memory is still valid.
   std::vector<GameObject*> objects(batch);
   for (Component* c : lone) c->freeing_ = true;
-  auto behavioursOf = [](const std::vector<GameObject*>& objs, std::size_t from, const std::vector<Component*>& extra) {
+  auto behavioursOf = [](const std::vector<GameObject*>& objs, std::size_t from,
+                         const std::vector<Component*>& extra) {
     std::vector<Behaviour*> out;
     for (std::size_t i = from; i < objs.size(); ++i)
       for (auto& c : objs[i]->components_)

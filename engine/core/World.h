@@ -108,7 +108,8 @@ class World {
   void ReconcileSubtree(GameObject& g);
   void UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated);
   void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
-  void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components, bool runHooks);
+  void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components,
+                  bool runHooks);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
   template <class Fn>
   void RunPhase(Fn&& fn);

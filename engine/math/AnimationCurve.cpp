@@ -7,9 +7,7 @@ namespace engine {
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
 
-AnimationCurve::AnimationCurve(std::span<const Keyframe> keys) : keys_(keys.begin(), keys.end()) {
-  Sort();
-}
+AnimationCurve::AnimationCurve(std::span<const Keyframe> keys) : keys_(keys.begin(), keys.end()) { Sort(); }
 
 void AnimationCurve::set_keys(std::span<const Keyframe> keys) {
   keys_.assign(keys.begin(), keys.end());
@@ -24,7 +22,8 @@ void AnimationCurve::Sort() {
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
   if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
   const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-  return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)};
+  return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, slope),
+                        Keyframe(timeEnd, valueEnd, slope, 0.0f)};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {

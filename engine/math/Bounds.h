@@ -31,9 +31,7 @@ struct Bounds {
   }
   // Grows the box to include the point (or the other box).
   void Encapsulate(Vector3 p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
-  void Encapsulate(const Bounds& o) {
-    SetMinMax(Vector3::Min(min(), o.min()), Vector3::Max(max(), o.max()));
-  }
+  void Encapsulate(const Bounds& o) { SetMinMax(Vector3::Min(min(), o.min()), Vector3::Max(max(), o.max())); }
   // Grows the size by amount on every axis.
   void Expand(float amount) { extents = extents + Vector3(amount, amount, amount) * 0.5f; }
   void Expand(Vector3 amount) { extents = extents + amount * 0.5f; }

@@ -14,8 +14,8 @@ T EvaluateKeys(const std::vector<Key>& keys, float t, GradientMode mode, Read va
   if (t >= keys.back().time) return value(keys.back());
   // First key at or after t; t lies strictly inside the key range, so it has a predecessor
   // unless it sits exactly on the first key, which the test above handled.
-  const auto next = std::lower_bound(keys.begin(), keys.end(), t,
-                                     [](const Key& k, float time) { return k.time < time; });
+  const auto next =
+      std::lower_bound(keys.begin(), keys.end(), t, [](const Key& k, float time) { return k.time < time; });
   if (mode == GradientMode::Fixed || next->time == t) return value(*next);
   const Key& k0 = *(next - 1);
   const Key& k1 = *next;
@@ -49,8 +49,9 @@ void Gradient::SetKeys(std::span<const GradientColorKey> colorKeys,
 
 Color Gradient::Evaluate(float time) const {
   const float t = std::isnan(time) ? 0.0f : Mathf::Clamp01(time);
-  const Rgb rgb = EvaluateKeys<GradientColorKey, Rgb>(
-      colorKeys_, t, mode, [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+  const Rgb rgb = EvaluateKeys<GradientColorKey, Rgb>(colorKeys_, t, mode, [](const GradientColorKey& k) {
+    return Rgb{k.color.r, k.color.g, k.color.b};
+  });
   const float alpha = EvaluateKeys<GradientAlphaKey, float>(
       alphaKeys_, t, mode, [](const GradientAlphaKey& k) { return k.alpha; });
   return {rgb.r, rgb.g, rgb.b, alpha};

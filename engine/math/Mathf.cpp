@@ -4,8 +4,8 @@ namespace engine {
 
 // The usual second-order approximation of exp(-omega * dt) keeps the spring stable for
 // any frame time; the overshoot check stops it from passing the target.
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;

@@ -35,9 +35,7 @@ struct Mathf {
   static float InverseLerp(float a, float b, float value) {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
   }
-  static float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-  }
+  static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
   static float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -54,8 +52,7 @@ struct Mathf {
 
   // Equal within a millionth of the larger magnitude (or a few denormals near zero).
   static bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
   }
 
   // t wrapped into [0, length].

@@ -18,9 +18,15 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
   const float xy = q.x * y, xz = q.x * z, yz = q.y * z;
   const float wx = q.w * x, wy = q.w * y, wz = q.w * z;
   Matrix4x4 r;
-  r(0, 0) = 1.0f - (yy + zz); r(0, 1) = xy - wz;          r(0, 2) = xz + wy;
-  r(1, 0) = xy + wz;          r(1, 1) = 1.0f - (xx + zz); r(1, 2) = yz - wx;
-  r(2, 0) = xz - wy;          r(2, 1) = yz + wx;          r(2, 2) = 1.0f - (xx + yy);
+  r(0, 0) = 1.0f - (yy + zz);
+  r(0, 1) = xy - wz;
+  r(0, 2) = xz + wy;
+  r(1, 0) = xy + wz;
+  r(1, 1) = 1.0f - (xx + zz);
+  r(1, 2) = yz - wx;
+  r(2, 0) = xz - wy;
+  r(2, 1) = yz + wx;
+  r(2, 2) = 1.0f - (xx + yy);
   r(3, 3) = 1.0f;
   return r;
 }
@@ -59,8 +65,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
   Matrix4x4 r;
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 4; ++col) {
-      r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                    a(row, 3) * b(3, col);
+      r(row, col) =
+          a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
     }
   }
   return r;
@@ -92,8 +98,7 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
   const Matrix4x4& a = *this;
-  return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
-          a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+  return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
           a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
 }
 

@@ -31,10 +31,8 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 }
 
 Quaternion operator*(Quaternion l, Quaternion r) {
-  return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y,
-          l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
-          l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x,
-          l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
+  return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y, l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
+          l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x, l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

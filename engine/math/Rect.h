@@ -16,7 +16,8 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(float x_, float y_, float width_, float height_)
       : x(x_), y(y_), width(width_), height(height_) {}
-  constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+  constexpr Rect(Vector2 position, Vector2 size)
+      : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
   static const Rect zero;
   static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
@@ -33,12 +34,29 @@ struct Rect {
   float xMax() const { return std::max(x, x + width); }
   float yMax() const { return std::max(y, y + height); }
 
-  void set_position(Vector2 p) { x = p.x; y = p.y; }
-  void set_size(Vector2 s) { width = s.x; height = s.y; }
-  void set_center(Vector2 c) { x = c.x - width / 2.0f; y = c.y - height / 2.0f; }
+  void set_position(Vector2 p) {
+    x = p.x;
+    y = p.y;
+  }
+  void set_size(Vector2 s) {
+    width = s.x;
+    height = s.y;
+  }
+  void set_center(Vector2 c) {
+    x = c.x - width / 2.0f;
+    y = c.y - height / 2.0f;
+  }
   // Moving one edge keeps the opposite edge in place.
-  void set_xMin(float v) { const float oldMax = x + width; x = v; width = oldMax - x; }
-  void set_yMin(float v) { const float oldMax = y + height; y = v; height = oldMax - y; }
+  void set_xMin(float v) {
+    const float oldMax = x + width;
+    x = v;
+    width = oldMax - x;
+  }
+  void set_yMin(float v) {
+    const float oldMax = y + height;
+    y = v;
+    height = oldMax - y;
+  }
   void set_xMax(float v) { width = v - x; }
   void set_yMax(float v) { height = v - y; }
 

@@ -12,7 +12,8 @@ class AtomicFile {
  public:
   // The folder must exist: a missing one is a failure, not created behind the caller's back.
   // On failure the target is untouched, the temporary file removed, and error says why.
-  static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+  static bool Write(const std::filesystem::path& target, std::string_view bytes,
+                    std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -63,7 +63,8 @@ fs::path DataFolder::Path() {
 
   // The XDG base directory rules ignore a relative XDG_DATA_HOME.
   fs::path dataHome;
-  if (const std::string xdg = EnvironmentValue("XDG_DATA_HOME"); !xdg.empty() && fs::path(xdg).is_absolute()) {
+  if (const std::string xdg = EnvironmentValue("XDG_DATA_HOME");
+      !xdg.empty() && fs::path(xdg).is_absolute()) {
     dataHome = xdg;
   } else if (const std::string home = EnvironmentValue("HOME"); !home.empty()) {
     dataHome = fs::path(home) / ".local" / "share";

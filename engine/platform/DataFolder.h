@@ -7,7 +7,8 @@
 //
 // The helpers take names relative to the folder ("SaveData_v1/save_node.dat"). An absolute
 // name, one with a ".." component, one that names the folder itself ("", "."), or one with
-// a NUL byte is refused with a warning, so no name from a file or the command line can reach outside the folder.
+// a NUL byte is refused with a warning, so no name from a file or the command line can reach outside the
+// folder.
 #include <filesystem>
 #include <optional>
 #include <string>

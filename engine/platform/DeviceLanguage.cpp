@@ -16,27 +16,35 @@ std::atomic<std::int32_t> g_override{kNoOverride};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
 constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-    {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
-    {"no", SystemLanguage::Norwegian},  {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
-    {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-    {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},  {"sl", SystemLanguage::Slovenian},
-    {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
-    {"hi", SystemLanguage::Hindi},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"no", SystemLanguage::Norwegian},
+    {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+    {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+    {"vi", SystemLanguage::Vietnamese},    {"hi", SystemLanguage::Hindi},
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ void Log::Write(LogType type, std::string_view text) {
   {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    print = s.console && s.consoleSilencers == 0 && static_cast<int>(type) >= static_cast<int>(s.consoleLevel);
+    print =
+        s.console && s.consoleSilencers == 0 && static_cast<int>(type) >= static_cast<int>(s.consoleLevel);
     listeners.reserve(s.listeners.size());
     for (auto& [id, l] : s.listeners) listeners.push_back(l);
   }

@@ -76,8 +76,9 @@ void LoadLocked(Store& s) {
   if (!fs::exists(path, ec)) return;  // first run: nothing stored yet
   auto damaged = [&](std::string_view why) {
     s.values.clear();
-    Log::Warning(fmt::format("[Preferences] The preference file '{}' is damaged ({}); starting with no stored values",
-                             path.string(), why));
+    Log::Warning(
+        fmt::format("[Preferences] The preference file '{}' is damaged ({}); starting with no stored values",
+                    path.string(), why));
   };
   const std::uintmax_t size = fs::file_size(path, ec);
   if (ec) return damaged(ec.message());
@@ -101,7 +102,8 @@ void LoadLocked(Store& s) {
     }
   }
   if (skipped > 0) {
-    Log::Warning(fmt::format("[Preferences] Ignored {} value(s) of an unknown type in '{}'", skipped, path.string()));
+    Log::Warning(
+        fmt::format("[Preferences] Ignored {} value(s) of an unknown type in '{}'", skipped, path.string()));
   }
 }
 
@@ -133,7 +135,9 @@ void SetValue(std::string_view key, Value value) {
 
 int Preferences::GetInt(std::string_view key, int defaultValue) { return GetValue<int>(key, defaultValue); }
 
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return GetValue<float>(key, defaultValue); }
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+  return GetValue<float>(key, defaultValue);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
   return GetValue<std::string>(key, std::string(defaultValue));
@@ -141,7 +145,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 
 void Preferences::SetInt(std::string_view key, int value) { SetValue(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { SetValue(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { SetValue(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  SetValue(key, std::string(value));
+}
 
 bool Preferences::HasKey(std::string_view key) {
   std::unique_lock<std::mutex> lock;

@@ -53,7 +53,8 @@ void Camera::OnEnable() {
   for (const Registered& r : registry)
     if (r.camera.Get() == this) return;
   const std::int64_t order = GetInstanceID();
-  auto at = std::find_if(registry.begin(), registry.end(), [order](const Registered& r) { return r.order > order; });
+  auto at = std::find_if(registry.begin(), registry.end(),
+                         [order](const Registered& r) { return r.order > order; });
   registry.insert(at, Registered{Ref<Camera>(this), order});
 }
 
@@ -67,7 +68,8 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras = LiveCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   return cameras;
 }
 
@@ -94,7 +96,8 @@ float Camera::HalfHeightAt(float z) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   const float halfHeight = HalfHeightAt(viewport.z);
   const float halfWidth = halfHeight * aspect();
-  const Vector3 local((viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z);
+  const Vector3 local((viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight,
+                      viewport.z);
   const Transform& t = transform();
   return t.position() + t.rotation().normalized() * local;
 }
@@ -119,8 +122,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
   return {(screen.x - p.x) / p.width, (screen.y - p.y) / p.height, screen.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 }  // namespace engine

@@ -54,7 +54,8 @@ void DebugDraw::Line(Vector3 start, Vector3 end, Color color, float duration) {
   if (store.lines.size() >= kMaxLines) {
     if (!store.warnedThisFrame) {
       store.warnedThisFrame = true;
-      Log::Warning(fmt::format("DebugDraw: {} lines are live; further lines are dropped this frame", kMaxLines));
+      Log::Warning(
+          fmt::format("DebugDraw: {} lines are live; further lines are dropped this frame", kMaxLines));
     }
     return;
   }

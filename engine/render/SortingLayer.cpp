@@ -24,7 +24,8 @@ Layers& State() {
 
 const SortingLayer* FindByName(const std::string& name) {
   const auto& ordered = State().ordered;
-  auto it = std::find_if(ordered.begin(), ordered.end(), [&](const SortingLayer& l) { return l.name == name; });
+  auto it =
+      std::find_if(ordered.begin(), ordered.end(), [&](const SortingLayer& l) { return l.name == name; });
   return it == ordered.end() ? nullptr : &*it;
 }
 
@@ -50,13 +51,15 @@ void SortingLayer::SetLayers(std::vector<std::string> namesInOrder) {
     }
     names.push_back(std::move(name));
   }
-  if (std::find(names.begin(), names.end(), kDefaultName) == names.end()) names.insert(names.begin(), kDefaultName);
+  if (std::find(names.begin(), names.end(), kDefaultName) == names.end())
+    names.insert(names.begin(), kDefaultName);
 
   state.ordered.clear();
   for (auto& name : names) {
     auto [it, added] = state.idsByName.try_emplace(name, state.nextId);
     if (added) ++state.nextId;
-    state.ordered.push_back(SortingLayer{it->second, std::move(name), static_cast<int>(state.ordered.size())});
+    state.ordered.push_back(
+        SortingLayer{it->second, std::move(name), static_cast<int>(state.ordered.size())});
   }
 }
 

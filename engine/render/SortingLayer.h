@@ -21,10 +21,10 @@ struct SortingLayer {
   // The layers in draw order.
   static std::vector<SortingLayer> layers();
 
-  static int NameToID(const std::string& name);                // 0 when unknown
-  static std::string IDToName(int id);                         // "" when unknown
-  static int GetLayerValueFromName(const std::string& name);   // 0 when unknown
-  static int GetLayerValueFromID(int id);                      // 0 when unknown
+  static int NameToID(const std::string& name);               // 0 when unknown
+  static std::string IDToName(int id);                        // "" when unknown
+  static int GetLayerValueFromName(const std::string& name);  // 0 when unknown
+  static int GetLayerValueFromID(int id);                     // 0 when unknown
   static bool IsValid(int id);
 };
 

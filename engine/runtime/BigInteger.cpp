@@ -87,7 +87,8 @@ BigInteger BigInteger::operator/(int64_t divisor) const {
 }
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-  if (a.negative_ != b.negative_) return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+  if (a.negative_ != b.negative_)
+    return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
   // Same sign: compare magnitudes, reversed for negatives.
   std::strong_ordering magnitude = a.limbs_.size() <=> b.limbs_.size();
   for (size_t i = a.limbs_.size(); magnitude == 0 && i-- > 0;) magnitude = a.limbs_[i] <=> b.limbs_[i];

@@ -11,22 +11,14 @@ namespace engine {
 
 std::optional<std::string> FormatArg::ToText(std::string_view format) const {
   switch (kind_) {
-    case Kind::Bool:
-      return std::string(int_ ? "True" : "False");
-    case Kind::Char:
-      return std::string(1, static_cast<char>(int_));
-    case Kind::Int:
-      return TryFormatInteger(int_, format, bits_);
-    case Kind::UInt:
-      return TryFormatUnsigned(uint_, format, bits_);
-    case Kind::Double:
-      return TryFormatDouble(double_, format);
-    case Kind::Float:
-      return TryFormatFloat(float_, format);
-    case Kind::String:
-      return std::string(text_);  // texts ignore the format part
-    case Kind::Hook:
-      return hook_(hookValue_, format);
+    case Kind::Bool: return std::string(int_ ? "True" : "False");
+    case Kind::Char: return std::string(1, static_cast<char>(int_));
+    case Kind::Int: return TryFormatInteger(int_, format, bits_);
+    case Kind::UInt: return TryFormatUnsigned(uint_, format, bits_);
+    case Kind::Double: return TryFormatDouble(double_, format);
+    case Kind::Float: return TryFormatFloat(float_, format);
+    case Kind::String: return std::string(text_);  // texts ignore the format part
+    case Kind::Hook: return hook_(hookValue_, format);
   }
   return std::nullopt;
 }
@@ -42,7 +34,8 @@ void WarnOnce(std::string_view pattern, std::string_view item) {
     // Bounded, so a stream of generated texts cannot grow it without end.
     if (gWarnedPatterns.size() > 1024 || !gWarnedPatterns.emplace(pattern).second) return;
   }
-  Log::Warning(fmt::format("Bad placeholder \"{}\" in format text \"{}\"; written as it stands", item, pattern));
+  Log::Warning(
+      fmt::format("Bad placeholder \"{}\" in format text \"{}\"; written as it stands", item, pattern));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -153,7 +146,8 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     Item item;
     size_t end = 0;
     std::optional<std::string> text;
-    if (ParseItem(pattern, i, item, end) && item.index < args.size()) text = args[item.index].ToText(item.format);
+    if (ParseItem(pattern, i, item, end) && item.index < args.size())
+      text = args[item.index].ToText(item.format);
     if (!text) {
       std::string_view literal = pattern.substr(i, end - i);
       WarnOnce(pattern, literal);

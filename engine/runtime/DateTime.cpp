@@ -67,8 +67,9 @@ int DaysInMonth(int y, int m) {
 }
 
 bool ValidFields(int year, int month, int day, int hour, int minute, int second, int ms) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-         hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && ms >= 0 && ms < 1000;
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+         second >= 0 && second < 60 && ms >= 0 && ms < 1000;
 }
 
 int64_t FieldsToTicks(int year, int month, int day, int hour, int minute, int second, int64_t subTicks) {
@@ -106,7 +107,8 @@ DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
   int64_t ticks;
-  if (__builtin_mul_overflow(seconds, TicksPerSecond, &ticks)) ticks = seconds > 0 ? MaxTicks : -UnixEpochTicks;
+  if (__builtin_mul_overflow(seconds, TicksPerSecond, &ticks))
+    ticks = seconds > 0 ? MaxTicks : -UnixEpochTicks;
   return DateTime(AddClamped(UnixEpochTicks, ticks), DateTimeKind::Utc);
 }
 
@@ -160,7 +162,8 @@ DateTime DateTime::AddHours(double hours) const { return AddMilliseconds(hours *
 DateTime DateTime::AddDays(double days) const { return AddMilliseconds(days * 86'400'000.0); }
 
 std::string DateTime::ToString() const {
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(),
+                     Second());
 }
 
 std::string DateTime::ToIsoString() const {

@@ -111,7 +111,8 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     out.push_back('+');
   }
   std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits)
+    out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
   out += digits;
 }
 
@@ -231,9 +232,7 @@ std::string Custom(Decimal n, std::string_view f) {
     while (i < f.size() && f[i] != ';') {
       char ch = f[i++];
       switch (ch) {
-        case '#':
-          ++digitCount;
-          break;
+        case '#': ++digitCount; break;
         case '0':
           if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
           ++digitCount;
@@ -255,9 +254,7 @@ std::string Custom(Decimal n, std::string_view f) {
             thousandCount = 1;
           }
           break;
-        case '%':
-          scaleAdjust += 2;
-          break;
+        case '%': scaleAdjust += 2; break;
         case '\'':
         case '"':
           while (i < f.size() && f[i] != ch) ++i;
@@ -361,11 +358,8 @@ std::string Custom(Decimal n, std::string_view f) {
           decimalWritten = true;
         }
         break;
-      case ',':
-        break;
-      case '%':
-        out.push_back('%');
-        break;
+      case ',': break;
+      case '%': out.push_back('%'); break;
       case '\'':
       case '"':
         while (i < f.size() && f[i] != ch) out.push_back(f[i++]);
@@ -400,9 +394,7 @@ std::string Custom(Decimal n, std::string_view f) {
         }
         break;
       }
-      default:
-        out.push_back(ch);
-        break;
+      default: out.push_back(ch); break;
     }
   }
   return out;
@@ -451,8 +443,7 @@ std::optional<std::string> FormatStandardNumber(Decimal n, Standard s, int defau
       RoundNumber(n, decimals + 1);
       return Exponential(n, decimals, expChar);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -510,7 +501,8 @@ std::optional<std::string> FormatIntegral(uint64_t magnitude, bool negative, uin
   if (upper == 'X') {
     // Two's complement of the value's own width, as the runtime prints -1 as "FFFFFFFF".
     uint64_t mask = bits >= 64 ? ~uint64_t{0} : ((uint64_t{1} << bits) - 1);
-    std::string hex = s.letter == 'x' ? fmt::format("{:x}", bitsValue & mask) : fmt::format("{:X}", bitsValue & mask);
+    std::string hex =
+        s.letter == 'x' ? fmt::format("{:x}", bitsValue & mask) : fmt::format("{:X}", bitsValue & mask);
     if (s.precision > 0 && static_cast<int>(hex.size()) < s.precision) {
       hex.insert(0, static_cast<size_t>(s.precision) - hex.size(), '0');
     }

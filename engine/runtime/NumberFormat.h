@@ -42,21 +42,21 @@ concept FormatHook = requires(const T& v, std::string_view f) {
 class FormatArg {
  public:
   FormatArg(bool v) : kind_(Kind::Bool), int_(v ? 1 : 0) {}  // NOLINT
-  FormatArg(char v) : kind_(Kind::Char), int_(v) {}  // NOLINT
+  FormatArg(char v) : kind_(Kind::Char), int_(v) {}          // NOLINT
   template <std::signed_integral T>
-    requires(!std::same_as<T, char>)
-  FormatArg(T v) : kind_(Kind::Int), int_(static_cast<int64_t>(v)), bits_(sizeof(T) * 8) {}  // NOLINT
+  requires(!std::same_as<T, char>) FormatArg(T v)
+      : kind_(Kind::Int), int_(static_cast<int64_t>(v)), bits_(sizeof(T) * 8) {}  // NOLINT
   template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  FormatArg(T v) : kind_(Kind::UInt), uint_(static_cast<uint64_t>(v)), bits_(sizeof(T) * 8) {}  // NOLINT
-  FormatArg(double v) : kind_(Kind::Double), double_(v) {}  // NOLINT
-  FormatArg(float v) : kind_(Kind::Float), float_(v) {}     // NOLINT
-  FormatArg(std::string_view v) : kind_(Kind::String), text_(v) {}  // NOLINT
-  FormatArg(const std::string& v) : kind_(Kind::String), text_(v) {}  // NOLINT
-  FormatArg(const char* v) : kind_(Kind::String), text_(v ? std::string_view(v) : std::string_view()) {}  // NOLINT
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v)
+      : kind_(Kind::UInt), uint_(static_cast<uint64_t>(v)), bits_(sizeof(T) * 8) {}  // NOLINT
+  FormatArg(double v) : kind_(Kind::Double), double_(v) {}                           // NOLINT
+  FormatArg(float v) : kind_(Kind::Float), float_(v) {}                              // NOLINT
+  FormatArg(std::string_view v) : kind_(Kind::String), text_(v) {}                   // NOLINT
+  FormatArg(const std::string& v) : kind_(Kind::String), text_(v) {}                 // NOLINT
+  FormatArg(const char* v)
+      : kind_(Kind::String), text_(v ? std::string_view(v) : std::string_view()) {}  // NOLINT
   template <FormatHook T>
-    requires(!std::convertible_to<T, std::string_view>)
-  FormatArg(const T& v)  // NOLINT
+  requires(!std::convertible_to<T, std::string_view>) FormatArg(const T& v)  // NOLINT
       : kind_(Kind::Hook), hookValue_(&v), hook_([](const void* p, std::string_view f) -> std::string {
           return static_cast<const T*>(p)->ToString(f);
         }) {}

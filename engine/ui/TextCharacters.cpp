@@ -1,8 +1,8 @@
 #include "engine/ui/TextCharacters.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 
 namespace engine {
 
@@ -10,11 +10,11 @@ namespace {
 
 // The tags a text renderer acts on; anything else in angle brackets is shown as written.
 constexpr std::string_view kTagNames[] = {
-    "align",   "allcaps",  "alpha",     "b",           "br",       "color",     "cspace",     "font",
-    "font-weight", "gradient", "i",     "indent",      "line-height", "line-indent", "link",   "lowercase",
-    "margin",  "mark",     "material",  "mspace",      "nobr",     "noparse",   "page",       "pos",
-    "rotate",  "s",        "size",      "smallcaps",   "space",    "sprite",    "style",      "sub",
-    "sup",     "u",        "uppercase", "voffset",     "width",
+    "align",       "allcaps",  "alpha",     "b",         "br",          "color",       "cspace", "font",
+    "font-weight", "gradient", "i",         "indent",    "line-height", "line-indent", "link",   "lowercase",
+    "margin",      "mark",     "material",  "mspace",    "nobr",        "noparse",     "page",   "pos",
+    "rotate",      "s",        "size",      "smallcaps", "space",       "sprite",      "style",  "sub",
+    "sup",         "u",        "uppercase", "voffset",   "width",
 };
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -22,11 +22,13 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 bool IsNameChar(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z') || c == '-'; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsKnownTag(std::string_view name) {
-  return std::any_of(std::begin(kTagNames), std::end(kTagNames), [&](std::string_view known) { return EqualsIgnoreCase(name, known); });
+  return std::any_of(std::begin(kTagNames), std::end(kTagNames),
+                     [&](std::string_view known) { return EqualsIgnoreCase(name, known); });
 }
 
 struct Tag {
@@ -101,8 +103,10 @@ std::size_t CountShownCharacters(std::string_view text, bool richText) {
       // Inside <noparse> only its own end tag is still a tag.
       if (tag.length > 0 && (!noparse || (isNoparse && tag.closing))) {
         if (isNoparse) noparse = !tag.closing;
-        // A line break and an inline sprite each take one character place (the typewriter reveals them in turn).
-        if (!tag.closing && ((tag.bare && EqualsIgnoreCase(tag.name, "br")) || EqualsIgnoreCase(tag.name, "sprite")))
+        // A line break and an inline sprite each take one character place (the typewriter reveals them in
+        // turn).
+        if (!tag.closing &&
+            ((tag.bare && EqualsIgnoreCase(tag.name, "br")) || EqualsIgnoreCase(tag.name, "sprite")))
           ++count;
         pos += tag.length;
         continue;

@@ -27,28 +27,28 @@
 #include "game/DataTable/Rows/DataTable_Weapon.h"
 
 // X(property, file name, grouped); the row type is DataTable_<property>.
-#define HALCY_DATA_TABLES(X)                                         \
-  X(Achievement, "achievement.bytes", false)                         \
-  X(Currency, "currency.bytes", false)                               \
-  X(Enemy, "enemy.bytes", true)                                      \
-  X(EnemyGroup, "enemygroup.bytes", true)                            \
-  X(EnemyUpgrade, "enemyupgrade.bytes", false)                       \
-  X(Global, "global.bytes", false)                                   \
-  X(Mode_Benchmark, "mode_benchmark.bytes", false)                   \
+#define HALCY_DATA_TABLES(X)                                              \
+  X(Achievement, "achievement.bytes", false)                              \
+  X(Currency, "currency.bytes", false)                                    \
+  X(Enemy, "enemy.bytes", true)                                           \
+  X(EnemyGroup, "enemygroup.bytes", true)                                 \
+  X(EnemyUpgrade, "enemyupgrade.bytes", false)                            \
+  X(Global, "global.bytes", false)                                        \
+  X(Mode_Benchmark, "mode_benchmark.bytes", false)                        \
   X(Mode_Benchmark_ModuleGroup, "mode_benchmark_modulegroup.bytes", true) \
-  X(Mode_ExtraStage, "mode_extrastage.bytes", true)                  \
-  X(Mode_Infinity, "mode_infinity.bytes", false)                     \
-  X(Mode_Overclock, "mode_overclock.bytes", true)                    \
-  X(Mode_Sector, "mode_sector.bytes", false)                         \
-  X(Module, "module.bytes", true)                                    \
-  X(Module_Share_Correction, "module_share_correction.bytes", false) \
-  X(Node, "node.bytes", true)                                        \
-  X(Node_Prev, "node_prev.bytes", true)                              \
-  X(PSE_Option, "pse_option.bytes", false)                           \
-  X(Resource_Packing, "resource_packing.bytes", false)               \
-  X(Stat, "stat.bytes", false)                                       \
-  X(Text, "text.bytes", false)                                       \
-  X(Tutorial, "tutorial.bytes", true)                                \
+  X(Mode_ExtraStage, "mode_extrastage.bytes", true)                       \
+  X(Mode_Infinity, "mode_infinity.bytes", false)                          \
+  X(Mode_Overclock, "mode_overclock.bytes", true)                         \
+  X(Mode_Sector, "mode_sector.bytes", false)                              \
+  X(Module, "module.bytes", true)                                         \
+  X(Module_Share_Correction, "module_share_correction.bytes", false)      \
+  X(Node, "node.bytes", true)                                             \
+  X(Node_Prev, "node_prev.bytes", true)                                   \
+  X(PSE_Option, "pse_option.bytes", false)                                \
+  X(Resource_Packing, "resource_packing.bytes", false)                    \
+  X(Stat, "stat.bytes", false)                                            \
+  X(Text, "text.bytes", false)                                            \
+  X(Tutorial, "tutorial.bytes", true)                                     \
   X(Weapon, "weapon.bytes", false)
 
 inline constexpr int DataTableCount = 22;

@@ -48,7 +48,8 @@ void DataTableLoader::LogDuplicateKey(std::string_view fileName, std::int32_t ke
 namespace {
 
 template <typename T, bool Grouped>
-std::shared_ptr<const DataTableOf<T, Grouped>> Load(const DataTableLoader& loader, std::string_view fileName) {
+std::shared_ptr<const DataTableOf<T, Grouped>> Load(const DataTableLoader& loader,
+                                                    std::string_view fileName) {
   if constexpr (Grouped) {
     return std::make_shared<const GroupedTable<T>>(loader.LoadGroupTableData<T>(fileName));
   } else {
@@ -59,10 +60,10 @@ std::shared_ptr<const DataTableOf<T, Grouped>> Load(const DataTableLoader& loade
 }  // namespace
 
 // Each property: load on first access; a load that throws stores nothing.
-#define HALCY_DATA_TABLE_PROPERTY(Property, File, Grouped)                                 \
-  const DataTableOf<DataTable_##Property, Grouped>& DataTableLoader::Property() {          \
-    if (!_##Property) _##Property = Load<DataTable_##Property, Grouped>(*this, File);       \
-    return *_##Property;                                                                  \
+#define HALCY_DATA_TABLE_PROPERTY(Property, File, Grouped)                            \
+  const DataTableOf<DataTable_##Property, Grouped>& DataTableLoader::Property() {     \
+    if (!_##Property) _##Property = Load<DataTable_##Property, Grouped>(*this, File); \
+    return *_##Property;                                                              \
   }
 HALCY_DATA_TABLES(HALCY_DATA_TABLE_PROPERTY)
 #undef HALCY_DATA_TABLE_PROPERTY
@@ -75,12 +76,12 @@ void DataTableLoader::LoadAllData_Editor() {
 
 void DataTableLoader::LoadAllData(const std::vector<std::string>& fileNames) {
   for (const auto& name : fileNames) {
-#define HALCY_DATA_TABLE_RELOAD(Property, File, Grouped)                       \
-  if (name == File) {                                                          \
-    auto table = Load<DataTable_##Property, Grouped>(*this, File);             \
-    if (_##Property) retired_.push_back(std::move(_##Property));               \
-    _##Property = std::move(table);                                            \
-    continue;                                                                  \
+#define HALCY_DATA_TABLE_RELOAD(Property, File, Grouped)           \
+  if (name == File) {                                              \
+    auto table = Load<DataTable_##Property, Grouped>(*this, File); \
+    if (_##Property) retired_.push_back(std::move(_##Property));   \
+    _##Property = std::move(table);                                \
+    continue;                                                      \
   }
     HALCY_DATA_TABLES(HALCY_DATA_TABLE_RELOAD)
 #undef HALCY_DATA_TABLE_RELOAD

@@ -113,6 +113,7 @@ class DataTableLoader {
 
 // Decodes a table file's bytes as a list of rows; nil (instead of a list) is an error.
 template <typename T>
-std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes, std::string_view fileName);
+std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes,
+                                                std::string_view fileName);
 
 #include "game/DataTable/DataTableLoader.inl"

@@ -6,14 +6,16 @@
 #include "game/DataTable/Format/RecordCodec.h"
 
 template <typename T>
-std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes,
+                                                std::string_view fileName) {
   std::optional<std::vector<std::shared_ptr<T>>> rows;
   try {
     rows = DecodeRecord<std::optional<std::vector<std::shared_ptr<T>>>>(bytes);
   } catch (const RecordDecodeError& e) {
     throw RecordDecodeError(fmt::format("{}: {}", fileName, e.what()));
   }
-  if (!rows) throw RecordDecodeError(fmt::format("{}: the file holds nil instead of a list of rows", fileName));
+  if (!rows)
+    throw RecordDecodeError(fmt::format("{}: the file holds nil instead of a list of rows", fileName));
   return std::move(*rows);
 }
 

@@ -65,7 +65,8 @@ const ExDataLookups::ExtraStagePhases& ExDataLookups::ExData_Mode_ExtraStage() {
 const ExDataLookups::CurrencyByType& ExDataLookups::ExData_Currency() {
   if (!currency_) {
     CurrencyByType built;
-    for (const auto& [id, row] : tables_.Currency()) AddUnique(built, row->Currency_Type, row, "ExData_Currency");
+    for (const auto& [id, row] : tables_.Currency())
+      AddUnique(built, row->Currency_Type, row, "ExData_Currency");
     currency_ = std::move(built);
   }
   return *currency_;
@@ -74,7 +75,8 @@ const ExDataLookups::CurrencyByType& ExDataLookups::ExData_Currency() {
 const ExDataLookups::UpgradeByKind& ExDataLookups::ExData_EnemyUpgrade() {
   if (!enemyUpgrade_) {
     UpgradeByKind built;
-    for (const auto& [id, row] : tables_.EnemyUpgrade()) AddUnique(built, row->Enemy_Upgrade, row, "ExData_EnemyUpgrade");
+    for (const auto& [id, row] : tables_.EnemyUpgrade())
+      AddUnique(built, row->Enemy_Upgrade, row, "ExData_EnemyUpgrade");
     enemyUpgrade_ = std::move(built);
   }
   return *enemyUpgrade_;
@@ -95,7 +97,8 @@ const ExDataLookups::TutorialPages& ExDataLookups::ExData_Tutorial() {
     for (const auto& [groupId, group] : tables_.Tutorial()) {
       const std::int32_t nodeId = group.front().second->node_ID;
       if (nodeId < 1) continue;
-      AddUnique(built, nodeId, SortedRows(group, [](const DataTable_Tutorial& r) { return r.page; }), "ExData_Tutorial");
+      AddUnique(built, nodeId, SortedRows(group, [](const DataTable_Tutorial& r) { return r.page; }),
+                "ExData_Tutorial");
     }
     tutorial_ = std::move(built);
   }
@@ -108,13 +111,15 @@ const ExDataLookups::PackingByAmount& ExDataLookups::ExData_Resource_Packing() {
     std::int32_t maxCount = 0;
     std::vector<DataTableRow<DataTable_Resource_Packing>> rows;
     for (const auto& [id, row] : tables_.Resource_Packing()) rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a->Resource_SpawnCount < b->Resource_SpawnCount; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+      return a->Resource_SpawnCount < b->Resource_SpawnCount;
+    });
     if (rows.empty()) {
       // No bands at all: every amount drops as items of 1 (amount 0 is the fallback key).
       built.Add(0, 1);
     } else {
-      for (std::int32_t amount = 0; amount < rows.front()->Resource_SpawnCount; ++amount) built.Add(amount, 1);
+      for (std::int32_t amount = 0; amount < rows.front()->Resource_SpawnCount; ++amount)
+        built.Add(amount, 1);
       for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = *rows[i];
         if (i + 1 < rows.size()) {

@@ -68,7 +68,8 @@ std::vector<std::uint8_t> SaveCipher::Decrypt(std::span<const std::uint8_t> file
   std::vector<std::uint8_t> out(ciphertext.size() + BlockSize);
   int written = 0;
   int total = 0;
-  if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, ciphertext.data(), ChunkLength(ciphertext.size())) != 1) {
+  if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, ciphertext.data(), ChunkLength(ciphertext.size())) !=
+      1) {
     throw SaveDataError("decryption failed");
   }
   total += written;

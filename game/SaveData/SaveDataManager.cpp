@@ -299,7 +299,8 @@ void SaveDataManager::RepairLoadedDataMining() {
 void SaveDataManager::RepairLoadedCurrencies() {
   for (auto& [type, currency] : saveGroup.Currency) {
     if (!IsFiniteBig(currency.currencyValue)) {
-      Log::Warning(fmt::format("Currency data repaired: the balance of {} was not a number and is now 0", type));
+      Log::Warning(
+          fmt::format("Currency data repaired: the balance of {} was not a number and is now 0", type));
       currency.currencyValue = BigDouble::Zero;
     }
   }
@@ -318,8 +319,9 @@ void SaveDataManager::RepairLoadedModules() {
   for (const auto& module : modules) {
     if (module->moduleEquippedSlotIndex <= 0) continue;
     if (module->moduleEquippedSlotIndex > kMaxModuleSlot || module->modulePageIndex < 0) {
-      Log::Warning(fmt::format("Module data repaired: havedId={} had slot {} on page {} and goes back to the inventory",
-                               module->havedId, module->moduleEquippedSlotIndex, module->modulePageIndex));
+      Log::Warning(fmt::format(
+          "Module data repaired: havedId={} had slot {} on page {} and goes back to the inventory",
+          module->havedId, module->moduleEquippedSlotIndex, module->modulePageIndex));
       module->moduleEquippedSlotIndex = 0;
       module->modulePageIndex = 0;
     }
@@ -353,7 +355,8 @@ bool SaveDataManager::RebuildEquippedModule() {
       // Two modules in one slot would make every later module save fail; the first in list
       // order keeps the slot.
       Log::Warning(fmt::format(
-          "Module slot conflict: havedId={} goes back to the inventory, page {} slot {} is held by havedId={}",
+          "Module slot conflict: havedId={} goes back to the inventory, page {} slot {} is held by "
+          "havedId={}",
           module->havedId, module->modulePageIndex, module->moduleEquippedSlotIndex, slot->second->havedId));
       module->moduleEquippedSlotIndex = 0;
       module->modulePageIndex = 0;

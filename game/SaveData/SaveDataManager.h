@@ -102,7 +102,9 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   std::filesystem::path ModuleSaveFile() const { return SaveFile(SaveRecordId::Module); }
   std::filesystem::path ModuleBackupFile() const { return BackupFile(SaveRecordId::Module); }
   std::filesystem::path WeaponEquipIndexSaveFile() const { return SaveFile(SaveRecordId::WeaponEquipIndex); }
-  std::filesystem::path WeaponEquipIndexBackupFile() const { return BackupFile(SaveRecordId::WeaponEquipIndex); }
+  std::filesystem::path WeaponEquipIndexBackupFile() const {
+    return BackupFile(SaveRecordId::WeaponEquipIndex);
+  }
   std::filesystem::path DataMiningSaveFile() const { return SaveFile(SaveRecordId::DataMining); }
   std::filesystem::path DataMiningBackupFile() const { return BackupFile(SaveRecordId::DataMining); }
   std::filesystem::path BenchmarkSaveFile() const { return SaveFile(SaveRecordId::Benchmark); }

@@ -25,7 +25,8 @@ void SaveDataManager::SyncWithCloudSync() {
 
 void SaveDataManager::SyncFileWithCloud(const std::string& /*fileName*/) {}
 
-void SaveDataManager::SaveToCloudIfEnabled(const std::string& /*fileName*/, std::span<const std::uint8_t> /*data*/) {}
+void SaveDataManager::SaveToCloudIfEnabled(const std::string& /*fileName*/,
+                                           std::span<const std::uint8_t> /*data*/) {}
 
 void SaveDataManager::OnCloudSaveSuccess(const std::string& fileName) {
   Log::Info(fmt::format("Steam Cloud save success: {}", fileName));

@@ -30,7 +30,9 @@ std::shared_ptr<Save_Module> SaveDataManager::FindModule(int32_t havedId) const 
   return nullptr;
 }
 
-bool SaveDataManager::AddModule(int32_t dataId, int32_t groupId) { return AddModuleWithHavedId(dataId, groupId).first; }
+bool SaveDataManager::AddModule(int32_t dataId, int32_t groupId) {
+  return AddModuleWithHavedId(dataId, groupId).first;
+}
 
 std::pair<bool, int32_t> SaveDataManager::AddModuleWithHavedId(int32_t dataId, int32_t groupId) {
   const int32_t id = GenerateUniqueHavedId();
@@ -50,7 +52,8 @@ int32_t SaveDataManager::GenerateUniqueHavedId() {
     const int64_t ms = (havedIdClock ? havedIdClock() : engine::DateTime::Now().Ticks()) / 10000;
     const int32_t r = havedIdRandom ? havedIdRandom() : RandomHavedIdOffset();
     int32_t candidate = WrappingAdd(static_cast<int32_t>(ms % 2147483647), r);
-    if (candidate <= 0) candidate = WrappingAdd(1000000, static_cast<int32_t>(0u - static_cast<uint32_t>(candidate)));
+    if (candidate <= 0)
+      candidate = WrappingAdd(1000000, static_cast<int32_t>(0u - static_cast<uint32_t>(candidate)));
     if (!FindModule(candidate)) {
       Log::Info(fmt::format("Generated unique havedId: {} (attempts: {})", candidate, attempt));
       return candidate;
@@ -79,7 +82,8 @@ std::vector<std::shared_ptr<Save_Module>> SaveDataManager::GetInventoryModules()
   return result;
 }
 
-std::shared_ptr<Save_Module> SaveDataManager::GetEquippedModule(int32_t pageIndex, Enum_ModuleIndex moduleIndex) const {
+std::shared_ptr<Save_Module> SaveDataManager::GetEquippedModule(int32_t pageIndex,
+                                                                Enum_ModuleIndex moduleIndex) const {
   const auto* page = equippedModule_.TryGet(pageIndex);
   if (!page) return nullptr;
   const auto* module = page->TryGet(static_cast<int32_t>(moduleIndex));
@@ -170,7 +174,7 @@ bool SaveDataManager::EquipModule(int32_t havedId, int32_t slotIndex, int32_t pa
   module->moduleEquippedSlotIndex = slotIndex;
   module->modulePageIndex = pageIndex;
   SaveModuleData();
-  Log::Info(fmt::format("Module equip state changed: havedId={}, slotIndex={}, pageIndex={}", havedId, slotIndex,
-                        pageIndex));
+  Log::Info(fmt::format("Module equip state changed: havedId={}, slotIndex={}, pageIndex={}", havedId,
+                        slotIndex, pageIndex));
   return true;
 }

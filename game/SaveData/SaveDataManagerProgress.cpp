@@ -143,7 +143,8 @@ bool SaveDataManager::GetSectorCleared(int32_t sectorId) const { return saveGrou
 
 void SaveDataManager::SetOverlockdata(int32_t groupId, int32_t overclockId) {
   auto& list = saveGroup.Overclock[groupId];
-  const bool present = std::any_of(list.begin(), list.end(), [&](const Save_Overclock& o) { return o.dataId == overclockId; });
+  const bool present =
+      std::any_of(list.begin(), list.end(), [&](const Save_Overclock& o) { return o.dataId == overclockId; });
   if (present) return;
   list.push_back(Save_Overclock{groupId, overclockId});
   SaveOverclockData();
@@ -151,7 +152,8 @@ void SaveDataManager::SetOverlockdata(int32_t groupId, int32_t overclockId) {
 
 bool SaveDataManager::IsClearOverclock(int32_t groupId, int32_t overclockId) const {
   const auto* list = saveGroup.Overclock.TryGet(groupId);
-  return list && std::any_of(list->begin(), list->end(), [&](const Save_Overclock& o) { return o.dataId == overclockId; });
+  return list && std::any_of(list->begin(), list->end(),
+                             [&](const Save_Overclock& o) { return o.dataId == overclockId; });
 }
 
 std::vector<Save_Overclock> SaveDataManager::GetClearOverclocks(int32_t groupId) const {
@@ -163,17 +165,25 @@ void SaveDataManager::SetExtraStageData(int32_t groupId) {
   if (saveGroup.ExtraStage.try_emplace(groupId, Save_ExtraStage{groupId}).second) SaveExtraStageData();
 }
 
-bool SaveDataManager::IsClearExtraStage(int32_t groupId) const { return saveGroup.ExtraStage.contains(groupId); }
+bool SaveDataManager::IsClearExtraStage(int32_t groupId) const {
+  return saveGroup.ExtraStage.contains(groupId);
+}
 
-std::vector<Save_ExtraStage> SaveDataManager::GetClearExtraStages() const { return ValuesInOrder(saveGroup.ExtraStage); }
+std::vector<Save_ExtraStage> SaveDataManager::GetClearExtraStages() const {
+  return ValuesInOrder(saveGroup.ExtraStage);
+}
 
 void SaveDataManager::SetInfinityData(int32_t infinityId) {
   if (saveGroup.Infinity.try_emplace(infinityId, Save_Infinity{infinityId}).second) SaveInfinityData();
 }
 
-bool SaveDataManager::IsClearInfinity(int32_t infinityId) const { return saveGroup.Infinity.contains(infinityId); }
+bool SaveDataManager::IsClearInfinity(int32_t infinityId) const {
+  return saveGroup.Infinity.contains(infinityId);
+}
 
-std::vector<Save_Infinity> SaveDataManager::GetClearInfinities() const { return ValuesInOrder(saveGroup.Infinity); }
+std::vector<Save_Infinity> SaveDataManager::GetClearInfinities() const {
+  return ValuesInOrder(saveGroup.Infinity);
+}
 
 void SaveDataManager::SetBenchmarkData(int64_t highRecord, int64_t lastRecord) {
   saveGroup.Benchmark.HighRecord = highRecord;
@@ -219,13 +229,18 @@ void SaveDataManager::SetTutorialData(int32_t groupId) {
   if (saveGroup.Tutorial.try_emplace(groupId, Save_Tutorial{groupId}).second) SaveTutorialData();
 }
 
-bool SaveDataManager::IsTutorialCompleted(int32_t groupId) const { return saveGroup.Tutorial.contains(groupId); }
+bool SaveDataManager::IsTutorialCompleted(int32_t groupId) const {
+  return saveGroup.Tutorial.contains(groupId);
+}
 
-std::vector<Save_Tutorial> SaveDataManager::GetCompletedTutorials() const { return ValuesInOrder(saveGroup.Tutorial); }
+std::vector<Save_Tutorial> SaveDataManager::GetCompletedTutorials() const {
+  return ValuesInOrder(saveGroup.Tutorial);
+}
 
 // --- options and module page --------------------------------------------------------------------
 
-void SaveDataManager::SetOptions(bool isDPSCounter, bool isDamageDebug, bool isNoiseEffect, float gameSpeedRate) {
+void SaveDataManager::SetOptions(bool isDPSCounter, bool isDamageDebug, bool isNoiseEffect,
+                                 float gameSpeedRate) {
   Save_Options& options = saveGroup.Options;
   options.isDPSCounter = isDPSCounter;
   options.isDamageDebug = isDamageDebug;

@@ -65,7 +65,8 @@ SaveKey SaveKey::FromFile(const std::filesystem::path& path) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   auto key = FromText(line);
   // The message names the file, never its content.
-  if (!key) throw SaveDataError("the key file " + path.string() + " does not hold 16 printable ASCII characters");
+  if (!key)
+    throw SaveDataError("the key file " + path.string() + " does not hold 16 printable ASCII characters");
   return *key;
 }
 

@@ -28,7 +28,7 @@ inline constexpr std::size_t SaveRecordCount = 16;
 
 struct SaveRecordInfo {
   SaveRecordId id;
-  std::string_view stem;        // "node": the files are "save_node.dat" and "save_node.bak"
+  std::string_view stem;  // "node": the files are "save_node.dat" and "save_node.bak"
   std::string_view saveFile;
   std::string_view backupFile;
   std::string_view label;       // information and warning texts: "Node data saved successfully"
@@ -42,21 +42,29 @@ inline constexpr std::array<SaveRecordInfo, SaveRecordCount> SaveRecordInfos{{
     {SaveRecordId::Module, "module", "save_module.dat", "save_module.bak", "Module", "module"},
     {SaveRecordId::WeaponEquipIndex, "weapon_equipindex", "save_weapon_equipindex.dat",
      "save_weapon_equipindex.bak", "WeaponEquipIndex", "weapon equip index"},
-    {SaveRecordId::DataMining, "datamining", "save_datamining.dat", "save_datamining.bak", "DataMining", "datamining"},
-    {SaveRecordId::Benchmark, "benchmark", "save_benchmark.dat", "save_benchmark.bak", "Benchmark", "benchmark"},
-    {SaveRecordId::Overclock, "overclock", "save_overclock.dat", "save_overclock.bak", "Overclock", "overclock"},
+    {SaveRecordId::DataMining, "datamining", "save_datamining.dat", "save_datamining.bak", "DataMining",
+     "datamining"},
+    {SaveRecordId::Benchmark, "benchmark", "save_benchmark.dat", "save_benchmark.bak", "Benchmark",
+     "benchmark"},
+    {SaveRecordId::Overclock, "overclock", "save_overclock.dat", "save_overclock.bak", "Overclock",
+     "overclock"},
     {SaveRecordId::ETC, "etc", "save_etc.dat", "save_etc.bak", "ETC", "ETC"},
-    {SaveRecordId::ExtraStage, "extrastage", "save_extrastage.dat", "save_extrastage.bak", "ExtraStage", "extrastage"},
+    {SaveRecordId::ExtraStage, "extrastage", "save_extrastage.dat", "save_extrastage.bak", "ExtraStage",
+     "extrastage"},
     {SaveRecordId::Infinity, "infinity", "save_infinity.dat", "save_infinity.bak", "Infinity", "infinity"},
-    {SaveRecordId::GameClear, "gameclear", "save_gameclear.dat", "save_gameclear.bak", "GameClear", "gameclear"},
+    {SaveRecordId::GameClear, "gameclear", "save_gameclear.dat", "save_gameclear.bak", "GameClear",
+     "gameclear"},
     {SaveRecordId::Options, "options", "save_options.dat", "save_options.bak", "Options", "options"},
     {SaveRecordId::Tutorial, "tutorial", "save_tutorial.dat", "save_tutorial.bak", "Tutorial", "tutorial"},
-    {SaveRecordId::ModulePage, "modulepage", "save_modulepage.dat", "save_modulepage.bak", "ModulePage", "modulepage"},
+    {SaveRecordId::ModulePage, "modulepage", "save_modulepage.dat", "save_modulepage.bak", "ModulePage",
+     "modulepage"},
     {SaveRecordId::Achievement, "achievement", "save_achievement.dat", "save_achievement.bak", "Achievement",
      "achievement"},
 }};
 
-inline constexpr const SaveRecordInfo& InfoOf(SaveRecordId id) { return SaveRecordInfos[static_cast<std::size_t>(id)]; }
+inline constexpr const SaveRecordInfo& InfoOf(SaveRecordId id) {
+  return SaveRecordInfos[static_cast<std::size_t>(id)];
+}
 
 // The record named by its stem ("node", "weapon_equipindex" ...), or nothing.
 inline std::optional<SaveRecordId> SaveRecordFromStem(std::string_view stem) {

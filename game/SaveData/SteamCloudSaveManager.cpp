@@ -12,12 +12,14 @@ void SteamCloudSaveManager::InitializeSteamCloud() {
   }
 }
 
-bool SteamCloudSaveManager::SaveToCloud(const std::string& /*fileName*/, const std::vector<std::uint8_t>& /*data*/) {
+bool SteamCloudSaveManager::SaveToCloud(const std::string& /*fileName*/,
+                                        const std::vector<std::uint8_t>& /*data*/) {
   DebugLog("Steam Cloud is not available");
   return false;
 }
 
-std::optional<std::vector<std::uint8_t>> SteamCloudSaveManager::LoadFromCloud(const std::string& /*fileName*/) {
+std::optional<std::vector<std::uint8_t>> SteamCloudSaveManager::LoadFromCloud(
+    const std::string& /*fileName*/) {
   DebugLog("Steam Cloud is not available");
   return std::nullopt;
 }

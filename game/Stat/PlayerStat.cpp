@@ -27,7 +27,8 @@ using StatPair = std::pair<std::int32_t, const BigDouble*>;
 
 template <typename Row>
 std::array<StatPair, 3> ModulePairs(const Row& row) {
-  return {{{row.stat_ID_01, &row.stat_v_01}, {row.stat_ID_02, &row.stat_v_02}, {row.stat_ID_03, &row.stat_v_03}}};
+  return {
+      {{row.stat_ID_01, &row.stat_v_01}, {row.stat_ID_02, &row.stat_v_02}, {row.stat_ID_03, &row.stat_v_03}}};
 }
 
 template <typename Row>
@@ -101,9 +102,8 @@ void PlayerStat::InitStatus(bool isForce) {
 void PlayerStat::UpdateOutgameStat() {
   InitStatus(true);
   weapon_stat = BuildWeaponStat();
-  OutgamePlayerCharacterStat = std::make_shared<const StatBase>(*stat_base + *node_stat + *overclock_stat +
-                                                                *outgameModule_stat + *commonModule_stat +
-                                                                *weapon_stat);
+  OutgamePlayerCharacterStat = std::make_shared<const StatBase>(
+      *stat_base + *node_stat + *overclock_stat + *outgameModule_stat + *commonModule_stat + *weapon_stat);
 }
 
 void PlayerStat::LoadNodeStat() { node_stat = BuildNodeStat(); }
@@ -175,8 +175,8 @@ void PlayerStat::TestLoadNodeStat(const OrderedMap<std::int32_t, std::int32_t>& 
       runningSum += row->stat_Value;
       if (row->ID == nodeId) {
         // The sum in the game's general float text (0.1 + 0.2 + 0.4 reads "0.7", not "0.70000005").
-        engine::Log::Info(
-            fmt::format("Added Node Stat : [ID:{}]-[Value:{}]", row->stat_ID, engine::FormatFloat(runningSum)));
+        engine::Log::Info(fmt::format("Added Node Stat : [ID:{}]-[Value:{}]", row->stat_ID,
+                                      engine::FormatFloat(runningSum)));
         break;
       }
     }

@@ -27,7 +27,8 @@ StatValue::StatValue(const BigDouble& minValue, const BigDouble& value, bool isP
 StatValue::StatValue(const BigDouble& minValue, const BigDouble& value, bool isPercent)
     : StatValue(minValue, value, isPercent, true) {}
 
-StatValue::StatValue(const BigDouble& value, bool isPercent) : StatValue(BigDouble(), value, isPercent, false) {}
+StatValue::StatValue(const BigDouble& value, bool isPercent)
+    : StatValue(BigDouble(), value, isPercent, false) {}
 
 StatValue::StatValue(const BigDouble& value) : StatValue(BigDouble(), value, false, false) {}
 
@@ -41,7 +42,8 @@ BigDouble StatValue::GetPercentValue() const { return Value() * BigDouble(isPerc
 int StatValue::CompareTo(const StatValue& other) const {
   if (minValue != other.minValue || isPercent != other.isPercent) {
     engine::Log::Warning(fmt::format(
-        "서로 다른 타입의 StatValue를 비교하고 있습니다. this(minValue:{}, isPercent:{}) vs other(minValue:{}, isPercent:{})",
+        "서로 다른 타입의 StatValue를 비교하고 있습니다. this(minValue:{}, isPercent:{}) vs "
+        "other(minValue:{}, isPercent:{})",
         minValue.ToString(), FlagText(isPercent), other.minValue.ToString(), FlagText(other.isPercent)));
   }
   return Value().CompareTo(other.Value());
@@ -85,11 +87,11 @@ std::string StatValue::ToString(std::string_view format) const {
 void StatValue::ValidateCompatibility(const StatValue& a, const StatValue& b, std::string_view operation) {
   std::string message;
   if (a.minValue != b.minValue) {
-    message = fmt::format("StatValue {} 연산 실패: minValue가 다릅니다. ({} != {})", operation, a.minValue.ToString(),
-                          b.minValue.ToString());
+    message = fmt::format("StatValue {} 연산 실패: minValue가 다릅니다. ({} != {})", operation,
+                          a.minValue.ToString(), b.minValue.ToString());
   } else if (a.isPercent != b.isPercent) {
-    message = fmt::format("StatValue {} 연산 실패: isPercent가 다릅니다. ({} != {})", operation, FlagText(a.isPercent),
-                          FlagText(b.isPercent));
+    message = fmt::format("StatValue {} 연산 실패: isPercent가 다릅니다. ({} != {})", operation,
+                          FlagText(a.isPercent), FlagText(b.isPercent));
   } else {
     return;
   }

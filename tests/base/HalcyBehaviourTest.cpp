@@ -44,7 +44,9 @@ class Probe : public HalcyBehaviour {
   void OnReleaseObject() override { j_.push_back("OnReleaseObject"); }
   void OnDelayReleaseObject(float) override { j_.push_back("OnDelayReleaseObject"); }
   // The quit hook still sees the flag clear.
-  void OnOnApplicationQuit() override { j_.push_back(isApplicationQuitting ? "OnOnApplicationQuit(late)" : "OnOnApplicationQuit"); }
+  void OnOnApplicationQuit() override {
+    j_.push_back(isApplicationQuitting ? "OnOnApplicationQuit(late)" : "OnOnApplicationQuit");
+  }
 
  private:
   Journal& j_;

@@ -111,8 +111,10 @@ TEST(Singleton, FirstReadFromTwoThreadsConstructsOnce) {
 struct SceneSingletons : ::testing::Test {
   void SetUp() override {
     engine::ContentRegistry::Clear();
-    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/One", [] { engine::GameObject::Create("one"); });
-    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/Two", [] { engine::GameObject::Create("two"); });
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/One",
+                                           [] { engine::GameObject::Create("one"); });
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/Two",
+                                           [] { engine::GameObject::Create("two"); });
   }
   void TearDown() override { engine::ContentRegistry::Clear(); }
 };
@@ -127,7 +129,9 @@ TEST_F(SceneSingletons, DuplicatesAreRepairedOnce) {
   TestPopupManager* a = TestPopupManager::instance();
   EXPECT_EQ(a->gameObject().name(), "first");
   EXPECT_EQ(TestPopupManager::instance(), a);
-  EXPECT_EQ(capture.Count(LogType::Error, "[Singleton] Something went really wrong  - there should never be more"), 1);
+  EXPECT_EQ(
+      capture.Count(LogType::Error, "[Singleton] Something went really wrong  - there should never be more"),
+      1);
   EXPECT_EQ(capture.Messages().size(), 1u);
   engine.Frame();
   EXPECT_FALSE(secondRef);
@@ -140,9 +144,10 @@ TEST_F(SceneSingletons, MissingInstanceIsCreatedInTheSceneAndDiesWithIt) {
   TestPopupManager* first = TestPopupManager::instance();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->gameObject().name(), "(singleton) TestPopupManager");
-  EXPECT_TRUE(capture.Contains(LogType::Info,
-                               "[Singleton] An instance of TestPopupManager is needed in the scene, so '(singleton) "
-                               "TestPopupManager (GameObject)' was created with DontDestroyOnLoad."));
+  EXPECT_TRUE(
+      capture.Contains(LogType::Info,
+                       "[Singleton] An instance of TestPopupManager is needed in the scene, so '(singleton) "
+                       "TestPopupManager (GameObject)' was created with DontDestroyOnLoad."));
   engine::Ref<TestPopupManager> firstRef(first);
   engine.scenes().LoadScene("Assets/Content/Scenes/Two");
   EXPECT_FALSE(firstRef);
@@ -173,9 +178,10 @@ TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {
   engine::LogCapture capture;
   EXPECT_EQ(TestPopupManager::instance(), nullptr);
   EXPECT_EQ(TestRunController::instance(), nullptr);
-  EXPECT_TRUE(capture.Contains(LogType::Warning,
-                               "[Singleton] Instance 'TestPopupManager' already destroyed on application quit. Won't "
-                               "create again - returning null."));
+  EXPECT_TRUE(
+      capture.Contains(LogType::Warning,
+                       "[Singleton] Instance 'TestPopupManager' already destroyed on application quit. Won't "
+                       "create again - returning null."));
 }
 
 TEST_F(SceneSingletons, DestructionAndQuitBindingsOfBothKinds) {

@@ -21,10 +21,11 @@ namespace {
 
 // 2x1 RGBA: opaque red, then blue at alpha 128.
 const std::vector<std::uint8_t> kPng = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
-    0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
-    0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4,
+    0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00, 0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03, 0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 const char* kSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\">"
@@ -61,8 +62,8 @@ struct AssetKinds : ::testing::Test {
   void SetUp() override {
     ContentRegistry::Clear();
     dir = std::filesystem::temp_directory_path() /
-          ("halcy_kinds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
+          ("halcy_kinds_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Art");
     std::filesystem::create_directories(dir / "Sound");
@@ -101,8 +102,9 @@ TEST_F(AssetKinds, PngAndSvgDecodeToRgbaSpritesOnceAndAnyAddressFormFindsThem) {
   ASSERT_EQ(svg->texture->height, 2);
   // Inner pixel: opaque green, whatever anti-aliasing does at the edges.
   const std::size_t at = (1 * 4 + 1) * 4;
-  EXPECT_EQ(std::vector<std::uint8_t>(svg->texture->pixels.begin() + at, svg->texture->pixels.begin() + at + 4),
-            (std::vector<std::uint8_t>{0, 255, 0, 255}));
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(svg->texture->pixels.begin() + at, svg->texture->pixels.begin() + at + 4),
+      (std::vector<std::uint8_t>{0, 255, 0, 255}));
   EXPECT_TRUE(store.Exists("Assets/Content/Art/block.svg"));
 }
 
@@ -144,15 +146,19 @@ TEST_F(AssetKinds, DamagedMissingAndRefusedFilesAreNothingWithOneLogLineEach) {
   for (const Case& c : {
            Case{"Assets/Content/Art/garbage", true, AssetStatus::ReadError, LogType::Error,
                 "Sprite 'Assets/Content/Art/garbage' could not be read"},
-           Case{"Assets/Content/Art/cut.png", true, AssetStatus::ReadError, LogType::Error, "could not be read"},
-           Case{"Assets/Content/Art/broken", true, AssetStatus::ReadError, LogType::Error, "could not be read"},
-           Case{"Assets/Content/Art/sizeless", true, AssetStatus::ReadError, LogType::Error, "could not be read"},
+           Case{"Assets/Content/Art/cut.png", true, AssetStatus::ReadError, LogType::Error,
+                "could not be read"},
+           Case{"Assets/Content/Art/broken", true, AssetStatus::ReadError, LogType::Error,
+                "could not be read"},
+           Case{"Assets/Content/Art/sizeless", true, AssetStatus::ReadError, LogType::Error,
+                "could not be read"},
            Case{"Assets/Content/Art/none", true, AssetStatus::Missing, LogType::Warning,
                 "Sprite 'Assets/Content/Art/none' not found"},
            Case{"Assets/Content/../Art/garbage", true, AssetStatus::Refused, LogType::Warning, "refused"},
            Case{"Assets/Content/Sound/cut", false, AssetStatus::ReadError, LogType::Error,
                 "Audio clip 'Assets/Content/Sound/cut' could not be read"},
-           Case{"Assets/Content/Sound/noise.wav", false, AssetStatus::ReadError, LogType::Error, "could not be read"},
+           Case{"Assets/Content/Sound/noise.wav", false, AssetStatus::ReadError, LogType::Error,
+                "could not be read"},
            Case{"Assets/Content/Sound/none", false, AssetStatus::Missing, LogType::Warning,
                 "Audio clip 'Assets/Content/Sound/none' not found"},
            Case{"/etc/passwd", false, AssetStatus::Refused, LogType::Warning, "absolute paths"},
@@ -227,7 +233,8 @@ TEST_F(AssetKinds, MaterialsAndMixersAreSharedRegisteredInstancesAndClonesArePri
   EXPECT_EQ(store.TryLoadMaterial("Assets/Content/Sound/Main").status, AssetStatus::WrongType);
   EXPECT_EQ(store.TryLoadAudioMixer("Assets/Content/Sound/None").status, AssetStatus::Missing);
   EXPECT_EQ(store.TryLoadMaterial("../Ring").status, AssetStatus::Refused);
-  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Material 'Assets/Content/Sound/Main' is of another type"), 1);
+  EXPECT_EQ(
+      capture.Count(engine::LogType::Warning, "Material 'Assets/Content/Sound/Main' is of another type"), 1);
   EXPECT_EQ(capture.Count(engine::LogType::Warning, "Audio mixer 'Assets/Content/Sound/None' not found"), 1);
   EXPECT_EQ(capture.Messages().size(), 3u);
 }

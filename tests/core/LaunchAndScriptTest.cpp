@@ -26,9 +26,10 @@ namespace {
 
 TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
   std::string error;
-  auto o = LaunchOptions::Parse({"--headless", "--frames", "30", "--seconds", "1.5", "--seed", "42", "--data-dir",
-                                 "/tmp/d", "--scene", "Engine/TestScenes/Basic", "--dump-state", "out.json"},
-                                error);
+  auto o =
+      LaunchOptions::Parse({"--headless", "--frames", "30", "--seconds", "1.5", "--seed", "42", "--data-dir",
+                            "/tmp/d", "--scene", "Engine/TestScenes/Basic", "--dump-state", "out.json"},
+                           error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->frames, 30);
@@ -38,13 +39,13 @@ TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
   EXPECT_EQ(o->dumpState, "out.json");
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames", "-1"},
-                                                              {"--frames", "3x"},
-                                                              {"--frames"},
-                                                              {"--seconds", "nan"},
-                                                              {"--seconds", "-2"},
-                                                              {"--seed", "99999999999"},
-                                                              {"--scene", ""},
-                                                              {"--fullscreen"}}) {
+                                                               {"--frames", "3x"},
+                                                               {"--frames"},
+                                                               {"--seconds", "nan"},
+                                                               {"--seconds", "-2"},
+                                                               {"--seed", "99999999999"},
+                                                               {"--scene", ""},
+                                                               {"--fullscreen"}}) {
     error.clear();
     EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
@@ -53,14 +54,14 @@ TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
 
 TEST(InputScript, RefusesMalformedLinesByNumber) {
   std::string error;
-  for (const auto& [text, fragment] : std::vector<std::pair<std::string, std::string>>{
-           {"0 quit", "line 1"},
-           {"# fine\n2 key press space", "line 2: key wants"},
-           {"1.5 quit", "not a frame number"},
-           {"xs quit", "not a time"},
-           {"3 fly", "unknown command 'fly'"},
-           {"3 timescale -1", "timescale wants"},
-           {"4", "a time without a command"}}) {
+  for (const auto& [text, fragment] :
+       std::vector<std::pair<std::string, std::string>>{{"0 quit", "line 1"},
+                                                        {"# fine\n2 key press space", "line 2: key wants"},
+                                                        {"1.5 quit", "not a frame number"},
+                                                        {"xs quit", "not a time"},
+                                                        {"3 fly", "unknown command 'fly'"},
+                                                        {"3 timescale -1", "timescale wants"},
+                                                        {"4", "a time without a command"}}) {
     error.clear();
     EXPECT_FALSE(engine::InputScript::Parse(text, error)) << text;
     EXPECT_NE(error.find(fragment), std::string::npos) << error;
@@ -140,14 +141,16 @@ TEST(GameExecutable, HeadlessRunsEndAndDumpTheirState) {
   EXPECT_EQ(RunGame("--headless --frames 30"), 0);
 
   const auto dump = dir / "out.json";
-  EXPECT_EQ(RunGame("--headless --scene Engine/TestScenes/Basic --frames 5 --dump-state " + dump.string()), 0);
+  EXPECT_EQ(RunGame("--headless --scene Engine/TestScenes/Basic --frames 5 --dump-state " + dump.string()),
+            0);
   nlohmann::json d = nlohmann::json::parse(std::ifstream(dump));
   EXPECT_EQ(d["frame"], 5);
   EXPECT_EQ(d["scenes"][0]["objects"][0]["children"][0]["name"], "Counter");
 
   // A script's quit ends the run, and the dump still sees the loaded scene.
   std::ofstream(dir / "run.script") << "3 load Engine/TestScenes/Empty\n4 quit\n";
-  EXPECT_EQ(RunGame("--headless --script " + (dir / "run.script").string() + " --dump-state " + dump.string()), 0);
+  EXPECT_EQ(
+      RunGame("--headless --script " + (dir / "run.script").string() + " --dump-state " + dump.string()), 0);
   d = nlohmann::json::parse(std::ifstream(dump));
   EXPECT_EQ(d["frame"], 4);
   EXPECT_EQ(d["activeScene"], "Empty");

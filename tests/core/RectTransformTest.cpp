@@ -7,8 +7,8 @@
 
 using engine::GameObject;
 using engine::Rect;
-using engine::Transform;
 using engine::RectTransform;
+using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -21,7 +21,8 @@ struct RectTransforms : ::testing::Test {
   RectTransforms() { panel.SetSizeDelta({1000, 500}); }
 
   RectTransform& Child(const char* name, Vector2 anchorMin, Vector2 anchorMax, Transform* parent = nullptr) {
-    RectTransform& rt = *GameObject::CreateUI(name, parent ? parent : static_cast<Transform*>(&panel)).rectTransform();
+    RectTransform& rt =
+        *GameObject::CreateUI(name, parent ? parent : static_cast<Transform*>(&panel)).rectTransform();
     rt.SetAnchorMin(anchorMin);
     rt.SetAnchorMax(anchorMax);
     return rt;

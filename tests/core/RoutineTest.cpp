@@ -79,7 +79,8 @@ TEST(Routines, NestedRoutinesAndWaits) {
   engine.RunFrames(2);
   EXPECT_EQ(j.size(), 1u);
   engine.Frame();
-  EXPECT_EQ(j, (std::vector<std::string>{"parent start", "child done", "parent after child", "end of frame"}));
+  EXPECT_EQ(j,
+            (std::vector<std::string>{"parent start", "child done", "parent after child", "end of frame"}));
   EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 
@@ -93,7 +94,8 @@ TEST(Routines, StartOnAnInactiveObjectIsRefused) {
   engine::LogCapture capture;
   auto handle = host.StartRoutine(Ticker(ticks, released));
   EXPECT_FALSE(handle.IsRunning());
-  EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "couldn't be started because the game object 'h' is inactive"));
+  EXPECT_TRUE(capture.Contains(engine::LogType::Warning,
+                               "couldn't be started because the game object 'h' is inactive"));
   g.SetActive(true);
   engine.RunFrames(2);
   EXPECT_EQ(ticks, 0);
@@ -118,8 +120,10 @@ TEST(Routines, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
 
 TEST(Routines, ProcessRoutineOutlivesASceneChange) {
   engine::ContentRegistry::Clear();
-  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [] { engine::GameObject::Create("a"); });
-  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity", [] { engine::GameObject::Create("b"); });
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity",
+                                         [] { engine::GameObject::Create("a"); });
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity",
+                                         [] { engine::GameObject::Create("b"); });
   engine::Engine engine;
   engine.scenes().LoadScene("Assets/Content/Scenes/A");
   bool loaded = false;

@@ -58,8 +58,8 @@ struct Content : ::testing::Test {
   void SetUp() override {
     ContentRegistry::Clear();
     dir = std::filesystem::temp_directory_path() /
-          ("halcy_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
+          ("halcy_core_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "content" / "DataTable");
     std::filesystem::create_directories(dir / "resources" / "Fonts");
@@ -120,12 +120,16 @@ TEST_F(Content, SettingsAssetsAreTypedAndShared) {
   engine::LogCapture capture;
   // Another type yields nothing although the asset exists; the asset stays cached.
   EXPECT_FALSE(engine.assets().LoadSettings<Other>("Assets/Content/Scriptables/Tuning"));
-  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/Tuning' is of another type"), 1);
+  EXPECT_EQ(capture.Count(engine::LogType::Warning,
+                          "Settings asset 'Assets/Content/Scriptables/Tuning' is of another type"),
+            1);
   auto any = engine.assets().TryLoadSettings(" Assets/Content/Scriptables/Tuning ");
   EXPECT_EQ(any.As<Tuning>(), a);
   EXPECT_EQ(any.As<Other>(), nullptr);
   EXPECT_FALSE(engine.assets().LoadSettings<Tuning>("Assets/Content/Scriptables/None"));
-  EXPECT_EQ(capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/None' not found"), 1);
+  EXPECT_EQ(
+      capture.Count(engine::LogType::Warning, "Settings asset 'Assets/Content/Scriptables/None' not found"),
+      1);
 }
 
 TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
@@ -294,7 +298,8 @@ TEST_F(Scenes, LoadDuringAFrameCompletesAtItsEnd) {
 
   engine::LogCapture capture;
   EXPECT_FALSE(engine.scenes().LoadScene("Assets/Content/Scenes/Missing"));
-  EXPECT_EQ(capture.Count(engine::LogType::Error, "Scene 'Assets/Content/Scenes/Missing' is not registered"), 1);
+  EXPECT_EQ(capture.Count(engine::LogType::Error, "Scene 'Assets/Content/Scenes/Missing' is not registered"),
+            1);
   EXPECT_EQ(engine.scenes().ActiveSceneName(), "B");
 }
 
@@ -303,7 +308,8 @@ TEST_F(Scenes, ASceneThatLoadsAnotherFromItsHooksCompletesInOrder) {
   struct Forward : engine::Behaviour {
     void Awake() override { engine::Engine::Current().scenes().LoadScene("Assets/Content/Scenes/B"); }
   };
-  ContentRegistry::RegisterScene("Assets/Content/Scenes/Gate", [] { GameObject::Create("gate").AddComponent<Forward>(); });
+  ContentRegistry::RegisterScene("Assets/Content/Scenes/Gate",
+                                 [] { GameObject::Create("gate").AddComponent<Forward>(); });
   engine::Engine engine(Config());
   std::vector<std::string> loaded;
   engine.scenes().AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) {

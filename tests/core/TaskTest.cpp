@@ -33,9 +33,9 @@ TEST_F(Tasks, DelayCountsFrameDeltasFromTheNextFrame) {
     std::int64_t frame;  // frame in which the task resumes; started before frame 1
   };
   // 1/60 s frames. 100 ms = 6 frames; at scale 2 the scaled delay takes 3 frames, the real one still 6.
-  for (const Case c : {Case{1, engine::DelayType::DeltaTime, 100, 6}, Case{2, engine::DelayType::DeltaTime, 100, 3},
-                       Case{2, engine::DelayType::UnscaledDeltaTime, 100, 6},
-                       Case{1, engine::DelayType::DeltaTime, 0, 1}}) {
+  for (const Case c :
+       {Case{1, engine::DelayType::DeltaTime, 100, 6}, Case{2, engine::DelayType::DeltaTime, 100, 3},
+        Case{2, engine::DelayType::UnscaledDeltaTime, 100, 6}, Case{1, engine::DelayType::DeltaTime, 0, 1}}) {
     engine::Engine local;
     engine::Time::SetTimeScale(c.scale);
     std::int64_t doneAt = -1;
@@ -76,7 +76,7 @@ TEST_F(Tasks, WaitUntilAndAwaitedTaskValues) {
   int result = 0;
   // Coroutine lambdas take what they use as parameters: captures die with the closure.
   auto parent = [](auto child, int& counter, int& result) -> Task<> { result = co_await child(counter); }(
-      child, counter, result);
+                                                              child, counter, result);
   for (int i = 0; i < 5 && !parent.IsCompleted(); ++i) {
     ++counter;
     engine.Frame();
@@ -121,7 +121,8 @@ TEST_F(Tasks, DestroyTokenFirstAskedForInOnDestroyHasFired) {
       [](Asker* self, engine::CancellationToken ct) -> Task<> {
         co_await Delay(50, engine::DelayType::DeltaTime, ct);
         self->seen->push_back("resumed");
-      }(this, GetCancellationTokenOnDestroy()).Forget();
+      }(this, GetCancellationTokenOnDestroy())
+                                                           .Forget();
     }
   };
   std::vector<std::string> seen;
@@ -137,13 +138,12 @@ TEST_F(Tasks, DestroyTokenFirstAskedForInOnDestroyHasFired) {
 TEST_F(Tasks, FireAndForgetFailuresAreLoggedButCancellationIsNot) {
   engine::LogCapture capture;
   engine::CancellationTokenSource cts;
-  [](engine::CancellationToken ct) -> Task<> {
-    co_await engine::Tasks::NextFrame(ct);
-  }(cts.Token()).Forget();
+  [](engine::CancellationToken ct) -> Task<> { co_await engine::Tasks::NextFrame(ct); }(cts.Token()).Forget();
   []() -> Task<> {
     co_await engine::Tasks::NextFrame();
     throw std::runtime_error("lost save");
-  }().Forget();
+  }()
+              .Forget();
   cts.Cancel();
   engine.RunFrames(2);
   EXPECT_EQ(capture.Count(engine::LogType::Error, "Unhandled exception in a task: lost save"), 1);
@@ -161,7 +161,8 @@ TEST_F(Tasks, PendingTasksUnwindWhenTheEngineGoesAway) {
     [](bool* f) -> Task<> {
       Flag guard{f};
       co_await engine::Tasks::WaitUntil([] { return false; });
-    }(&unwound).Forget();
+    }(&unwound)
+                       .Forget();
     local.Frame();
     EXPECT_FALSE(unwound);
   }

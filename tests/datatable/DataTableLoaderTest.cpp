@@ -88,8 +88,8 @@ TEST(DataTableLoader, AbsentOrEmptyFileGivesAnEmptyTableLoadedOnce) {
 
 TEST(DataTableLoader, UndecodableFileFailsEveryAccessAndLeavesOthersAlone) {
   TableFixture fixture;
-  fixture.SetBytes("weapon.bytes", {0x05});        // a single integer, not a list
-  fixture.SetBytes("currency.bytes", {0xc0});      // nil instead of a list
+  fixture.SetBytes("weapon.bytes", {0x05});                  // a single integer, not a list
+  fixture.SetBytes("currency.bytes", {0xc0});                // nil instead of a list
   fixture.SetBytes("enemy.bytes", {0x91, 0x91, 0xa1, 'x'});  // a text where GroupID is
   fixture.SetBytes("mode_sector.bytes", {0x91, 0x95, 0x01, 0x00, 0x00, 0x00, 0xc0});  // nil Correct_Cycle
   fixture.SetRows<DataTable_Stat>("stat.bytes", {Stat(10, 1)});
@@ -101,7 +101,8 @@ TEST(DataTableLoader, UndecodableFileFailsEveryAccessAndLeavesOthersAlone) {
   } catch (const RecordDecodeError& e) {
     const std::string what = e.what();
     EXPECT_NE(what.find("DataTable_Mode_Sector.Correct_Cycle: typecode is null, struct not supported"),
-              std::string::npos) << what;
+              std::string::npos)
+        << what;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_THROW(loader.Weapon(), RecordDecodeError);
@@ -144,7 +145,8 @@ TEST(DataTableLoader, LoadAllDataReplacesNamedTablesAndKeepsOldOnesAlive) {
   fixture.SetRows<DataTable_Stat>("stat.bytes", {Stat(10, 1)});
   DataTableLoader loader(fixture.Source());
   const auto& before = loader.Stat();
-  fixture.SetBytes("stat.bytes", EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1), Stat(20, 1)}));
+  fixture.SetBytes("stat.bytes",
+                   EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1), Stat(20, 1)}));
   loader.LoadAllData({"Stat.bytes", "stat.bytes", "unknown.bytes"});
   EXPECT_EQ(loader.Stat().size(), 2u);
   // Names match exactly: only "stat.bytes" loaded again, the other two were passed over.
@@ -165,7 +167,8 @@ namespace {
 
 TEST(DataTableLoader, ReadsTablesThroughTheAssetStore) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("halcy_asset_tables_" + std::to_string(std::random_device()()));
+  const fs::path root =
+      fs::temp_directory_path() / ("halcy_asset_tables_" + std::to_string(std::random_device()()));
   fs::create_directories(root / "content/DataTable/binary");
   const auto bytes = EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1), Stat(20, 1)});
   std::ofstream(root / "content/DataTable/binary/stat.bytes", std::ios::binary)

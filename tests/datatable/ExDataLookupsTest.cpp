@@ -40,10 +40,18 @@ TEST(ExDataLookups, ResourcePackingMapsEveryAmountToAnItemValue) {
     int maxCount;
   };
   const Case cases[] = {
-      {"bands sorted by count", {Packing(1, 10, 2), Packing(2, 50, 5), Packing(3, 30, 3)},
-       Bands({{0, 9, 1}, {10, 29, 2}, {30, 49, 3}, {50, 50, 5}}), 50},
-      {"equal counts: the later row wins", {Packing(1, 10, 2), Packing(2, 10, 4)}, Bands({{0, 9, 1}, {10, 10, 4}}), 10},
-      {"smallest count 0: no amount of 1", {Packing(1, 0, 3), Packing(2, 2, 7)}, Bands({{0, 1, 3}, {2, 2, 7}}), 2},
+      {"bands sorted by count",
+       {Packing(1, 10, 2), Packing(2, 50, 5), Packing(3, 30, 3)},
+       Bands({{0, 9, 1}, {10, 29, 2}, {30, 49, 3}, {50, 50, 5}}),
+       50},
+      {"equal counts: the later row wins",
+       {Packing(1, 10, 2), Packing(2, 10, 4)},
+       Bands({{0, 9, 1}, {10, 10, 4}}),
+       10},
+      {"smallest count 0: no amount of 1",
+       {Packing(1, 0, 3), Packing(2, 2, 7)},
+       Bands({{0, 1, 3}, {2, 2, 7}}),
+       2},
       {"one row", {Packing(1, 3, 4)}, Bands({{0, 2, 1}, {3, 3, 4}}), 3},
       // An empty table used to crash on its missing first row; now every amount drops as 1s.
       {"empty table", {}, Bands({{0, 0, 1}}), 0},
@@ -62,19 +70,31 @@ TEST(ExDataLookups, ResourcePackingMapsEveryAmountToAnItemValue) {
 TEST(ExDataLookups, GroupsAreSortedStablyWithinTheirFileOrder) {
   TableFixture fixture;
   auto node = [](int group, int id) {
-    return MakeRow<DataTable_Node>([=](auto& r) { r.GroupID = group; r.ID = id; });
+    return MakeRow<DataTable_Node>([=](auto& r) {
+      r.GroupID = group;
+      r.ID = id;
+    });
   };
   fixture.SetRows<DataTable_Node>("node.bytes", {node(7, 1003), node(7, 1001), node(7, 1002), node(2, 5)});
   auto module = [](int group, int id, int release) {
-    return MakeRow<DataTable_Module>([=](auto& r) { r.GroupID = group; r.ID = id; r.Release = release; });
+    return MakeRow<DataTable_Module>([=](auto& r) {
+      r.GroupID = group;
+      r.ID = id;
+      r.Release = release;
+    });
   };
   fixture.SetRows<DataTable_Module>("module.bytes", {module(9, 30, 0), module(9, 10, 0), module(9, 20, 0)});
   auto page = [](int group, int id, int nodeId, int pageNo) {
-    return MakeRow<DataTable_Tutorial>([=](auto& r) { r.GroupID = group; r.ID = id; r.node_ID = nodeId; r.page = pageNo; });
+    return MakeRow<DataTable_Tutorial>([=](auto& r) {
+      r.GroupID = group;
+      r.ID = id;
+      r.node_ID = nodeId;
+      r.page = pageNo;
+    });
   };
-  fixture.SetRows<DataTable_Tutorial>("tutorial.bytes",
-                                      {page(1, 1, 2010, 2), page(1, 2, 0, 1), page(1, 3, 0, 1),  // stored under 2010
-                                       page(2, 1, 0, 1), page(2, 2, 3000, 2)});                // first row says 0
+  fixture.SetRows<DataTable_Tutorial>(
+      "tutorial.bytes", {page(1, 1, 2010, 2), page(1, 2, 0, 1), page(1, 3, 0, 1),  // stored under 2010
+                         page(2, 1, 0, 1), page(2, 2, 3000, 2)});                  // first row says 0
   DataTableLoader loader(fixture.Source());
   ExDataLookups lookups(loader);
 
@@ -96,11 +116,16 @@ TEST(ExDataLookups, GroupsAreSortedStablyWithinTheirFileOrder) {
 TEST(ExDataLookups, ShareCorrectionKeepsTheFirstRowOfAKindSilently) {
   TableFixture fixture;
   auto share = [](int id, AttackType kind, int common) {
-    return MakeRow<DataTable_Module_Share_Correction>([=](auto& r) { r.ID = id; r.Weapon_Type = kind; r.Share_Common = common; });
+    return MakeRow<DataTable_Module_Share_Correction>([=](auto& r) {
+      r.ID = id;
+      r.Weapon_Type = kind;
+      r.Share_Common = common;
+    });
   };
   fixture.SetRows<DataTable_Module_Share_Correction>(
       "module_share_correction.bytes",
-      {share(1, AttackType::Projectile, 5), share(2, AttackType::Explosion, 6), share(3, AttackType::Projectile, 7)});
+      {share(1, AttackType::Projectile, 5), share(2, AttackType::Explosion, 6),
+       share(3, AttackType::Projectile, 7)});
   DataTableLoader loader(fixture.Source());
   ExDataLookups lookups(loader);
   engine::LogCapture capture;
@@ -113,12 +138,20 @@ TEST(ExDataLookups, ShareCorrectionKeepsTheFirstRowOfAKindSilently) {
 TEST(ExDataLookups, ARepeatedKindFailsEveryAccessInsteadOfServingAPartialLookup) {
   TableFixture fixture;
   auto currency = [](int id, CurrencyType kind) {
-    return MakeRow<DataTable_Currency>([=](auto& r) { r.ID = id; r.Currency_Type = kind; });
+    return MakeRow<DataTable_Currency>([=](auto& r) {
+      r.ID = id;
+      r.Currency_Type = kind;
+    });
   };
-  fixture.SetRows<DataTable_Currency>("currency.bytes", {currency(1, CurrencyType::Bit), currency(2, CurrencyType::Byte),
-                                                         currency(3, CurrencyType::Bit)});
+  fixture.SetRows<DataTable_Currency>(
+      "currency.bytes",
+      {currency(1, CurrencyType::Bit), currency(2, CurrencyType::Byte), currency(3, CurrencyType::Bit)});
   auto tutorial = [](int group, int nodeId) {
-    return MakeRow<DataTable_Tutorial>([=](auto& r) { r.GroupID = group; r.ID = 1; r.node_ID = nodeId; });
+    return MakeRow<DataTable_Tutorial>([=](auto& r) {
+      r.GroupID = group;
+      r.ID = 1;
+      r.node_ID = nodeId;
+    });
   };
   fixture.SetRows<DataTable_Tutorial>("tutorial.bytes", {tutorial(1, 2010), tutorial(2, 2010)});
   DataTableLoader loader(fixture.Source());
@@ -129,7 +162,8 @@ TEST(ExDataLookups, ARepeatedKindFailsEveryAccessInsteadOfServingAPartialLookup)
   }
   // A table that does not decode fails the lookup the same way, every time.
   fixture.SetBytes("enemyupgrade.bytes", {0x07});
-  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(lookups.ExData_EnemyUpgrade(), RecordDecodeError);
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THROW(lookups.ExData_EnemyUpgrade(), RecordDecodeError);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ TEST(RecordEncoding, BigDoubleIsMantissaAndExponentReadThroughNormalising) {
   };
   const Case cases[] = {
       {{0x92, 0xcb, 0x40, 0x39, 0, 0, 0, 0, 0, 0, 0x03}, 2.5, 4},  // [25.0, 3]
-      {{0x90}, 0.0, 0},                                              // []
-      {{0x91, 0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0}, 1.5, 0},          // [1.5]
-      {{0x93, 0x19, 0x01, 0x81, 0x01, 0x02}, 2.5, 2},                // [25, 1, {1: 2}]
+      {{0x90}, 0.0, 0},                                            // []
+      {{0x91, 0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0}, 1.5, 0},        // [1.5]
+      {{0x93, 0x19, 0x01, 0x81, 0x01, 0x02}, 2.5, 2},              // [25, 1, {1: 2}]
   };
   for (const auto& c : cases) {
     const BigDouble v = DecodeRecord<BigDouble>(c.bytes);
@@ -156,8 +156,8 @@ TEST(RecordEncoding, RecordsAreArraysReadTolerantly) {
   // Empty: every field at its default, including non-zero ones.
   EXPECT_EQ(DecodeRecord<Sample>(Bytes{0x90}).a, 7);
   // Long: surplus elements skipped whole, even arrays and maps.
-  const Sample longRow =
-      DecodeRecord<Sample>(Bytes{0x96, 0x01, 0x02, 0xc0, 0xc2, 0x92, 0x90, 0x81, 0x01, 0x91, 0x02, 0xa1, 'z'});
+  const Sample longRow = DecodeRecord<Sample>(
+      Bytes{0x96, 0x01, 0x02, 0xc0, 0xc2, 0x92, 0x90, 0x81, 0x01, 0x91, 0x02, 0xa1, 'z'});
   EXPECT_EQ(longRow.a, 1);
   EXPECT_EQ(longRow.f, 2.0f);
   // A map where a record is expected fails, naming the field on the way.
@@ -209,7 +209,8 @@ TEST(RecordEncoding, DictionariesKeepInsertionOrderAndNullableRecordsRoundTrip) 
 
 TEST(RecordEncoding, DamagedOrHostileBytesFailWithinTheLimits) {
   // An array header claiming four billion elements in a five-byte input.
-  EXPECT_THROW(DecodeRecord<std::vector<std::int32_t>>(Bytes{0xdd, 0xff, 0xff, 0xff, 0xff}), RecordDecodeError);
+  EXPECT_THROW(DecodeRecord<std::vector<std::int32_t>>(Bytes{0xdd, 0xff, 0xff, 0xff, 0xff}),
+               RecordDecodeError);
   // Nesting deeper than the limit.
   EXPECT_THROW(DecodeRecord<Sample>(Bytes(100, 0x91)), RecordDecodeError);
   // Truncated and empty input.
@@ -245,7 +246,8 @@ TEST(RecordEncoding, DateTimesTakeTheSmallestTimestampForm) {
       {DateTime(DateTime::UnixEpochTicks + 5'000'000, DateTimeKind::Utc),
        {0xd7, 0xff, 0x77, 0x35, 0x94, 0x00, 0x00, 0x00, 0x00, 0x00}},
       // The last second that fits 34 bits, with a sub-second part -> still fixext 8.
-      {DateTime(DateTime::UnixEpochTicks + 17179869183LL * DateTime::TicksPerSecond + 5'000'000, DateTimeKind::Utc),
+      {DateTime(DateTime::UnixEpochTicks + 17179869183LL * DateTime::TicksPerSecond + 5'000'000,
+                DateTimeKind::Utc),
        {0xd7, 0xff, 0x77, 0x35, 0x94, 0x03, 0xff, 0xff, 0xff, 0xff}},
       // 2^34 seconds (in 2514) no longer fits the 64-bit word -> ext 8 of 12 bytes.
       {DateTime(DateTime::UnixEpochTicks + 17179869184LL * DateTime::TicksPerSecond, DateTimeKind::Utc),

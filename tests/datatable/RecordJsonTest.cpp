@@ -15,8 +15,12 @@ struct Balance {
 
 TEST(RecordJson, JsonRoundTripKeepsTheEncodedBytes) {
   // Values whose plain-number form would round are written as [mantissa, exponent].
-  const BigDouble values[] = {BigDouble(2.5, 4), BigDouble(1.2345678901234567, 5), BigDouble(9.87654321, 1234),
-                              BigDouble(1.0, -320), BigDouble::Zero, BigDouble(-3.3, 2)};
+  const BigDouble values[] = {BigDouble(2.5, 4),
+                              BigDouble(1.2345678901234567, 5),
+                              BigDouble(9.87654321, 1234),
+                              BigDouble(1.0, -320),
+                              BigDouble::Zero,
+                              BigDouble(-3.3, 2)};
   for (const auto& value : values) {
     Balance b;
     b.id = 3;
@@ -37,7 +41,8 @@ TEST(RecordJson, JsonRoundTripKeepsTheEncodedBytes) {
 }
 
 TEST(RecordJson, DictionaryKeysMustBeIntegers) {
-  for (const char* text : {R"({"times": {"x": 1}})", R"({"times": {"1.5": 1}})", R"({"times": {"99999999999": 1}})"}) {
+  for (const char* text :
+       {R"({"times": {"x": 1}})", R"({"times": {"1.5": 1}})", R"({"times": {"99999999999": 1}})"}) {
     EXPECT_THROW(RecordFromJson<Balance>(Json::parse(text)), JsonRecordError) << text;
   }
 }

@@ -21,10 +21,10 @@ TEST(TableEnums, TextIdsRunInStepsOfTenAfterEmpty) {
   EXPECT_EQ(names.size(), 732u);  // no name twice
   // Ids that screens ask for by constant, and the checking anchors.
   const std::pair<TextEnum, int> anchors[] = {
-      {TextEnum::UI_title_start, 10},        {TextEnum::UI_benchmark_result, 500},
-      {TextEnum::UI_dataminig_deposit, 640}, {TextEnum::stat_common_damage_add, 1000},
-      {TextEnum::module_mounted, 3580},      {TextEnum::ui_node_enabled, 3630},
-      {TextEnum::Rootkit_Description, 4000}, {TextEnum::node_20010, 5000},
+      {TextEnum::UI_title_start, 10},           {TextEnum::UI_benchmark_result, 500},
+      {TextEnum::UI_dataminig_deposit, 640},    {TextEnum::stat_common_damage_add, 1000},
+      {TextEnum::module_mounted, 3580},         {TextEnum::ui_node_enabled, 3630},
+      {TextEnum::Rootkit_Description, 4000},    {TextEnum::node_20010, 5000},
       {TextEnum::Mode_Overclock_Cleared, 6020}, {TextEnum::UI_loading, 7000},
       {TextEnum::UI_achievement_toast, 7320},
   };

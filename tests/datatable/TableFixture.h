@@ -19,7 +19,8 @@ class TableFixture {
     files_->insert_or_assign(fileName, std::move(bytes));
   }
   DataTableLoader::BytesSource Source() const {
-    return [files = files_, requests = requests_](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
+    return [files = files_,
+            requests = requests_](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
       requests->emplace_back(address);
       const std::string name(address.substr(address.find_last_of('/') + 1));
       auto it = files->find(name);

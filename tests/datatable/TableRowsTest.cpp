@@ -31,11 +31,28 @@ std::string WireKinds() {
 
 TEST(TableRows, EveryTableHasItsColumnCount) {
   const std::map<std::string_view, std::size_t> counts = {
-      {"Achievement", 10}, {"Currency", 8}, {"Enemy", 19}, {"EnemyGroup", 5}, {"EnemyUpgrade", 6},
-      {"Global", 6}, {"Mode_Benchmark", 16}, {"Mode_Benchmark_ModuleGroup", 5}, {"Mode_ExtraStage", 41},
-      {"Mode_Infinity", 22}, {"Mode_Overclock", 28}, {"Mode_Sector", 20}, {"Module", 22},
-      {"Module_Share_Correction", 8}, {"Node", 12}, {"Node_Prev", 12}, {"PSE_Option", 8},
-      {"Resource_Packing", 4}, {"Stat", 11}, {"Text", 9}, {"Tutorial", 13}, {"Weapon", 30},
+      {"Achievement", 10},
+      {"Currency", 8},
+      {"Enemy", 19},
+      {"EnemyGroup", 5},
+      {"EnemyUpgrade", 6},
+      {"Global", 6},
+      {"Mode_Benchmark", 16},
+      {"Mode_Benchmark_ModuleGroup", 5},
+      {"Mode_ExtraStage", 41},
+      {"Mode_Infinity", 22},
+      {"Mode_Overclock", 28},
+      {"Mode_Sector", 20},
+      {"Module", 22},
+      {"Module_Share_Correction", 8},
+      {"Node", 12},
+      {"Node_Prev", 12},
+      {"PSE_Option", 8},
+      {"Resource_Packing", 4},
+      {"Stat", 11},
+      {"Text", 9},
+      {"Tutorial", 13},
+      {"Weapon", 30},
   };
   int tables = 0;
   ForEachDataTable([&](auto descriptor) {
@@ -50,7 +67,13 @@ TEST(TableRows, EveryTableHasItsColumnCount) {
 TEST(TableRows, WireTypesFollowTheColumnsNotTheirNames) {
   // corrupt_rate, spawn_max and Enm_DEF are float 32 among big-number neighbours.
   EXPECT_EQ(WireKinds<DataTable_Mode_Infinity>(), "iiffiBffffBBBBfBBBBBfB");
-  EXPECT_EQ(WireKinds<DataTable_Mode_ExtraStage>(), "iiiifssfiiiBBBfii" "BifBB" "BifBB" "BifBB" "BifBB" "siis");
+  EXPECT_EQ(WireKinds<DataTable_Mode_ExtraStage>(),
+            "iiiifssfiiiBBBfii"
+            "BifBB"
+            "BifBB"
+            "BifBB"
+            "BifBB"
+            "siis");
   EXPECT_EQ(WireKinds<DataTable_Stat>(), "iisiibBBiss");
   // The irregular spellings are the column names the sources use.
   EXPECT_EQ(std::get<5>(DataTable_Currency::RecordFields()).name, "Template_resource");

@@ -3,6 +3,7 @@
 // dump and cross-reference check.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Enum/TextEnum.h"
@@ -63,7 +63,8 @@ class BuiltTables {
     fs::create_directories(dir_);
     for (const auto& entry : fs::directory_iterator(FixtureDir / "tables")) {
       fs::path source = entry.path();
-      if (broken && fs::exists(FixtureDir / "broken" / source.filename())) source = FixtureDir / "broken" / source.filename();
+      if (broken && fs::exists(FixtureDir / "broken" / source.filename()))
+        source = FixtureDir / "broken" / source.filename();
       Compile(source.filename().string(), ReadText(source));
     }
     Json stat = Json::array();
@@ -84,13 +85,15 @@ class BuiltTables {
       }
       if (id == 20) {  // the same markup in every language, in any order and format
         for (const char* language : {"ko", "ja", "zh_CN", "ru", "pt_BR"}) {
-          row[language] = std::string(language) +
-                          ": +#stat_v_01#% {0:00} @UI_title_start/UI_title_start@ <color=#7CFF00>x</color> {{1}}";
+          row[language] =
+              std::string(language) +
+              ": +#stat_v_01#% {0:00} @UI_title_start/UI_title_start@ <color=#7CFF00>x</color> {{1}}";
         }
         row["en"] = "en: <color=#7CFF00>x</color> {0} then #stat_v_01#% and @UI_title_start/UI_title_start@";
       }
       if (broken && id == 30) {  // links naming no text, placeholders that differ, unpaired colours
-        for (const char* language : {"ko", "zh_CN"}) row[language] = std::string(language) + ": #a# {0} @No_title/No_desc@";
+        for (const char* language : {"ko", "zh_CN"})
+          row[language] = std::string(language) + ": #a# {0} @No_title/No_desc@";
         row["en"] = "en: #a#% {0} @No_title/No_desc@";
         row["ja"] = "ja: #a# {0} @No_title/No_desc@ <color=#FF5A00>x";
         row["ru"] = "ru: #a# {1} @No_title/No_desc@";
@@ -115,17 +118,19 @@ class BuiltTables {
 };
 
 TEST(TableCompiler, CompilesRowsByteExactWithDefaultsForMissingColumns) {
-  const Bytes bytes =
-      CompileTableSource("global.json", R"([{"ID": 1, "Knockback_Duration": 0.5, "Key_HoldTime": 2}, {"ID": 300}])");
-  const Bytes expected{0x92,                                      // two rows
-                       0x96, 0x01, 0xca, 0x3f, 0x00, 0x00, 0x00,  // [1, 0.5f,
-                       0xca, 0, 0, 0, 0, 0xca, 0, 0, 0, 0,        //  0f, 0f,
-                       0xc0, 0xca, 0x40, 0x00, 0x00, 0x00,        //  nil, 2f]
-                       0x96, 0xcd, 0x01, 0x2c, 0xca, 0, 0, 0, 0, 0xca, 0, 0, 0, 0, 0xca, 0, 0, 0, 0, 0xc0, 0xca, 0, 0, 0, 0};
+  const Bytes bytes = CompileTableSource(
+      "global.json", R"([{"ID": 1, "Knockback_Duration": 0.5, "Key_HoldTime": 2}, {"ID": 300}])");
+  const Bytes expected{0x92,                                                  // two rows
+                       0x96, 0x01, 0xca, 0x3f, 0x00, 0x00, 0x00,              // [1, 0.5f,
+                       0xca, 0,    0,    0,    0,    0xca, 0,    0,    0, 0,  //  0f, 0f,
+                       0xc0, 0xca, 0x40, 0x00, 0x00, 0x00,                    //  nil, 2f]
+                       0x96, 0xcd, 0x01, 0x2c, 0xca, 0,    0,    0,    0, 0xca, 0, 0, 0,
+                       0,    0xca, 0,    0,    0,    0,    0xc0, 0xca, 0, 0,    0, 0};
   EXPECT_EQ(bytes, expected);
   // A BigDouble column takes a number or, beyond double range, [mantissa, exponent].
   const auto rows = DecodeTableRows<DataTable_Stat>(
-      CompileTableSource("stat.json", R"([{"ID": 1, "Min_Value": 250, "Initial_Data": [25.0, 400]}])"), "stat.bytes");
+      CompileTableSource("stat.json", R"([{"ID": 1, "Min_Value": 250, "Initial_Data": [25.0, 400]}])"),
+      "stat.bytes");
   EXPECT_EQ(rows[0]->Min_Value, BigDouble(2.5, 2));
   EXPECT_EQ(rows[0]->Initial_Data, BigDouble(2.5, 401));
 }
@@ -139,10 +144,12 @@ TEST(TableCompiler, ErrorsNameTheFileRowAndColumn) {
   const Case cases[] = {
       {"stat.json", R"([{"ID": 1}, {"ID": 2.5}])", "stat.json: row 1: column 'ID': expected an integer"},
       {"stat.json", R"([{"ID": 1, "Id": 2}])", "stat.json: row 0: unknown column 'Id' for DataTable_Stat"},
-      {"stat.json", R"([{"ID": 3000000000}])", "stat.json: row 0: column 'ID': integer 3000000000 out of range"},
+      {"stat.json", R"([{"ID": 3000000000}])",
+       "stat.json: row 0: column 'ID': integer 3000000000 out of range"},
       {"stat.json", R"([{"isPercent": 1}])", "stat.json: row 0: column 'isPercent': expected true or false"},
       {"stat.json", R"([{"stat": 5}])", "stat.json: row 0: column 'stat': expected a text"},
-      {"stat.json", R"([{"Min_Value": "big"}])", "stat.json: row 0: column 'Min_Value': expected a number or [mantissa, exponent]"},
+      {"stat.json", R"([{"Min_Value": "big"}])",
+       "stat.json: row 0: column 'Min_Value': expected a number or [mantissa, exponent]"},
       {"stat.json", R"([{"ID": 1}, 7])", "stat.json: row 1: expected an object"},
       {"stat.json", R"({"ID": 1})", "stat.json: expected a list of rows"},
       {"stat.json", R"([{"ID": 1},])", "stat.json: invalid JSON"},
@@ -168,7 +175,8 @@ TEST(TableTool, DumpShowsTheRowsAndCompilesBackToTheSameBytes) {
   EXPECT_EQ(rows[0]["value_01"], 2.5);
   EXPECT_EQ(rows[0]["name"], 0);
   EXPECT_EQ(rows[0]["function"], nullptr);
-  EXPECT_EQ(CompileTableSource("enemy.json", run.output), ReadWholeFile(tables.Dir() / "enemy.bytes").value());
+  EXPECT_EQ(CompileTableSource("enemy.json", run.output),
+            ReadWholeFile(tables.Dir() / "enemy.bytes").value());
 }
 
 TEST(TableTool, SummaryListsEveryTableInLoaderOrderWithCounts) {
@@ -222,26 +230,32 @@ TEST(TableTool, CheckListsEveryBrokenReferenceAndFails) {
       "text.bytes: text id 10 has the same en and ru text \"Same words\"",
       "text.bytes: text id 30 ko text links @No_title/No_desc@, but No_title names no text id",
       "text.bytes: text id 30 ko text links @No_title/No_desc@, but No_desc names no text id",
-      "text.bytes: text id 30 en text has the placeholders and links #a#% @No_title/No_desc@ {0}, but its ko text "
+      "text.bytes: text id 30 en text has the placeholders and links #a#% @No_title/No_desc@ {0}, but its ko "
+      "text "
       "has #a# @No_title/No_desc@ {0}",
       "text.bytes: text id 30 ja text has unpaired colour tags",
-      "text.bytes: text id 30 ru text has the placeholders and links #a# @No_title/No_desc@ {1}, but its ko text "
+      "text.bytes: text id 30 ru text has the placeholders and links #a# @No_title/No_desc@ {1}, but its ko "
+      "text "
       "has #a# @No_title/No_desc@ {0}",
       "text.bytes: text id 30 pt_BR text has unpaired colour tags",
       "node.bytes: row 10010/2 column stat_ID names stat 290, but the group's first row 1 names stat 10",
-      "node.bytes: group 10020 is released, but its first row 1 has node_type 30 (unlock), which the node scene "
+      "node.bytes: group 10020 is released, but its first row 1 has node_type 30 (unlock), which the node "
+      "scene "
       "never buys",
       "node.bytes: group 10040 is released, but its first row 1 has node_type 0 (None), which the node scene "
       "never buys",
-      "mode_overclock.bytes: row 1/20 killcount 41 is above monster_spawn_total 40, so its KillallTime goal cannot "
+      "mode_overclock.bytes: row 1/20 killcount 41 is above monster_spawn_total 40, so its KillallTime goal "
+      "cannot "
       "be met",
       // Phase 2 runs after phase 1 (ID order, not file order) and adds 30 spawns to its 80.
-      "mode_extrastage.bytes: row 1/2 killcount 32 is above the 31 kills the phase offers (30 of monster_spawn_total "
+      "mode_extrastage.bytes: row 1/2 killcount 32 is above the 31 kills the phase offers (30 of "
+      "monster_spawn_total "
       "110 above the earlier phases' 80, and 1 boss(es)), so its Killall goal cannot be met",
       "resource_packing.bytes: row 2 Resource_SpawnCount is 100001, above the cap of 100000",
       "24 problem(s)",
   };
-  for (const char* line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  for (const char* line : expected)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 TEST(TableTool, CheckReportsATableThatDoesNotDecode) {
@@ -260,7 +274,8 @@ TEST(TableCompilerTool, ReportsABadSourceAndWritesNothing) {
   const fs::path output = tables.Dir() / "out" / "global.bytes";
   const auto run = RunCommand((BinDir / "tablec").string() + " " + source.string() + " " + output.string());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("global.json: row 1: column 'Key_HoldTime': expected a number"), std::string::npos)
+  EXPECT_NE(run.output.find("global.json: row 1: column 'Key_HoldTime': expected a number"),
+            std::string::npos)
       << run.output;
   EXPECT_FALSE(fs::exists(output));
 }

@@ -8,7 +8,9 @@
 using engine::Mathf;
 
 TEST(MathfTest, RoundsHalvesToEven) {
-  struct Case { float in, out; };
+  struct Case {
+    float in, out;
+  };
   for (const Case c : {Case{0.5f, 0.0f}, Case{1.5f, 2.0f}, Case{2.5f, 2.0f}, Case{-2.5f, -2.0f},
                        Case{-3.5f, -4.0f}, Case{2.4f, 2.0f}, Case{2.6f, 3.0f}}) {
     EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;

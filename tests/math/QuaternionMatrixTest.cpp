@@ -22,7 +22,8 @@ TEST(QuaternionTest, EulerAppliesZThenXThenY) {
 }
 
 TEST(QuaternionTest, EulerAnglesReadBackTheSameRotation) {
-  const Vector3 cases[] = {{0, 0, 30}, {10, 20, 30}, {-45, 170, 300}, {90, 30, 0}, {-90, 10, 20}, {0, 0, -90}};
+  const Vector3 cases[] = {{0, 0, 30},  {10, 20, 30},  {-45, 170, 300},
+                           {90, 30, 0}, {-90, 10, 20}, {0, 0, -90}};
   for (const Vector3& e : cases) {
     const Quaternion q = Quaternion::Euler(e);
     const Vector3 back = q.eulerAngles();

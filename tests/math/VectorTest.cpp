@@ -15,7 +15,7 @@ using engine::Vector4;
 TEST(VectorTest, EqualityUsesSquaredDistanceTolerance) {
   EXPECT_TRUE(Vector2(1.0f, 2.0f) == Vector2(1.0f + 0.9e-5f, 2.0f));
   EXPECT_TRUE(Vector2(1.0f, 2.0f) != Vector2(1.0f + 1.1e-5f, 2.0f));
-  EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0.6e-5f, 0.6e-5f, 0.0f));  // 0.72e-10
+  EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0.6e-5f, 0.6e-5f, 0.0f));     // 0.72e-10
   EXPECT_TRUE(Vector3(0, 0, 0) != Vector3(0.6e-5f, 0.6e-5f, 0.6e-5f));  // 1.08e-10
   EXPECT_TRUE(Vector4(1, 2, 3, 4) == Vector4(1, 2, 3, 4.000005f));
 }

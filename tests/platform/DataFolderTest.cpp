@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempFolder.h"
 #include "engine/platform/Log.h"
+#include "tests/support/TempFolder.h"
 
 using engine::DataFolder;
 using engine::LogCapture;
@@ -78,8 +78,8 @@ TEST(DataFolderLocation, OverrideThenEnvironmentThenXdgThenHome) {
 }
 
 TEST_F(DataFolderTest, RefusesNamesThatLeaveOrNameTheFolder) {
-  const std::string names[] = {"../outside", "a/../../outside", "a/..", "/etc/passwd", "", ".", "./",
-                               std::string("a\0b", 3)};
+  const std::string names[] = {"../outside", "a/../../outside",     "a/..", "/etc/passwd", "", ".",
+                               "./",         std::string("a\0b", 3)};
   for (const std::string& name : names) {
     LogCapture capture;
     EXPECT_FALSE(DataFolder::Resolve(name).has_value()) << name;
@@ -88,7 +88,8 @@ TEST_F(DataFolderTest, RefusesNamesThatLeaveOrNameTheFolder) {
     EXPECT_TRUE(capture.Contains(LogType::Warning, "[DataFolder] Refused")) << name;
   }
   EXPECT_TRUE(fs::exists(folder_.path()));
-  EXPECT_EQ(DataFolder::Resolve("SaveData_v1/./save_node.dat"), folder_.path() / "SaveData_v1" / "save_node.dat");
+  EXPECT_EQ(DataFolder::Resolve("SaveData_v1/./save_node.dat"),
+            folder_.path() / "SaveData_v1" / "save_node.dat");
   EXPECT_EQ(DataFolder::Resolve("a..b"), folder_.path() / "a..b");  // dots inside a name are fine
 }
 

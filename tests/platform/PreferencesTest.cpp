@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempFolder.h"
 #include "engine/platform/Log.h"
+#include "tests/support/TempFolder.h"
 
 using engine::LogCapture;
 using engine::LogType;

@@ -26,7 +26,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 
 struct CameraTest : ::testing::Test {
   CameraTest() { engine::Screen::SetSize(1280, 720); }
-  ~CameraTest() override { engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+  ~CameraTest() override {
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  }
   engine::Engine engine;
 
   Camera& Make(Vector3 position, const std::string& tag = "Untagged") {

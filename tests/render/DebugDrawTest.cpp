@@ -28,7 +28,8 @@ struct Drawer : engine::Behaviour {
 // Live line counts as the renderer would see them, frame by frame.
 std::vector<std::size_t> CountsSeenByRender(engine::Engine& e, int frames) {
   std::vector<std::size_t> seen;
-  const int hook = e.AddSlotHook(engine::FrameSlot::Render, [&] { seen.push_back(DebugDraw::lines().size()); });
+  const int hook =
+      e.AddSlotHook(engine::FrameSlot::Render, [&] { seen.push_back(DebugDraw::lines().size()); });
   e.RunFrames(frames);
   e.RemoveSlotHook(hook);
   return seen;
@@ -60,14 +61,16 @@ TEST(DebugDraw, ALineDrawnBetweenFramesIsSeenByTheNextFrame) {
   engine::Engine e;
   e.Frame();
   DebugDraw::Line({0, 0, 0}, {1, 1, 0}, engine::Color::green);
-  DebugDraw::Line({0, 0, 0}, {1, 1, 0}, engine::Color::green, 0.04f);  // 2.4 frames from the next frame's start: seen in three
+  DebugDraw::Line({0, 0, 0}, {1, 1, 0}, engine::Color::green,
+                  0.04f);  // 2.4 frames from the next frame's start: seen in three
   EXPECT_EQ(CountsSeenByRender(e, 4), (std::vector<std::size_t>{2, 1, 1, 0}));
 }
 
 TEST(DebugDraw, TheStoreIsCappedWithOneWarningPerFrame) {
   engine::Engine e;
   engine::LogCapture capture;
-  for (std::size_t i = 0; i < DebugDraw::kMaxLines + 10; ++i) DebugDraw::Line({0, 0, 0}, {1, 0, 0}, engine::Color::white, 5.0f);
+  for (std::size_t i = 0; i < DebugDraw::kMaxLines + 10; ++i)
+    DebugDraw::Line({0, 0, 0}, {1, 0, 0}, engine::Color::white, 5.0f);
   EXPECT_EQ(DebugDraw::lines().size(), DebugDraw::kMaxLines);
   EXPECT_EQ(capture.Count(engine::LogType::Warning, "DebugDraw"), 1);
 

@@ -54,7 +54,7 @@ TEST(BigInteger, MultiplyAndDivideCarrySignsAndTruncateTowardZero) {
   };
   const Case cases[] = {
       {"7", 1, 2, "3"},
-      {"-7", 1, 2, "-3"},   // toward zero, not floor
+      {"-7", 1, 2, "-3"},  // toward zero, not floor
       {"7", -1, 2, "-3"},
       {"-7", -1, -2, "-3"},
       {"-1", 1, 1000, "0"},  // no negative zero left behind
@@ -76,12 +76,17 @@ TEST(BigInteger, MultiplyAndDivideCarrySignsAndTruncateTowardZero) {
 }
 
 TEST(BigInteger, OrdersBySignThenMagnitude) {
-  const BigInteger ascending[] = {BigInteger("-100000000000000000000"), BigInteger(-1000000000), BigInteger(-2),
-                                  BigInteger(0), BigInteger(999999999), BigInteger(1000000000),
+  const BigInteger ascending[] = {BigInteger("-100000000000000000000"),
+                                  BigInteger(-1000000000),
+                                  BigInteger(-2),
+                                  BigInteger(0),
+                                  BigInteger(999999999),
+                                  BigInteger(1000000000),
                                   BigInteger("100000000000000000000")};
   for (size_t i = 0; i < std::size(ascending); ++i) {
     for (size_t j = 0; j < std::size(ascending); ++j) {
-      EXPECT_EQ(ascending[i] <=> ascending[j], i <=> j) << ascending[i].ToString() << " vs " << ascending[j].ToString();
+      EXPECT_EQ(ascending[i] <=> ascending[j], i <=> j)
+          << ascending[i].ToString() << " vs " << ascending[j].ToString();
     }
   }
 }

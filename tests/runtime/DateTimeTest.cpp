@@ -34,7 +34,7 @@ TEST(DateTime, CalendarFieldsAndTicksAgree) {
     EXPECT_EQ(t.Millisecond(), c.ms);
   }
   EXPECT_EQ(DateTime(2001, 2, 29).Ticks(), 0);  // not a leap year: the minimum date-time
-  EXPECT_EQ(DateTime(-5).Ticks(), 0);          // ticks clamp
+  EXPECT_EQ(DateTime(-5).Ticks(), 0);           // ticks clamp
   EXPECT_EQ(DateTime::MaxValue().AddDays(3).Ticks(), DateTime::MaxTicks);
   EXPECT_EQ(DateTime(2020, 1, 1).AddSeconds(1.5).Millisecond(), 500);
 }

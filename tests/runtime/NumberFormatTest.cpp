@@ -57,8 +57,8 @@ TEST(NumberFormat, DoublesFollowTheRuntimeRules) {
       {1234.5678, "E2", "1.23E+003"},
       {-0.0001, "e3", "-1.000e-004"},
       {0.0, "E2", "0.00E+000"},
-      {0.1, "E14", "1.00000000000000E-001"},        // fifteen digits: pre-rounded
-      {0.1, "E16", "1.0000000000000001E-001"},      // more: the round-trip digits
+      {0.1, "E14", "1.00000000000000E-001"},    // fifteen digits: pre-rounded
+      {0.1, "E16", "1.0000000000000001E-001"},  // more: the round-trip digits
       {1234567.891, "N", "1,234,567.89"},
       {1234567.891, "N0", "1,234,568"},
       // Custom patterns.
@@ -80,8 +80,8 @@ TEST(NumberFormat, DoublesFollowTheRuntimeRules) {
       {1234.0, "#,#00", "1,234"},
       {1234.56, "#,##0.##", "1,234.56"},
       {0.123, "0.0%", "12.3%"},
-      {9.995, "0.00", "10.00"},      // carry through every digit
-      {999.5, "#,##0", "1,000"},     // carry adds a group
+      {9.995, "0.00", "10.00"},   // carry through every digit
+      {999.5, "#,##0", "1,000"},  // carry adds a group
       {-0.05, "0.0", "-0.1"},
       {0.5, "00.00", "00.50"},
       {0.5, "#.##", ".5"},
@@ -99,7 +99,8 @@ TEST(NumberFormat, DoublesFollowTheRuntimeRules) {
       {kInf, "#,##0", "Infinity"},
       {-kInf, "G", "-Infinity"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatDouble(c.value, c.format), c.text) << c.value << " " << c.format;
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatDouble(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
 TEST(NumberFormat, FloatsRoundToSevenDigitsIntegersKeepAll) {
@@ -130,7 +131,8 @@ TEST(NumberFormat, FloatsRoundToSevenDigitsIntegersKeepAll) {
       {std::numeric_limits<int64_t>::min(), "D", "-9223372036854775808"},
       {99999999999999999, "#,##0", "99,999,999,999,999,999"},  // no 15-digit rounding
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatInteger(c.value, c.format), c.text) << c.value << " " << c.format;
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatInteger(c.value, c.format), c.text) << c.value << " " << c.format;
   EXPECT_EQ(Format("{0:X}", -1), "FFFFFFFF");  // an int's own width
   EXPECT_EQ(Format("{0}", std::numeric_limits<uint64_t>::max()), "18446744073709551615");
 }
@@ -138,7 +140,9 @@ TEST(NumberFormat, FloatsRoundToSevenDigitsIntegersKeepAll) {
 namespace {
 struct Hooked {
   int value;
-  std::string ToString(std::string_view format) const { return "hooked:" + std::string(format) + std::to_string(value); }
+  std::string ToString(std::string_view format) const {
+    return "hooked:" + std::string(format) + std::to_string(value);
+  }
 };
 }  // namespace
 
@@ -169,9 +173,9 @@ TEST(CompositeFormat, BadPlaceholdersStayLiteralAndLogOnce) {
     const char* expected;
   };
   const Case cases[] = {
-      {"value {1}!", "value {1}!"},          // past the arguments
-      {"open {0", "open {0"},                // never closed
-      {"name {x} here", "name {x} here"},    // no index
+      {"value {1}!", "value {1}!"},        // past the arguments
+      {"open {0", "open {0"},              // never closed
+      {"name {x} here", "name {x} here"},  // no index
       {"lone } brace {0}", "lone } brace 9"},
       {"{0:D2} on a double", "{0:D2} on a double"},
       {"{0:Q}", "{0:Q}"},

@@ -17,7 +17,8 @@ SaveKey Key(const char* text) { return *SaveKey::FromText(text); }
 TEST(SaveCipher, SizesFollowTheBlockLayoutAndRoundTrip) {
   const SaveCipher cipher(Key("0123456789abcdef"));
   // n plaintext bytes take 16 (IV) + 16 * (n / 16 + 1): a whole padding block at multiples of 16.
-  for (auto [n, size] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 32}, {1, 32}, {15, 32}, {16, 48}, {17, 48}, {100, 128}}) {
+  for (auto [n, size] : std::vector<std::pair<std::size_t, std::size_t>>{
+           {0, 32}, {1, 32}, {15, 32}, {16, 48}, {17, 48}, {100, 128}}) {
     const auto plain = Bytes(n);
     const auto file = cipher.Encrypt(plain);
     EXPECT_EQ(file.size(), size) << n;

@@ -81,8 +81,10 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
     ASSERT_EQ(log.Count(LogType::Error, ""), 0) << "after kill " << kills;
     ASSERT_GE(m->Benchmark().HighRecord, completed.benchmark) << "after kill " << kills;
     ASSERT_LE(m->Benchmark().HighRecord, completed.benchmark + 1) << "after kill " << kills;
-    ASSERT_GE(m->GetCurrency(CurrencyType::Bit).ToDouble(), static_cast<double>(completed.bit)) << "after kill " << kills;
-    completed = {m->Benchmark().HighRecord, static_cast<int64_t>(m->GetCurrency(CurrencyType::Bit).ToDouble())};
+    ASSERT_GE(m->GetCurrency(CurrencyType::Bit).ToDouble(), static_cast<double>(completed.bit))
+        << "after kill " << kills;
+    completed = {m->Benchmark().HighRecord,
+                 static_cast<int64_t>(m->GetCurrency(CurrencyType::Bit).ToDouble())};
   }
   EXPECT_GE(kills, 50);
   EXPECT_GE(killsAfterSaves, 10) << "too few kills landed after a completed save to mean anything";

@@ -21,7 +21,8 @@ void Truncate(const fs::path& p, std::size_t size) { fs::resize_file(p, size); }
 
 void WritePlain(const fs::path& p, const Bytes& plain) {
   const auto file = SaveCipher(TestKey()).Encrypt(plain);
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
 }
 
 using SaveManagerTest = SaveFixture;
@@ -34,7 +35,8 @@ TEST_F(SaveManagerTest, FirstRunWritesSixteenCurrentFilesWithNewGameValues) {
     if (entry.path().extension() == ".dat") {
       ++dat;
       // IV plus whole blocks of the record's plaintext, nothing else.
-      EXPECT_EQ(fs::file_size(entry.path()), SaveCipher::EncryptedSize(Plain(entry.path()).size())) << entry.path();
+      EXPECT_EQ(fs::file_size(entry.path()), SaveCipher::EncryptedSize(Plain(entry.path()).size()))
+          << entry.path();
     } else {
       ++other;
     }
@@ -43,7 +45,8 @@ TEST_F(SaveManagerTest, FirstRunWritesSixteenCurrentFilesWithNewGameValues) {
   EXPECT_EQ(other, 0) << "no backups and no temporary files";
   EXPECT_TRUE(log.Contains(LogType::Info, "Save directory created: "));
   EXPECT_TRUE(log.Contains(LogType::Info, "No save file found. Creating new save data."));
-  EXPECT_EQ(log.Count(LogType::Info, "data loaded successfully from main file"), 13);  // not node, module, achievement
+  EXPECT_EQ(log.Count(LogType::Info, "data loaded successfully from main file"),
+            13);  // not node, module, achievement
   EXPECT_TRUE(log.Contains(LogType::Info, "SaveDataManager initialized successfully"));
   EXPECT_EQ(log.Count(LogType::Error, ""), 0);
 
@@ -77,7 +80,8 @@ TEST_F(SaveManagerTest, RecordEncodingsMatchTheStoredForm) {
   EXPECT_EQ(six.moduleEquippedSlotIndex, 3);
   EXPECT_TRUE(six.isBreakLock);
   EXPECT_EQ(six.modulePageIndex, 0);
-  auto eight = DecodeRecord<Save_Module>(Bytes{0x98, 1, 2, 3, 4, 0xd6, 0xff, 0, 0, 0, 0, 0xc2, 0x07, 0x92, 1, 2});
+  auto eight =
+      DecodeRecord<Save_Module>(Bytes{0x98, 1, 2, 3, 4, 0xd6, 0xff, 0, 0, 0, 0, 0xc2, 0x07, 0x92, 1, 2});
   EXPECT_EQ(eight.modulePageIndex, 7);
   // A data-mining record without its last field takes the moment of the load.
   const auto before = engine::DateTime::Now();
@@ -136,7 +140,8 @@ TEST_F(SaveManagerTest, UnreadableFilesFollowEachRecordsFailureRule) {
   Started();
   // A foreign key, a plaintext of the wrong shape, and nil.
   const auto file = SaveCipher(*SaveKey::FromText("another-key-6789")).Encrypt(Bytes{0x91, 0x0a});
-  std::ofstream(Dat("benchmark"), std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+  std::ofstream(Dat("benchmark"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
   WritePlain(Dat("options"), Bytes{0xa3, 'a', 'b', 'c'});
   WritePlain(Dat("gameclear"), Bytes{0xc0});
   RemovePair("currency");
@@ -176,7 +181,8 @@ TEST_F(SaveManagerTest, NothingIsWrittenBeforeInitialize) {
   auto m = NewManager();
   m->AddCurrency(CurrencyType::Bit, 5);
   m->SaveAllData();
-  EXPECT_TRUE(log.Contains(LogType::Error, "Failed to save currency data: SaveDataManager is not initialized"));
+  EXPECT_TRUE(
+      log.Contains(LogType::Error, "Failed to save currency data: SaveDataManager is not initialized"));
 
   // The equip index still follows the module list when the write is refused.
   auto module = std::make_shared<Save_Module>();

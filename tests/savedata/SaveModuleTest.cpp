@@ -48,7 +48,8 @@ TEST_F(SaveModuleTest, AddedModulesGetUniqueIdsAndCollisionsFallBackToSequential
   m->havedIdClock = [] { return int64_t{10000} * 2147483640; };
   m->havedIdRandom = [] { return 9000; };
   const int32_t wrapped = m->GenerateUniqueHavedId();
-  EXPECT_EQ(wrapped, static_cast<int32_t>(1000000u - static_cast<uint32_t>(static_cast<int32_t>(2147483640u + 9000u))));
+  EXPECT_EQ(wrapped, static_cast<int32_t>(1000000u -
+                                          static_cast<uint32_t>(static_cast<int32_t>(2147483640u + 9000u))));
   EXPECT_LT(wrapped, 0);
 }
 

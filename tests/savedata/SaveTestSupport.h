@@ -26,9 +26,15 @@ class SaveFixture : public ::testing::Test {
   }
 
   std::filesystem::path Folder() const { return dir.path() / "SaveData_v1"; }
-  std::filesystem::path Dat(std::string_view stem) const { return Folder() / ("save_" + std::string(stem) + ".dat"); }
-  std::filesystem::path Bak(std::string_view stem) const { return Folder() / ("save_" + std::string(stem) + ".bak"); }
-  std::vector<std::uint8_t> FileBytes(const std::filesystem::path& p) const { return SaveFilePair::ReadFile(p); }
+  std::filesystem::path Dat(std::string_view stem) const {
+    return Folder() / ("save_" + std::string(stem) + ".dat");
+  }
+  std::filesystem::path Bak(std::string_view stem) const {
+    return Folder() / ("save_" + std::string(stem) + ".bak");
+  }
+  std::vector<std::uint8_t> FileBytes(const std::filesystem::path& p) const {
+    return SaveFilePair::ReadFile(p);
+  }
   std::vector<std::uint8_t> Plain(const std::filesystem::path& p) const {
     return SaveDataManager(TestKey()).ReadRecordFile(p);
   }

@@ -21,13 +21,14 @@ struct Result {
 class SaveToolTest : public ::testing::Test {
  protected:
   Result Run(const std::string& args) {
-    const std::string command = std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + dir.path().string() +
-                                "' " + args + " 2>&1";
+    const std::string command = std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" +
+                                dir.path().string() + "' " + args + " 2>&1";
     Result result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+      result.out.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -47,7 +48,7 @@ TEST_F(SaveToolTest, InitWritesSixteenCurrentFilesOfWholeBlocks) {
     ++dat;
   }
   EXPECT_EQ(dat, 16);
-  EXPECT_EQ(fs::file_size(Folder() / "save_options.dat"), 32u);  // 9 plaintext bytes
+  EXPECT_EQ(fs::file_size(Folder() / "save_options.dat"), 32u);   // 9 plaintext bytes
   EXPECT_EQ(fs::file_size(Folder() / "save_currency.dat"), 96u);  // 71 plaintext bytes
   EXPECT_EQ(Run("dump --raw options").out, "94 c2 c2 c3 ca 3f 80 00 00\n");
   EXPECT_EQ(Run("dump --raw module").out, "90\n");

@@ -21,7 +21,8 @@ namespace {
 class GameOptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("halcy_services_" + std::to_string(std::random_device{}()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("halcy_services_" + std::to_string(std::random_device{}()));
     file_ = folder_ / "preferences.json";
     Preferences::SetFilePathForTesting(file_);
     GameOption::ResetForTesting();
@@ -63,9 +64,10 @@ TEST_F(GameOptionTest, FirstReadDecidesTheLanguageFromTheDeviceAndStoresIt) {
     LogCapture capture;
     EXPECT_EQ(GameOption::language(), c.expected);
     if (c.warningName) {
-      EXPECT_TRUE(capture.Contains(LogType::Warning,
-                                   std::string("지원하지 않는 언어입니다. 기본값(영어)으로 설정합니다. 시스템 언어: ") +
-                                       c.warningName));
+      EXPECT_TRUE(capture.Contains(
+          LogType::Warning,
+          std::string("지원하지 않는 언어입니다. 기본값(영어)으로 설정합니다. 시스템 언어: ") +
+              c.warningName));
     } else {
       EXPECT_TRUE(capture.Messages().empty());
     }
@@ -108,7 +110,10 @@ TEST_F(GameOptionTest, AbsentKeysReadAsTheirDefaults) {
 }
 
 TEST_F(GameOptionTest, FlagsAreStoredValuesAboveZero) {
-  struct Case { int stored; bool expected; };
+  struct Case {
+    int stored;
+    bool expected;
+  };
   for (const Case c : {Case{2, true}, Case{1, true}, Case{0, false}, Case{-1, false}}) {
     Preferences::SetInt("VSync", c.stored);
     Preferences::SetInt("PostProcessing", c.stored);

@@ -16,7 +16,8 @@ namespace {
 class PrefTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("halcy_pref_" + std::to_string(std::random_device{}()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("halcy_pref_" + std::to_string(std::random_device{}()));
     Preferences::SetFilePathForTesting(folder_ / "preferences.json");
   }
   void TearDown() override {

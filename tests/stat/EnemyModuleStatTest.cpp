@@ -13,8 +13,10 @@ TEST(EnemyStat, HealthTakesItsCorrectionAndDropsNeedAPositiveAmount) {
     bool drops;
   };
   const Case cases[] = {
-      {1.5f, 0, 0, 0, 150.0, false}, {0.0f, 0, 0, 1, 0.0, true},
-      {1.0f, 3, 0, 0, 100.0, true},  {1.0f, -1, -5, -2, 100.0, false},
+      {1.5f, 0, 0, 0, 150.0, false},
+      {0.0f, 0, 0, 1, 0.0, true},
+      {1.0f, 3, 0, 0, 100.0, true},
+      {1.0f, -1, -5, -2, 100.0, false},
   };
   for (const Case& c : cases) {
     const EnemyStat stat({.maxHp = 100.0,

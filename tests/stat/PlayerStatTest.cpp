@@ -58,8 +58,8 @@ TEST_F(PlayerStatTest, BaseLayerCarriesTheTableFloorsExceptTheFiveCorrosionExtra
   EXPECT_THROW(stat.GetInitialStatValue(651), std::out_of_range);
 
   // An empty save leaves the other layers at the default value.
-  for (const StatSheet* layer : {&stat.Node_Stat(), &stat.Overclock_Stat(), &stat.CommonModule_Stat(),
-                                 &stat.OutgameModule_Stat()}) {
+  for (const StatSheet* layer :
+       {&stat.Node_Stat(), &stat.Overclock_Stat(), &stat.CommonModule_Stat(), &stat.OutgameModule_Stat()}) {
     for (std::size_t place = 0; place < kStatCount; ++place) {
       EXPECT_TRUE((*layer)->FieldAt(place).Equals(StatValue()));
       EXPECT_FALSE((*layer)->FieldAt(place).isMinValueSet);
@@ -76,7 +76,7 @@ TEST_F(PlayerStatTest, NodeLevelsCountOncePerSavedEntryAndTogglesOnlyWhenEnabled
   tables.AddNode(4, 401, NodeType::toggle, 310, 1.0f);
   auto& saved = Saves().Node();
   saved[1] = {{1, 101, 0, 0}, {1, 102, 0, 0}, {1, 102, 0, 0}};  // level 102 saved twice
-  saved[2] = {{2, 201, 1, 0}, {2, 201, 0, 0}};                 // one on, one off
+  saved[2] = {{2, 201, 1, 0}, {2, 201, 0, 0}};                  // one on, one off
   saved[3] = {{3, 301, 0, 0}};                                  // unlock counts while "off"
   saved[4] = {{4, 401, 0, 0}};                                  // toggle off: nothing
   saved[99] = {{99, 1, 1, 0}, {99, 2, 1, 0}};

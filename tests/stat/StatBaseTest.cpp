@@ -59,7 +59,8 @@ TEST(StatBase, EveryStatIdAddressesItsOwnField) {
     sheet.AddStat(id, StatValue(BigDouble(1.0)));
     for (std::size_t other = 0; other < kStatCount; ++other) {
       const double expect = other == place ? id + 1.0 : 0.0;
-      ASSERT_EQ(sheet.FieldAt(other).value.ToDouble(), expect) << "id " << id << " touched place " << other + 1;
+      ASSERT_EQ(sheet.FieldAt(other).value.ToDouble(), expect)
+          << "id " << id << " touched place " << other + 1;
     }
     EXPECT_EQ(sheet.GetStatValue(id), id + 1.0);
   }
@@ -71,11 +72,16 @@ TEST(StatBase, IdsLandInTheNamedFields) {
     StatValue StatBase::*field;
   };
   const Case cases[] = {
-      {10, &StatBase::monster_spawn_interval},   {290, &StatBase::stat_common_damage_base},
-      {586, &StatBase::stat_projectile_damage_cycle}, {640, &StatBase::stat_corrosion_duration},
-      {9999, &StatBase::use_weapon_count},        {15070, &StatBase::module_benchmark_DescentDuration},
-      {21050, &StatBase::resource_datamining_capacity}, {800, &StatBase::stat_deadbolt_rate},
-      {1120, &StatBase::stat_static_chaintarget}, {22000, &StatBase::unlock_weapon_extra_deadbolt},
+      {10, &StatBase::monster_spawn_interval},
+      {290, &StatBase::stat_common_damage_base},
+      {586, &StatBase::stat_projectile_damage_cycle},
+      {640, &StatBase::stat_corrosion_duration},
+      {9999, &StatBase::use_weapon_count},
+      {15070, &StatBase::module_benchmark_DescentDuration},
+      {21050, &StatBase::resource_datamining_capacity},
+      {800, &StatBase::stat_deadbolt_rate},
+      {1120, &StatBase::stat_static_chaintarget},
+      {22000, &StatBase::unlock_weapon_extra_deadbolt},
       {22030, &StatBase::unlock_weapon_extra_static},
   };
   for (const Case& c : cases) {

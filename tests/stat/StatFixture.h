@@ -53,7 +53,9 @@ struct StatTables {
     row.Initial_Data = initial;
     row.isPercent = isPercent;
   }
-  void RemoveStat(int id) { std::erase_if(stat, [id](const DataTable_Stat& row) { return row.ID == id; }); }
+  void RemoveStat(int id) {
+    std::erase_if(stat, [id](const DataTable_Stat& row) { return row.ID == id; });
+  }
 
   void AddNode(int group, int id, NodeType type, int statId, float value) {
     DataTable_Node row;

@@ -103,9 +103,10 @@ TEST(StatValue, OrderingWarnsOnMixedKindsAndStillOrders) {
   const StatValue plain(0.0, 2.0, false);
   EXPECT_EQ(percent.CompareTo(plain), 0);
   ASSERT_EQ(capture.Messages().size(), 1u);
-  EXPECT_EQ(capture.Messages()[0].text,
-            "서로 다른 타입의 StatValue를 비교하고 있습니다. this(minValue:0, isPercent:True) vs other(minValue:0, "
-            "isPercent:False)");
+  EXPECT_EQ(
+      capture.Messages()[0].text,
+      "서로 다른 타입의 StatValue를 비교하고 있습니다. this(minValue:0, isPercent:True) vs other(minValue:0, "
+      "isPercent:False)");
 
   // Differing floors warn too; whether a floor is in force takes no part in the test.
   capture.Clear();

@@ -48,7 +48,12 @@ TEST_F(Graphics, VersionMovesOnlyWhenWhatIsDrawnChanges) {
       {"new colour", [&] { image.SetColor(Color(1, 1, 1, 0.5f)); }, true},
       // Color's == would call this equal; the drawn alpha still differs.
       {"tiny alpha step", [&] { image.SetColor(Color(1, 1, 1, 0.500001f)); }, true},
-      {"raycast flags are not drawn", [&] { image.SetRaycastTarget(false); image.SetRaycastPadding({1, 2, 3, 4}); }, false},
+      {"raycast flags are not drawn",
+       [&] {
+         image.SetRaycastTarget(false);
+         image.SetRaycastPadding({1, 2, 3, 4});
+       },
+       false},
       {"sprite set", [&] { image.SetSprite(sprite); }, true},
       {"same sprite", [&] { image.SetSprite(sprite); }, false},
       {"fill type", [&] { image.SetType(Image::Type::Filled); }, true},

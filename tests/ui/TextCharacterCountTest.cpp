@@ -31,9 +31,9 @@ TEST(TextCharacters, CountsShownCodePoints) {
       {"unclosed tag is shown", "<color=red", true, 10},
       {"tags off", "<b>x</b>", false, 8},
       {"noparse keeps tags", "<noparse><b></noparse>!", true, 4},
-      {"Korean", "\xEC\x95\x88\xEB\x85\x95", true, 2},                      // 안녕
+      {"Korean", "\xEC\x95\x88\xEB\x85\x95", true, 2},                             // 안녕
       {"Chinese in a span", "<size=40>\xE4\xB8\xAD\xE6\x96\x87</size>", true, 2},  // 中文
-      {"astral code point", "\xF0\x9F\x98\x80", true, 1},                   // U+1F600
+      {"astral code point", "\xF0\x9F\x98\x80", true, 1},                          // U+1F600
       {"stray continuation bytes", "a\x80\x80z", true, 4},
       {"truncated sequence: each byte", "\xE4\xB8", true, 2},
       {"overlong form", "\xC0\xAF", true, 2},

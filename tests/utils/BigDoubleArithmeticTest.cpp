@@ -17,7 +17,9 @@ void ExpectParts(const BigDouble& v, double m, int64_t e, const char* what) {
   EXPECT_EQ(v.Exponent(), e) << what;
 }
 
-std::string Text(const BigDouble& v) { return std::to_string(v.Mantissa()) + "e" + std::to_string(v.Exponent()); }
+std::string Text(const BigDouble& v) {
+  return std::to_string(v.Mantissa()) + "e" + std::to_string(v.Exponent());
+}
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -30,8 +32,8 @@ TEST(BigDoubleNormalize, ConstructionGivesNormalForm) {
     int64_t exponent;
   };
   const Case cases[] = {
-      {-0.0, 0.0, 0},  {0.0, 0.0, 0},     {250.0, 2.5, 2}, {-0.004, -4.0, -3},
-      {1.0, 1.0, 0},   {9.5, 9.5, 0},     {1e308, 1.0, 308},
+      {-0.0, 0.0, 0}, {0.0, 0.0, 0}, {250.0, 2.5, 2},   {-0.004, -4.0, -3},
+      {1.0, 1.0, 0},  {9.5, 9.5, 0}, {1e308, 1.0, 308},
   };
   for (const Case& c : cases) {
     BigDouble v(c.value);
@@ -141,13 +143,14 @@ TEST(BigDoubleOrdering, ComparisonOperatorsFollowSignsAndExponents) {
 }
 
 TEST(BigDoubleOrdering, CompareToSortsMixedValues) {
-  std::vector<BigDouble> values = {Raw(3, 400), BigDouble(-2),  BigDouble::Zero, BigDouble(0.5),
-                                   Raw(-1, 50), BigDouble(20),  BigDouble::NaN,  BigDouble(-0.25),
+  std::vector<BigDouble> values = {Raw(3, 400),  BigDouble(-2), BigDouble::Zero, BigDouble(0.5),
+                                   Raw(-1, 50),  BigDouble(20), BigDouble::NaN,  BigDouble(-0.25),
                                    BigDouble(2), Raw(5, -30)};
-  std::sort(values.begin(), values.end(), [](const BigDouble& a, const BigDouble& b) { return a.CompareTo(b) < 0; });
+  std::sort(values.begin(), values.end(),
+            [](const BigDouble& a, const BigDouble& b) { return a.CompareTo(b) < 0; });
   EXPECT_TRUE(BigDouble::IsNaN(values[0]));  // NaN sorts below every number
-  const BigDouble expected[] = {Raw(-1, 50), BigDouble(-2), BigDouble(-0.25), BigDouble::Zero, Raw(5, -30),
-                                BigDouble(0.5), BigDouble(2), BigDouble(20), Raw(3, 400)};
+  const BigDouble expected[] = {Raw(-1, 50),    BigDouble(-2), BigDouble(-0.25), BigDouble::Zero, Raw(5, -30),
+                                BigDouble(0.5), BigDouble(2),  BigDouble(20),    Raw(3, 400)};
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(values[i + 1], expected[i]) << i;
   EXPECT_EQ(BigDouble(4).CompareTo(BigDouble(4)), 0);
   EXPECT_EQ(Raw(-1, 3).CompareTo(Raw(-1, 2)), -1);
@@ -219,7 +222,8 @@ TEST(BigDoublePowers, RootsPowersAndLogarithms) {
     double out;
   };
   for (const Cube& c : {Cube{BigDouble(0.1), 0.46415888336127786}, Cube{BigDouble(0.01), 0.21544346900318834},
-                        Cube{BigDouble(0.001), 0.1}, Cube{BigDouble(-8000), -20.0}, Cube{BigDouble(1e10), 2154.4346900318836}}) {
+                        Cube{BigDouble(0.001), 0.1}, Cube{BigDouble(-8000), -20.0},
+                        Cube{BigDouble(1e10), 2154.4346900318836}}) {
     EXPECT_NEAR(BigDouble::Cbrt(c.in).ToDouble() / c.out, 1.0, 1e-14) << c.in.ToDouble();
   }
 
@@ -272,7 +276,8 @@ TEST(BigDoublePowers, IntegerPowersOfNonFiniteAndUnnormalisedBases) {
       {Raw(1e300, 0), 2, Raw(1, 600)},
       {Raw(-1e300, 0), 3, Raw(-1, 900)},
   };
-  for (const Case& c : cases) EXPECT_EQ(BigDouble::Pow(c.base, c.power), c.out) << Text(c.base) << "^" << c.power;
+  for (const Case& c : cases)
+    EXPECT_EQ(BigDouble::Pow(c.base, c.power), c.out) << Text(c.base) << "^" << c.power;
   EXPECT_TRUE(BigDouble::IsPositiveInfinity(BigDouble::PositiveInfinity.Sqr()));
   EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Pow(BigDouble::NaN, 2)));
   // The most negative exponent splits into thirds without overflowing.

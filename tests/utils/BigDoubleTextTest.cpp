@@ -57,8 +57,8 @@ TEST(BigDoubleText, EveryFormatFamily) {
       {Raw(1, 100000), "F1", "1.00E+100000"},  // no 100,000-digit string
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.value.ToString(c.format), c.text) << c.value.Mantissa() << "e" << c.value.Exponent() << " "
-                                                  << c.format;
+    EXPECT_EQ(c.value.ToString(c.format), c.text)
+        << c.value.Mantissa() << "e" << c.value.Exponent() << " " << c.format;
   }
   EXPECT_EQ(BigDouble(42).ToString(), "42");
   EXPECT_EQ(engine::Format("{0:#,##0} / {1}", BigDouble(1234567), Raw(1.5, 21)), "1,234,567 / 1.5E+21");
@@ -71,8 +71,8 @@ TEST(BigDoubleText, FormatSpecifierParsing) {
     int precision;
   };
   const Case cases[] = {
-      {"", 'R', -1}, {"F", 'F', -1}, {"F2", 'F', 2}, {"F12", 'F', 12}, {"F123", '\0', -1},
-      {"#,##0", '\0', -1}, {"Fx", '\0', -1}, {"e5", 'e', 5},
+      {"", 'R', -1},      {"F", 'F', -1},      {"F2", 'F', 2},   {"F12", 'F', 12},
+      {"F123", '\0', -1}, {"#,##0", '\0', -1}, {"Fx", '\0', -1}, {"e5", 'e', 5},
   };
   for (const Case& c : cases) {
     char letter = 'x';
@@ -127,7 +127,7 @@ TEST(BigDoubleText, ParseReadsBothNotations) {
     int64_t exponent;
   };
   const Case cases[] = {
-      {"2.5e3", 2.5, 3}, {"25e2", 2.5, 3}, {"1234.5", 1.2345, 3}, {"-0.004", -4, -3},
+      {"2.5e3", 2.5, 3}, {"25e2", 2.5, 3},  {"1234.5", 1.2345, 3}, {"-0.004", -4, -3},
       {"1e400", 1, 400}, {"2.5E3", 2.5, 3}, {" 7 ", 7, 0},
   };
   for (const Case& c : cases) {

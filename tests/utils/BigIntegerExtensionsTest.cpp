@@ -18,11 +18,11 @@ TEST(BigIntegerExtensions, MultiplyScalesByRoundedThousandthsAndTruncates) {
   // Factors whose x1000 is exact in float, so the halves really are halves.
   const Case cases[] = {
       {"1000", 1.5f, "1500"},
-      {"1000", 0.0625f, "62"},     // 62.5 -> 62, the even neighbour
-      {"1000", 0.1875f, "188"},    // 187.5 -> 188
+      {"1000", 0.0625f, "62"},   // 62.5 -> 62, the even neighbour
+      {"1000", 0.1875f, "188"},  // 187.5 -> 188
       {"1000", -0.0625f, "-62"},
-      {"1000", 0.0004f, "0"},      // below half a thousandth scales to nothing
-      {"-7", 1.5f, "-10"},         // -10.5 truncates toward zero
+      {"1000", 0.0004f, "0"},  // below half a thousandth scales to nothing
+      {"-7", 1.5f, "-10"},     // -10.5 truncates toward zero
       {"7", -1.5f, "-10"},
       {"999", 0.001f, "0"},
       {"123456789012345678901234567890", 2.0f, "246913578024691357802469135780"},
@@ -35,10 +35,12 @@ TEST(BigIntegerExtensions, MultiplyScalesByRoundedThousandthsAndTruncates) {
 }
 
 TEST(BigIntegerExtensions, MultiplyGuardsFactorsBeyondAnyInteger) {
-  EXPECT_EQ(BigIntegerExtensions::Multiply(BigInteger(5), std::numeric_limits<float>::quiet_NaN()).ToString(), "0");
+  EXPECT_EQ(BigIntegerExtensions::Multiply(BigInteger(5), std::numeric_limits<float>::quiet_NaN()).ToString(),
+            "0");
   // Saturates rather than being undefined: the factor becomes INT64_MAX thousandths.
-  EXPECT_EQ(BigIntegerExtensions::Multiply(BigInteger(1000), std::numeric_limits<float>::infinity()).ToString(),
-            "9223372036854775807");
+  EXPECT_EQ(
+      BigIntegerExtensions::Multiply(BigInteger(1000), std::numeric_limits<float>::infinity()).ToString(),
+      "9223372036854775807");
 }
 
 TEST(BigIntegerExtensions, MultiplyLogsTheProduct) {

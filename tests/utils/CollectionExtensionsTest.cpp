@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/HalcyFramework/Utils/ArrayExtensions.h"
 #include "engine/platform/Random.h"
+#include "game/HalcyFramework/Utils/ArrayExtensions.h"
 #include "game/HalcyFramework/Utils/HashSetExtensions.h"
 #include "game/HalcyFramework/Utils/IDictionaryExtensions.h"
 #include "game/HalcyFramework/Utils/IEnumerableExtensions.h"

@@ -59,7 +59,8 @@ TEST(HalcyUtils, HexColorReadsHtmlColourTexts) {
   for (const char* bad : {"zz", "#12", "#GG0000", "FF0000", "", "#1234567"}) {
     LogCapture capture;
     EXPECT_EQ(HalcyUtils::HexColor(bad), Color(1, 1, 1, 1)) << bad;
-    EXPECT_TRUE(capture.Contains(LogType::Error, std::string("[EngineExtension::HexColor]invalid hex code - ") + bad))
+    EXPECT_TRUE(
+        capture.Contains(LogType::Error, std::string("[EngineExtension::HexColor]invalid hex code - ") + bad))
         << bad;
   }
 }
@@ -70,12 +71,8 @@ TEST(HalcyUtils, CountUniquePlaceholders) {
     int count;
   };
   const Case cases[] = {
-      {"{0} and {1} then {0:#,##0}", 2},
-      {"{a} {b}", 0},
-      {"", 0},
-      {"{0:0.##}% {2} {10}", 3},
-      {"{{0}}", 1},
-      {"{0 } {1", 0},
+      {"{0} and {1} then {0:#,##0}", 2}, {"{a} {b}", 0}, {"", 0},
+      {"{0:0.##}% {2} {10}", 3},         {"{{0}}", 1},   {"{0 } {1", 0},
       {"{99999999999} {3}", 1},  // an index past int32 does not count
   };
   for (const Case& c : cases) EXPECT_EQ(HalcyUtils::CountUniquePlaceholders(c.format), c.count) << c.format;
@@ -87,7 +84,8 @@ TEST(HalcyUtils, TextBytesAndDates) {
   EXPECT_EQ(bytes.size(), text.size());
   EXPECT_EQ(HalcyUtils::ByteToString(bytes), text);
   EXPECT_EQ(HalcyUtils::ByteToString({'a', 0xFF, 'b', 0xC0, 0x80, 0xED, 0xA0, 0x80}),
-            "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(HalcyUtils::ByteToString({0xE2, 0x82}), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut short
 
   EXPECT_EQ(HalcyUtils::GetDateTimeFromString(""), engine::DateTime::MinValue());
@@ -109,13 +107,13 @@ TEST(HalcyUtils, NearEqualityAnglesAndCurves) {
     float angle;
   };
   const Case cases[] = {
-      {{0, 0}, {1, 1}, 45.0f},       // up and right
-      {{0, 0}, {2, 1}, 63.43495f},   // flatter up and right
-      {{0, 0}, {-1, 1}, -45.0f},     // up and left
-      {{0, 0}, {1, -1}, 45.0f},      // down and right
-      {{0, 0}, {-1, -1}, -45.0f},    // down and left
-      {{0, 0}, {-1, 0}, -90.0f},     // level to the left
-      {{0, 0}, {1, 0}, 90.0f},       // level to the right
+      {{0, 0}, {1, 1}, 45.0f},      // up and right
+      {{0, 0}, {2, 1}, 63.43495f},  // flatter up and right
+      {{0, 0}, {-1, 1}, -45.0f},    // up and left
+      {{0, 0}, {1, -1}, 45.0f},     // down and right
+      {{0, 0}, {-1, -1}, -45.0f},   // down and left
+      {{0, 0}, {-1, 0}, -90.0f},    // level to the left
+      {{0, 0}, {1, 0}, 90.0f},      // level to the right
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(HalcyUtils::GetParabolaAngle(c.start, c.end), c.angle, 1e-3f) << c.end.x << "," << c.end.y;

@@ -47,9 +47,9 @@ struct ImageSprites : ::testing::Test {
 
   void SetUp() override {
     std::filesystem::create_directories(content.path() / "UI");
-    std::ofstream(content.path() / "UI/coin.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" "
-           "fill=\"#ffcc00\"/></svg>";
+    std::ofstream(content.path() / "UI/coin.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+                                                     "height=\"4\"><rect width=\"4\" height=\"4\" "
+                                                     "fill=\"#ffcc00\"/></svg>";
     engine::EngineConfig config;
     config.contentDir = content.path();
     engine = std::make_unique<engine::Engine>(config);
@@ -80,8 +80,9 @@ TEST_F(ImageSprites, FailuresAreLoggedAndLeaveTheImageAsItWas) {
 
   Load("Assets/Content/UI/none.png");
   Frames();
-  EXPECT_TRUE(capture.Contains(LogType::Error,
-                               "Assets/Content/UI/none.png path not exist : Sprite 'Assets/Content/UI/none' not found\r\n"));
+  EXPECT_TRUE(capture.Contains(
+      LogType::Error,
+      "Assets/Content/UI/none.png path not exist : Sprite 'Assets/Content/UI/none' not found\r\n"));
   EXPECT_EQ(image->sprite(), before);
   EXPECT_TRUE(image->gameObject().activeSelf());
 
@@ -93,7 +94,8 @@ TEST_F(ImageSprites, FailuresAreLoggedAndLeaveTheImageAsItWas) {
 
   Load("../outside.png");
   Frames();
-  EXPECT_TRUE(capture.Contains(LogType::Error, "../outside.png path not exist : Asset address '../outside.png' refused"));
+  EXPECT_TRUE(capture.Contains(LogType::Error,
+                               "../outside.png path not exist : Asset address '../outside.png' refused"));
 
   // The image goes away while its sprite is on the way: asked for and destroyed in one frame.
   struct LoadThenDestroy : engine::Behaviour {
@@ -115,10 +117,12 @@ TEST(EventTriggerExtensionsTest, PointerCallbacksGetThePointerData) {
   engine::Engine engine;
   auto& trigger = GameObject::CreateUI("button").AddComponent<engine::EventTrigger>();
   std::vector<std::string> seen;
-  EventTriggerExtensions::AddEntry(trigger, engine::EventTriggerType::PointerClick,
-                                   [&](engine::PointerEventData& d) { seen.push_back("click " + std::to_string(d.clickCount)); });
+  EventTriggerExtensions::AddEntry(
+      trigger, engine::EventTriggerType::PointerClick,
+      [&](engine::PointerEventData& d) { seen.push_back("click " + std::to_string(d.clickCount)); });
   auto shared = std::make_shared<engine::Event<engine::PointerEventData&>>();
-  shared->AddListener([&](engine::PointerEventData& d) { seen.push_back("enter " + std::to_string(d.pointerId)); });
+  shared->AddListener(
+      [&](engine::PointerEventData& d) { seen.push_back("enter " + std::to_string(d.pointerId)); });
   EventTriggerExtensions::AddEntry(trigger, engine::EventTriggerType::PointerEnter, shared);
   shared.reset();  // the entry keeps the event alive
   EventTriggerExtensions::AddEntry(trigger, engine::EventTriggerType::Select,

@@ -35,7 +35,8 @@ void ExpectNear(const Rect& a, const Rect& b, const char* what) {
 
 TEST_F(HalcyUtilsView, ViewportToWorldRectAtADepthWithinTheClipPlanes) {
   const float halfWidth = 5.0f * 16.0f / 9.0f;
-  ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 0), Rect(3 - halfWidth, -1, 2 * halfWidth, 10), "ortho");
+  ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 0), Rect(3 - halfWidth, -1, 2 * halfWidth, 10),
+             "ortho");
   ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 50, 0), Rect(3 - halfWidth, -1, 2 * halfWidth, 10),
              "ortho from posZ");
 
@@ -46,7 +47,8 @@ TEST_F(HalcyUtilsView, ViewportToWorldRectAtADepthWithinTheClipPlanes) {
   };
   ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 0), perspective(10), "10 in front");
   ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 5000), perspective(1000), "held at the far plane");
-  ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, -20), perspective(0.3f), "behind: held at the near plane");
+  ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, -20), perspective(0.3f),
+             "behind: held at the near plane");
   ExpectNear(HalcyUtils::GetViewportToWorldRect(camera, 12, 2), perspective(10), "depth from posZ");
 }
 
@@ -62,7 +64,8 @@ TEST_F(HalcyUtilsView, CameraShakeEndsAtTheLocalOrigin) {
 TEST_F(HalcyUtilsView, SortingLayerNamesAreReadOnceAndKept) {
   HalcyUtils::sortingLayerNames.clear();
   engine::SortingLayer::SetLayers({"Background", "Default", "Effect"});
-  EXPECT_EQ(HalcyUtils::GetSortingLayerNames(), (std::vector<std::string>{"Background", "Default", "Effect"}));
+  EXPECT_EQ(HalcyUtils::GetSortingLayerNames(),
+            (std::vector<std::string>{"Background", "Default", "Effect"}));
   engine::SortingLayer::SetLayers({"Default", "UI"});
   EXPECT_EQ(HalcyUtils::GetSortingLayerNames().size(), 3u) << "the first list is kept";
   HalcyUtils::sortingLayerNames.clear();

@@ -39,9 +39,10 @@ TEST_F(RectTransformExtensionsTest, PresetsMoveTheAnchorsNotTheElement) {
     Presets preset;
     Vector2 min, max;
   };
-  for (const Case& c : {Case{Presets::TopRight, {1, 1}, {1, 1}}, Case{Presets::BottomCenter, {0.5f, 0}, {0.5f, 0}},
-                        Case{Presets::StretchLeft, {0, 0}, {0, 1}}, Case{Presets::StretchAll, {0, 0}, {1, 1}},
-                        Case{Presets::TopLeft, {0, 1}, {0, 1}}}) {
+  for (const Case& c :
+       {Case{Presets::TopRight, {1, 1}, {1, 1}}, Case{Presets::BottomCenter, {0.5f, 0}, {0.5f, 0}},
+        Case{Presets::StretchLeft, {0, 0}, {0, 1}}, Case{Presets::StretchAll, {0, 0}, {1, 1}},
+        Case{Presets::TopLeft, {0, 1}, {0, 1}}}) {
     const Vector2 center = child.rect().center() + Vector2(child.position().x, child.position().y);
     RectTransformExtensions::SetAnchoredPositionForNewAnchorPreset(child, c.preset);
     const std::string name = RectTransformExtensions::PresetName(c.preset);

@@ -31,11 +31,9 @@ TEST(SeedRandom, IntegerSequences) {
     std::vector<int32_t> data;
   };
   const Case cases[] = {
-      {0, 5, 0, 9, {0, 1, 2, 3, 4}},
-      {100, 5, 0, 9, {2, 3, 1, 4, 0}},
-      {100, 6, 1, 3, {1, 3, 2, 2, 3, 1}},
-      {100, 4, 5, 0, {5, 6, 7, 8}},      // max 0: no modulo
-      {-50, 3, 0, 9, {0, 1, 2}},         // negative draws pick the first element
+      {0, 5, 0, 9, {0, 1, 2, 3, 4}},      {100, 5, 0, 9, {2, 3, 1, 4, 0}},
+      {100, 6, 1, 3, {1, 3, 2, 2, 3, 1}}, {100, 4, 5, 0, {5, 6, 7, 8}},  // max 0: no modulo
+      {-50, 3, 0, 9, {0, 1, 2}},  // negative draws pick the first element
   };
   for (const Case& c : cases) {
     SeedRandomInteger r(c.seed, c.count, c.min, c.max);

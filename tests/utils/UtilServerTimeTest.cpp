@@ -18,7 +18,8 @@ TEST(UtilServerTime, FollowsTheServerClockAndZone) {
   int64_t now = DateTime::UtcNow().ToUnixSeconds();
   UtilServerTime::SetServerTime(static_cast<double>(now), 0);
   // The epoch carries no zone, so the server clock reads the device's universal time.
-  int64_t drift = UtilServerTime::NowServerTime() - DateTime::SpecifyKind(DateTime::UtcNow(), engine::DateTimeKind::Local);
+  int64_t drift = UtilServerTime::NowServerTime() -
+                  DateTime::SpecifyKind(DateTime::UtcNow(), engine::DateTimeKind::Local);
   EXPECT_LT(std::abs(drift), 2 * DateTime::TicksPerSecond);
 
   UtilServerTime::SetServerTime(static_cast<double>(now), 3);

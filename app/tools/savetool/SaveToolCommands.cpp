@@ -61,7 +61,8 @@ const char* LevelName(engine::LogType type) {
 }
 
 void PrintLog(const engine::LogCapture& capture) {
-  for (const auto& message : capture.Messages()) std::cout << "[" << LevelName(message.type) << "] " << message.text << "\n";
+  for (const auto& message : capture.Messages())
+    std::cout << "[" << LevelName(message.type) << "] " << message.text << "\n";
 }
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
@@ -129,7 +130,8 @@ int RunDump(const std::string& record, const SaveToolOptions& options) {
   bool failed = false;
   if (record == "all") {
     Json all = Json::object();
-    for (const auto& info : SaveRecordInfos) all[std::string(info.stem)] = DumpOne(manager, info.id, options, failed);
+    for (const auto& info : SaveRecordInfos)
+      all[std::string(info.stem)] = DumpOne(manager, info.id, options, failed);
     std::cout << all.dump(2) << "\n";
     return failed ? 1 : 0;
   }

@@ -26,7 +26,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: savetool --data-dir DIR [--key-file F] (init | load | dump [--raw] [--backup] <record|all> |\n"
+  std::cerr << "usage: savetool --data-dir DIR [--key-file F] (init | load | dump [--raw] [--backup] "
+               "<record|all> |\n"
                "                set <record> <json> | write-raw <record> <hex>)\n";
   return 2;
 }

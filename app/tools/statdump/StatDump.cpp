@@ -14,7 +14,8 @@ StatBase BuildDumpedSheet(PlayerStat& stat, DumpedSheet sheet) {
     return *stat.OutgamePlayerCharacterStat;
   }
   stat.InitStatus(true);
-  return *stat.Stat_Base() + *stat.Node_Stat() + *stat.Overclock_Stat() + *stat.CommonModule_Stat() + StatBase();
+  return *stat.Stat_Base() + *stat.Node_Stat() + *stat.Overclock_Stat() + *stat.CommonModule_Stat() +
+         StatBase();
 }
 
 std::string FormatSheetLines(const StatBase& sheet) {

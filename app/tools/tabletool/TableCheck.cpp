@@ -64,7 +64,8 @@ class Checker {
   // A stat-id column: 0 or less means "no bonus"; anything else must name a stat row.
   void StatRef(std::string_view table, int group, int id, std::string_view column, int statId) {
     if (statId > 0 && !HasStat(statId)) {
-      Problem("{}: {} column {} names stat {}, which has no stat row", table, RowName(group, id), column, statId);
+      Problem("{}: {} column {} names stat {}, which has no stat row", table, RowName(group, id), column,
+              statId);
     }
   }
 
@@ -108,7 +109,8 @@ class Checker {
       }
     }
     for (const auto& [group, rows] : tables_.Node()) {
-      for (const auto& [id, row] : rows) NeedCurrency(row->currency_type, fmt::format("node.bytes row {}/{}", group, id));
+      for (const auto& [id, row] : rows)
+        NeedCurrency(row->currency_type, fmt::format("node.bytes row {}/{}", group, id));
     }
     for (const auto& [group, rows] : tables_.Module()) {
       for (const auto& [id, row] : rows) {
@@ -139,7 +141,7 @@ class Checker {
   // unless it is a proper name (one short word such as "Bit" or "Malware").
   void CheckTextCells(int id, const DataTable_Text& row) {
     const std::pair<const char*, const std::optional<std::string>*> cells[] = {
-        {"ko", &row.ko}, {"en", &row.en}, {"ja", &row.ja},
+        {"ko", &row.ko},       {"en", &row.en}, {"ja", &row.ja},
         {"zh_CN", &row.zh_CN}, {"ru", &row.ru}, {"pt_BR", &row.pt_BR}};
     for (const auto& [language, cell] : cells) {
       if (!*cell || (*cell)->empty()) Problem("text.bytes: text id {} has no {} text", id, language);
@@ -176,18 +178,19 @@ class Checker {
       for (const auto& [title, description] : markup.links) {
         for (const std::string& name : {title, description}) {
           if (!EnumFromName<TextEnum>(name) && reportedNames.insert(name).second) {
-            Problem("text.bytes: text id {} {} text links @{}/{}@, but {} names no text id", id, language, title,
-                    description, name);
+            Problem("text.bytes: text id {} {} text links @{}/{}@, but {} names no text id", id, language,
+                    title, description, name);
           }
         }
       }
-      if (!markup.colourTagsBalanced) Problem("text.bytes: text id {} {} text has unpaired colour tags", id, language);
+      if (!markup.colourTagsBalanced)
+        Problem("text.bytes: text id {} {} text has unpaired colour tags", id, language);
       if (!referenceLanguage) {
         referenceLanguage = language;
         reference = std::move(markup);
       } else if (markup.pieces != reference.pieces) {
-        Problem("text.bytes: text id {} {} text has the placeholders and links {}, but its {} text has {}", id,
-                language, PieceList(markup.pieces), referenceLanguage, PieceList(reference.pieces));
+        Problem("text.bytes: text id {} {} text has the placeholders and links {}, but its {} text has {}",
+                id, language, PieceList(markup.pieces), referenceLanguage, PieceList(reference.pieces));
       }
     }
   }
@@ -204,7 +207,8 @@ class Checker {
 
   void NeedSpawnList(std::string_view table, int group, int id, std::string_view column, int list) {
     if (!tables_.EnemyGroup().contains(list)) {
-      Problem("{}: {} column {} names enemy group {}, which has no rows", table, RowName(group, id), column, list);
+      Problem("{}: {} column {} names enemy group {}, which has no rows", table, RowName(group, id), column,
+              list);
     }
   }
 
@@ -212,12 +216,14 @@ class Checker {
     if (!HasEnemy(enemy)) {
       Problem("{}: {} column {} names enemy {}, which has no rows", table, RowName(group, id), column, enemy);
     } else if (normal && !HasNormalEnemy(enemy)) {
-      Problem("{}: {} column {} names enemy {}, which has no Normal row", table, RowName(group, id), column, enemy);
+      Problem("{}: {} column {} names enemy {}, which has no Normal row", table, RowName(group, id), column,
+              enemy);
     }
   }
 
   void Period(std::string_view table, int group, int id, std::string_view column, double value) {
-    if (!(value > 0)) Problem("{}: {} column {} is {}, must be above 0", table, RowName(group, id), column, value);
+    if (!(value > 0))
+      Problem("{}: {} column {} is {}, must be above 0", table, RowName(group, id), column, value);
   }
 
   void CheckEnemies() {
@@ -225,7 +231,8 @@ class Checker {
       for (const auto& [id, row] : entries) {
         if (row->Release != 1) continue;  // only released entries spawn
         NeedEnemy("enemygroup.bytes", list, id, "EnemyID", row->EnemyID, false);
-        if (row->Share <= 0) Problem("enemygroup.bytes: row {}/{} Share is {}, must be above 0", list, id, row->Share);
+        if (row->Share <= 0)
+          Problem("enemygroup.bytes: row {}/{} Share is {}, must be above 0", list, id, row->Share);
       }
     }
   }
@@ -235,7 +242,8 @@ class Checker {
       NeedSpawnList("mode_sector.bytes", -1, id, "Enm_GroupID", row->Enm_GroupID);
       NeedEnemy("mode_sector.bytes", -1, id, "Boss_ID", row->Boss_ID, true);
       // The period is rounded half to even to whole seconds before use.
-      Period("mode_sector.bytes", -1, id, "Correct_Cycle (rounded)", std::nearbyint(row->Correct_Cycle.ToFloat()));
+      Period("mode_sector.bytes", -1, id, "Correct_Cycle (rounded)",
+             std::nearbyint(row->Correct_Cycle.ToFloat()));
     }
     for (const auto& [group, rows] : tables_.Mode_Overclock()) {
       for (const auto& [id, row] : rows) {
@@ -243,12 +251,14 @@ class Checker {
         Period("mode_overclock.bytes", group, id, "monster_spawn_interval", row->monster_spawn_interval);
         // The level spawns exactly its total and has no bosses, so that is every kill there is.
         if (IsKillGoal(row->function) && row->killcount > row->monster_spawn_total) {
-          Problem("mode_overclock.bytes: row {}/{} killcount {} is above monster_spawn_total {}, so its {} goal "
-                  "cannot be met",
-                  group, id, row->killcount, row->monster_spawn_total, *row->function);
+          Problem(
+              "mode_overclock.bytes: row {}/{} killcount {} is above monster_spawn_total {}, so its {} goal "
+              "cannot be met",
+              group, id, row->killcount, row->monster_spawn_total, *row->function);
         }
-        for (auto [column, stat] : {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
-                                    std::pair{"stat_ID_03", row->stat_ID_03}, std::pair{"stat_ID_04", row->stat_ID_04}}) {
+        for (auto [column, stat] :
+             {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
+              std::pair{"stat_ID_03", row->stat_ID_03}, std::pair{"stat_ID_04", row->stat_ID_04}}) {
           StatRef("mode_overclock.bytes", group, id, column, stat);
         }
       }
@@ -256,8 +266,9 @@ class Checker {
     for (const auto& [group, rows] : tables_.Mode_ExtraStage()) {
       for (const auto& [id, row] : rows) {
         NeedSpawnList("mode_extrastage.bytes", group, id, "EnemyGroup_ID", row->EnemyGroup_ID);
-        for (auto [column, boss] : {std::pair{"Boss_ID_01", row->Boss_ID_01}, std::pair{"Boss_ID_02", row->Boss_ID_02},
-                                    std::pair{"Boss_ID_03", row->Boss_ID_03}, std::pair{"Boss_ID_04", row->Boss_ID_04}}) {
+        for (auto [column, boss] :
+             {std::pair{"Boss_ID_01", row->Boss_ID_01}, std::pair{"Boss_ID_02", row->Boss_ID_02},
+              std::pair{"Boss_ID_03", row->Boss_ID_03}, std::pair{"Boss_ID_04", row->Boss_ID_04}}) {
           if (boss > 0) NeedEnemy("mode_extrastage.bytes", group, id, column, boss, false);
         }
       }
@@ -266,8 +277,9 @@ class Checker {
     for (const auto& [id, row] : tables_.Mode_Benchmark()) {
       NeedEnemy("mode_benchmark.bytes", -1, id, "EnemyID", row->EnemyID, true);
       if (!tables_.Mode_Benchmark_ModuleGroup().contains(row->ModuleDropGroupID)) {
-        Problem("mode_benchmark.bytes: row {} column ModuleDropGroupID names module group {}, which has no rows", id,
-                row->ModuleDropGroupID);
+        Problem(
+            "mode_benchmark.bytes: row {} column ModuleDropGroupID names module group {}, which has no rows",
+            id, row->ModuleDropGroupID);
       }
       Period("mode_benchmark.bytes", -1, id, "Attack_Cycle_Min", row->Attack_Cycle_Min);
       Period("mode_benchmark.bytes", -1, id, "Attack_Cycle_Max", row->Attack_Cycle_Max);
@@ -289,14 +301,18 @@ class Checker {
     std::int64_t spawnedBefore = 0;
     for (const auto* phase : phases) {
       const bool spawns = phase->monster_spawn_interval > 0;  // no spawning at all otherwise
-      const std::int64_t own = spawns ? std::max<std::int64_t>(0, phase->monster_spawn_total - spawnedBefore) : 0;
+      const std::int64_t own =
+          spawns ? std::max<std::int64_t>(0, phase->monster_spawn_total - spawnedBefore) : 0;
       int bosses = 0;
-      for (int boss : {phase->Boss_ID_01, phase->Boss_ID_02, phase->Boss_ID_03, phase->Boss_ID_04}) bosses += boss > 0;
+      for (int boss : {phase->Boss_ID_01, phase->Boss_ID_02, phase->Boss_ID_03, phase->Boss_ID_04})
+        bosses += boss > 0;
       if (IsKillGoal(phase->function) && phase->killcount > own + bosses) {
-        Problem("mode_extrastage.bytes: row {}/{} killcount {} is above the {} kills the phase offers ({} of "
-                "monster_spawn_total {} above the earlier phases' {}, and {} boss(es)), so its {} goal cannot be met",
-                group, phase->ID, phase->killcount, own + bosses, own, phase->monster_spawn_total, spawnedBefore,
-                bosses, *phase->function);
+        Problem(
+            "mode_extrastage.bytes: row {}/{} killcount {} is above the {} kills the phase offers ({} of "
+            "monster_spawn_total {} above the earlier phases' {}, and {} boss(es)), so its {} goal cannot be "
+            "met",
+            group, phase->ID, phase->killcount, own + bosses, own, phase->monster_spawn_total, spawnedBefore,
+            bosses, *phase->function);
       }
       if (spawns) spawnedBefore = std::max<std::int64_t>(spawnedBefore, phase->monster_spawn_total);
     }
@@ -310,22 +326,25 @@ class Checker {
                   row->Module_ID);
         }
         if (row->Share <= 0) {
-          Problem("mode_benchmark_modulegroup.bytes: row {}/{} Share is {}, must be above 0", list, id, row->Share);
+          Problem("mode_benchmark_modulegroup.bytes: row {}/{} Share is {}, must be above 0", list, id,
+                  row->Share);
         }
       }
     }
     for (const auto& [group, rows] : tables_.Module()) {
       for (const auto& [id, row] : rows) {
-        for (auto [column, stat] : {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
-                                    std::pair{"stat_ID_03", row->stat_ID_03}}) {
+        for (auto [column, stat] :
+             {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
+              std::pair{"stat_ID_03", row->stat_ID_03}}) {
           StatRef("module.bytes", group, id, column, stat);
         }
       }
     }
     for (const auto& [id, row] : tables_.Weapon()) {
-      for (auto [column, stat] : {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
-                                  std::pair{"stat_ID_03", row->stat_ID_03}, std::pair{"stat_ID_04", row->stat_ID_04},
-                                  std::pair{"stat_ID_05", row->stat_ID_05}, std::pair{"stat_ID_06", row->stat_ID_06}}) {
+      for (auto [column, stat] :
+           {std::pair{"stat_ID_01", row->stat_ID_01}, std::pair{"stat_ID_02", row->stat_ID_02},
+            std::pair{"stat_ID_03", row->stat_ID_03}, std::pair{"stat_ID_04", row->stat_ID_04},
+            std::pair{"stat_ID_05", row->stat_ID_05}, std::pair{"stat_ID_06", row->stat_ID_06}}) {
         StatRef("weapon.bytes", -1, id, column, stat);
       }
     }
@@ -336,20 +355,24 @@ class Checker {
       const auto& [firstId, first] = rows.front();
       for (const auto& [id, row] : rows) {
         if (!HasStat(row->stat_ID)) {
-          Problem("node.bytes: row {}/{} column stat_ID names stat {}, which has no stat row", group, id, row->stat_ID);
+          Problem("node.bytes: row {}/{} column stat_ID names stat {}, which has no stat row", group, id,
+                  row->stat_ID);
         }
         // The cell sums the bought levels' values as one bonus of the current row's stat.
         if (row->stat_ID != first->stat_ID) {
-          Problem("node.bytes: row {}/{} column stat_ID names stat {}, but the group's first row {} names stat {}",
-                  group, id, row->stat_ID, firstId, first->stat_ID);
+          Problem(
+              "node.bytes: row {}/{} column stat_ID names stat {}, but the group's first row {} names stat "
+              "{}",
+              group, id, row->stat_ID, firstId, first->stat_ID);
         }
       }
       // The node's kind is its first row's; a click buys only stat and toggle nodes.
       const NodeType kind = first->node_type;
       if (first->Release > 0 && kind != NodeType::stat && kind != NodeType::toggle) {
-        Problem("node.bytes: group {} is released, but its first row {} has node_type {} ({}), which the node "
-                "scene never buys",
-                group, firstId, static_cast<int>(kind), EnumName(kind).empty() ? "?" : EnumName(kind));
+        Problem(
+            "node.bytes: group {} is released, but its first row {} has node_type {} ({}), which the node "
+            "scene never buys",
+            group, firstId, static_cast<int>(kind), EnumName(kind).empty() ? "?" : EnumName(kind));
       }
     }
     for (const auto& [group, rows] : tables_.Tutorial()) {
@@ -368,9 +391,10 @@ class Checker {
                 row->Resource_ValuePerUnit);
       }
       if (row->Resource_SpawnCount > kMaxPackingAmount) {
-        Problem("resource_packing.bytes: row {} Resource_SpawnCount is {}, above the cap of {}: the drop lookup "
-                "holds one entry for every amount up to it",
-                id, row->Resource_SpawnCount, kMaxPackingAmount);
+        Problem(
+            "resource_packing.bytes: row {} Resource_SpawnCount is {}, above the cap of {}: the drop lookup "
+            "holds one entry for every amount up to it",
+            id, row->Resource_SpawnCount, kMaxPackingAmount);
       }
     }
   }

@@ -15,7 +15,6 @@ std::size_t RowCount(const DataTableOf<Row, Grouped>& table) {
   }
 }
 
-
 }  // namespace
 
 std::vector<std::string> TableSummary::Lines(DataTableLoader& tables, const std::filesystem::path& folder) {
@@ -36,7 +35,8 @@ std::vector<std::string> TableSummary::Lines(DataTableLoader& tables, const std:
         const auto table = tables.LoadTableData<Row>(descriptor.fileName);
         counts = fmt::format("rows {:>5}", RowCount<Row, false>(table));
       }
-      lines.push_back(fmt::format("{:<28} {:<34} {}{}", descriptor.property, name, counts, present ? "" : "  (absent)"));
+      lines.push_back(
+          fmt::format("{:<28} {:<34} {}{}", descriptor.property, name, counts, present ? "" : "  (absent)"));
     } catch (const std::exception& e) {
       lines.push_back(fmt::format("{:<28} {:<34} error: {}", descriptor.property, name, e.what()));
     }

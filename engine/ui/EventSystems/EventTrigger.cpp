@@ -19,20 +19,34 @@ void EventTrigger::Execute(EventTriggerType id, BaseEventData& eventData) {
   }
 }
 
-void EventTrigger::OnPointerEnter(PointerEventData& eventData) { Execute(EventTriggerType::PointerEnter, eventData); }
-void EventTrigger::OnPointerExit(PointerEventData& eventData) { Execute(EventTriggerType::PointerExit, eventData); }
-void EventTrigger::OnPointerDown(PointerEventData& eventData) { Execute(EventTriggerType::PointerDown, eventData); }
-void EventTrigger::OnPointerUp(PointerEventData& eventData) { Execute(EventTriggerType::PointerUp, eventData); }
-void EventTrigger::OnPointerClick(PointerEventData& eventData) { Execute(EventTriggerType::PointerClick, eventData); }
+void EventTrigger::OnPointerEnter(PointerEventData& eventData) {
+  Execute(EventTriggerType::PointerEnter, eventData);
+}
+void EventTrigger::OnPointerExit(PointerEventData& eventData) {
+  Execute(EventTriggerType::PointerExit, eventData);
+}
+void EventTrigger::OnPointerDown(PointerEventData& eventData) {
+  Execute(EventTriggerType::PointerDown, eventData);
+}
+void EventTrigger::OnPointerUp(PointerEventData& eventData) {
+  Execute(EventTriggerType::PointerUp, eventData);
+}
+void EventTrigger::OnPointerClick(PointerEventData& eventData) {
+  Execute(EventTriggerType::PointerClick, eventData);
+}
 void EventTrigger::OnDrag(PointerEventData& eventData) { Execute(EventTriggerType::Drag, eventData); }
 void EventTrigger::OnDrop(PointerEventData& eventData) { Execute(EventTriggerType::Drop, eventData); }
 void EventTrigger::OnScroll(PointerEventData& eventData) { Execute(EventTriggerType::Scroll, eventData); }
 void EventTrigger::OnInitializePotentialDrag(PointerEventData& eventData) {
   Execute(EventTriggerType::InitializePotentialDrag, eventData);
 }
-void EventTrigger::OnBeginDrag(PointerEventData& eventData) { Execute(EventTriggerType::BeginDrag, eventData); }
+void EventTrigger::OnBeginDrag(PointerEventData& eventData) {
+  Execute(EventTriggerType::BeginDrag, eventData);
+}
 void EventTrigger::OnEndDrag(PointerEventData& eventData) { Execute(EventTriggerType::EndDrag, eventData); }
-void EventTrigger::OnUpdateSelected(BaseEventData& eventData) { Execute(EventTriggerType::UpdateSelected, eventData); }
+void EventTrigger::OnUpdateSelected(BaseEventData& eventData) {
+  Execute(EventTriggerType::UpdateSelected, eventData);
+}
 void EventTrigger::OnSelect(BaseEventData& eventData) { Execute(EventTriggerType::Select, eventData); }
 void EventTrigger::OnDeselect(BaseEventData& eventData) { Execute(EventTriggerType::Deselect, eventData); }
 void EventTrigger::OnSubmit(BaseEventData& eventData) { Execute(EventTriggerType::Submit, eventData); }

@@ -20,12 +20,8 @@ template <>
 struct EnumMembers<CurrencyType> {
   static std::span<const EnumMember<CurrencyType>> Members() {
     static constexpr EnumMember<CurrencyType> members[] = {
-        {"None", CurrencyType::None},
-        {"Bit", CurrencyType::Bit},
-        {"Byte", CurrencyType::Byte},
-        {"RAM", CurrencyType::RAM},
-        {"Cache", CurrencyType::Cache},
-        {"Script", CurrencyType::Script},
+        {"None", CurrencyType::None},       {"Bit", CurrencyType::Bit},     {"Byte", CurrencyType::Byte},
+        {"RAM", CurrencyType::RAM},         {"Cache", CurrencyType::Cache}, {"Script", CurrencyType::Script},
         {"Unknown", CurrencyType::Unknown},
     };
     return members;

@@ -27,7 +27,8 @@ void RecordFormatter<engine::DateTime>::Write(RecordWriter& w, const engine::Dat
   const std::uint32_t nanoseconds =
       static_cast<std::uint32_t>((utc.Ticks() % engine::DateTime::TicksPerSecond) * NanosecondsPerTick);
   if ((static_cast<std::uint64_t>(seconds) >> 34) == 0) {
-    const std::uint64_t word = (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds);
+    const std::uint64_t word =
+        (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds);
     if ((word >> 32) == 0) {
       std::array<std::uint8_t, 4> data{};
       Store(data.data(), word, 4);
@@ -53,9 +54,7 @@ void RecordFormatter<engine::DateTime>::Read(RecordValue v, engine::DateTime& ou
   std::int64_t seconds = 0;
   std::uint64_t nanoseconds = 0;
   switch (data.size()) {
-    case 4:
-      seconds = static_cast<std::int64_t>(Load(data.data(), 4));
-      break;
+    case 4: seconds = static_cast<std::int64_t>(Load(data.data(), 4)); break;
     case 8: {
       const std::uint64_t word = Load(data.data(), 8);
       nanoseconds = word >> 34;
@@ -72,7 +71,8 @@ void RecordFormatter<engine::DateTime>::Read(RecordValue v, engine::DateTime& ou
   if (nanoseconds >= 1'000'000'000) throw RecordDecodeError("timestamp nanoseconds out of range");
   // Checked before multiplying: a damaged value must not overflow the tick count.
   constexpr std::int64_t epochSeconds = engine::DateTime::UnixEpochTicks / engine::DateTime::TicksPerSecond;
-  constexpr std::int64_t maxSeconds = engine::DateTime::MaxTicks / engine::DateTime::TicksPerSecond - epochSeconds;
+  constexpr std::int64_t maxSeconds =
+      engine::DateTime::MaxTicks / engine::DateTime::TicksPerSecond - epochSeconds;
   if (seconds < -epochSeconds || seconds > maxSeconds) {
     throw RecordDecodeError("timestamp " + std::to_string(seconds) + " s lies outside years 1 to 9999");
   }

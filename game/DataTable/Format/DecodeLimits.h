@@ -8,10 +8,10 @@
 #include <cstddef>
 
 struct DecodeLimits {
-  std::size_t maxArrayLength = 1u << 24;   // elements of one array
-  std::size_t maxMapLength = 1u << 24;     // pairs of one map
-  std::size_t maxStringBytes = 1u << 20;   // bytes of one text
-  std::size_t maxBinaryBytes = 0;          // no record holds binary data
-  std::size_t maxExtBytes = 16;            // timestamps are at most 12 bytes
-  std::size_t maxDepth = 16;               // nesting of arrays and maps
+  std::size_t maxArrayLength = 1u << 24;  // elements of one array
+  std::size_t maxMapLength = 1u << 24;    // pairs of one map
+  std::size_t maxStringBytes = 1u << 20;  // bytes of one text
+  std::size_t maxBinaryBytes = 0;         // no record holds binary data
+  std::size_t maxExtBytes = 16;           // timestamps are at most 12 bytes
+  std::size_t maxDepth = 16;              // nesting of arrays and maps
 };

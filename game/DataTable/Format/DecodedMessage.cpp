@@ -23,13 +23,14 @@ DecodedMessage::DecodedMessage(std::span<const std::uint8_t> bytes, const Decode
   // Every element takes at least one byte and every pair two, so no honest header claims more
   // than the input holds; capping by the input size bounds the parser's allocation further.
   const std::size_t size = bytes.size();
-  const msgpack::unpack_limit limit(std::min(limits.maxArrayLength, size), std::min(limits.maxMapLength, size / 2),
-                                    std::min(limits.maxStringBytes, size), std::min(limits.maxBinaryBytes, size),
-                                    std::min(limits.maxExtBytes, size), limits.maxDepth);
+  const msgpack::unpack_limit limit(
+      std::min(limits.maxArrayLength, size), std::min(limits.maxMapLength, size / 2),
+      std::min(limits.maxStringBytes, size), std::min(limits.maxBinaryBytes, size),
+      std::min(limits.maxExtBytes, size), limits.maxDepth);
   std::size_t offset = 0;
   try {
-    parsed_->handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), size, offset, ReferenceInput,
-                                      nullptr, limit);
+    parsed_->handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), size, offset,
+                                      ReferenceInput, nullptr, limit);
   } catch (const msgpack::insufficient_bytes&) {
     throw RecordDecodeError(fmt::format("truncated data: the value ends after {} bytes", size));
   } catch (const msgpack::size_overflow& e) {

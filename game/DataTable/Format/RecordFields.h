@@ -40,21 +40,27 @@ constexpr std::tuple<Fields...> MakeFields(int, Fields... fields) {
 
 // Expands a macro once per argument (up to 256 arguments).
 #define HALCY_RECORD_PARENS ()
-#define HALCY_RECORD_EXPAND(...) HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(__VA_ARGS__))))
-#define HALCY_RECORD_EXPAND4(...) HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(__VA_ARGS__))))
-#define HALCY_RECORD_EXPAND3(...) HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(__VA_ARGS__))))
-#define HALCY_RECORD_EXPAND2(...) HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(__VA_ARGS__))))
+#define HALCY_RECORD_EXPAND(...) \
+  HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(HALCY_RECORD_EXPAND4(__VA_ARGS__))))
+#define HALCY_RECORD_EXPAND4(...) \
+  HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(HALCY_RECORD_EXPAND3(__VA_ARGS__))))
+#define HALCY_RECORD_EXPAND3(...) \
+  HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(HALCY_RECORD_EXPAND2(__VA_ARGS__))))
+#define HALCY_RECORD_EXPAND2(...) \
+  HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(HALCY_RECORD_EXPAND1(__VA_ARGS__))))
 #define HALCY_RECORD_EXPAND1(...) __VA_ARGS__
-#define HALCY_RECORD_FOR_EACH(macro, ...) __VA_OPT__(HALCY_RECORD_EXPAND(HALCY_RECORD_FOR_EACH_HELPER(macro, __VA_ARGS__)))
-#define HALCY_RECORD_FOR_EACH_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(HALCY_RECORD_FOR_EACH_AGAIN HALCY_RECORD_PARENS(macro, __VA_ARGS__))
+#define HALCY_RECORD_FOR_EACH(macro, ...) \
+  __VA_OPT__(HALCY_RECORD_EXPAND(HALCY_RECORD_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define HALCY_RECORD_FOR_EACH_HELPER(macro, a1, ...) \
+  macro(a1) __VA_OPT__(HALCY_RECORD_FOR_EACH_AGAIN HALCY_RECORD_PARENS(macro, __VA_ARGS__))
 #define HALCY_RECORD_FOR_EACH_AGAIN() HALCY_RECORD_FOR_EACH_HELPER
 
 #define HALCY_RECORD_FIELD_ENTRY(name) , ::record_detail::MakeField(#name, &HalcyRecordSelf::name)
 
-#define HALCY_RECORD_FIELDS(Type, ...)                                                        \
-  using HalcyRecordSelf = Type;                                                               \
-  static constexpr std::string_view RecordName() { return #Type; }                            \
-  static constexpr auto RecordFields() {                                                      \
+#define HALCY_RECORD_FIELDS(Type, ...)                                                                  \
+  using HalcyRecordSelf = Type;                                                                         \
+  static constexpr std::string_view RecordName() { return #Type; }                                      \
+  static constexpr auto RecordFields() {                                                                \
     return ::record_detail::MakeFields(0 HALCY_RECORD_FOR_EACH(HALCY_RECORD_FIELD_ENTRY, __VA_ARGS__)); \
   }
 

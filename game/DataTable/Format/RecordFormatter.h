@@ -7,9 +7,9 @@
 // and exists for: bool, every integer width, float (float 32), double (float 64),
 // std::string, std::optional<T> (nil is nullopt; so std::optional<std::string> is a text that
 // may be missing), enums (their integer value, any value accepted), std::vector<T>,
-// OrderedMap<integer or enum, T>, OrderedSet<T> (an array; a repeated element is dropped), records (HALCY_RECORD_FIELDS), std::shared_ptr<record>
-// (nil is nullptr), and, in their own headers, BigDouble and engine::DateTime.
-// A type without a formatter fails to compile where it is encoded.
+// OrderedMap<integer or enum, T>, OrderedSet<T> (an array; a repeated element is dropped), records
+// (HALCY_RECORD_FIELDS), std::shared_ptr<record> (nil is nullptr), and, in their own headers, BigDouble and
+// engine::DateTime. A type without a formatter fails to compile where it is encoded.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -46,7 +46,8 @@ void ReadValue(RecordValue value, T& out) {
 
 template <typename T>
 std::uint32_t Length(std::size_t size) {
-  if (size > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("container too large to encode");
+  if (size > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("container too large to encode");
   return static_cast<std::uint32_t>(size);
 }
 
@@ -73,15 +74,15 @@ struct RecordFormatter<T, std::enable_if_t<std::is_integral_v<T> && !std::is_sam
     } else if constexpr (std::is_signed_v<T>) {
       const std::int64_t x = v.AsInt64();
       if (x < std::numeric_limits<T>::min() || x > std::numeric_limits<T>::max()) {
-        throw RecordDecodeError("integer " + std::to_string(x) + " overflows a " + std::to_string(sizeof(T) * 8) +
-                                "-bit integer");
+        throw RecordDecodeError("integer " + std::to_string(x) + " overflows a " +
+                                std::to_string(sizeof(T) * 8) + "-bit integer");
       }
       out = static_cast<T>(x);
     } else {
       const std::uint64_t x = v.AsUInt64();
       if (x > std::numeric_limits<T>::max()) {
-        throw RecordDecodeError("integer " + std::to_string(x) + " overflows a " + std::to_string(sizeof(T) * 8) +
-                                "-bit unsigned integer");
+        throw RecordDecodeError("integer " + std::to_string(x) + " overflows a " +
+                                std::to_string(sizeof(T) * 8) + "-bit unsigned integer");
       }
       out = static_cast<T>(x);
     }
@@ -136,7 +137,9 @@ struct RecordFormatter<std::optional<T>> {
 template <typename T>
 struct RecordFormatter<T, std::enable_if_t<std::is_enum_v<T>>> {
   using Underlying = std::underlying_type_t<T>;
-  static void Write(RecordWriter& w, T v) { RecordFormatter<Underlying>::Write(w, static_cast<Underlying>(v)); }
+  static void Write(RecordWriter& w, T v) {
+    RecordFormatter<Underlying>::Write(w, static_cast<Underlying>(v));
+  }
   static void Read(RecordValue v, T& out) {
     Underlying raw{};
     RecordFormatter<Underlying>::Read(v, raw);

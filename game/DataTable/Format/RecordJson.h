@@ -59,7 +59,8 @@ Json ToJson(const T& value) {
 template <>
 struct JsonFormatter<bool> {
   static void From(const Json& j, bool& out) {
-    if (!j.is_boolean()) throw JsonRecordError("expected true or false, found " + record_detail::JsonKindName(j));
+    if (!j.is_boolean())
+      throw JsonRecordError("expected true or false, found " + record_detail::JsonKindName(j));
     out = j.get<bool>();
   }
   static Json To(bool v) { return v; }
@@ -163,13 +164,15 @@ struct JsonFormatter<BigDouble> {
       out = BigDouble(j.get<double>());
       return;
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && (j[1].is_number_integer() || j[1].is_number_unsigned())) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() &&
+        (j[1].is_number_integer() || j[1].is_number_unsigned())) {
       std::int64_t exponent = 0;
       JsonFormatter<std::int64_t>::From(j[1], exponent);
       out = BigDouble(j[0].get<double>(), exponent);
       return;
     }
-    throw JsonRecordError("expected a number or [mantissa, exponent], found " + record_detail::JsonKindName(j));
+    throw JsonRecordError("expected a number or [mantissa, exponent], found " +
+                          record_detail::JsonKindName(j));
   }
   static Json To(const BigDouble& v) {
     // A plain number when it reads back as exactly the same value; the pair otherwise
@@ -177,7 +180,8 @@ struct JsonFormatter<BigDouble> {
     if (std::isfinite(v.Mantissa())) {
       const double plain = v.ToDouble();
       const BigDouble back(plain);
-      if (std::isfinite(plain) && back.Mantissa() == v.Mantissa() && back.Exponent() == v.Exponent()) return plain;
+      if (std::isfinite(plain) && back.Mantissa() == v.Mantissa() && back.Exponent() == v.Exponent())
+        return plain;
     }
     return Json::array({v.Mantissa(), v.Exponent()});
   }
@@ -186,7 +190,8 @@ struct JsonFormatter<BigDouble> {
 template <>
 struct JsonFormatter<engine::DateTime> {
   static void From(const Json& j, engine::DateTime& out) {
-    if (!j.is_string()) throw JsonRecordError("expected a date-time text, found " + record_detail::JsonKindName(j));
+    if (!j.is_string())
+      throw JsonRecordError("expected a date-time text, found " + record_detail::JsonKindName(j));
     const auto parsed = engine::DateTime::Parse(j.get<std::string>());
     if (!parsed) throw JsonRecordError("not a date-time: " + j.get<std::string>());
     out = *parsed;
@@ -236,7 +241,8 @@ struct JsonFormatter<OrderedMap<K, V>> {
   static void From(const Json& j, OrderedMap<K, V>& out) {
     out.clear();
     if (j.is_null()) return;
-    if (!j.is_object()) throw JsonRecordError("expected a dictionary, found " + record_detail::JsonKindName(j));
+    if (!j.is_object())
+      throw JsonRecordError("expected a dictionary, found " + record_detail::JsonKindName(j));
     for (const auto& [text, value] : j.items()) {
       long long raw = 0;
       std::size_t used = 0;
@@ -262,7 +268,8 @@ struct JsonFormatter<OrderedMap<K, V>> {
   }
   static Json To(const OrderedMap<K, V>& v) {
     Json out = Json::object();
-    for (const auto& [key, value] : v) out[std::to_string(static_cast<long long>(key))] = record_detail::ToJson(value);
+    for (const auto& [key, value] : v)
+      out[std::to_string(static_cast<long long>(key))] = record_detail::ToJson(value);
     return out;
   }
 };
@@ -294,7 +301,8 @@ struct JsonFormatter<T> {
   }
   static Json To(const T& v) {
     Json out = Json::object();
-    ForEachRecordField<T>([&](const auto& field) { out[std::string(field.name)] = record_detail::ToJson(v.*(field.member)); });
+    ForEachRecordField<T>(
+        [&](const auto& field) { out[std::string(field.name)] = record_detail::ToJson(v.*(field.member)); });
     return out;
   }
 };

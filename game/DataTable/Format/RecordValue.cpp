@@ -133,9 +133,13 @@ std::size_t RecordValue::MapSize() const {
   return o.via.map.size;
 }
 
-RecordValue RecordValue::MapKeyAt(std::size_t i) const { return RecordValue(&Obj(object_).via.map.ptr[i].key); }
+RecordValue RecordValue::MapKeyAt(std::size_t i) const {
+  return RecordValue(&Obj(object_).via.map.ptr[i].key);
+}
 
-RecordValue RecordValue::MapValueAt(std::size_t i) const { return RecordValue(&Obj(object_).via.map.ptr[i].val); }
+RecordValue RecordValue::MapValueAt(std::size_t i) const {
+  return RecordValue(&Obj(object_).via.map.ptr[i].val);
+}
 
 std::int8_t RecordValue::ExtType() const {
   const auto& o = Obj(object_);

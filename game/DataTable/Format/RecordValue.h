@@ -7,7 +7,19 @@
 #include <span>
 #include <string_view>
 
-enum class RecordValueKind { Nil, Boolean, PositiveInteger, NegativeInteger, Float32, Float64, Str, Bin, Array, Map, Ext };
+enum class RecordValueKind {
+  Nil,
+  Boolean,
+  PositiveInteger,
+  NegativeInteger,
+  Float32,
+  Float64,
+  Str,
+  Bin,
+  Array,
+  Map,
+  Ext
+};
 
 class RecordValue {
  public:
@@ -23,19 +35,19 @@ class RecordValue {
 
   // Each accessor checks the kind and throws RecordDecodeError naming what it found.
   bool AsBool() const;
-  std::int64_t AsInt64() const;     // any integer form that fits in 64 signed bits
-  std::int32_t AsInt32() const;     // any integer form that fits in 32 signed bits
-  std::uint64_t AsUInt64() const;   // any non-negative integer form
-  double AsDouble() const;          // float 32, float 64 or any integer form
-  float AsFloat() const;            // as AsDouble, narrowed
+  std::int64_t AsInt64() const;    // any integer form that fits in 64 signed bits
+  std::int32_t AsInt32() const;    // any integer form that fits in 32 signed bits
+  std::uint64_t AsUInt64() const;  // any non-negative integer form
+  double AsDouble() const;         // float 32, float 64 or any integer form
+  float AsFloat() const;           // as AsDouble, narrowed
   std::string_view AsStr() const;
 
-  std::size_t ArraySize() const;    // the value must be an array
+  std::size_t ArraySize() const;  // the value must be an array
   RecordValue ArrayAt(std::size_t i) const;
-  std::size_t MapSize() const;      // the value must be a map
+  std::size_t MapSize() const;  // the value must be a map
   RecordValue MapKeyAt(std::size_t i) const;
   RecordValue MapValueAt(std::size_t i) const;
-  std::int8_t ExtType() const;      // the value must be an extension
+  std::int8_t ExtType() const;  // the value must be an extension
   std::span<const std::uint8_t> ExtData() const;
 
  private:

@@ -9,7 +9,8 @@ namespace {
 struct ByteStream {
   std::vector<std::uint8_t>& out;
   void write(const char* data, std::size_t size) {
-    out.insert(out.end(), reinterpret_cast<const std::uint8_t*>(data), reinterpret_cast<const std::uint8_t*>(data) + size);
+    out.insert(out.end(), reinterpret_cast<const std::uint8_t*>(data),
+               reinterpret_cast<const std::uint8_t*>(data) + size);
   }
 };
 

@@ -29,8 +29,8 @@ struct DataTable_Mode_Infinity {
   BigDouble Enm_DMG_add;
   float Enm_DEF = 0.0f;
   BigDouble Enm_DEF_Correct;
-  HALCY_RECORD_FIELDS(DataTable_Mode_Infinity, ID, Release, PlayTime, Entity_Scale, Enm_GroupID, Correct_Cycle,
-                      spawn_interval, spawn_interval_add, spawn_max, spawn_max_add, alter_rate, alter_rate_add,
-                      enhance_rate, enhance_rate_add, corrupt_rate, corrupt_rate_add, Enm_HP, Enm_HP_add,
-                      Enm_DMG, Enm_DMG_add, Enm_DEF, Enm_DEF_Correct)
+  HALCY_RECORD_FIELDS(DataTable_Mode_Infinity, ID, Release, PlayTime, Entity_Scale, Enm_GroupID,
+                      Correct_Cycle, spawn_interval, spawn_interval_add, spawn_max, spawn_max_add, alter_rate,
+                      alter_rate_add, enhance_rate, enhance_rate_add, corrupt_rate, corrupt_rate_add, Enm_HP,
+                      Enm_HP_add, Enm_DMG, Enm_DMG_add, Enm_DEF, Enm_DEF_Correct)
 };

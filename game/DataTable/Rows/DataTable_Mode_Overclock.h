@@ -39,8 +39,9 @@ struct DataTable_Mode_Overclock {
   std::int32_t stat_ID_04 = 0;
   BigDouble stat_v_04;
   HALCY_RECORD_FIELDS(DataTable_Mode_Overclock, GroupID, ID, Release, Level, name, deacription, function,
-                      EnemyGroup_ID, monster_spawn_interval, monster_spawn_max, monster_spawn_total, countdown,
-                      killcount, beshot_count, Enemy_HP, Enm_DMG, Enemy_DEF, monster_spawnrate_enhance,
-                      monster_spawnrate_alter, monster_spawnrate_corrupt, stat_ID_01, stat_v_01, stat_ID_02,
-                      stat_v_02, stat_ID_03, stat_v_03, stat_ID_04, stat_v_04)
+                      EnemyGroup_ID, monster_spawn_interval, monster_spawn_max, monster_spawn_total,
+                      countdown, killcount, beshot_count, Enemy_HP, Enm_DMG, Enemy_DEF,
+                      monster_spawnrate_enhance, monster_spawnrate_alter, monster_spawnrate_corrupt,
+                      stat_ID_01, stat_v_01, stat_ID_02, stat_v_02, stat_ID_03, stat_v_03, stat_ID_04,
+                      stat_v_04)
 };

@@ -28,7 +28,7 @@ struct DataTable_Mode_Sector {
   std::int32_t resource_byte_amount = 0;
   std::int32_t resource_ram_amount = 0;
   HALCY_RECORD_FIELDS(DataTable_Mode_Sector, ID, Release, Stage, Enm_GroupID, Correct_Cycle, Enm_HP,
-                      Enm_HP_Correct, Enm_DMG, Enm_DMG_Correct, Enm_DEF, Enm_DEF_Correct, Mode_CurruptionLevel,
-                      BossAppear, Boss_ID, Boss_SizeMultiply, Boss_HP, Boss_DMG, resource_bit_amount,
-                      resource_byte_amount, resource_ram_amount)
+                      Enm_HP_Correct, Enm_DMG, Enm_DMG_Correct, Enm_DEF, Enm_DEF_Correct,
+                      Mode_CurruptionLevel, BossAppear, Boss_ID, Boss_SizeMultiply, Boss_HP, Boss_DMG,
+                      resource_bit_amount, resource_byte_amount, resource_ram_amount)
 };

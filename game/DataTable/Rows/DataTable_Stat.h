@@ -21,6 +21,6 @@ struct DataTable_Stat {
   std::int32_t UI_Visibility = 0;
   std::optional<std::string> Icon_Path;
   std::optional<std::string> Icon_Path_2;
-  HALCY_RECORD_FIELDS(DataTable_Stat, ID, Release, stat, name, description, isPercent, Min_Value, Initial_Data,
-                      UI_Visibility, Icon_Path, Icon_Path_2)
+  HALCY_RECORD_FIELDS(DataTable_Stat, ID, Release, stat, name, description, isPercent, Min_Value,
+                      Initial_Data, UI_Visibility, Icon_Path, Icon_Path_2)
 };

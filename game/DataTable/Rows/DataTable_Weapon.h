@@ -41,9 +41,9 @@ struct DataTable_Weapon {
   BigDouble stat_v_05;
   std::int32_t stat_ID_06 = 0;
   BigDouble stat_v_06;
-  HALCY_RECORD_FIELDS(DataTable_Weapon, ID, Release, attack_type, name, description, function, modifier_atkspd,
-                      modifier_dmg, modifier_fixdmg, resource_path, beshotVFX_path, beshotVFX_multiply,
-                      dmg_base, dmg_fixed, atk_speed, distance, area, knockback, stat_ID_01, stat_v_01,
-                      stat_ID_02, stat_v_02, stat_ID_03, stat_v_03, stat_ID_04, stat_v_04, stat_ID_05,
-                      stat_v_05, stat_ID_06, stat_v_06)
+  HALCY_RECORD_FIELDS(DataTable_Weapon, ID, Release, attack_type, name, description, function,
+                      modifier_atkspd, modifier_dmg, modifier_fixdmg, resource_path, beshotVFX_path,
+                      beshotVFX_multiply, dmg_base, dmg_fixed, atk_speed, distance, area, knockback,
+                      stat_ID_01, stat_v_01, stat_ID_02, stat_v_02, stat_ID_03, stat_v_03, stat_ID_04,
+                      stat_v_04, stat_ID_05, stat_v_05, stat_ID_06, stat_v_06)
 };

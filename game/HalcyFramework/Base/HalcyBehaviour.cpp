@@ -7,8 +7,8 @@ bool HalcyBehaviour::BehaviourUpdateStop = false;
 float HalcyBehaviour::BehaviourTimeScale = 1.0f;
 
 namespace {
-const bool kResetRegistered = engine::RuntimeInitialize::Register(
-    engine::InitializePhase::StaticReset, "HalcyBehaviour statics", [] {
+const bool kResetRegistered =
+    engine::RuntimeInitialize::Register(engine::InitializePhase::StaticReset, "HalcyBehaviour statics", [] {
       HalcyBehaviour::BehaviourUpdateStop = false;
       HalcyBehaviour::BehaviourTimeScale = 1.0f;
     });

@@ -6,8 +6,9 @@
 bool HalcyUIBehaviour::updateStop = false;
 
 namespace {
-const bool kResetRegistered = engine::RuntimeInitialize::Register(
-    engine::InitializePhase::StaticReset, "HalcyUIBehaviour statics", [] { HalcyUIBehaviour::updateStop = false; });
+const bool kResetRegistered =
+    engine::RuntimeInitialize::Register(engine::InitializePhase::StaticReset, "HalcyUIBehaviour statics",
+                                        [] { HalcyUIBehaviour::updateStop = false; });
 }  // namespace
 
 void HalcyUIBehaviour::InitUIElement() {

@@ -55,7 +55,8 @@ engine::Task<> IHalcyBehaviour::DelayReleaseObjectAsync(float delayTime) {
   engine::CancellationToken token = GetCancellationTokenOnDestroy();
   const float milliseconds = delayTime * 1000.0f;  // the single-precision product
   try {
-    co_await engine::Tasks::Delay(engine::SaturatingCast<int>(milliseconds), engine::DelayType::DeltaTime, token);
+    co_await engine::Tasks::Delay(engine::SaturatingCast<int>(milliseconds), engine::DelayType::DeltaTime,
+                                  token);
   } catch (const engine::OperationCanceledException&) {
     co_return;  // the object went first: nothing more, nothing reported
   }

@@ -14,13 +14,14 @@ void WarnQuitting(const std::type_info& type) {
 
 void ErrorDuplicates() {
   engine::Log::Error(
-      "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene "
+      "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
+      "scene "
       "might fix it.");
 }
 
 void InfoCreated(const std::type_info& type, const std::string& objectText) {
-  engine::Log::Info("[Singleton] An instance of " + FullName(type) + " is needed in the scene, so '" + objectText +
-                    "' was created with DontDestroyOnLoad.");
+  engine::Log::Info("[Singleton] An instance of " + FullName(type) + " is needed in the scene, so '" +
+                    objectText + "' was created with DontDestroyOnLoad.");
 }
 
 void InfoUsing(const std::string& objectName) {

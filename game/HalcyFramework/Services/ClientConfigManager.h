@@ -11,7 +11,7 @@ class ClientConfigManager : public Singleton<ClientConfigManager> {
  public:
   // Prefix of the per-user preference keys of Pref.
   std::string PlayerUid;
-  std::string PlatformToken;  // nothing sets or reads it
+  std::string PlatformToken;   // nothing sets or reads it
   bool IsRealBilling = false;  // nothing reads it
   bool IsClientTraceLog = true;
   // Shared: the log catcher may read it while another holder replaces it. Can be none.

@@ -37,8 +37,9 @@ GameOption::SystemLanguage GameOption::language() {
     if (device == SystemLanguage::English || device == SystemLanguage::Korean) {
       _language = device;
     } else {
-      engine::Log::Warning(fmt::format("지원하지 않는 언어입니다. 기본값(영어)으로 설정합니다. 시스템 언어: {0}",
-                                       engine::SystemLanguageName(device)));
+      engine::Log::Warning(
+          fmt::format("지원하지 않는 언어입니다. 기본값(영어)으로 설정합니다. 시스템 언어: {0}",
+                      engine::SystemLanguageName(device)));
       _language = SystemLanguage::English;
     }
     WriteInt(ConstPref::pref_language, static_cast<int>(_language));

@@ -24,7 +24,8 @@ struct ArrayExtensions {
 
   template <class T>
   static std::vector<std::remove_const_t<T>> GetRandomValues(std::span<T> array, int count) {
-    return RandomPick::TakeInRandomOrder(std::vector<std::remove_const_t<T>>(array.begin(), array.end()), count);
+    return RandomPick::TakeInRandomOrder(std::vector<std::remove_const_t<T>>(array.begin(), array.end()),
+                                         count);
   }
 
   template <class T>

@@ -49,11 +49,14 @@ int64_t AddExponents(int64_t a, int64_t b) {
 
 int64_t MulExponents(int64_t a, int64_t b) {
   int64_t r;
-  if (__builtin_mul_overflow(a, b, &r)) return ((a < 0) != (b < 0)) ? -BigDouble::ExpLimit : BigDouble::ExpLimit;
+  if (__builtin_mul_overflow(a, b, &r))
+    return ((a < 0) != (b < 0)) ? -BigDouble::ExpLimit : BigDouble::ExpLimit;
   return r;
 }
 
-int64_t NegateExponent(int64_t e) { return e == std::numeric_limits<int64_t>::min() ? BigDouble::ExpLimit : -e; }
+int64_t NegateExponent(int64_t e) {
+  return e == std::numeric_limits<int64_t>::min() ? BigDouble::ExpLimit : -e;
+}
 
 double FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
@@ -79,7 +82,9 @@ BigDouble::BigDouble(double value) {
   }
 }
 
-double BigDouble::PowersOf10Lookup(int64_t power) { return PowerTable()[static_cast<size_t>(power + IndexOf0)]; }
+double BigDouble::PowersOf10Lookup(int64_t power) {
+  return PowerTable()[static_cast<size_t>(power + IndexOf0)];
+}
 
 BigDouble BigDouble::Normalize(double m, int64_t e) {
   if (m >= 1.0 && m < 10.0) return FromMantissaExponentNoNormalize(m, e);
@@ -138,7 +143,8 @@ BigDouble BigDouble::Add(const BigDouble& left, const BigDouble& right) {
   const BigDouble& bigger = left.exponent >= right.exponent ? left : right;
   const BigDouble& smaller = left.exponent >= right.exponent ? right : left;
   int64_t gap;
-  if (__builtin_sub_overflow(bigger.exponent, smaller.exponent, &gap) || gap > MaxSignificantDigits) return bigger;
+  if (__builtin_sub_overflow(bigger.exponent, smaller.exponent, &gap) || gap > MaxSignificantDigits)
+    return bigger;
   // Align both mantissas at 14 integer digits and round: sums of integers stay exact
   // and x + (-x) is exactly zero.
   double s = (1e14 * bigger.mantissa) +
@@ -146,7 +152,9 @@ BigDouble BigDouble::Add(const BigDouble& left, const BigDouble& right) {
   return Normalize(std::nearbyint(s), AddExponents(bigger.exponent, -14));
 }
 
-BigDouble BigDouble::Subtract(const BigDouble& left, const BigDouble& right) { return Add(left, Negate(right)); }
+BigDouble BigDouble::Subtract(const BigDouble& left, const BigDouble& right) {
+  return Add(left, Negate(right));
+}
 
 BigDouble BigDouble::Multiply(const BigDouble& left, const BigDouble& right) {
   return Normalize(left.mantissa * right.mantissa, AddExponents(left.exponent, right.exponent));
@@ -156,9 +164,13 @@ BigDouble BigDouble::Divide(const BigDouble& left, const BigDouble& right) {
   return Multiply(left, Reciprocate(right));
 }
 
-BigDouble BigDouble::Reciprocate(const BigDouble& v) { return Normalize(1.0 / v.mantissa, NegateExponent(v.exponent)); }
+BigDouble BigDouble::Reciprocate(const BigDouble& v) {
+  return Normalize(1.0 / v.mantissa, NegateExponent(v.exponent));
+}
 
-BigDouble BigDouble::Abs(const BigDouble& v) { return FromMantissaExponentNoNormalize(std::abs(v.mantissa), v.exponent); }
+BigDouble BigDouble::Abs(const BigDouble& v) {
+  return FromMantissaExponentNoNormalize(std::abs(v.mantissa), v.exponent);
+}
 
 int BigDouble::Sign(const BigDouble& v) {
   if (v.mantissa > 0) return 1;
@@ -238,7 +250,8 @@ bool BigDouble::Equals(const BigDouble& other, double tolerance) const {
 }
 
 int BigDouble::CompareTo(const BigDouble& other) const {
-  if (IsZero(mantissa) || IsZero(other.mantissa) || !std::isfinite(mantissa) || !std::isfinite(other.mantissa)) {
+  if (IsZero(mantissa) || IsZero(other.mantissa) || !std::isfinite(mantissa) ||
+      !std::isfinite(other.mantissa)) {
     return CompareDoubles(mantissa, other.mantissa);
   }
   if (mantissa > 0 && other.mantissa < 0) return 1;
@@ -272,7 +285,9 @@ double BigDouble::AbsLog10(const BigDouble& v) {
   return std::log10(std::abs(v.mantissa)) + static_cast<double>(v.exponent);
 }
 
-double BigDouble::Log10(const BigDouble& v) { return std::log10(v.mantissa) + static_cast<double>(v.exponent); }
+double BigDouble::Log10(const BigDouble& v) {
+  return std::log10(v.mantissa) + static_cast<double>(v.exponent);
+}
 
 double BigDouble::Ln(const BigDouble& v) { return 2.302585092994046 * Log10(v); }
 

@@ -34,7 +34,7 @@ class BigDouble {
   constexpr BigDouble() = default;
   BigDouble(double mantissa, int64_t exponent);
   // Implicit from machine numbers, as the game writes `BigDouble hp = 100;`.
-  BigDouble(double value);  // NOLINT(google-explicit-constructor)
+  BigDouble(double value);                                           // NOLINT(google-explicit-constructor)
   BigDouble(float value) : BigDouble(static_cast<double>(value)) {}  // NOLINT
   template <std::integral T>
   BigDouble(T value) : BigDouble(static_cast<double>(value)) {}  // NOLINT
@@ -69,7 +69,9 @@ class BigDouble {
   static BigDouble Multiply(const BigDouble& left, const BigDouble& right);
   static BigDouble Divide(const BigDouble& left, const BigDouble& right);
   static BigDouble Reciprocate(const BigDouble& v);
-  static BigDouble Negate(const BigDouble& v) { return FromMantissaExponentNoNormalize(-v.mantissa, v.exponent); }
+  static BigDouble Negate(const BigDouble& v) {
+    return FromMantissaExponentNoNormalize(-v.mantissa, v.exponent);
+  }
   static BigDouble Abs(const BigDouble& v);
   // -1, 0 or 1; a NaN value gives 0.
   static int Sign(const BigDouble& v);
@@ -85,8 +87,16 @@ class BigDouble {
   BigDouble& operator/=(const BigDouble& o) { return *this = Divide(*this, o); }
   BigDouble& operator++() { return *this = Add(*this, One); }
   BigDouble& operator--() { return *this = Subtract(*this, One); }
-  BigDouble operator++(int) { BigDouble old = *this; ++*this; return old; }
-  BigDouble operator--(int) { BigDouble old = *this; --*this; return old; }
+  BigDouble operator++(int) {
+    BigDouble old = *this;
+    ++*this;
+    return old;
+  }
+  BigDouble operator--(int) {
+    BigDouble old = *this;
+    --*this;
+    return old;
+  }
 
   // --- rounding -------------------------------------------------------------------
   static BigDouble Round(const BigDouble& v);  // halves to even

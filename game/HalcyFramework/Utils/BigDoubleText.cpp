@@ -73,7 +73,9 @@ using BigNumber = BigDouble::BigNumber;
 
 std::string BigDouble::ToString() const { return BigNumber::FormatBigDouble(*this, {}); }
 
-std::string BigDouble::ToString(std::string_view format) const { return BigNumber::FormatBigDouble(*this, format); }
+std::string BigDouble::ToString(std::string_view format) const {
+  return BigNumber::FormatBigDouble(*this, format);
+}
 
 std::string BigDouble::ToStringCurrency() const { return BigNumber::FormatCurrencyString(*this); }
 
@@ -135,10 +137,12 @@ std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view 
     if (e != std::string::npos) {
       double m = 0;
       int64_t power = 0;
-      if (!ParseDouble(std::string_view(t).substr(0, e), m) || !ParseInteger(std::string_view(t).substr(e + 1), power)) {
+      if (!ParseDouble(std::string_view(t).substr(0, e), m) ||
+          !ParseInteger(std::string_view(t).substr(e + 1), power)) {
         return t;
       }
-      if (power >= 0 && power <= 14) return engine::FormatDouble(m * std::pow(10.0, static_cast<double>(power)), "#,##0");
+      if (power >= 0 && power <= 14)
+        return engine::FormatDouble(m * std::pow(10.0, static_cast<double>(power)), "#,##0");
       return engine::Format("{0:#,##0}E{1}", m, power);
     }
     double d = 0;
@@ -149,15 +153,11 @@ std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view 
   int precision = -1;
   ParseFormatSpecifier(format, letter, precision);
   switch (letter) {
-    case 'E':
-      return FormatExponential(value, precision);
-    case 'F':
-      return FormatFixed(value, precision);
+    case 'E': return FormatExponential(value, precision);
+    case 'F': return FormatFixed(value, precision);
     case 'G':
-    case 'R':
-      return FormatGeneral(value, precision);
-    default:
-      return FormatGeneral(value, -1);
+    case 'R': return FormatGeneral(value, precision);
+    default: return FormatGeneral(value, -1);
   }
 }
 
@@ -223,7 +223,8 @@ const std::vector<std::string>& BigNumber::CurrencyUnits() {
     u.emplace_back();
     for (char c = 'a'; c <= 'z'; ++c) u.emplace_back(1, c);
     for (char first = 'a'; u.size() < 103; ++first) {
-      for (char second = 'a'; second <= 'z' && u.size() < 103; ++second) u.push_back(std::string{first, second});
+      for (char second = 'a'; second <= 'z' && u.size() < 103; ++second)
+        u.push_back(std::string{first, second});
     }
     return u;
   }();
@@ -241,7 +242,8 @@ std::string BigNumber::FormatCurrencyString(const BigDouble& value) {
   powerText = powerText.substr(0, powerText.find('+'));
   int power = 0;
   if (!ParseInteger(powerText, power)) {
-    engine::Log::Warning(engine::Format("Failed - ToCurrentString({0}) : partSplit[1] = {1}", value, powerText));
+    engine::Log::Warning(
+        engine::Format("Failed - ToCurrentString({0}) : partSplit[1] = {1}", value, powerText));
     return "0";
   }
   int q = power / 3;

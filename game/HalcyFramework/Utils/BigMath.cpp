@@ -6,7 +6,8 @@
 #include "engine/runtime/SafeCast.h"
 
 std::mt19937_64& BigMath::Random() {
-  static std::mt19937_64 source(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 source(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return source;
 }
 
@@ -27,22 +28,24 @@ BigDouble BigMath::RandomBigDouble(double absMaxExponent) {
 
 BigDouble BigMath::SumGeometricSeries(const BigDouble& numItems, const BigDouble& priceStart,
                                       const BigDouble& priceRatio, const BigDouble& currentOwned) {
-  return priceStart * BigDouble::Pow(priceRatio, currentOwned) * (BigDouble::One - BigDouble::Pow(priceRatio, numItems)) /
-         (BigDouble::One - priceRatio);
+  return priceStart * BigDouble::Pow(priceRatio, currentOwned) *
+         (BigDouble::One - BigDouble::Pow(priceRatio, numItems)) / (BigDouble::One - priceRatio);
 }
 
 BigDouble BigMath::AffordGeometricSeries(const BigDouble& resourcesAvailable, const BigDouble& priceStart,
                                          const BigDouble& priceRatio, const BigDouble& currentOwned) {
   BigDouble actualStart = priceStart * BigDouble::Pow(priceRatio, currentOwned);
-  double n = BigDouble::Log10(resourcesAvailable / actualStart * (priceRatio - BigDouble::One) + BigDouble::One) /
-             BigDouble::Log10(priceRatio);
+  double n =
+      BigDouble::Log10(resourcesAvailable / actualStart * (priceRatio - BigDouble::One) + BigDouble::One) /
+      BigDouble::Log10(priceRatio);
   return BigDouble::Floor(BigDouble(n));
 }
 
 BigDouble BigMath::SumArithmeticSeries(const BigDouble& numItems, const BigDouble& priceStart,
                                        const BigDouble& priceAdd, const BigDouble& currentOwned) {
   BigDouble two(2.0);
-  return numItems / two * (two * (priceStart + currentOwned * priceAdd) + (numItems - BigDouble::One) * priceAdd);
+  return numItems / two *
+         (two * (priceStart + currentOwned * priceAdd) + (numItems - BigDouble::One) * priceAdd);
 }
 
 BigDouble BigMath::AffordArithmeticSeries(const BigDouble& resourcesAvailable, const BigDouble& priceStart,

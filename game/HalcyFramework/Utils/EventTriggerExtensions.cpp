@@ -18,8 +18,9 @@ void EventTriggerExtensions::AddEntry(engine::EventTrigger& src, engine::EventTr
       call(*pointer);
       return;
     }
-    engine::Log::Warning(fmt::format("[EventTriggerExtensions] event {} on '{}' carries no pointer data; skipped",
-                                     static_cast<int>(eventID), owner));
+    engine::Log::Warning(
+        fmt::format("[EventTriggerExtensions] event {} on '{}' carries no pointer data; skipped",
+                    static_cast<int>(eventID), owner));
   });
   src.triggers().push_back(std::move(entry));
 }

@@ -25,12 +25,12 @@ struct NamedColour {
 
 // The colour names an HTML colour text may use instead of digits.
 constexpr std::array<NamedColour, 23> kNames = {{
-    {"red", 0xFF0000},       {"cyan", 0x00FFFF},  {"blue", 0x0000FF},   {"darkblue", 0x0000A0},
-    {"lightblue", 0xADD8E6}, {"purple", 0x800080}, {"yellow", 0xFFFF00}, {"lime", 0x00FF00},
-    {"fuchsia", 0xFF00FF},   {"white", 0xFFFFFF}, {"silver", 0xC0C0C0}, {"grey", 0x808080},
-    {"gray", 0x808080},      {"black", 0x000000}, {"orange", 0xFFA500}, {"brown", 0xA52A2A},
-    {"maroon", 0x800000},    {"green", 0x008000}, {"olive", 0x808000},  {"navy", 0x000080},
-    {"teal", 0x008080},      {"aqua", 0x00FFFF},  {"magenta", 0xFF00FF},
+    {"red", 0xFF0000},       {"cyan", 0x00FFFF},   {"blue", 0x0000FF},    {"darkblue", 0x0000A0},
+    {"lightblue", 0xADD8E6}, {"purple", 0x800080}, {"yellow", 0xFFFF00},  {"lime", 0x00FF00},
+    {"fuchsia", 0xFF00FF},   {"white", 0xFFFFFF},  {"silver", 0xC0C0C0},  {"grey", 0x808080},
+    {"gray", 0x808080},      {"black", 0x000000},  {"orange", 0xFFA500},  {"brown", 0xA52A2A},
+    {"maroon", 0x800000},    {"green", 0x008000},  {"olive", 0x808000},   {"navy", 0x000080},
+    {"teal", 0x008080},      {"aqua", 0x00FFFF},   {"magenta", 0xFF00FF},
 }};
 
 engine::Color FromBytes(int r, int g, int b, int a) {
@@ -155,7 +155,8 @@ int HalcyUtils::CountUniquePlaceholders(std::string_view format) {
 }
 
 bool HalcyUtils::isSame(float a, float b) {
-  return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), engine::Mathf::Epsilon * 8.0f);
+  return std::fabs(b - a) <
+         std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), engine::Mathf::Epsilon * 8.0f);
 }
 
 bool HalcyUtils::isSame(engine::Vector2 a, engine::Vector2 b) { return isSame(a.x, b.x) && isSame(a.y, b.y); }
@@ -188,20 +189,23 @@ engine::Vector2 HalcyUtils::GetMiddleCorrectionPoint(engine::Vector2 start, engi
   return middle + normal * (engine::Vector2::Distance(start, end) * 0.5f * rate * k);
 }
 
-engine::Vector3 HalcyUtils::GetBezierVector3(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 end,
-                                             float t) {
+engine::Vector3 HalcyUtils::GetBezierVector3(engine::Vector3 start, engine::Vector3 middle,
+                                             engine::Vector3 end, float t) {
   t = engine::Mathf::Clamp01(t);
-  return engine::Vector3::Lerp(engine::Vector3::Lerp(start, middle, t), engine::Vector3::Lerp(middle, end, t), t);
+  return engine::Vector3::Lerp(engine::Vector3::Lerp(start, middle, t), engine::Vector3::Lerp(middle, end, t),
+                               t);
 }
 
 bool HalcyUtils::ZoomCamera(engine::Vector3 originalPos, float elapsed, const engine::AnimationCurve& curve,
-                            float duration, float zoomvalue, engine::Vector3 startPos, engine::Vector3 targetPos,
+                            float duration, float zoomvalue, engine::Vector3 startPos,
+                            engine::Vector3 targetPos,
                             const std::function<void(engine::Vector3, bool)>& resultAction) {
   if (elapsed < duration) {
     float t = elapsed / duration;
     float f = curve.Evaluate(t);
     float g = engine::Mathf::Clamp01(curve.Evaluate(t));
-    engine::Vector3 position(startPos.x + (targetPos.x - startPos.x) * g, startPos.y + (targetPos.y - startPos.y) * g,
+    engine::Vector3 position(startPos.x + (targetPos.x - startPos.x) * g,
+                             startPos.y + (targetPos.y - startPos.y) * g,
                              startPos.z + (originalPos.z + f * zoomvalue - startPos.z) * g);
     if (resultAction) resultAction(position, true);
     return true;
@@ -210,8 +214,8 @@ bool HalcyUtils::ZoomCamera(engine::Vector3 originalPos, float elapsed, const en
   return false;
 }
 
-bool HalcyUtils::ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
-                             float magnitude, engine::Vector3 direction) {
+bool HalcyUtils::ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed,
+                             float duration, float magnitude, engine::Vector3 direction) {
   if (elapsed < duration) {
     float p = elapsed / duration;
     float damper = 1.0f - engine::Mathf::Clamp(4.0f * p - 3.0f, 0.0f, 1.0f);

@@ -12,9 +12,9 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Rect.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/platform/Random.h"
@@ -76,10 +76,10 @@ class HalcyUtils {
   // local position is the rest position plus a random offset along direction (full
   // strength for three quarters of the time, then fading out) and the result is true;
   // afterwards the local position is zero and the result false.
-  static bool ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
-                          float magnitude, engine::Vector3 direction);
-  static bool ShakeCamera(engine::Camera& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
-                          float magnitude, engine::Vector3 direction);
+  static bool ShakeCamera(engine::Transform& camera, engine::Vector3 originalCamPos, float elapsed,
+                          float duration, float magnitude, engine::Vector3 direction);
+  static bool ShakeCamera(engine::Camera& camera, engine::Vector3 originalCamPos, float elapsed,
+                          float duration, float magnitude, engine::Vector3 direction);
 
   // The world rectangle the camera sees at depth z (its distance from the camera, or
   // from posZ, held within the clip planes).
@@ -99,9 +99,9 @@ class HalcyUtils {
   // Loads the sprite at path into image and shows the image's object, or hides it when
   // there is no sprite. A failed or cancelled load (or an image destroyed meanwhile) is
   // logged and leaves the image as it was. resultAction runs in every case.
-  static engine::Task<> SetImageSprite(engine::Image* image, std::string path, engine::CancellationToken token,
+  static engine::Task<> SetImageSprite(engine::Image* image, std::string path,
+                                       engine::CancellationToken token,
                                        std::function<void()> resultAction = {});
-
 
   // One step of a camera zoom along a curve. Reports the position through resultAction
   // (with true while running) and returns true while elapsed < duration. The zooming

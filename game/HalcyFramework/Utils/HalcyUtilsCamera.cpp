@@ -8,17 +8,15 @@ engine::Rect HalcyUtils::GetViewportToWorldRect(const engine::Camera& camera, fl
 
 engine::Rect HalcyUtils::GetViewportToWorldRect(const engine::Camera& camera, float z, float posZ) {
   float d = z - posZ;
-  if (d > camera.farClipPlane())
-    d = camera.farClipPlane();
-  else if (d < camera.nearClipPlane())
-    d = camera.nearClipPlane();
+  if (d > camera.farClipPlane()) d = camera.farClipPlane();
+  else if (d < camera.nearClipPlane()) d = camera.nearClipPlane();
   const engine::Vector3 topLeft = camera.ViewportToWorldPoint({0, 1, d});
   const engine::Vector3 topRight = camera.ViewportToWorldPoint({1, 1, d});
   const engine::Vector3 bottomLeft = camera.ViewportToWorldPoint({0, 0, d});
   return {bottomLeft.x, bottomLeft.y, topRight.x - topLeft.x, topLeft.y - bottomLeft.y};
 }
 
-bool HalcyUtils::ShakeCamera(engine::Camera& camera, engine::Vector3 originalCamPos, float elapsed, float duration,
-                             float magnitude, engine::Vector3 direction) {
+bool HalcyUtils::ShakeCamera(engine::Camera& camera, engine::Vector3 originalCamPos, float elapsed,
+                             float duration, float magnitude, engine::Vector3 direction) {
   return ShakeCamera(camera.transform(), originalCamPos, elapsed, duration, magnitude, direction);
 }

@@ -10,11 +10,13 @@ std::vector<std::string> HalcyUtils::sortingLayerNames;
 
 const std::vector<std::string>& HalcyUtils::GetSortingLayerNames() {
   if (sortingLayerNames.empty())
-    for (const engine::SortingLayer& layer : engine::SortingLayer::layers()) sortingLayerNames.push_back(layer.name);
+    for (const engine::SortingLayer& layer : engine::SortingLayer::layers())
+      sortingLayerNames.push_back(layer.name);
   return sortingLayerNames;
 }
 
-void HalcyUtils::DrawGizmosCircle(engine::Vector3 pos, engine::Vector3 normal, float radius, int numSegments) {
+void HalcyUtils::DrawGizmosCircle(engine::Vector3 pos, engine::Vector3 normal, float radius,
+                                  int numSegments) {
   const engine::Vector3 w = normal.x < normal.z ? engine::Vector3(1, 0, 0) : engine::Vector3(0, 0, 1);
   // A zero normal leaves no plane to draw in: u is zero and the circle collapses to pos.
   const engine::Vector3 u = engine::Vector3::Cross(normal, w).normalized();

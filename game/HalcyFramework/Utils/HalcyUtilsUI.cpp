@@ -21,7 +21,8 @@ void HalcyUtils::SetCurrencyCount(engine::Text* txt, int32_t count) {
   txt->SetText(engine::Format("{0:#,###}", count));
 }
 
-engine::Task<> HalcyUtils::SetImageSprite(engine::Image* image, std::string path, engine::CancellationToken token,
+engine::Task<> HalcyUtils::SetImageSprite(engine::Image* image, std::string path,
+                                          engine::CancellationToken token,
                                           std::function<void()> resultAction) {
   // The image may be destroyed while the load is under way: hold it by handle.
   engine::Ref<engine::Image> target(image);
@@ -41,6 +42,7 @@ engine::Task<> HalcyUtils::SetImageSprite(engine::Image* image, std::string path
     failure = e.what();
   }
   // We capture no native stack traces, so that part of the message stays empty.
-  if (!failure.empty()) engine::Log::Error(engine::Format("{0} path not exist : {1}\r\n{2}", path, failure, ""));
+  if (!failure.empty())
+    engine::Log::Error(engine::Format("{0} path not exist : {1}\r\n{2}", path, failure, ""));
   if (resultAction) resultAction();
 }

@@ -17,6 +17,7 @@ struct HashSetExtensions {
 
   template <class Set>
   static std::vector<typename Set::value_type> GetRandomValues(const Set& set, int count) {
-    return RandomPick::TakeInRandomOrder(std::vector<typename Set::value_type>(set.begin(), set.end()), count);
+    return RandomPick::TakeInRandomOrder(std::vector<typename Set::value_type>(set.begin(), set.end()),
+                                         count);
   }
 };

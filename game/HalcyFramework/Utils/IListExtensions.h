@@ -59,8 +59,7 @@ struct IListExtensions {
   // Moves the element (which must be in the list) to the front; absent elements change nothing.
   // On a list of ints the index form is the one chosen, as the more specific overload.
   template <class T>
-    requires(!std::same_as<T, int>)
-  static void SetToFirst(std::vector<T>& list, const T& element) {
+  requires(!std::same_as<T, int>) static void SetToFirst(std::vector<T>& list, const T& element) {
     auto it = std::find(list.begin(), list.end(), element);
     if (it != list.end()) SetToFirst(list, static_cast<int>(it - list.begin()));
   }
@@ -72,8 +71,7 @@ struct IListExtensions {
   }
 
   template <class T>
-    requires(!std::same_as<T, int>)
-  static void SetToLast(std::vector<T>& list, const T& element) {
+  requires(!std::same_as<T, int>) static void SetToLast(std::vector<T>& list, const T& element) {
     auto it = std::find(list.begin(), list.end(), element);
     if (it != list.end()) SetToLast(list, static_cast<int>(it - list.begin()));
   }

@@ -12,7 +12,9 @@
 namespace RandomPick {
 
 // A random index in [0, count); count must be positive and fit an int.
-inline size_t Index(size_t count) { return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count))); }
+inline size_t Index(size_t count) {
+  return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
 
 // The first `count` elements after ordering them by one fresh number each from a
 // generator seeded from the clock (not the shared stream); fewer when there are fewer.

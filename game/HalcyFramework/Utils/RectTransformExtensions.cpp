@@ -38,7 +38,8 @@ const std::array<PresetAnchors, 17> kPresets = {{
 
 const PresetAnchors* Find(RectTransformExtensions::AnchorPresets preset) {
   const auto i = static_cast<int32_t>(preset);
-  return i >= 0 && i < static_cast<int32_t>(kPresets.size()) ? &kPresets[static_cast<std::size_t>(i)] : nullptr;
+  return i >= 0 && i < static_cast<int32_t>(kPresets.size()) ? &kPresets[static_cast<std::size_t>(i)]
+                                                             : nullptr;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void RectTransformExtensions::SetBottom(RectTransform& rt, float bottom) {
   rt.SetOffsetMin({rt.offsetMin().x, bottom});
 }
 
-Vector2 RectTransformExtensions::GetAnchoredPositionForNewAnchors(const RectTransform& rt, Vector2 newAnchorMin,
+Vector2 RectTransformExtensions::GetAnchoredPositionForNewAnchors(const RectTransform& rt,
+                                                                  Vector2 newAnchorMin,
                                                                   Vector2 newAnchorMax) {
   const RectTransform* parent = rt.parentRectTransform();
   const Vector2 pos = rt.anchoredPosition();

@@ -37,7 +37,8 @@ struct RectTransformExtensions {
   // The anchored position that keeps rt in place under the new anchors. Logs an error
   // and returns the current anchored position when the parent is not a rect transform.
   static engine::Vector2 GetAnchoredPositionForNewAnchors(const engine::RectTransform& rt,
-                                                          engine::Vector2 newAnchorMin, engine::Vector2 newAnchorMax);
+                                                          engine::Vector2 newAnchorMin,
+                                                          engine::Vector2 newAnchorMax);
   // Applies the preset's anchors without moving rt; warns and changes nothing for a
   // preset without anchors.
   static void SetAnchoredPositionForNewAnchorPreset(engine::RectTransform& rt, AnchorPresets preset);

@@ -21,7 +21,9 @@ int32_t SeedRandom::RandomRange(int32_t min, int32_t max) {
 
 float SeedRandom::RandomRange(float min, float max) { return (max - min) * Random() + min; }
 
-double SeedRandom::RandomRange(double min, double max) { return (max - min) * static_cast<double>(Random()) + min; }
+double SeedRandom::RandomRange(double min, double max) {
+  return (max - min) * static_cast<double>(Random()) + min;
+}
 
 size_t SeedRandom::PickIndex(float r, size_t size) {
   int64_t i = engine::SaturatingCast<int64_t>(std::floor(r * static_cast<float>(size)));

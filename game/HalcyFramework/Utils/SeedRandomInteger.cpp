@@ -6,7 +6,8 @@ SeedRandomInteger::SeedRandomInteger(int32_t nSeed, int32_t totalCount, int32_t 
   ShuffleIntList(totalCount, range_min_inclusive, range_max_inclusive);
 }
 
-void SeedRandomInteger::ShuffleIntList(int32_t _max, int32_t range_min_inclusive, int32_t range_max_inclusive) {
+void SeedRandomInteger::ShuffleIntList(int32_t _max, int32_t range_min_inclusive,
+                                       int32_t range_max_inclusive) {
   std::vector<int32_t> pool;
   for (int32_t i = 0; i < _max; ++i) pool.push_back(i);
   size_t first = m_listShuffleData.size();

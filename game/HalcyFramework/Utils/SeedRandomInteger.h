@@ -6,7 +6,8 @@
 
 class SeedRandomInteger : public SeedRandom {
  public:
-  SeedRandomInteger(int32_t nSeed, int32_t totalCount, int32_t range_min_inclusive, int32_t range_max_inclusive);
+  SeedRandomInteger(int32_t nSeed, int32_t totalCount, int32_t range_min_inclusive,
+                    int32_t range_max_inclusive);
 
   // Appends the shuffled pool 0 .. _max - 1, each value v becoming min + (v mod (max - min + 1))
   // when max > 0, else min + v.

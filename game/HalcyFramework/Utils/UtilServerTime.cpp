@@ -17,7 +17,8 @@ engine::DateTime UtilServerTime::ConvertFromUnixTimestamp(double timestamp, int3
 void UtilServerTime::SetServerTime(double timestamp, int32_t gmt) {
   _gmt_server = gmt;
   int64_t deltaTicks = ConvertFromUnixTimestamp(timestamp, 0) - engine::DateTime::Now();
-  _delta_milliseconds = deltaTicks / engine::DateTime::TicksPerMillisecond + static_cast<int64_t>(gmt) * 3'600'000;
+  _delta_milliseconds =
+      deltaTicks / engine::DateTime::TicksPerMillisecond + static_cast<int64_t>(gmt) * 3'600'000;
   _delta_gmt_milliseconds = static_cast<int64_t>(gmt - GetLocalGMT()) * 3'600'000;
 }
 

@@ -13,6 +13,6 @@ struct Save_Module {
   engine::DateTime acquiredTime;        // local time the module was added
   bool isBreakLock = false;             // locked against breaking down
   int32_t modulePageIndex = 0;          // equip page of an equipped module; 0 in the inventory
-  HALCY_RECORD_FIELDS(Save_Module, havedId, groupId, dataId, moduleEquippedSlotIndex, acquiredTime, isBreakLock,
-                      modulePageIndex)
+  HALCY_RECORD_FIELDS(Save_Module, havedId, groupId, dataId, moduleEquippedSlotIndex, acquiredTime,
+                      isBreakLock, modulePageIndex)
 };
