@@ -53,7 +53,8 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
   if (c == "gamepad") {
     if (n == 3 && upDown(w[1])) return "";
     if (n == 4 && w[1] == "axis" && ToFloat(w[3], f)) return "";
-    return "gamepad wants: gamepad down|up BUTTON | gamepad axis NAME VALUE";
+    if (n == 2 && (w[1] == "connect" || w[1] == "disconnect")) return "";
+    return "gamepad wants: gamepad down|up BUTTON | gamepad axis NAME VALUE | gamepad connect|disconnect";
   }
   if (c == "touch") {
     if (n == 5 && (upDown(w[1]) || w[1] == "move") && ToInt(w[2], i) && ToFloat(w[3], f) && ToFloat(w[4], f))
@@ -160,6 +161,9 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
   } else if (cmd == "gamepad") {
     if (w[1] == "axis") {
       input.Inject({InputDevice::Gamepad, InputEvent::Kind::Axis, w[2], std::stof(w[3])});
+    } else if (w[1] == "connect" || w[1] == "disconnect") {
+      input.Inject({InputDevice::Gamepad,
+                    w[1] == "connect" ? InputEvent::Kind::Connect : InputEvent::Kind::Disconnect, "pad"});
     } else {
       input.Inject({InputDevice::Gamepad, kind(w[1]), w[2]});
     }

@@ -1,9 +1,14 @@
 #pragma once
 // The injection point for input: keyboard, mouse, gamepad and touch events queued by
-// scripts and tests (and later by the device layer), applied at the start of a frame
+// the device layer (engine/input), scripts and tests, applied at the start of a frame
 // as pressed / pressed-this-frame / released-this-frame state that input code reads.
-// Controls are named per device: keys "space", "escape", "a"; mouse "left", "right",
-// "middle"; gamepad "buttonSouth", "start", axes "leftStickX".
+// Controls are named per device: keys "space", "escape", "a", "leftArrow"; mouse "left",
+// "right", "middle"; gamepad "buttonSouth", "start", "dpad/up", axes "leftStickX",
+// "leftStickY" (up is positive), "leftTrigger" (0..1). Positions are screen pixels with
+// the origin at the bottom-left.
+//
+// In the phone simulation (Platform::IsMobile) the mouse is not a device: its left
+// button and movement arrive as touch 0, and its other buttons and wheel do nothing.
 #include <map>
 #include <set>
 #include <string>
@@ -16,11 +21,13 @@ namespace engine {
 enum class InputDevice { Keyboard, Mouse, Gamepad, Touch };
 
 struct InputEvent {
-  enum class Kind { Down, Up, Move, Axis, Wheel };
+  // Connect / Disconnect: a gamepad plugged in or out (hot-plug).
+  enum class Kind { Down, Up, Move, Axis, Wheel, Connect, Disconnect };
   InputDevice device = InputDevice::Keyboard;
   Kind kind = Kind::Down;
   std::string control;  // key, button or axis name
-  float x = 0, y = 0;   // position, axis value (x) or wheel delta (y)
+  // Position, axis value (x), or wheel notches (x sideways, y up: one notch is 1).
+  float x = 0, y = 0;
   int touchId = 0;
 };
 
@@ -34,35 +41,67 @@ struct TouchState {
 
 class InputState {
  public:
+  // One wheel notch reads as this much scroll.
+  static constexpr float kWheelPerNotch = 120;
+  // Trigger axes count as pressed buttons from this value on.
+  static constexpr float kTriggerPressPoint = 0.5f;
+
   void Inject(InputEvent event) { queued_.push_back(std::move(event)); }
-  // Step 1 of the frame: clears the this-frame state and applies the queued events.
+  // Step 1 of the frame: keeps the state before it (the *LastFrame queries), clears the
+  // this-frame state and applies the queued events.
   void BeginFrame();
 
   bool IsPressed(InputDevice device, const std::string& control) const;
   bool WasPressedThisFrame(InputDevice device, const std::string& control) const;
   bool WasReleasedThisFrame(InputDevice device, const std::string& control) const;
+  // Held at the end of the previous frame.
+  bool IsPressedLastFrame(InputDevice device, const std::string& control) const;
   // Any key, mouse button, gamepad button or touch went down this frame.
   bool AnyPressedThisFrame() const { return !pressedThisFrame_.empty(); }
+  bool AnyPressedThisFrame(InputDevice device) const;
   float Axis(const std::string& name) const;
+  float AxisLastFrame(const std::string& name) const;
   Vector2 mousePosition() const { return mousePosition_; }
-  float mouseWheel() const { return wheel_; }
+  // How far the mouse moved this frame (warps excluded).
+  Vector2 mouseDelta() const { return mouseDelta_; }
+  // Vertical wheel scroll this frame, kWheelPerNotch a notch (up positive).
+  float mouseWheel() const { return wheel_.y; }
+  Vector2 mouseScroll() const { return wheel_; }
   const std::vector<TouchState>& touches() const { return touches_; }
-  // Device of the last event applied.
+  // Device of the last event that showed a person using it (not a stick resting in its
+  // dead zone, a move to the same spot, or a hot-plug).
   InputDevice lastDevice() const { return lastDevice_; }
   bool HasAnyInput() const { return anyInput_; }
+
+  // Keyboard: always; mouse: unless on a phone; gamepad: while one is plugged in (or
+  // after injected gamepad input); touch: on a phone or once a touch arrived.
+  bool IsDevicePresent(InputDevice device) const;
+  int connectedGamepads() const { return gamepads_; }
+
+  // Puts the pointer somewhere at once, without counting as movement (the device layer
+  // moves the system pointer to match).
+  void WarpMouse(Vector2 position) { mousePosition_ = position; }
 
  private:
   static std::string Key(InputDevice device, const std::string& control);
   void Apply(const InputEvent& e);
+  void ApplyTouch(InputEvent::Kind kind, int id, Vector2 at);
+  void ApplyMouseAsTouch(const InputEvent& e);
+  void Press(const std::string& key);
+  void Release(const std::string& key);
+  void ReleaseGamepad();
+  void Used(InputDevice device);
 
   std::vector<InputEvent> queued_;
-  std::set<std::string> pressed_, pressedThisFrame_, releasedThisFrame_;
-  std::map<std::string, float> axes_;
-  Vector2 mousePosition_;
-  float wheel_ = 0;
+  std::set<std::string> pressed_, pressedLastFrame_, pressedThisFrame_, releasedThisFrame_;
+  std::map<std::string, float> axes_, axesLastFrame_;
+  Vector2 mousePosition_, mouseDelta_, wheel_;
   std::vector<TouchState> touches_;
   InputDevice lastDevice_ = InputDevice::Keyboard;
   bool anyInput_ = false;
+  int gamepads_ = 0;
+  bool gamepadInjected_ = false;
+  bool touchSeen_ = false;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* LaunchOptions::Usage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS]\n";
+         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +48,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--mobile") {
+      o.mobile = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -8,6 +8,7 @@
 //   --dump-state FILE   writes the loaded scenes' object tree as JSON before quitting
 //   --script FILE       timed input and commands (InputScript.h)
 //   --scene ADDRESS     starts in this scene instead of the game's first scene
+//   --mobile            the platform reports a phone (Platform::SimulatePhone)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ namespace engine {
 struct LaunchOptions {
   bool headless = false;
   bool help = false;
+  bool mobile = false;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::optional<std::string> dataDir;
