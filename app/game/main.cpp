@@ -16,8 +16,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/TestScenes.h"
+#include "engine/input/InputDevices.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 
 namespace {
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
 
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
+  if (options.mobile) engine::Platform::SimulatePhone();
 
   std::optional<engine::InputScript> script;
   if (options.script) {
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
   engine::EngineConfig config;
   config.headless = options.headless;
   engine::Engine engine(config);
+  engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());

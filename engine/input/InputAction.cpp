@@ -146,14 +146,19 @@ std::optional<InputControl> InputAction::activeControl() const {
   if (!in) return std::nullopt;
   const InputControl* best = nullptr;
   float bestActuation = 0;
-  for (const auto& b : bindings_)
-    for (const auto& c : b.controls) {
-      const float a = c.Actuation(*in);
+  for (const auto& b : bindings_) {
+    // A composite's part is active only while it moves the value: S held with W is not.
+    const Vector2 v = b.composite2D ? Value(b, *in) : Vector2{};
+    const bool counts[4] = {v.y > 0, v.y < 0, v.x<0, v.x> 0};
+    for (std::size_t i = 0; i < b.controls.size(); ++i) {
+      if (b.composite2D && !counts[i]) continue;
+      const float a = b.controls[i].Actuation(*in);
       if (a > bestActuation) {
         bestActuation = a;
-        best = &c;
+        best = &b.controls[i];
       }
     }
+  }
   if (!best) return std::nullopt;
   return *best;
 }
