@@ -37,6 +37,8 @@ TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
   EXPECT_EQ(o->seed, 42u);
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->dumpState, "out.json");
+  EXPECT_FALSE(o->mobile);
+  EXPECT_TRUE(LaunchOptions::Parse({"--mobile"}, error)->mobile);
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames", "-1"},
                                                                {"--frames", "3x"},
