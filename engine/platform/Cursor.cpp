@@ -34,7 +34,9 @@ void ReplaceSdlCursor(SDL_Cursor* next) {
 
 bool Cursor::SetImage(int width, int height, const std::vector<std::uint8_t>& rgba, Vector2 hotspot) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
-  if (!(hotspot.x >= 0 && hotspot.y >= 0 && hotspot.x < width && hotspot.y < height)) return false;
+  if (!(hotspot.x >= 0 && hotspot.y >= 0 && hotspot.x < static_cast<float>(width) &&
+        hotspot.y < static_cast<float>(height)))
+    return false;
   CursorState& s = State();
   s.custom = true;
   s.hotspot = hotspot;
