@@ -105,6 +105,41 @@ TEST_F(DeviceTest, WindowEventsBecomeFocusPauseResizeAndQuit) {
   EXPECT_TRUE(engine_.HasQuit());
 }
 
+TEST_F(DeviceTest, AControllerPluggedInIsReadAndReleasedWhenPulledOut) {
+  // The dummy window never has focus, and SDL drops pad input of unfocused windows.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  Step();
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.name = "test pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(index);
+  Step();
+  EXPECT_EQ(in().connectedGamepads(), 1);
+  SDL_Joystick* joy = SDL_JoystickFromInstanceID(instance);
+  ASSERT_NE(joy, nullptr) << "the device layer opened the pad";
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
+  Step();
+  EXPECT_TRUE(in().WasPressedThisFrame(InputDevice::Gamepad, "buttonSouth"));
+  EXPECT_FLOAT_EQ(in().Axis("leftStickY"), 1.0f);
+  EXPECT_EQ(in().lastDevice(), InputDevice::Gamepad);
+
+  SDL_JoystickDetachVirtual(index);
+  Step();
+  EXPECT_EQ(in().connectedGamepads(), 0);
+  EXPECT_TRUE(in().WasReleasedThisFrame(InputDevice::Gamepad, "buttonSouth"));
+  EXPECT_FLOAT_EQ(in().Axis("leftStickY"), 0.0f);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 TEST_F(DeviceTest, NothingIsReadWithoutAWindow) {
   engine::SetNativeWindow(nullptr);
   SDL_Event key{};
