@@ -24,7 +24,7 @@ TEST(InputSystem, CursorImageComesFromTheSpritesRect) {
   auto tex = std::make_shared<engine::Texture2D>();
   tex->width = 8;
   tex->height = 8;
-  tex->pixels.assign(8 * 8 * 4, 200);
+  tex->pixels.assign(std::size_t{8} * 8 * 4, 200);
   engine::Sprite sprite;
   sprite.texture = tex;
   sprite.rect = {2, 2, 4, 4};

@@ -100,7 +100,7 @@ TEST_F(DisplayTest, ThePhoneIsPhoneShapedWithASafeAreaAndADensity) {
 }
 
 TEST_F(DisplayTest, CursorKeepsItsStateAndRefusesBrokenImages) {
-  const std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+  const std::vector<std::uint8_t> px(std::size_t{4} * 4 * 4, 255);
   EXPECT_FALSE(engine::Cursor::SetImage(4, 4, std::vector<std::uint8_t>(10), {0, 0}));
   EXPECT_FALSE(engine::Cursor::SetImage(0, 4, {}, {0, 0}));
   EXPECT_FALSE(engine::Cursor::SetImage(4, 4, px, {4, 0})) << "hotspot outside";
