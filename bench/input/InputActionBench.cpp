@@ -16,7 +16,8 @@ void BM_ReadActionsPerFrame(benchmark::State& state) {
   engine::Engine engine;
   std::vector<std::unique_ptr<engine::InputAction>> actions;
   for (int i = 0; i < state.range(0); ++i) {
-    auto& a = *actions.emplace_back(std::make_unique<engine::InputAction>("a" + std::to_string(i)));
+    auto& a = *actions.emplace_back(
+        std::make_unique<engine::InputAction>(std::string("a").append(std::to_string(i))));
     if (i % 2 == 0) {
       a.AddMoveBindings();
     } else {

@@ -16,11 +16,6 @@ bool IsTrigger(const std::string& control) { return control == "leftTrigger" || 
 
 }  // namespace
 
-std::string InputState::Key(InputDevice device, const std::string& control) {
-  static const char* names[] = {"keyboard/", "mouse/", "gamepad/", "touch/"};
-  return names[static_cast<int>(device)] + control;
-}
-
 void InputState::BeginFrame() {
   pressedLastFrame_ = pressed_;
   axesLastFrame_ = axes_;
@@ -40,36 +35,39 @@ void InputState::Used(InputDevice device) {
   anyInput_ = true;
 }
 
-void InputState::Press(const std::string& key) {
-  if (pressed_.insert(key).second) pressedThisFrame_.insert(key);
+void InputState::Press(InputDevice device, const std::string& control) {
+  if (pressed_.emplace(device, control).second) pressedThisFrame_.emplace(device, control);
 }
 
-void InputState::Release(const std::string& key) {
-  if (pressed_.erase(key)) releasedThisFrame_.insert(key);
+void InputState::Release(InputDevice device, const std::string& control) {
+  auto it = pressed_.find(ControlView{device, control});
+  if (it == pressed_.end()) return;
+  releasedThisFrame_.insert(*it);
+  pressed_.erase(it);
 }
 
 void InputState::ReleaseGamepad() {
-  const std::string prefix = Key(InputDevice::Gamepad, "");
   std::vector<std::string> held;
-  for (const auto& k : pressed_)
-    if (k.starts_with(prefix)) held.push_back(k);
-  for (const auto& k : held) Release(k);
+  for (const auto& [device, control] : pressed_)
+    if (device == InputDevice::Gamepad) held.push_back(control);
+  for (const auto& c : held) Release(InputDevice::Gamepad, c);
   axes_.clear();
 }
 
 void InputState::ApplyTouch(InputEvent::Kind kind, int id, Vector2 at) {
   touchSeen_ = true;
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const TouchState& t) { return t.id == id; });
-  const std::string key = Key(InputDevice::Touch, kPrimaryTouch);
+  const std::string key = kPrimaryTouch;
+  const InputDevice touch = InputDevice::Touch;
   switch (kind) {
     case InputEvent::Kind::Down:
       if (it == touches_.end()) {
         touches_.push_back({id, at, at, true, false});
-        Press(key);
+        Press(touch, key);
       } else if (it->ended) {
         // Lifted and put down again within one frame: a new touch on the same id.
         *it = {id, at, at, true, false};
-        Press(key);
+        Press(touch, key);
       }
       break;
     case InputEvent::Kind::Move:
@@ -80,7 +78,7 @@ void InputState::ApplyTouch(InputEvent::Kind kind, int id, Vector2 at) {
         it->position = at;
         it->ended = true;
         if (std::none_of(touches_.begin(), touches_.end(), [](const TouchState& t) { return !t.ended; }))
-          Release(key);
+          Release(touch, key);
       }
       break;
     default: break;
@@ -126,14 +124,13 @@ void InputState::Apply(const InputEvent& e) {
     }
     gamepadInjected_ = true;
   }
-  const std::string key = Key(e.device, e.control);
   switch (e.kind) {
     case InputEvent::Kind::Down:
-      Press(key);
+      Press(e.device, e.control);
       Used(e.device);
       break;
     case InputEvent::Kind::Up:
-      Release(key);
+      Release(e.device, e.control);
       Used(e.device);
       break;
     case InputEvent::Kind::Move: {
@@ -149,8 +146,8 @@ void InputState::Apply(const InputEvent& e) {
       axes_[e.control] = v;
       if (std::fabs(v) >= kAxisUseThreshold) Used(e.device);
       if (IsTrigger(e.control)) {
-        if (v >= kTriggerPressPoint) Press(key);
-        else Release(key);
+        if (v >= kTriggerPressPoint) Press(e.device, e.control);
+        else Release(e.device, e.control);
       }
       break;
     }
@@ -163,28 +160,27 @@ void InputState::Apply(const InputEvent& e) {
   }
 }
 
-bool InputState::IsPressed(InputDevice d, const std::string& c) const {
-  return pressed_.count(Key(d, c)) != 0;
+bool InputState::IsPressed(InputDevice d, std::string_view c) const {
+  return pressed_.count(ControlView{d, c}) != 0;
 }
-bool InputState::WasPressedThisFrame(InputDevice d, const std::string& c) const {
-  return pressedThisFrame_.count(Key(d, c)) != 0;
+bool InputState::WasPressedThisFrame(InputDevice d, std::string_view c) const {
+  return pressedThisFrame_.count(ControlView{d, c}) != 0;
 }
-bool InputState::WasReleasedThisFrame(InputDevice d, const std::string& c) const {
-  return releasedThisFrame_.count(Key(d, c)) != 0;
+bool InputState::WasReleasedThisFrame(InputDevice d, std::string_view c) const {
+  return releasedThisFrame_.count(ControlView{d, c}) != 0;
 }
-bool InputState::IsPressedLastFrame(InputDevice d, const std::string& c) const {
-  return pressedLastFrame_.count(Key(d, c)) != 0;
+bool InputState::IsPressedLastFrame(InputDevice d, std::string_view c) const {
+  return pressedLastFrame_.count(ControlView{d, c}) != 0;
 }
 bool InputState::AnyPressedThisFrame(InputDevice device) const {
-  const std::string prefix = Key(device, "");
   return std::any_of(pressedThisFrame_.begin(), pressedThisFrame_.end(),
-                     [&](const std::string& k) { return k.starts_with(prefix); });
+                     [&](const Control& c) { return c.first == device; });
 }
-float InputState::Axis(const std::string& name) const {
+float InputState::Axis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }
-float InputState::AxisLastFrame(const std::string& name) const {
+float InputState::AxisLastFrame(std::string_view name) const {
   auto it = axesLastFrame_.find(name);
   return it == axesLastFrame_.end() ? 0.0f : it->second;
 }

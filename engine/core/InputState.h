@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -51,16 +53,16 @@ class InputState {
   // this-frame state and applies the queued events.
   void BeginFrame();
 
-  bool IsPressed(InputDevice device, const std::string& control) const;
-  bool WasPressedThisFrame(InputDevice device, const std::string& control) const;
-  bool WasReleasedThisFrame(InputDevice device, const std::string& control) const;
+  bool IsPressed(InputDevice device, std::string_view control) const;
+  bool WasPressedThisFrame(InputDevice device, std::string_view control) const;
+  bool WasReleasedThisFrame(InputDevice device, std::string_view control) const;
   // Held at the end of the previous frame.
-  bool IsPressedLastFrame(InputDevice device, const std::string& control) const;
+  bool IsPressedLastFrame(InputDevice device, std::string_view control) const;
   // Any key, mouse button, gamepad button or touch went down this frame.
   bool AnyPressedThisFrame() const { return !pressedThisFrame_.empty(); }
   bool AnyPressedThisFrame(InputDevice device) const;
-  float Axis(const std::string& name) const;
-  float AxisLastFrame(const std::string& name) const;
+  float Axis(std::string_view name) const;
+  float AxisLastFrame(std::string_view name) const;
   Vector2 mousePosition() const { return mousePosition_; }
   // How far the mouse moved this frame (warps excluded).
   Vector2 mouseDelta() const { return mouseDelta_; }
@@ -83,18 +85,31 @@ class InputState {
   void WarpMouse(Vector2 position) { mousePosition_ = position; }
 
  private:
-  static std::string Key(InputDevice device, const std::string& control);
+  // Held controls by device and name; looked up by name views, so reads never allocate.
+  using Control = std::pair<InputDevice, std::string>;
+  using ControlView = std::pair<InputDevice, std::string_view>;
+  struct ControlLess {
+    using is_transparent = void;
+    static ControlView View(const Control& c) { return {c.first, c.second}; }
+    static ControlView View(const ControlView& c) { return c; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return View(a) < View(b);
+    }
+  };
+  using ControlSet = std::set<Control, ControlLess>;
+
   void Apply(const InputEvent& e);
   void ApplyTouch(InputEvent::Kind kind, int id, Vector2 at);
   void ApplyMouseAsTouch(const InputEvent& e);
-  void Press(const std::string& key);
-  void Release(const std::string& key);
+  void Press(InputDevice device, const std::string& control);
+  void Release(InputDevice device, const std::string& control);
   void ReleaseGamepad();
   void Used(InputDevice device);
 
   std::vector<InputEvent> queued_;
-  std::set<std::string> pressed_, pressedLastFrame_, pressedThisFrame_, releasedThisFrame_;
-  std::map<std::string, float> axes_, axesLastFrame_;
+  ControlSet pressed_, pressedLastFrame_, pressedThisFrame_, releasedThisFrame_;
+  std::map<std::string, float, std::less<>> axes_, axesLastFrame_;
   Vector2 mousePosition_, mouseDelta_, wheel_;
   std::vector<TouchState> touches_;
   InputDevice lastDevice_ = InputDevice::Keyboard;

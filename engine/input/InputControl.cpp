@@ -75,7 +75,8 @@ Vector2 Clamped(Vector2 v) {
 }
 
 Vector2 Stick(const InputState& in, const std::string& name, bool lastFrame) {
-  const std::string x = name + "X", y = name + "Y";
+  const bool left = name == "leftStick";
+  const std::string_view x = left ? "leftStickX" : "rightStickX", y = left ? "leftStickY" : "rightStickY";
   return lastFrame ? Vector2{in.AxisLastFrame(x), in.AxisLastFrame(y)} : Vector2{in.Axis(x), in.Axis(y)};
 }
 
@@ -112,7 +113,7 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
         c.device = InputDevice::Keyboard;
         c.kind = ControlKind::Button;
         c.name = std::string(key);
-        c.path = "<Keyboard>/" + c.name;
+        c.path = std::string("<Keyboard>/").append(c.name);
         return c;
       }
     }
@@ -136,7 +137,8 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
   if (!k) return std::nullopt;
   c.kind = k->kind;
   c.name = std::string(k->stateName);
-  c.path = "<" + std::string(canonicalDevice) + ">/" + std::string(k->pathName);
+  // Appended piece by piece: GCC 12 misreads "<" + string + ... as an overlapping copy.
+  c.path.append("<").append(canonicalDevice).append(">/").append(k->pathName);
   return c;
 }
 
