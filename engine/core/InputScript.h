@@ -5,7 +5,8 @@
 // start ("1.5s": the first frame at or after it). Lines run in file order once due.
 //
 //   key down|up NAME                 keyboard key ("space", "escape", "a")
-//   mouse move X Y | mouse down|up left|right|middle | mouse wheel DY (notches, up positive)
+//   mouse move X Y (screen pixels, origin bottom-left) | mouse down|up left|right|middle
+//   mouse wheel DY (notches, up positive)
 //   gamepad down|up BUTTON | gamepad axis NAME VALUE | gamepad connect|disconnect
 //   touch down|move|up ID X Y
 //   focus true|false                 application focus notification

@@ -22,8 +22,10 @@ namespace {
 class Pump {
  public:
   ~Pump() {
+    // After an SDL_Quit the pads are already gone with the subsystem.
+    if (!controllersUp_ || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
-    if (controllersUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
   void Poll(Engine& engine) {
