@@ -79,7 +79,7 @@ void AudioSource::UnPause() {
   if (int v = VoiceIfAny(); v >= 0) AudioEngine::TryCurrent()->Resume(v);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!clip) return;
   const int v = Voice();
   if (v < 0) return;

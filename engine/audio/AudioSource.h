@@ -46,7 +46,7 @@ class AudioSource : public Behaviour {
   void Pause();
   void UnPause();
   // The clip on a voice of its own at volume x volumeScale; earlier one-shots keep playing.
-  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
   // The main clip is playing (not paused, not at its end); one-shots do not count.
   bool isPlaying() const;
 

@@ -54,7 +54,7 @@ void SFXController::Dispose() {
   _soundCooldowns.clear();
 }
 
-void SFXController::Play(Clip audioClip, float volume, float pitch) {
+void SFXController::Play(const Clip& audioClip, float volume, float pitch) {
   if (!audioClip) return;
   if (IsCoolingDown(audioClip->name)) return;
   engine::AudioSource* source = _soundPool.GetSource();

@@ -28,7 +28,7 @@ class SFXController {
   SFXController& operator=(const SFXController&) = delete;
 
   // A blocked clip is dropped silently (the path of SoundManager::PlaySFX).
-  void Play(Clip audioClip, float volume, float pitch);
+  void Play(const Clip& audioClip, float volume, float pitch);
   // Pitch 1; a blocked clip logs "SFX cooldown... : <name>".
   void Play(Clip audioClip, float volume);
   // By address: a blocked address logs; the address and the clip's name are both blocked after.

@@ -1,12 +1,15 @@
 // synth RECIPE.json OUT.wav: renders one sound recipe into a 16-bit mono WAV file.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
 #include "app/tools/synth/Synth.h"
 #include "engine/audio/WavWriter.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: synth RECIPE.json OUT.wav\n", stderr);
     return 2;
@@ -32,4 +35,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "synth: %s\n", e.what());
+    return 1;
+  }
 }
