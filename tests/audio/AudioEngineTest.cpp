@@ -6,14 +6,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WavDecoder.h"
 #include "engine/platform/Log.h"
 #include "tests/audio/AudioTestClips.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioBackendKind;
 using engine::AudioEngine;
@@ -133,6 +137,25 @@ TEST_F(AudioEngineTest, DestroyedSourceFreesItsVoice) {
   audio.ClearCapture();
   engine.RunFrames(1);
   EXPECT_EQ(audiotest::Peak(audio.captured(), 0, kFrame), 0.0f);
+}
+
+TEST_F(AudioEngineTest, CaptureWritesAWavThatReadsBack) {
+  AudioSource& s = Source();
+  s.SetClip(audiotest::Sine("tone", 0.5f, 480.0f, 0.5f));
+  s.Play();
+  engine.RunFrames(6);
+  TempFolder folder;
+  const auto path = folder.path() / "capture.wav";
+  ASSERT_TRUE(audio.WriteCapture(path));
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto clip = engine::WavDecoder::Decode(bytes.data(), bytes.size(), "capture");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->channels, 2);
+  EXPECT_EQ(clip->frequency, 48000);
+  ASSERT_EQ(clip->samples.size(), audio.captured().size());
+  for (std::size_t i = 0; i < clip->samples.size(); i += 97)
+    ASSERT_NEAR(clip->samples[i], audio.captured()[i], 1.0f / 16384) << i;
 }
 
 TEST(AudioDeviceTest, MissingOutputFallsBackToTheNullBackend) {
