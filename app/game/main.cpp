@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputScript.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "game/Sound/GameAudioMixer.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ int main(int argc, char** argv) {
   engine::Engine engine(config);
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
+  Velkor::RegisterGameAudioMixer();
+  // Sound goes to the device in a windowed run; headless runs (and a machine without a
+  // sound card) mix on the frame clock without output.
+  engine::AudioEngine audio(
+      engine, options.headless ? engine::AudioBackendKind::Null : engine::AudioBackendKind::Device);
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {
