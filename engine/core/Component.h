@@ -14,7 +14,7 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -42,6 +42,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, cached for the per-frame reads
   bool pendingDestroy_ = false;
   bool freeing_ = false;
 };
