@@ -54,7 +54,7 @@ class Behaviour : public Component {
   CancellationToken GetCancellationTokenOnDestroy() const;
 
  protected:
-  Behaviour() = default;
+  Behaviour() { isBehaviour_ = true; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -130,5 +130,7 @@ struct HookTraits {
     static_cast<Behaviour&>(behaviour).hooks_ = Of<T>();
   }
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void World::SyncLive(Behaviour& b) {
 void World::ReconcileSubtree(GameObject& g) {
   Ref<GameObject> self(&g);
   for (std::size_t i = 0; i < g.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(g.components_[i].get())) Reconcile(*b);
+    if (auto* b = g.components_[i]->AsBehaviour()) Reconcile(*b);
     if (!self) return;
   }
   std::vector<Ref<GameObject>> children;
@@ -127,7 +127,7 @@ void World::OnHierarchyChanged(GameObject& root) {
     GameObject* g = r.Get();
     if (!g || g->activeInHierarchy_) continue;
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutines(*b);
+      if (auto* b = c->AsBehaviour()) StopRoutines(*b);
   }
 }
 
@@ -137,14 +137,14 @@ void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObje
   std::vector<Ref<Behaviour>> targets;
   for (GameObject* g : subtree)
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) targets.emplace_back(b);
+      if (auto* b = c->AsBehaviour(); b && b->awoken_) targets.emplace_back(b);
   for (auto& r : targets)
     if (Behaviour* b = r.Get()) Guard(*b, "OnTransformParentChanged", [&] { b->OnTransformParentChanged(); });
   std::vector<Ref<Behaviour>> parents;
   for (GameObject* p : {oldParent, newParent}) {
     if (!p) continue;
     for (auto& c : p->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) parents.emplace_back(b);
+      if (auto* b = c->AsBehaviour(); b && b->awoken_) parents.emplace_back(b);
   }
   for (auto& r : parents)
     if (Behaviour* b = r.Get())
@@ -174,7 +174,7 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
 }
 
 void World::OnComponentAttached(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.AsBehaviour();
   if (!b) return;
   b->executionOrder_ = b->ExecutionOrder();
   behaviours_.Add(*b, false);
@@ -265,7 +265,7 @@ void World::Wake(const std::vector<Ref<GameObject>>& objects) {
     GameObject* g = r.Get();
     if (!g || g->dormant_) continue;
     for (std::size_t i = 0; i < g->components_.size() && r; ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Reconcile(*b);
+      if (auto* b = g->components_[i]->AsBehaviour()) Reconcile(*b);
   }
 }
 
@@ -278,7 +278,7 @@ void World::RequestDestroy(GameObject& g) {
 }
 
 void World::RequestDestroy(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) {
+  if (&c == c.transform_) {  // the object's own transform
     Log::Error(fmt::format("Destroying the Transform of '{}' is not allowed; destroy the game object instead",
                            c.gameObject().name()));
     return;
@@ -302,14 +302,12 @@ void World::RunDeferredDestruction() {
     destroyObjects_.clear();
     destroyComponents_.clear();
     std::vector<GameObject*> batch;
+    batch.reserve(objects.size());
     for (auto& r : objects)
       if (GameObject* g = r.Get()) {
-        std::vector<GameObject*> sub;
-        CollectSubtree(*g, sub);
-        for (GameObject* s : sub) {
-          s->destroying_ = true;
-          batch.push_back(s);
-        }
+        const std::size_t from = batch.size();
+        CollectSubtree(*g, batch);
+        for (std::size_t i = from; i < batch.size(); ++i) batch[i]->destroying_ = true;
       }
     std::vector<Component*> lone;
     for (auto& r : components)
@@ -330,9 +328,9 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
     std::vector<Behaviour*> out;
     for (std::size_t i = from; i < objs.size(); ++i)
       for (auto& c : objs[i]->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (auto* b = c->AsBehaviour()) out.push_back(b);
     for (Component* c : extra)
-      if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+      if (auto* b = c->AsBehaviour()) out.push_back(b);
     return out;
   };
   std::size_t done = 0;
@@ -407,8 +405,9 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
 void World::FreeObjects(const std::vector<GameObject*>& objects) {
   for (GameObject* g : objects) objects_[g->objectSlot_].reset();
   liveObjects_ -= objects.size();
-  // Amortised O(1) per object: one pass once the holes outnumber the live objects.
-  if ((objects_.size() - liveObjects_) * 2 < objects_.size()) return;
+  // Amortised O(1) per object: one pass once the holes are twice the live objects
+  // (a hole costs a skipped null in a query; a pass touches every live object).
+  if (objects_.size() - liveObjects_ < 2 * liveObjects_ + 64) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     if (!objects_[i]) continue;
