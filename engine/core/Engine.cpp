@@ -38,7 +38,7 @@ Scheduler& CurrentScheduler() { return Engine::Current().scheduler(); }
 
 void ReportTaskFailure(std::exception_ptr error) {
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const OperationCanceledException&) {
     // Cancellation is how a task ends early; nothing to report.
   } catch (const std::exception& e) {
