@@ -27,6 +27,7 @@ BENCHMARK(BM_FrameLoop)->Arg(1000)->Arg(10000);
 void BM_HandleLookup(benchmark::State& state) {
   engine::Engine engine;
   std::vector<engine::Ref<Mover>> refs;
+  refs.reserve(4096);
   for (int i = 0; i < 4096; ++i) refs.emplace_back(&engine::GameObject::Create("m").AddComponent<Mover>());
   std::size_t i = 0;
   for (auto _ : state) {

@@ -122,6 +122,7 @@ TEST(PhaseLists, DestroyingManyChildrenKeepsTheSiblingsInOrder) {
   engine::Engine e;
   GameObject& parent = GameObject::Create("parent");
   std::vector<GameObject*> children;
+  children.reserve(20);
   for (int i = 0; i < 20; ++i)
     children.push_back(&GameObject::Create(std::to_string(i), &parent.transform()));
   for (int i = 0; i < 20; i += 3) engine::Destroy(children[static_cast<std::size_t>(i)]);
