@@ -1,9 +1,17 @@
-# halcy_library(<target> DEPS <targets...>)
-# A library made of every .cpp below the calling folder; an interface library while it has none.
+# halcy_library(<target> [SOURCES <files...>] [EXCLUDE <files...>] DEPS <targets...>)
+# A library made of every .cpp below the calling folder (or of SOURCES alone, less those in
+# EXCLUDE, so one folder can hold two layers); an interface library while it has none.
 # Headers are included by their path from the repository root ("engine/platform/Log.h").
 function(halcy_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  foreach(skip ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${skip})
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

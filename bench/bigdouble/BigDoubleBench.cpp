@@ -36,6 +36,19 @@ const std::vector<BigDouble>& Bigs() {
   return values;
 }
 
+// Exponents spread over 0..300, as stored balances and late-stage stats are.
+const std::vector<BigDouble>& WideBigs() {
+  static const std::vector<BigDouble> values = [] {
+    std::mt19937_64 g(43);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int64_t> power(0, 300);
+    std::vector<BigDouble> v;
+    for (size_t i = 0; i < kCount; ++i) v.emplace_back(mantissa(g), power(g));
+    return v;
+  }();
+  return values;
+}
+
 template <class T, class Op>
 void RunBinary(benchmark::State& state, const std::vector<T>& values, Op op) {
   size_t i = 0;
@@ -99,8 +112,29 @@ void BigDouble_FormatCurrency(benchmark::State& s) {
   RunText(s, Bigs(), [](const BigDouble& v) { return v.ToStringCurrency(); });
 }
 
+void WideBigDouble_Add(benchmark::State& s) {
+  RunBinary(s, WideBigs(), [](const BigDouble& a, const BigDouble& b) { return a + b; });
+}
+void WideBigDouble_Compare(benchmark::State& s) {
+  RunBinary(s, WideBigs(), [](const BigDouble& a, const BigDouble& b) { return a < b; });
+}
+void WideBigDouble_ToString(benchmark::State& s) {
+  RunText(s, WideBigs(), [](const BigDouble& v) { return v.ToString(); });
+}
+void WideBigDouble_FormatGrouped(benchmark::State& s) {
+  RunText(s, WideBigs(), [](const BigDouble& v) { return v.ToString("#,##0"); });
+}
+void WideBigDouble_FormatCurrency(benchmark::State& s) {
+  RunText(s, WideBigs(), [](const BigDouble& v) { return v.ToStringCurrency(); });
+}
+
 }  // namespace
 
+BENCHMARK(WideBigDouble_Add);
+BENCHMARK(WideBigDouble_Compare);
+BENCHMARK(WideBigDouble_ToString);
+BENCHMARK(WideBigDouble_FormatGrouped);
+BENCHMARK(WideBigDouble_FormatCurrency);
 BENCHMARK(Double_Add);
 BENCHMARK(BigDouble_Add);
 BENCHMARK(Double_Multiply);

@@ -28,6 +28,7 @@ void BM_StageSheetSum(benchmark::State& state) {
   const StatBase overclock = FilledSheet(0.25, false);
   const StatBase commonModule = FilledSheet(2.0, false);
   std::vector<StatBase> weapons;
+  weapons.reserve(kWeaponSheets);
   for (int i = 0; i < kWeaponSheets; ++i) weapons.push_back(FilledSheet(0.01 * (i + 1), false));
 
   for (auto _ : state) {

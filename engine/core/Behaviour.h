@@ -2,7 +2,9 @@
 // A component with lifecycle hooks and an enabled flag. The World calls the hooks;
 // FrameLoop.h documents when. Every hook call is guarded: a throwing hook is logged
 // and the frame goes on.
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CancellationToken.h"
@@ -16,6 +18,15 @@ namespace detail {
 std::vector<std::shared_ptr<RoutineRun>>& RoutinesOf(Behaviour& b);
 RoutineHandle StartRun(Routine routine, Behaviour* owner, std::vector<std::shared_ptr<RoutineRun>>& list);
 }  // namespace detail
+
+// The per-frame hooks a behaviour type overrides; the World visits a behaviour only in
+// the phases whose hook it has.
+enum HookMask : std::uint8_t {
+  kHookFixedUpdate = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kHookAllFrames = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
+};
 
 class Behaviour : public Component {
  public:
@@ -43,7 +54,7 @@ class Behaviour : public Component {
   CancellationToken GetCancellationTokenOnDestroy() const;
 
  protected:
-  Behaviour() = default;
+  Behaviour() { isBehaviour_ = true; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -62,6 +73,8 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend struct HookTraits;
+  friend class PhaseList;
   friend std::vector<std::shared_ptr<detail::RoutineRun>>& detail::RoutinesOf(Behaviour& b);
   bool enabled_ = true;
   bool awoken_ = false;
@@ -70,7 +83,54 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool destroyHooked_ = false;
   int executionOrder_ = 0;
+  std::uint8_t hooks_ = kHookAllFrames;  // narrowed by AddComponent from the static type
+  std::uint32_t listSlots_[4] = {};      // places in the World's phase lists
   std::vector<std::shared_ptr<detail::RoutineRun>> routines_;
 };
+
+// Which frame hooks T overrides, read from the type at compile time. A hook that
+// cannot be named from here (a private override, an overload) counts as overridden,
+// so such a behaviour is always visited.
+struct HookTraits {
+  template <class T>
+  static constexpr std::uint8_t Of() {
+    return Bit<T>(FixedUpdateOf<T>(), kHookFixedUpdate) | Bit<T>(UpdateOf<T>(), kHookUpdate) |
+           Bit<T>(LateUpdateOf<T>(), kHookLateUpdate);
+  }
+
+ private:
+  using Hook = void (Behaviour::*)();
+  enum class Seen { Base, Other };
+  template <class T>
+  static constexpr std::uint8_t Bit(Seen seen, std::uint8_t bit) {
+    return seen == Seen::Base ? 0 : bit;
+  }
+  template <class T>
+  static constexpr Seen FixedUpdateOf() {
+    if constexpr (requires { &T::FixedUpdate; })
+      return std::is_same_v<decltype(&T::FixedUpdate), Hook> ? Seen::Base : Seen::Other;
+    else return Seen::Other;
+  }
+  template <class T>
+  static constexpr Seen UpdateOf() {
+    if constexpr (requires { &T::Update; })
+      return std::is_same_v<decltype(&T::Update), Hook> ? Seen::Base : Seen::Other;
+    else return Seen::Other;
+  }
+  template <class T>
+  static constexpr Seen LateUpdateOf() {
+    if constexpr (requires { &T::LateUpdate; })
+      return std::is_same_v<decltype(&T::LateUpdate), Hook> ? Seen::Base : Seen::Other;
+    else return Seen::Other;
+  }
+
+ public:
+  template <class T>
+  static void Mark(T& behaviour) {
+    static_cast<Behaviour&>(behaviour).hooks_ = Of<T>();
+  }
+};
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

@@ -8,13 +8,14 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -35,15 +36,21 @@ class Component : public Object {
   // A Destroy() is queued for the end of the frame.
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
+  // The component as a Behaviour, or null: a flag read, for the engine's own walks.
+  Behaviour* AsBehaviour();
+
  protected:
   Component() = default;
 
  private:
   friend class GameObject;
   friend class World;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, cached for the per-frame reads
   bool pendingDestroy_ = false;
   bool freeing_ = false;
+  bool isBehaviour_ = false;  // set by Behaviour's constructor
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ Scheduler& CurrentScheduler() { return Engine::Current().scheduler(); }
 
 void ReportTaskFailure(std::exception_ptr error) {
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const OperationCanceledException&) {
     // Cancellation is how a task ends early; nothing to report.
   } catch (const std::exception& e) {
@@ -52,6 +52,7 @@ void ReportTaskFailure(std::exception_ptr error) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   previous_ = g_current;
   g_current = this;
+  detail::currentTime = &time_;
   if (config_.contentDir.empty()) config_.contentDir = DefaultContentDir();
   if (config_.resourceDir.empty()) config_.resourceDir = DefaultResourceDir();
   RuntimeInitialize::Run(InitializePhase::StaticReset);
@@ -73,6 +74,7 @@ Engine::~Engine() {
   scheduler_->CancelAll();
   world_.reset();
   g_current = previous_;
+  detail::currentTime = previous_ ? &previous_->time_ : nullptr;
 }
 
 Engine& Engine::Current() {

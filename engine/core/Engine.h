@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -75,9 +76,22 @@ class Engine {
   int AddFocusListener(std::function<void(bool)> fn);
   int AddPauseListener(std::function<void(bool)> fn);
   void RemoveListener(int id);
+  // The same registrations held as connections that remove themselves.
+  [[nodiscard]] Connection ConnectQuit(std::function<void()> fn) {
+    return Scoped(AddQuitListener(std::move(fn)));
+  }
+  [[nodiscard]] Connection ConnectFocus(std::function<void(bool)> fn) {
+    return Scoped(AddFocusListener(std::move(fn)));
+  }
+  [[nodiscard]] Connection ConnectPause(std::function<void(bool)> fn) {
+    return Scoped(AddPauseListener(std::move(fn)));
+  }
 
  private:
   void RunSlot(FrameSlot slot);
+  Connection Scoped(int id) {
+    return Connection(alive_, [this, id] { RemoveListener(id); });
+  }
 
   EngineConfig config_;
   TimeState time_;
@@ -101,6 +115,8 @@ class Engine {
   bool quitting_ = false;
   bool hasQuit_ = false;
   Engine* previous_ = nullptr;
+  // Expires with the engine, so connections outliving it do nothing.
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // Application-level facade over the current engine.

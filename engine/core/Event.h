@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Connection.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -56,16 +57,21 @@ class Event {
     return id;
   }
 
+  // The same, held as a connection that removes the listener when it goes. It follows
+  // the listener list when the Event is moved, and does nothing once the Event is gone.
+  [[nodiscard]] Connection Connect(Listener listener) {
+    const int id = AddListener(std::move(listener));
+    if (id == 0) return {};
+    std::weak_ptr<State> weak = state_;
+    return Connection(state_, [weak, id] {
+      if (auto s = weak.lock(); s && !s->dead) RemoveFrom(*s, id);
+    });
+  }
+
   // False when no listener has that id (already removed, or never added).
   bool RemoveListener(int id) {
     if (!state_ || id <= 0) return false;
-    State& s = *state_;
-    for (std::size_t i = 0; i < s.slots.size(); ++i) {
-      if (s.slots[i].id != id) continue;
-      Drop(s, i);
-      return true;
-    }
-    return false;
+    return RemoveFrom(*state_, id);
   }
 
   void RemoveAllListeners() {
@@ -140,6 +146,15 @@ class Event {
   void Replace(std::shared_ptr<State> next) {
     if (state_) state_->dead = true;
     state_ = std::move(next);
+  }
+
+  static bool RemoveFrom(State& s, int id) {
+    for (std::size_t i = 0; i < s.slots.size(); ++i) {
+      if (s.slots[i].id != id) continue;
+      Drop(s, i);
+      return true;
+    }
+    return false;
   }
 
   static void Drop(State& s, std::size_t i) {

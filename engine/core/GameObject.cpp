@@ -34,6 +34,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.transform_ = transform_;
   components_.push_back(std::move(component));
   world_->OnComponentAttached(c);
 }

@@ -57,6 +57,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (std::is_base_of_v<Behaviour, T>) HookTraits::Mark(ref);
     Attach(std::move(owned));
     return ref;
   }
@@ -112,6 +113,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  friend class Scene;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
   template <class T>
@@ -134,7 +136,9 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   World* world_ = nullptr;
-  std::int64_t sequence_ = 0;  // creation order
+  std::int64_t sequence_ = 0;     // creation order
+  std::uint32_t objectSlot_ = 0;  // place in the World's object list
+  std::uint32_t rootSlot_ = 0;    // place among its scene's roots, one up; 0 when not a root
   std::vector<std::unique_ptr<Component>> components_;
   std::unique_ptr<CancellationTokenSource> destroyToken_;
 };

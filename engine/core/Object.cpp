@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 
 // Objects are made, destroyed and looked up on the main thread only (like every
 // scene object), so the table needs no lock and a lookup is two loads.
@@ -17,6 +14,16 @@ struct Table {
   std::vector<std::uint32_t> free;
   std::size_t live = 0;
   std::int64_t nextInstanceId = 1;
+  Table() {
+    detail::handleSlots = slots.data();
+    detail::handleSlotCount = static_cast<std::uint32_t>(slots.size());
+  }
+  ~Table() {
+    detail::handleSlots = nullptr;
+    detail::handleSlotCount = 0;
+  }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 };
 
 Table& TheTable() {
@@ -39,14 +46,6 @@ void Object::InvalidateHandles() {
   HandleTable::Release(slot_);
 }
 
-Object* HandleTable::Lookup(std::uint32_t slot, std::uint32_t generation) {
-  if (slot == 0) return nullptr;
-  Table& t = TheTable();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.generation == generation ? s.object : nullptr;
-}
-
 std::size_t HandleTable::LiveCount() {
   Table& t = TheTable();
   return t.live;
@@ -60,6 +59,8 @@ void HandleTable::Acquire(Object* object, std::uint32_t& slot, std::uint32_t& ge
   } else {
     slot = static_cast<std::uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    detail::handleSlots = t.slots.data();
+    detail::handleSlotCount = static_cast<std::uint32_t>(t.slots.size());
   }
   t.slots[slot].object = object;
   generation = t.slots[slot].generation;

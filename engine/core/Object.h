@@ -2,6 +2,7 @@
 // Base of everything a handle can point at (game objects and components).
 // Each object owns one slot in the process-wide handle table; destroying the object
 // bumps the slot's generation, so every Ref<T> to it reads null from then on.
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -35,11 +36,26 @@ class Object {
   bool destroyed_ = false;
 };
 
+namespace detail {
+struct HandleSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// A view of the table's storage, constant-initialised so a lookup is inline and safe
+// from any static initialiser; Object.cpp owns the storage and keeps the view current.
+inline const HandleSlot* handleSlots = nullptr;
+inline std::uint32_t handleSlotCount = 0;
+}  // namespace detail
+
 // The slot table behind Ref<T>. Slot 0 is never used, so a default Ref is null.
 // Main thread only, like the objects themselves.
 class HandleTable {
  public:
-  static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
+  static Object* Lookup(std::uint32_t slot, std::uint32_t generation) {
+    if (slot == 0 || slot >= detail::handleSlotCount) return nullptr;
+    const detail::HandleSlot& s = detail::handleSlots[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
   static std::size_t LiveCount();
 
  private:

@@ -17,7 +17,7 @@ namespace detail {
 namespace {
 std::string Describe(std::exception_ptr e) {
   try {
-    std::rethrow_exception(e);
+    std::rethrow_exception(std::move(e));
   } catch (const std::exception& ex) {
     return ex.what();
   } catch (...) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ class SceneManager {
 
   int AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
   void RemoveSceneLoadedListener(int id);
+  // The same, held as a connection that removes the listener when it goes.
+  [[nodiscard]] Connection ConnectSceneLoaded(std::function<void(Scene&, LoadSceneMode)> listener) {
+    const int id = AddSceneLoadedListener(std::move(listener));
+    return Connection(alive_, [this, id] { RemoveSceneLoadedListener(id); });
+  }
 
   // Frame step 10.
   void ApplyPending();
@@ -68,6 +74,7 @@ class SceneManager {
   std::map<int, std::function<void(Scene&, LoadSceneMode)>> listeners_;
   int nextListener_ = 1;
   bool activating_ = false;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

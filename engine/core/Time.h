@@ -21,21 +21,41 @@ struct TimeState {
   void BeginFrame(float realDelta);
 };
 
+namespace detail {
+// The running engine's clocks, kept here so the per-frame reads are inline loads.
+// The Engine sets it while it is the current one.
+inline TimeState* currentTime = nullptr;
+[[noreturn]] void NoEngineRunning();
+inline TimeState& CurrentTime() {
+  if (!currentTime) NoEngineRunning();
+  return *currentTime;
+}
+}  // namespace detail
+
 class Time {
  public:
   // Inside a physics step this reads the fixed step, as physics code expects.
-  static float deltaTime();
-  static float unscaledDeltaTime();
-  static double time();
-  static double unscaledTime();
-  static float fixedDeltaTime();
-  static double fixedTime();
-  static float timeScale();
+  static float deltaTime() {
+    const TimeState& t = detail::CurrentTime();
+    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+  }
+  static float unscaledDeltaTime() {
+    const TimeState& t = detail::CurrentTime();
+    return t.inFixedStep ? t.fixedDeltaTime : t.unscaledDeltaTime;
+  }
+  static double time() {
+    const TimeState& t = detail::CurrentTime();
+    return t.inFixedStep ? t.fixedTime : t.time;
+  }
+  static double unscaledTime() { return detail::CurrentTime().unscaledTime; }
+  static float fixedDeltaTime() { return detail::CurrentTime().fixedDeltaTime; }
+  static double fixedTime() { return detail::CurrentTime().fixedTime; }
+  static float timeScale() { return detail::CurrentTime().timeScale; }
   // Negative or NaN scales are refused (logged); 0 freezes scaled time.
   static void SetTimeScale(float scale);
-  static float maximumDeltaTime();
-  static std::int64_t frameCount();
-  static bool inFixedTimeStep();
+  static float maximumDeltaTime() { return detail::CurrentTime().maximumDeltaTime; }
+  static std::int64_t frameCount() { return detail::CurrentTime().frameCount; }
+  static bool inFixedTimeStep() { return detail::CurrentTime().inFixedStep; }
 };
 
 }  // namespace engine

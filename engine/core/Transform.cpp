@@ -75,7 +75,7 @@ void Transform::DetachFromParent() {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   } else if (g.scene_) {
-    std::erase(g.scene_->roots_, &g);
+    g.scene_->RemoveRoot(g);
   }
 }
 
@@ -97,7 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Scene* newScene = parent ? parent->gameObject().scene_ : g.scene_;
   if (!parent) {
     // A new root stays in its scene; a root that came from a prototype stays outside scenes.
-    if (newScene) newScene->roots_.push_back(&g);
+    if (newScene) newScene->AddRoot(g);
   } else {
     parent_ = parent;
     parent->children_.push_back(this);
@@ -137,22 +137,22 @@ Matrix4x4 Transform::localToWorldMatrix() const {
   return m;
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+Vector3 Transform::ParentedPosition() const {
+  return parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
 }
 
-void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+void Transform::SetParentedPosition(Vector3 p) {
+  localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint3x4(p);
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::ParentedRotation() const {
   Quaternion q = localRotation_;
   for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
   return q;
 }
 
-void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+void Transform::SetParentedRotation(Quaternion q) {
+  localRotation_ = Quaternion::Inverse(parent_->rotation()) * q;
 }
 
 Vector3 Transform::lossyScale() const {

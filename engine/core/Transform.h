@@ -40,10 +40,17 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
 
-  Vector3 position() const;
-  void SetPosition(Vector3 p);
-  Quaternion rotation() const;
-  void SetRotation(Quaternion q);
+  // Roots (most moving objects) read and write their local values directly.
+  Vector3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
+  void SetPosition(Vector3 p) {
+    if (parent_) SetParentedPosition(p);
+    else localPosition_ = p;
+  }
+  Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
+  void SetRotation(Quaternion q) {
+    if (parent_) SetParentedRotation(q);
+    else localRotation_ = q;
+  }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   Vector3 lossyScale() const;
   void SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -71,9 +78,14 @@ class Transform : public Component {
   friend class GameObject;
   friend class World;
   void DetachFromParent();
+  Vector3 ParentedPosition() const;
+  void SetParentedPosition(Vector3 p);
+  Quaternion ParentedRotation() const;
+  void SetParentedRotation(Quaternion q);
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool pruneChildren_ = false;  // some children die in the running teardown
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3(1, 1, 1);

@@ -3,6 +3,7 @@
 // routines `co_await WaitForSeconds(0.5f)`; both end up as a WaitSpec that the
 // Scheduler polls at its phase of the frame.
 #include <functional>
+#include <utility>
 
 #include "engine/core/CancellationToken.h"
 
@@ -32,24 +33,24 @@ struct WaitSpec {
 namespace Tasks {
 // Resumes in the next frame's update phase.
 inline WaitSpec NextFrame(CancellationToken token = {}) {
-  return {WaitSpec::Kind::NextFrame, 0, DelayType::DeltaTime, {}, token};
+  return {WaitSpec::Kind::NextFrame, 0, DelayType::DeltaTime, {}, std::move(token)};
 }
 // Counts the frame deltas from the next frame on; resumes at the update phase of the
 // frame in which the sum reaches the delay.
 inline WaitSpec Delay(int milliseconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {}) {
-  return {WaitSpec::Kind::Delay, milliseconds / 1000.0, type, {}, token};
+  return {WaitSpec::Kind::Delay, milliseconds / 1000.0, type, {}, std::move(token)};
 }
 inline WaitSpec WaitUntil(std::function<bool()> predicate, CancellationToken token = {}) {
-  return {WaitSpec::Kind::Until, 0, DelayType::DeltaTime, std::move(predicate), token};
+  return {WaitSpec::Kind::Until, 0, DelayType::DeltaTime, std::move(predicate), std::move(token)};
 }
 inline WaitSpec WaitWhile(std::function<bool()> predicate, CancellationToken token = {}) {
-  return WaitUntil([p = std::move(predicate)] { return !p(); }, token);
+  return WaitUntil([p = std::move(predicate)] { return !p(); }, std::move(token));
 }
 inline WaitSpec EndOfFrame(CancellationToken token = {}) {
-  return {WaitSpec::Kind::EndOfFrame, 0, DelayType::DeltaTime, {}, token};
+  return {WaitSpec::Kind::EndOfFrame, 0, DelayType::DeltaTime, {}, std::move(token)};
 }
 inline WaitSpec AfterPhysicsStep(CancellationToken token = {}) {
-  return {WaitSpec::Kind::AfterPhysicsStep, 0, DelayType::DeltaTime, {}, token};
+  return {WaitSpec::Kind::AfterPhysicsStep, 0, DelayType::DeltaTime, {}, std::move(token)};
 }
 }  // namespace Tasks
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -21,15 +20,12 @@ World::World() {
 
 World::~World() { DestroyEverything(false); }
 
-void World::Guard(Behaviour& b, const char* hook, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.gameObject().name(), e.what()));
-  } catch (...) {
+void World::LogHookThrow(Behaviour& b, const char* hook, const char* what) {
+  if (what)
+    Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.gameObject().name(), what));
+  else
     Log::Error(
         fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.gameObject().name()));
-  }
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTransform) {
@@ -38,9 +34,13 @@ GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTr
   g.world_ = this;
   g.sequence_ = nextSequence_++;
   Transform* made = rectTransform ? new RectTransform() : new Transform();
+  g.components_.reserve(2);  // the transform and, most often, one behaviour
   g.transform_ = &static_cast<Transform&>(*g.components_.emplace_back(made));
   g.transform_->gameObject_ = &g;
+  g.transform_->transform_ = g.transform_;
+  g.objectSlot_ = static_cast<std::uint32_t>(objects_.size());
   objects_.push_back(std::move(owned));
+  ++liveObjects_;
 
   if (parent) {
     GameObject& p = parent->gameObject();
@@ -49,12 +49,9 @@ GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTr
     g.transform_->parent_ = parent;
     parent->children_.push_back(g.transform_);
     g.activeInHierarchy_ = p.activeInHierarchy_;
-  } else if (!holds_.empty()) {
-    g.scene_ = holds_.back().scene;
-    if (g.scene_) g.scene_->roots_.push_back(&g);
   } else {
-    g.scene_ = activeScene_;
-    if (g.scene_) g.scene_->roots_.push_back(&g);
+    g.scene_ = holds_.empty() ? activeScene_ : holds_.back().scene;
+    if (g.scene_) g.scene_->AddRoot(g);
   }
   if (!holds_.empty()) {
     g.dormant_ = true;
@@ -78,6 +75,7 @@ void World::Reconcile(Behaviour& b) {
       b.awoken_ && g.activeInHierarchy_ && b.enabled_ && !g.destroying_ && !b.freeing_ && !b.destroyHooked_;
   if (want && !b.enabledState_) {
     b.enabledState_ = true;
+    SyncLive(b);
     if (!b.started_ && !b.startQueued_) {
       b.startQueued_ = true;
       startQueue_.push_back(&b);
@@ -85,14 +83,22 @@ void World::Reconcile(Behaviour& b) {
     Guard(b, "OnEnable", [&] { b.OnEnable(); });
   } else if (!want && b.enabledState_) {
     b.enabledState_ = false;
+    SyncLive(b);
     Guard(b, "OnDisable", [&] { b.OnDisable(); });
   }
+}
+
+void World::SyncLive(Behaviour& b) {
+  const bool live = b.started_ && b.enabledState_;
+  if (b.hooks_ & kHookFixedUpdate) fixedUpdates_.SetLive(b, live);
+  if (b.hooks_ & kHookUpdate) updates_.SetLive(b, live);
+  if (b.hooks_ & kHookLateUpdate) lateUpdates_.SetLive(b, live);
 }
 
 void World::ReconcileSubtree(GameObject& g) {
   Ref<GameObject> self(&g);
   for (std::size_t i = 0; i < g.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(g.components_[i].get())) Reconcile(*b);
+    if (auto* b = g.components_[i]->AsBehaviour()) Reconcile(*b);
     if (!self) return;
   }
   std::vector<Ref<GameObject>> children;
@@ -121,7 +127,7 @@ void World::OnHierarchyChanged(GameObject& root) {
     GameObject* g = r.Get();
     if (!g || g->activeInHierarchy_) continue;
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) StopRoutines(*b);
+      if (auto* b = c->AsBehaviour()) StopRoutines(*b);
   }
 }
 
@@ -131,14 +137,14 @@ void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObje
   std::vector<Ref<Behaviour>> targets;
   for (GameObject* g : subtree)
     for (auto& c : g->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) targets.emplace_back(b);
+      if (auto* b = c->AsBehaviour(); b && b->awoken_) targets.emplace_back(b);
   for (auto& r : targets)
     if (Behaviour* b = r.Get()) Guard(*b, "OnTransformParentChanged", [&] { b->OnTransformParentChanged(); });
   std::vector<Ref<Behaviour>> parents;
   for (GameObject* p : {oldParent, newParent}) {
     if (!p) continue;
     for (auto& c : p->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) parents.emplace_back(b);
+      if (auto* b = c->AsBehaviour(); b && b->awoken_) parents.emplace_back(b);
   }
   for (auto& r : parents)
     if (Behaviour* b = r.Get())
@@ -163,14 +169,18 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
   // The transform is always the first component.
   g.components_.front().reset(made);
   g.transform_ = made;
+  for (auto& c : g.components_) c->transform_ = made;
   return *made;
 }
 
 void World::OnComponentAttached(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.AsBehaviour();
   if (!b) return;
   b->executionOrder_ = b->ExecutionOrder();
-  buckets_[b->executionOrder_].push_back(b);
+  behaviours_.Add(*b, false);
+  if (b->hooks_ & kHookFixedUpdate) fixedUpdates_.Add(*b, false);
+  if (b->hooks_ & kHookUpdate) updates_.Add(*b, false);
+  if (b->hooks_ & kHookLateUpdate) lateUpdates_.Add(*b, false);
   Reconcile(*b);
 }
 
@@ -191,41 +201,29 @@ void World::RunPendingStarts() {
       // A component disabled before its first frame starts when it is enabled again.
       if (!b->enabledState_ || b->started_) continue;
       b->started_ = true;
+      SyncLive(*b);
       Guard(*b, "Start", [&] { b->Start(); });
     }
   }
 }
 
-template <class Fn>
-void World::RunPhase(Fn&& fn) {
-  // Index loops: hooks may add components (appended, not yet started) but nothing is
-  // freed before the destruction phase.
-  for (auto& [order, list] : buckets_) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      Behaviour* b = list[i];
-      if (b->started_ && b->enabledState_) fn(*b);
-    }
-  }
-}
-
+// Each phase walks only the behaviours whose type has its hook. Hooks may add
+// components (appended, not yet started) but nothing is freed before the destruction phase.
 void World::RunFixedUpdate() {
-  RunPhase([](Behaviour& b) { Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+  fixedUpdates_.ForEachLive([](Behaviour& b) { Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
 void World::RunUpdate() {
-  RunPhase([](Behaviour& b) { Guard(b, "Update", [&] { b.Update(); }); });
+  updates_.ForEachLive([](Behaviour& b) { Guard(b, "Update", [&] { b.Update(); }); });
 }
 void World::RunLateUpdate() {
-  RunPhase([](Behaviour& b) { Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+  lateUpdates_.ForEachLive([](Behaviour& b) { Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
 
 void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
-  for (auto& [order, list] : buckets_) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      Behaviour* b = list[i];
-      const GameObject& g = b->gameObject();
-      if (b->awoken_ && !b->IsDestroyed() && !g.dormant_ && g.activeInHierarchy_) fn(*b);
-    }
-  }
+  behaviours_.ForEach([&](Behaviour& b) {
+    const GameObject& g = b.gameObject();
+    if (b.awoken_ && !b.IsDestroyed() && !g.dormant_ && g.activeInHierarchy_) fn(b);
+  });
 }
 
 void World::SendApplicationQuit() {
@@ -240,11 +238,7 @@ void World::SendApplicationFocus(bool focused) {
       [focused](Behaviour& b) { Guard(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(focused); }); });
 }
 
-std::size_t World::BehaviourCount() const {
-  std::size_t n = 0;
-  for (const auto& [order, list] : buckets_) n += list.size();
-  return n;
-}
+std::size_t World::BehaviourCount() const { return behaviours_.size(); }
 
 // ---------------------------------------------------------------- holds
 
@@ -271,7 +265,7 @@ void World::Wake(const std::vector<Ref<GameObject>>& objects) {
     GameObject* g = r.Get();
     if (!g || g->dormant_) continue;
     for (std::size_t i = 0; i < g->components_.size() && r; ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Reconcile(*b);
+      if (auto* b = g->components_[i]->AsBehaviour()) Reconcile(*b);
   }
 }
 
@@ -284,7 +278,7 @@ void World::RequestDestroy(GameObject& g) {
 }
 
 void World::RequestDestroy(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) {
+  if (&c == c.transform_) {  // the object's own transform
     Log::Error(fmt::format("Destroying the Transform of '{}' is not allowed; destroy the game object instead",
                            c.gameObject().name()));
     return;
@@ -308,14 +302,12 @@ void World::RunDeferredDestruction() {
     destroyObjects_.clear();
     destroyComponents_.clear();
     std::vector<GameObject*> batch;
+    batch.reserve(objects.size());
     for (auto& r : objects)
       if (GameObject* g = r.Get()) {
-        std::vector<GameObject*> sub;
-        CollectSubtree(*g, sub);
-        for (GameObject* s : sub) {
-          s->destroying_ = true;
-          batch.push_back(s);
-        }
+        const std::size_t from = batch.size();
+        CollectSubtree(*g, batch);
+        for (std::size_t i = from; i < batch.size(); ++i) batch[i]->destroying_ = true;
       }
     std::vector<Component*> lone;
     for (auto& r : components)
@@ -336,9 +328,9 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
     std::vector<Behaviour*> out;
     for (std::size_t i = from; i < objs.size(); ++i)
       for (auto& c : objs[i]->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (auto* b = c->AsBehaviour()) out.push_back(b);
     for (Component* c : extra)
-      if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+      if (auto* b = c->AsBehaviour()) out.push_back(b);
     return out;
   };
   std::size_t done = 0;
@@ -375,24 +367,55 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
   }
   for (Component* c : lone) c->InvalidateHandles();
 
-  // ---- Phase 2: unlink and free.
-  std::unordered_set<Behaviour*> dead(behaviours.begin(), behaviours.end());
-  for (auto& [order, list] : buckets_) std::erase_if(list, [&](Behaviour* b) { return dead.count(b) != 0; });
-  std::erase_if(startQueue_, [&](Behaviour* b) { return dead.count(b) != 0; });
+  // ---- Phase 2: unlink and free. Every step is O(1) per object or component, or one
+  // pass per surviving parent, so the cost does not grow with the number of live objects.
+  for (Behaviour* b : behaviours) {
+    behaviours_.Remove(*b);
+    fixedUpdates_.Remove(*b);
+    updates_.Remove(*b);
+    lateUpdates_.Remove(*b);
+  }
+  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
+  // Every dying behaviour reads destroyed by now.
+  if (!startQueue_.empty()) std::erase_if(startQueue_, [](Behaviour* b) { return b->IsDestroyed(); });
 
+  std::vector<Transform*> pruned;
   for (GameObject* g : objects) {
     Transform* parent = g->transform_->parent_;
     if (parent && !parent->gameObject().destroying_) {
-      std::erase(parent->children_, g->transform_);
+      if (!parent->pruneChildren_) {
+        parent->pruneChildren_ = true;
+        pruned.push_back(parent);
+      }
     } else if (!parent && g->scene_) {
-      std::erase(g->scene_->roots_, g);
+      g->scene_->RemoveRoot(*g);
     }
+  }
+  for (Transform* parent : pruned) {
+    std::erase_if(parent->children_, [](Transform* t) { return t->gameObject().destroying_; });
+    parent->pruneChildren_ = false;
   }
   for (Component* c : lone) {
     auto& list = c->gameObject_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
-  std::erase_if(objects_, [](const auto& g) { return g->destroying_; });
+  FreeObjects(objects);
+}
+
+void World::FreeObjects(const std::vector<GameObject*>& objects) {
+  for (GameObject* g : objects) objects_[g->objectSlot_].reset();
+  liveObjects_ -= objects.size();
+  // Amortised O(1) per object: one pass once the holes are twice the live objects
+  // (a hole costs a skipped null in a query; a pass touches every live object).
+  if (objects_.size() - liveObjects_ < 2 * liveObjects_ + 64) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->objectSlot_ = static_cast<std::uint32_t>(kept);
+    if (i != kept) objects_[kept] = std::move(objects_[i]);
+    ++kept;
+  }
+  objects_.resize(kept);
 }
 
 // ---------------------------------------------------------------- scenes
@@ -427,7 +450,7 @@ void World::ReleaseScenes(const std::vector<Scene*>& scenes) {
   for (int round = 0; round < 8; ++round) {
     std::vector<GameObject*> batch;
     for (Scene* s : scenes) {
-      auto roots = s->roots_;
+      auto roots = s->GetRootGameObjects();
       for (GameObject* g : roots) CollectSubtree(*g, batch);
     }
     if (batch.empty()) break;
@@ -446,8 +469,8 @@ void World::MoveToScene(GameObject& g, Scene& scene) {
     return;
   }
   if (g.scene_ == &scene) return;
-  if (g.scene_) std::erase(g.scene_->roots_, &g);
-  scene.roots_.push_back(&g);
+  if (g.scene_) g.scene_->RemoveRoot(g);
+  scene.AddRoot(g);
   std::vector<GameObject*> sub;
   CollectSubtree(g, sub);
   for (GameObject* s : sub) s->scene_ = &scene;
@@ -465,12 +488,12 @@ void World::DontDestroyOnLoad(GameObject& g) {
 void World::DestroyEverything(bool runHooks) {
   std::vector<GameObject*> batch;
   for (const auto& s : scenes_) {
-    auto roots = s->roots_;
+    auto roots = s->GetRootGameObjects();
     for (GameObject* g : roots) CollectSubtree(*g, batch);
   }
   // Prototypes and other objects outside scenes.
   for (const auto& g : objects_)
-    if (!g->destroying_ && !g->transform_->parent_ && !g->scene_) CollectSubtree(*g, batch);
+    if (g && !g->destroying_ && !g->transform_->parent_ && !g->scene_) CollectSubtree(*g, batch);
   DestroyNow(batch, {}, runHooks);
   destroyObjects_.clear();
   destroyComponents_.clear();
@@ -483,7 +506,7 @@ bool World::Findable(const GameObject& g, bool includeInactive) const {
 
 GameObject* World::FindByName(const std::string& name, bool includeInactive) const {
   for (const auto& g : objects_)
-    if (Findable(*g, includeInactive) && g->name() == name) return g.get();
+    if (g && Findable(*g, includeInactive) && g->name() == name) return g.get();
   return nullptr;
 }
 

@@ -2,14 +2,15 @@
 // Owns every game object and scene and drives the lifecycle hooks. FrameLoop.h gives
 // the order in which the Engine calls the phase functions below.
 #include <cstdint>
+#include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -72,7 +73,7 @@ class World {
   std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& g : objects_) {
-      if (!Findable(*g, includeInactive)) continue;
+      if (!g || !Findable(*g, includeInactive)) continue;
       for (const auto& c : g->components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     }
@@ -81,14 +82,14 @@ class World {
   template <class T>
   T* FindFirstObjectByType(bool includeInactive = false) const {
     for (const auto& g : objects_) {
-      if (!Findable(*g, includeInactive)) continue;
+      if (!g || !Findable(*g, includeInactive)) continue;
       for (const auto& c : g->components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
     }
     return nullptr;
   }
   GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
-  std::size_t ObjectCount() const { return objects_.size(); }
+  std::size_t ObjectCount() const { return liveObjects_; }
   std::size_t BehaviourCount() const;
 
   // Lifecycle plumbing used by GameObject, Behaviour and Transform.
@@ -100,19 +101,30 @@ class World {
   void StopRoutines(Behaviour& behaviour);
 
   // Calls one hook with the per-callback guard: a throw is logged, never propagated.
-  static void Guard(Behaviour& b, const char* hook, const std::function<void()>& call);
+  template <class Call>
+  static void Guard(Behaviour& b, const char* hook, Call&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      LogHookThrow(b, hook, e.what());
+    } catch (...) {
+      LogHookThrow(b, hook, nullptr);
+    }
+  }
 
  private:
+  static void LogHookThrow(Behaviour& b, const char* hook, const char* what);
   bool Findable(const GameObject& g, bool includeInactive) const;
   void Reconcile(Behaviour& b);
+  // Copies "started and enabled" into the phase lists.
+  void SyncLive(Behaviour& b);
+  void FreeObjects(const std::vector<GameObject*>& objects);
   void ReconcileSubtree(GameObject& g);
   void UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated);
   void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
   void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components,
                   bool runHooks);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
-  template <class Fn>
-  void RunPhase(Fn&& fn);
 
   struct Hold {
     Scene* scene = nullptr;
@@ -120,9 +132,14 @@ class World {
     std::vector<Ref<GameObject>> objects;
   };
 
+  // In creation order; a freed object leaves a null hole until the list is compacted.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::size_t liveObjects_ = 0;
   std::int64_t nextSequence_ = 1;
-  std::map<int, std::vector<Behaviour*>> buckets_;
+  PhaseList behaviours_{0};  // every behaviour, for the application notifications
+  PhaseList fixedUpdates_{1};
+  PhaseList updates_{2};
+  PhaseList lateUpdates_{3};
   std::vector<Behaviour*> startQueue_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

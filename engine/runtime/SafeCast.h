@@ -15,7 +15,7 @@ constexpr T SaturatingCast(double value) {
   // The bounds as doubles: min is exact (a power of two); max + 1 is exact too, so
   // anything at or above it is out of range.
   constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-  constexpr double hiExclusive = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+  constexpr double hiExclusive = static_cast<double>(T{std::numeric_limits<T>::max() / 2 + 1}) * 2.0;
   if (value <= lo) return std::numeric_limits<T>::min();
   if (value >= hiExclusive) return std::numeric_limits<T>::max();
   return static_cast<T>(value);

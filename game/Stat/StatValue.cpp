@@ -21,14 +21,13 @@ StatValue CombinedWithNumber(const StatValue& a, const BigDouble& b, const BigDo
 
 }  // namespace
 
-StatValue::StatValue(const BigDouble& minValue, const BigDouble& value, bool isPercent, bool isMinValueSet)
-    : minValue(minValue), value(value), isPercent(isPercent), isMinValueSet(isMinValueSet) {}
+StatValue::StatValue(const BigDouble& floor, const BigDouble& value, bool percent, bool floorSet)
+    : minValue(floor), rawValue(value), isPercent(percent), isMinValueSet(floorSet) {}
 
-StatValue::StatValue(const BigDouble& minValue, const BigDouble& value, bool isPercent)
-    : StatValue(minValue, value, isPercent, true) {}
+StatValue::StatValue(const BigDouble& floor, const BigDouble& value, bool percent)
+    : StatValue(floor, value, percent, true) {}
 
-StatValue::StatValue(const BigDouble& value, bool isPercent)
-    : StatValue(BigDouble(), value, isPercent, false) {}
+StatValue::StatValue(const BigDouble& value, bool percent) : StatValue(BigDouble(), value, percent, false) {}
 
 StatValue::StatValue(const BigDouble& value) : StatValue(BigDouble(), value, false, false) {}
 
@@ -56,7 +55,7 @@ int StatValue::CompareTo(const std::any& other) const {
 }
 
 bool StatValue::Equals(const StatValue& other) const {
-  return minValue == other.minValue && value == other.value && isPercent == other.isPercent;
+  return minValue == other.minValue && rawValue == other.rawValue && isPercent == other.isPercent;
 }
 
 bool StatValue::Equals(const std::any& other) const {
@@ -68,7 +67,7 @@ std::size_t StatValue::GetHashCode() const {
   // The raw value, not the effective one: Equals ignores whether the floor is in force, and
   // values it calls equal must hash alike (raw 0.5 under floor 1 reads 1 or 0.5 by that flag).
   std::size_t hash = minValue.GetHashCode();
-  hash = hash * 397u ^ value.GetHashCode();
+  hash = hash * 397u ^ rawValue.GetHashCode();
   return hash * 397u ^ (isPercent ? 1u : 0u);
 }
 
@@ -99,15 +98,31 @@ void StatValue::ValidateCompatibility(const StatValue& a, const StatValue& b, st
   throw std::invalid_argument(message);
 }
 
-StatValue operator+(const StatValue& a, const StatValue& b) { return Combined(a, b, a.value + b.value); }
-StatValue operator-(const StatValue& a, const StatValue& b) { return Combined(a, b, a.value - b.value); }
-StatValue operator*(const StatValue& a, const StatValue& b) { return Combined(a, b, a.value * b.value); }
-StatValue operator/(const StatValue& a, const StatValue& b) { return Combined(a, b, a.value / b.value); }
+StatValue operator+(const StatValue& a, const StatValue& b) {
+  return Combined(a, b, a.rawValue + b.rawValue);
+}
+StatValue operator-(const StatValue& a, const StatValue& b) {
+  return Combined(a, b, a.rawValue - b.rawValue);
+}
+StatValue operator*(const StatValue& a, const StatValue& b) {
+  return Combined(a, b, a.rawValue * b.rawValue);
+}
+StatValue operator/(const StatValue& a, const StatValue& b) {
+  return Combined(a, b, a.rawValue / b.rawValue);
+}
 
-StatValue operator+(const StatValue& a, const BigDouble& b) { return CombinedWithNumber(a, b, a.value + b); }
-StatValue operator-(const StatValue& a, const BigDouble& b) { return CombinedWithNumber(a, b, a.value - b); }
-StatValue operator*(const StatValue& a, const BigDouble& b) { return CombinedWithNumber(a, b, a.value * b); }
-StatValue operator/(const StatValue& a, const BigDouble& b) { return CombinedWithNumber(a, b, a.value / b); }
+StatValue operator+(const StatValue& a, const BigDouble& b) {
+  return CombinedWithNumber(a, b, a.rawValue + b);
+}
+StatValue operator-(const StatValue& a, const BigDouble& b) {
+  return CombinedWithNumber(a, b, a.rawValue - b);
+}
+StatValue operator*(const StatValue& a, const BigDouble& b) {
+  return CombinedWithNumber(a, b, a.rawValue * b);
+}
+StatValue operator/(const StatValue& a, const BigDouble& b) {
+  return CombinedWithNumber(a, b, a.rawValue / b);
+}
 
 bool operator<(const StatValue& a, const StatValue& b) { return a.CompareTo(b) < 0; }
 bool operator<=(const StatValue& a, const StatValue& b) { return a.CompareTo(b) <= 0; }

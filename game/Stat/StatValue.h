@@ -12,7 +12,7 @@
 class StatValue {
  public:
   BigDouble minValue;          // the floor
-  BigDouble value;             // the raw value
+  BigDouble rawValue;          // the raw value; Value() is the floored one
   bool isPercent = false;      // its text carries "%"; GetPercentValue scales it by 0.01
   bool isMinValueSet = false;  // the floor applies
 
@@ -27,9 +27,9 @@ class StatValue {
 
   // The raw value lifted to the floor when the floor is in force; no upper bound.
   // A NaN raw value reads unchanged, since no comparison with NaN holds.
-  BigDouble Value() const { return (isMinValueSet && value < minValue) ? minValue : value; }
+  BigDouble Value() const { return (isMinValueSet && rawValue < minValue) ? minValue : rawValue; }
   // Replaces the raw value; floor and flags stay.
-  void Value(const BigDouble& raw) { value = raw; }
+  void Value(const BigDouble& raw) { rawValue = raw; }
   BigDouble GetValue() const { return Value(); }
 
   const BigDouble& MinValue() const { return minValue; }

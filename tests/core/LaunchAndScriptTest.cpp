@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/InputScript.h"
 #include "engine/core/InputState.h"
-#include "engine/core/LaunchOptions.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StateDump.h"
-#include "engine/core/TestScenes.h"
 #include "engine/core/World.h"
+#include "engine/launch/InputScript.h"
+#include "engine/launch/LaunchOptions.h"
+#include "engine/launch/StateDump.h"
+#include "engine/launch/TestScenes.h"
 
 using engine::InputDevice;
 using engine::LaunchOptions;

@@ -62,16 +62,16 @@ TEST(Routines, StopWithDeactivationAndDestructionButNotWithDisable) {
 TEST(Routines, NestedRoutinesAndWaits) {
   engine::Engine engine;
   std::vector<std::string> j;
-  auto child = [](std::vector<std::string>& j) -> engine::Routine {
+  auto child = [](std::vector<std::string>& out) -> engine::Routine {
     co_await engine::WaitForSeconds(0.05f);  // 3 frames of 1/60 s
-    j.push_back("child done");
+    out.push_back("child done");
   };
-  auto parent = [&](std::vector<std::string>& j) -> engine::Routine {
-    j.push_back("parent start");
-    co_await child(j);
-    j.push_back("parent after child");
+  auto parent = [&](std::vector<std::string>& out) -> engine::Routine {
+    out.push_back("parent start");
+    co_await child(out);
+    out.push_back("parent after child");
     co_await engine::WaitForEndOfFrame();
-    j.push_back("end of frame");
+    out.push_back("end of frame");
   };
   auto& host = engine::GameObject::Create("h").AddComponent<Host>();
   host.StartRoutine(parent(j));
@@ -106,12 +106,12 @@ TEST(Routines, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
   engine::GameObject& g = engine::GameObject::Create("h");
   auto& host = g.AddComponent<Host>();
   int after = 0;
-  host.StartRoutine([](engine::GameObject& g, int& after) -> engine::Routine {
+  host.StartRoutine([](engine::GameObject& obj, int& count) -> engine::Routine {
     co_await engine::WaitForNextFrame();
-    g.SetActive(false);  // stops this very routine while it runs
-    ++after;
+    obj.SetActive(false);  // stops this very routine while it runs
+    ++count;
     co_await engine::WaitForNextFrame();
-    ++after;
+    ++count;
   }(g, after));
   engine.RunFrames(3);
   EXPECT_EQ(after, 1);
@@ -127,11 +127,11 @@ TEST(Routines, ProcessRoutineOutlivesASceneChange) {
   engine::Engine engine;
   engine.scenes().LoadScene("Assets/Content/Scenes/A");
   bool loaded = false;
-  engine::StartProcessRoutine([](bool& loaded) -> engine::Routine {
+  engine::StartProcessRoutine([](bool& done) -> engine::Routine {
     co_await engine::WaitForNextFrame();
     engine::Engine::Current().scenes().LoadScene("Assets/Content/Scenes/B");
     co_await engine::WaitForNextFrame();
-    loaded = engine::Engine::Current().scenes().ActiveSceneName() == "B";
+    done = engine::Engine::Current().scenes().ActiveSceneName() == "B";
   }(loaded));
   engine.RunFrames(3);
   EXPECT_TRUE(loaded);

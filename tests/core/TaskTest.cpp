@@ -49,13 +49,13 @@ TEST_F(Tasks, WaitsResumeAtTheirPhaseOfTheFrame) {
   auto& r = engine::GameObject::Create("r").AddComponent<coretest::Recorder>(j, "");
   engine.Frame();  // past the start
   j.clear();
-  auto task = [](Journal& j) -> Task<> {
+  auto task = [](Journal& out) -> Task<> {
     co_await engine::Tasks::NextFrame();
-    j.push_back("next frame");
+    out.push_back("next frame");
     co_await engine::Tasks::EndOfFrame();
-    j.push_back("end of frame");
+    out.push_back("end of frame");
     co_await engine::Tasks::AfterPhysicsStep();
-    j.push_back("after physics");
+    out.push_back("after physics");
   }(j);
   engine.Frame();
   // Frame 2 of 1/60 s has one 0.02 s step, so it runs FixedUpdate first.
@@ -69,14 +69,14 @@ TEST_F(Tasks, WaitsResumeAtTheirPhaseOfTheFrame) {
 
 TEST_F(Tasks, WaitUntilAndAwaitedTaskValues) {
   int counter = 0;
-  auto child = [](int& counter) -> Task<int> {
-    co_await engine::Tasks::WaitUntil([&] { return counter >= 3; });
-    co_return counter * 10;
+  auto child = [](int& count) -> Task<int> {
+    co_await engine::Tasks::WaitUntil([&] { return count >= 3; });
+    co_return count * 10;
   };
   int result = 0;
   // Coroutine lambdas take what they use as parameters: captures die with the closure.
-  auto parent = [](auto child, int& counter, int& result) -> Task<> { result = co_await child(counter); }(
-                                                              child, counter, result);
+  auto parent = [](auto make, int& count, int& out) -> Task<> { out = co_await make(count); }(child, counter,
+                                                                                              result);
   for (int i = 0; i < 5 && !parent.IsCompleted(); ++i) {
     ++counter;
     engine.Frame();

@@ -189,7 +189,7 @@ TEST(TableTool, SummaryListsEveryTableInLoaderOrderWithCounts) {
     lines.push_back(run.output.substr(start, end - start));
   }
   ASSERT_EQ(lines.size(), 22u) << run.output;
-  auto squash = [](std::string s) {
+  auto squash = [](const std::string& s) {
     std::string out;
     for (char ch : s) {
       if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;

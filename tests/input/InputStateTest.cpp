@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "InputFixture.h"
-#include "engine/core/InputScript.h"
+#include "engine/launch/InputScript.h"
 
 namespace inputtest {
 namespace {

@@ -40,6 +40,7 @@ TEST(RandomTest, TheSameSeedRepeatsTheSequence) {
 TEST(RandomTest, ASeedGivesTheSameValuesOnEveryBuild) {
   Random::InitState(12345);
   std::vector<int> ints;
+  ints.reserve(5);
   for (int i = 0; i < 5; ++i) ints.push_back(Random::Range(0, 100));
   Random::InitState(12345);
   const float unit = Random::Value();

@@ -52,7 +52,7 @@ TEST(ModuleStat, ZeroConstructorsAndFieldArithmetic) {
                      StatValue(1.0, 0.5, false));
   const ModuleStat sum = a + a;
   EXPECT_DOUBLE_EQ(sum.optional_v_03.ToDouble(), 6.0);
-  EXPECT_DOUBLE_EQ(sum.stat_v_01.value.ToDouble(), 8.0);
+  EXPECT_DOUBLE_EQ(sum.stat_v_01.rawValue.ToDouble(), 8.0);
   EXPECT_TRUE(sum.stat_v_01.isMinValueSet);
   EXPECT_DOUBLE_EQ(sum.stat_v_01.minValue.ToDouble(), 0.0);
   EXPECT_TRUE(sum.stat_v_02.isPercent);
@@ -60,7 +60,7 @@ TEST(ModuleStat, ZeroConstructorsAndFieldArithmetic) {
 
   const ModuleStat doubled = a * BigDouble(2.0);
   EXPECT_DOUBLE_EQ(doubled.optional_v_01.ToDouble(), 2.0);
-  EXPECT_DOUBLE_EQ(doubled.stat_v_01.value.ToDouble(), 8.0);
+  EXPECT_DOUBLE_EQ(doubled.stat_v_01.rawValue.ToDouble(), 8.0);
   EXPECT_DOUBLE_EQ(doubled.stat_v_01.minValue.ToDouble(), 2.0);  // the number became the floor
   EXPECT_DOUBLE_EQ(doubled.stat_v_03.minValue.ToDouble(), 1.0);  // its own floor was in force
   EXPECT_DOUBLE_EQ((a / BigDouble(2.0)).optional_v_02.ToDouble(), 1.0);

@@ -46,13 +46,13 @@ TEST_F(PlayerStatTest, BaseLayerCarriesTheTableFloorsExceptTheFiveCorrosionExtra
 
   const StatValue& interval = stat.Stat_Base()->monster_spawn_interval;
   EXPECT_TRUE(interval.isMinValueSet);
-  EXPECT_EQ(interval.value.ToDouble(), 0.5);
+  EXPECT_EQ(interval.rawValue.ToDouble(), 0.5);
   EXPECT_EQ(interval.Value().ToDouble(), 1.0);
   EXPECT_TRUE(stat.Stat_Base()->stat_common_damage_defignore.isPercent);
   EXPECT_EQ(stat.GetInitialStatValue(10).minValue.ToDouble(), 1.0);
 
   const StatValue& corrosion = stat.Stat_Base()->stat_corrosion_damage_add;
-  EXPECT_EQ(corrosion.value.ToDouble(), 0.0);
+  EXPECT_EQ(corrosion.rawValue.ToDouble(), 0.0);
   EXPECT_FALSE(corrosion.isMinValueSet);
   EXPECT_FALSE(corrosion.isPercent);
   EXPECT_THROW(stat.GetInitialStatValue(651), std::out_of_range);
@@ -165,10 +165,10 @@ TEST_F(PlayerStatTest, OutgameSumKeepsBaseFloorsAndCountsEveryWeaponRow) {
   const StatSheet& menu = stat.OutgamePlayerCharacterStat;
   EXPECT_EQ(menu->stat_common_distance.Value().ToDouble(), 2.0);
   EXPECT_EQ(Read(menu, 9999), 1.0);
-  EXPECT_EQ(menu->monster_spawn_max.value.ToDouble(), -4.0);
+  EXPECT_EQ(menu->monster_spawn_max.rawValue.ToDouble(), -4.0);
   EXPECT_EQ(Read(menu, 20), 2.0);   // the base floor holds through the sum
   EXPECT_EQ(Read(menu, 651), 0.0);  // no base floor: the next layer's floor 0 holds
-  EXPECT_EQ(menu->stat_corrosion_damage_add.value.ToDouble(), -3.0);
+  EXPECT_EQ(menu->stat_corrosion_damage_add.rawValue.ToDouble(), -3.0);
   // The in-stage sheet belongs to the player character; the menu build leaves it alone.
   EXPECT_EQ(stat.PlayerCharacterStat, stageSheet);
   EXPECT_EQ(Read(stat.PlayerCharacterStat, 500), 0.0);

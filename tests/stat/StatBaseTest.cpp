@@ -59,7 +59,7 @@ TEST(StatBase, EveryStatIdAddressesItsOwnField) {
     sheet.AddStat(id, StatValue(BigDouble(1.0)));
     for (std::size_t other = 0; other < kStatCount; ++other) {
       const double expect = other == place ? id + 1.0 : 0.0;
-      ASSERT_EQ(sheet.FieldAt(other).value.ToDouble(), expect)
+      ASSERT_EQ(sheet.FieldAt(other).rawValue.ToDouble(), expect)
           << "id " << id << " touched place " << other + 1;
     }
     EXPECT_EQ(sheet.GetStatValue(id), id + 1.0);
@@ -87,7 +87,7 @@ TEST(StatBase, IdsLandInTheNamedFields) {
   for (const Case& c : cases) {
     StatBase sheet;
     sheet.SetStat(c.id, StatValue(1.0, 7.0, true));
-    EXPECT_DOUBLE_EQ((sheet.*c.field).value.ToDouble(), 7.0) << c.id;
+    EXPECT_DOUBLE_EQ((sheet.*c.field).rawValue.ToDouble(), 7.0) << c.id;
     EXPECT_TRUE((sheet.*c.field).isPercent) << c.id;
     EXPECT_TRUE((sheet.*c.field).isMinValueSet) << c.id;
   }
@@ -107,7 +107,7 @@ TEST(StatBase, IdsThatNameNoStatAreIgnored) {
     EXPECT_EQ(sheet.GetStatValue(id), 0.0) << id;
   }
   for (std::size_t place = 0; place < kStatCount; ++place) {
-    EXPECT_EQ(sheet.FieldAt(place).value.ToDouble(), kStatIdList[place].id == 300 ? 1.0 : 0.0);
+    EXPECT_EQ(sheet.FieldAt(place).rawValue.ToDouble(), kStatIdList[place].id == 300 ? 1.0 : 0.0);
   }
   StatBase empty;
   for (const StatIdInfo& info : kStatIdList) EXPECT_EQ(empty.GetStatValue(info.id), 0.0);
@@ -117,7 +117,7 @@ TEST(StatBase, AddStatAccumulatesAndFloorsFollowTheFieldRules) {
   StatBase sheet;
   sheet.AddStat(300, StatValue(BigDouble(2.0)));
   sheet.AddStat(300, StatValue(BigDouble(2.0)));
-  EXPECT_EQ(sheet.stat_common_damage_add.value.ToDouble(), 4.0);
+  EXPECT_EQ(sheet.stat_common_damage_add.rawValue.ToDouble(), 4.0);
   EXPECT_EQ(sheet.GetStatValue(300), 4.0);
 
   sheet.SetStat(10, StatValue(1.0, 0.5, false));
@@ -127,7 +127,7 @@ TEST(StatBase, AddStatAccumulatesAndFloorsFollowTheFieldRules) {
   // The copy puts every stored floor in force: the field without one now reads 0.
   const StatBase copy = sheet.Clone();
   EXPECT_EQ(copy.GetStatValue(10), 1.0);
-  EXPECT_EQ(copy.monster_spawn_max.value.ToDouble(), -2.0);
+  EXPECT_EQ(copy.monster_spawn_max.rawValue.ToDouble(), -2.0);
   EXPECT_EQ(copy.GetStatValue(20), 0.0);
 }
 
@@ -139,18 +139,18 @@ TEST(StatBase, SheetOperatorsMakeNewSheetsFieldByField) {
   b.SetStat(440, StatValue(BigDouble(3.0), true));
 
   const StatBase sum = a + b;
-  EXPECT_EQ(sum.stat_common_hp_base.value.ToDouble(), 2.5);
+  EXPECT_EQ(sum.stat_common_hp_base.rawValue.ToDouble(), 2.5);
   EXPECT_EQ(sum.stat_common_hp_base.minValue.ToDouble(), 1.0);
   EXPECT_EQ(sum.GetStatValue(430), 2.5);
   EXPECT_TRUE(sum.stat_common_hp_add.isPercent);
   EXPECT_TRUE(sum.monster_spawn_interval.isMinValueSet);  // untouched fields too
   // Neither operand changed.
-  EXPECT_EQ(a.stat_common_hp_base.value.ToDouble(), 0.5);
-  EXPECT_EQ(b.stat_common_hp_base.value.ToDouble(), 2.0);
+  EXPECT_EQ(a.stat_common_hp_base.rawValue.ToDouble(), 0.5);
+  EXPECT_EQ(b.stat_common_hp_base.rawValue.ToDouble(), 2.0);
   EXPECT_FALSE(b.stat_common_hp_base.isMinValueSet);
 
   const StatBase difference = b - a;
-  EXPECT_EQ(difference.stat_common_hp_base.value.ToDouble(), 1.5);
+  EXPECT_EQ(difference.stat_common_hp_base.rawValue.ToDouble(), 1.5);
   EXPECT_EQ(difference.stat_common_hp_base.minValue.ToDouble(), 1.0);  // b had none in force
 
   const StatValue m(BigDouble(3.0));
@@ -159,9 +159,9 @@ TEST(StatBase, SheetOperatorsMakeNewSheetsFieldByField) {
   for (std::size_t place = 0; place < kStatCount; ++place) {
     EXPECT_TRUE(left.FieldAt(place).Equals(right.FieldAt(place))) << place;
   }
-  EXPECT_EQ(left.stat_common_hp_base.value.ToDouble(), 1.5);
+  EXPECT_EQ(left.stat_common_hp_base.rawValue.ToDouble(), 1.5);
   EXPECT_EQ(left.stat_common_hp_base.minValue.ToDouble(), 1.0);
-  EXPECT_EQ((a / StatValue(BigDouble(2.0))).stat_common_hp_base.value.ToDouble(), 0.25);
+  EXPECT_EQ((a / StatValue(BigDouble(2.0))).stat_common_hp_base.rawValue.ToDouble(), 0.25);
 
   EXPECT_FALSE(a.Equals(a));
 }

@@ -18,7 +18,7 @@ struct Expect {
 };
 
 void ExpectStat(const StatValue& v, const Expect& e) {
-  EXPECT_DOUBLE_EQ(v.value.ToDouble(), e.raw);
+  EXPECT_DOUBLE_EQ(v.rawValue.ToDouble(), e.raw);
   EXPECT_DOUBLE_EQ(v.minValue.ToDouble(), e.floor);
   EXPECT_EQ(v.isMinValueSet, e.floorInForce);
   EXPECT_DOUBLE_EQ(v.Value().ToDouble(), e.reads);
@@ -35,7 +35,7 @@ TEST(StatValue, EffectiveValueIsRawLiftedToFloorWhenInForce) {
 
   StatValue writable(1.0, 0.5, true);
   writable.Value(BigDouble(7.0));
-  EXPECT_DOUBLE_EQ(writable.value.ToDouble(), 7.0);
+  EXPECT_DOUBLE_EQ(writable.rawValue.ToDouble(), 7.0);
   EXPECT_TRUE(writable.isMinValueSet);
   EXPECT_TRUE(writable.isPercent);
 

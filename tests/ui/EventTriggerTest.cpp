@@ -22,7 +22,7 @@ struct EventTriggers : ::testing::Test {
   EventTrigger& trigger = button.AddComponent<EventTrigger>();
   std::vector<std::string> calls;
 
-  void Add(EventTriggerType id, std::string label) {
+  void Add(EventTriggerType id, const std::string& label) {
     EventTrigger::Entry entry;
     entry.eventID = id;
     entry.callback.AddListener([this, label](BaseEventData&) { calls.push_back(label); });

@@ -56,7 +56,7 @@ struct ImageSprites : ::testing::Test {
     image = &GameObject::CreateUI("icon").AddComponent<engine::Image>();
   }
   void Load(const std::string& path, engine::CancellationToken token = {}) {
-    HalcyUtils::SetImageSprite(image, path, token, [this] { ++results; }).Forget();
+    HalcyUtils::SetImageSprite(image, path, std::move(token), [this] { ++results; }).Forget();
   }
   void Frames(int n = 3) { engine->RunFrames(n); }
 };

@@ -10,6 +10,7 @@
 #include "engine/runtime/NumberFormat.h"
 #include "engine/runtime/SafeCast.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/HalcyFramework/Utils/DecimalDigits.h"
 
 namespace {
 
@@ -66,6 +67,54 @@ std::string Zeros(int places) {
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+void AppendInteger(std::string& out, int64_t v) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof(buf), v);
+  out.append(buf, res.ptr);
+}
+
+bool NormalMantissa(double m) { return (m >= 1.0 && m < 10.0) || (m <= -1.0 && m > -10.0); }
+
+// The general text without a conversion through the runtime's formatter: the same
+// digits, from exact integer arithmetic. False where that path does not reach.
+bool FastGeneral(const BigDouble& value, std::string& out) {
+  bignum::Digits15 d;
+  const int64_t exponent = value.Exponent();
+  if (exponent >= -6 && exponent <= 20) {
+    if (!bignum::ToDigits15(value.ToDouble(), static_cast<int>(exponent), d)) return false;
+    bignum::AppendGeneral(d, out);
+    return true;
+  }
+  if (!NormalMantissa(value.Mantissa()) || !bignum::ToDigits15(value.Mantissa(), 0, d)) return false;
+  bignum::AppendGeneral(d, out);
+  out.push_back('E');
+  if (exponent >= 0) out.push_back('+');
+  AppendInteger(out, exponent);
+  return true;
+}
+
+// "#,##0" for the values whose text needs no round trip through the general form.
+bool FastGrouped(const BigDouble& value, std::string& out) {
+  bignum::Digits15 d;
+  const int64_t exponent = value.Exponent();
+  if (exponent <= 14) {
+    const double x = value.ToDouble();
+    if (x == 0) {
+      out.push_back('0');
+      return true;
+    }
+    if (!bignum::ToDigits15(x, static_cast<int>(exponent), d)) return false;
+    bignum::AppendGroupedInteger(d, out);
+    return true;
+  }
+  if (exponent <= 20 || !NormalMantissa(value.Mantissa()) || !bignum::ToDigits15(value.Mantissa(), 0, d))
+    return false;
+  bignum::AppendGroupedInteger(d, out);
+  out.push_back('E');
+  AppendInteger(out, exponent);
+  return true;
+}
 
 }  // namespace
 
@@ -128,6 +177,11 @@ void BigNumber::ParseFormatSpecifier(std::string_view format, char& letter, int&
 std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view format) {
   if (IsNaN(value)) return "NaN";
   if (value.exponent == ExpLimit) return value.mantissa > 0 ? "Infinity" : "-Infinity";
+  if (format == "#,##0" && std::isfinite(value.mantissa)) {
+    std::string text;
+    text.reserve(32);
+    if (FastGrouped(value, text)) return text;
+  }
   if (format.find("#,##") != std::string_view::npos) {
     if (value.exponent <= 14) return engine::FormatDouble(value.ToDouble(), format);
     // Too long for the pattern's digits: the general text's mantissa, grouped, with
@@ -163,6 +217,11 @@ std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view 
 
 std::string BigNumber::FormatGeneral(const BigDouble& value, int places) {
   if (value.exponent <= -ExpLimit || IsZero(value.mantissa)) return "0";
+  if (places <= 0 && std::isfinite(value.mantissa)) {
+    std::string text;
+    text.reserve(24);
+    if (FastGeneral(value, text)) return text;
+  }
   std::string format = places <= 0 ? std::string("G") : fmt::format("G{}", places);
   if (value.exponent >= -6 && value.exponent <= 20) return engine::FormatDouble(value.ToDouble(), format);
   return engine::FormatDouble(value.mantissa, format) + "E" + (value.exponent >= 0 ? "+" : "") +

@@ -29,6 +29,7 @@ class SeedRandom {
   void AppendJitteredGrid(std::vector<T>& out, int32_t count, T min, T max) {
     const T step = count >= 2 ? (max - min) / static_cast<T>(count - 1) : T(0);
     std::vector<T> pool;
+    pool.reserve(count > 0 ? static_cast<size_t>(count) : 0);
     for (int32_t i = 0; i < count; ++i) pool.push_back(min + step * static_cast<T>(i));
     const size_t first = out.size();
     while (!pool.empty()) {

@@ -9,6 +9,7 @@ SeedRandomInteger::SeedRandomInteger(int32_t nSeed, int32_t totalCount, int32_t 
 void SeedRandomInteger::ShuffleIntList(int32_t _max, int32_t range_min_inclusive,
                                        int32_t range_max_inclusive) {
   std::vector<int32_t> pool;
+  pool.reserve(_max > 0 ? static_cast<size_t>(_max) : 0);
   for (int32_t i = 0; i < _max; ++i) pool.push_back(i);
   size_t first = m_listShuffleData.size();
   while (!pool.empty()) {

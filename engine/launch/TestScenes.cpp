@@ -1,4 +1,4 @@
-#include "engine/core/TestScenes.h"
+#include "engine/launch/TestScenes.h"
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/core/InputScript.h"
+#include "engine/launch/InputScript.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
+#include "engine/launch/StateDump.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

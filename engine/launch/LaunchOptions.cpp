@@ -1,4 +1,4 @@
-#include "engine/core/LaunchOptions.h"
+#include "engine/launch/LaunchOptions.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/core/StateDump.h"
+#include "engine/launch/StateDump.h"
 
 #include <fstream>
 #include <system_error>

@@ -1,0 +1,72 @@
+#pragma once
+// The behaviours one frame phase visits, in execution order (lower order first, then
+// the order they were added). Removal leaves a hole that a later compaction closes, so
+// adding, removing and switching a behaviour on or off are O(1); a phase may add,
+// enable, disable or remove behaviours while it runs over the list.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class PhaseList {
+ public:
+  // Which of the behaviour's list places this list uses (0..3).
+  explicit PhaseList(int place) : place_(place) {}
+
+  void Add(Behaviour& b, bool live);
+  void Remove(Behaviour& b);
+  // A live entry is visited; the others are skipped without touching the behaviour.
+  void SetLive(Behaviour& b, bool live) {
+    if (Entry* e = Find(b)) e->live = live;
+  }
+  std::size_t size() const { return count_; }
+
+  // Visits the live entries in order. Entries added meanwhile are visited when they are
+  // live by the time the walk reaches them; switched-off or removed ones are skipped.
+  template <class Fn>
+  void ForEachLive(Fn&& fn) {
+    ++walking_;
+    for (auto& [order, bucket] : buckets_) {
+      for (std::size_t i = 0; i < bucket.entries.size(); ++i) {
+        const Entry e = bucket.entries[i];
+        if (e.live && e.behaviour) fn(*e.behaviour);
+      }
+    }
+    --walking_;
+  }
+  // Every entry, live or not.
+  template <class Fn>
+  void ForEach(Fn&& fn) {
+    ++walking_;
+    for (auto& [order, bucket] : buckets_) {
+      for (std::size_t i = 0; i < bucket.entries.size(); ++i)
+        if (Behaviour* b = bucket.entries[i].behaviour) fn(*b);
+    }
+    --walking_;
+  }
+
+  // Closes the holes when they outnumber the entries; never during a walk.
+  void CompactIfSparse();
+
+ private:
+  struct Entry {
+    Behaviour* behaviour = nullptr;
+    bool live = false;
+  };
+  struct Bucket {
+    std::vector<Entry> entries;
+    std::size_t holes = 0;
+  };
+  Entry* Find(Behaviour& b);
+
+  int place_;
+  std::map<int, Bucket> buckets_;
+  std::size_t count_ = 0;
+  int walking_ = 0;
+};
+
+}  // namespace engine

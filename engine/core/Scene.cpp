@@ -1,0 +1,32 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Root slots are stored one up, so 0 means "not a root of a scene".
+void Scene::AddRoot(GameObject& g) {
+  roots_.push_back(&g);
+  g.rootSlot_ = static_cast<std::uint32_t>(roots_.size());
+}
+
+void Scene::RemoveRoot(GameObject& g) {
+  const std::uint32_t slot = g.rootSlot_;
+  if (slot == 0 || slot > roots_.size() || roots_[slot - 1] != &g) return;
+  roots_[slot - 1] = nullptr;
+  g.rootSlot_ = 0;
+  ++holes_;
+}
+
+void Scene::CloseHoles() const {
+  std::size_t kept = 0;
+  for (GameObject* g : roots_) {
+    if (!g) continue;
+    roots_[kept] = g;
+    g->rootSlot_ = static_cast<std::uint32_t>(++kept);
+  }
+  roots_.resize(kept);
+  holes_ = 0;
+}
+
+}  // namespace engine
