@@ -67,13 +67,13 @@ void SFXController::Play(const Clip& audioClip, float volume, float pitch) {
   _soundCooldowns[audioClip->name] = _cooldownFrames;
 }
 
-void SFXController::Play(Clip audioClip, float volume) {
+void SFXController::Play(const Clip& audioClip, float volume) {
   if (!audioClip) return;
   if (IsCoolingDown(audioClip->name)) {
     engine::Log::Info(fmt::format("SFX cooldown... : {}", audioClip->name));
     return;
   }
-  Play(std::move(audioClip), volume, 1.0f);
+  Play(audioClip, volume, 1.0f);
 }
 
 void SFXController::PlayKey(const std::string& sfxKey, float volume, std::optional<float> pitch) {
@@ -84,9 +84,9 @@ void SFXController::PlayKey(const std::string& sfxKey, float volume, std::option
   Clip clip = engine::Engine::Current().assets().LoadAudioClip(sfxKey);
   if (!clip) return;
   if (pitch) {
-    Play(std::move(clip), volume, *pitch);
+    Play(clip, volume, *pitch);
   } else {
-    Play(std::move(clip), volume);
+    Play(clip, volume);
   }
   _soundCooldowns[sfxKey] = _cooldownFrames;
 }

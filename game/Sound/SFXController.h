@@ -30,7 +30,7 @@ class SFXController {
   // A blocked clip is dropped silently (the path of SoundManager::PlaySFX).
   void Play(const Clip& audioClip, float volume, float pitch);
   // Pitch 1; a blocked clip logs "SFX cooldown... : <name>".
-  void Play(Clip audioClip, float volume);
+  void Play(const Clip& audioClip, float volume);
   // By address: a blocked address logs; the address and the clip's name are both blocked after.
   void Play(const std::string& sfxKey, float volume);
   void Play(const std::string& sfxKey, float volume, float pitch);

@@ -84,9 +84,9 @@ void SoundManager::StopSubBGM(float fadeDuration) {
   _bgmController->StopSubBGM(fadeDuration).Forget();
 }
 
-void SoundManager::PlaySFX(Clip sfxClip, float volume, float pitch) {
+void SoundManager::PlaySFX(const Clip& sfxClip, float volume, float pitch) {
   if (!_isInitialized) return;
-  _sfxController->Play(std::move(sfxClip), volume, pitch);
+  _sfxController->Play(sfxClip, volume, pitch);
 }
 
 float SoundManager::NormalizedToDB(float normalizedVolume) {

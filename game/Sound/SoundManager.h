@@ -46,7 +46,7 @@ class SoundManager : public Singleton<SoundManager> {
   void PlaySubBGM(const std::string& bgmKey, bool loop = false, float volume = 1.0f);
   void StopBGM(float fadeDuration = 1.0f);
   void StopSubBGM(float fadeDuration = 1.0f);
-  void PlaySFX(Clip sfxClip, float volume = 1.0f, float pitch = 1.0f);
+  void PlaySFX(const Clip& sfxClip, float volume = 1.0f, float pitch = 1.0f);
 
   // Volume 0..1 (above 1 is taken as 1); sets the mixer parameter and stores the option.
   bool SetBGMVolume(float volume);

@@ -20,6 +20,7 @@ struct SFXControllerTest : soundtest::SoundFixture {
   // Which of the captured 1/60 s blocks start with sound.
   std::vector<bool> Onsets(int frames) const {
     std::vector<bool> out;
+    out.reserve(static_cast<std::size_t>(frames));
     for (int f = 0; f < frames; ++f)
       out.push_back(audio.captured()[static_cast<std::size_t>(f) * kFrame * 2] != 0.0f);
     return out;
@@ -54,6 +55,7 @@ TEST_F(SFXControllerTest, CooldownOfOneFrameBlocksOnlyTheRestOfThatFrame) {
 
 TEST_F(SFXControllerTest, AllVoicesBusyStealsTheOldestHandOut) {
   std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+  clips.reserve(21);
   for (int i = 0; i < 21; ++i) clips.push_back(audiotest::Constant("clip" + std::to_string(i), 1.0f, 0.01f));
   for (int i = 0; i < 21; ++i) sound->PlaySFX(clips[static_cast<std::size_t>(i)]);
   Velkor::SoundPool& pool = sfx().soundPool();
