@@ -10,10 +10,19 @@ Vector2 Rigidbody2D::position() const {
   return {p.x, p.y};
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld2D::Current().AddBody(*this); }
+Rigidbody2D::~Rigidbody2D() {
+  // Torn down without hooks (the engine going away): leave the world quietly.
+  if (auto w = world_.lock()) w->RemoveBody(*this);
+}
+
+void Rigidbody2D::OnEnable() {
+  auto w = PhysicsWorld2D::CurrentShared();
+  world_ = w;
+  w->AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
-  if (registered_) PhysicsWorld2D::Current().RemoveBody(*this);
+  if (auto w = world_.lock()) w->RemoveBody(*this);
 }
 
 }  // namespace engine

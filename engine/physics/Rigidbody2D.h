@@ -4,6 +4,7 @@
 // by MovePosition, once per physics step, and write the result to the transform. A
 // dynamic body's solid colliders are also pushed out of the solid colliders they
 // overlap on colliding layers (one separation pass per step, no bounce, no friction).
+#include <memory>
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -13,8 +14,15 @@ namespace engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
+class PhysicsWorld2D;
+
 class Rigidbody2D : public Behaviour {
  public:
+  Rigidbody2D() = default;
+  ~Rigidbody2D() override;
+  Rigidbody2D(const Rigidbody2D&) = delete;
+  Rigidbody2D& operator=(const Rigidbody2D&) = delete;
+
   RigidbodyType2D bodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D type) { bodyType_ = type; }
   Vector2 velocity() const { return velocity_; }
@@ -36,6 +44,7 @@ class Rigidbody2D : public Behaviour {
   Vector2 velocity_;
   float gravityScale_ = 1.0f;
   std::optional<Vector2> pendingMove_;
+  std::weak_ptr<PhysicsWorld2D> world_;
   bool registered_ = false;
   bool movedThisStep_ = false;
 };
