@@ -45,27 +45,10 @@ const bool kRegistered = RuntimeInitialize::Register(InitializePhase::StaticRese
 
 int ClampLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount ? layer : LayerMask::kDefault; }
 
-// Tree user data: the collider's slot and the shape's index, never a pointer.
-void* EncodeProxy(int slot, int shape) {
-  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot) * 256u + static_cast<std::uintptr_t>(shape) + 1u);
+// Broad-phase data: the collider's slot and the shape's index, never a pointer.
+std::uint32_t EncodeProxy(int slot, int shape) {
+  return static_cast<std::uint32_t>(slot) * 256u + static_cast<std::uint32_t>(shape);
 }
-void DecodeProxy(void* data, int& slot, int& shape) {
-  const auto v = reinterpret_cast<std::uintptr_t>(data) - 1u;
-  slot = static_cast<int>(v / 256u);
-  shape = static_cast<int>(v % 256u);
-}
-
-template <class Fn>
-struct TreeQuery {
-  const b2DynamicTree* tree;
-  Fn* fn;
-  bool QueryCallback(int32 id) {
-    int slot = 0, shape = 0;
-    DecodeProxy(tree->GetUserData(id), slot, shape);
-    (*fn)(slot, shape);
-    return true;
-  }
-};
 
 void ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
   const Vector3 p = t.position();
@@ -140,10 +123,10 @@ void PhysicsWorld2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
 
 // ---------------------------------------------------------------- membership
 
-b2DynamicTree& PhysicsWorld2D::Tree(int layer) {
-  auto& t = trees_[static_cast<std::size_t>(layer)];
-  if (!t) t = std::make_unique<b2DynamicTree>();
-  return *t;
+LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
+  auto& b = layers_[static_cast<std::size_t>(layer)];
+  if (!b) b = std::make_unique<LayerBroadphase2D>();
+  return *b;
 }
 
 bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) {
@@ -205,31 +188,29 @@ void PhysicsWorld2D::BuildShapes(Collider2D& c) {
 }
 
 void PhysicsWorld2D::InsertProxies(Collider2D& c) {
-  b2DynamicTree& tree = Tree(c.treeLayer_);
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
   for (std::size_t i = 0; i < c.shapes_.size(); ++i) {
     b2AABB box;
     c.shapes_[i].shape().ComputeAABB(&box, c.xf_, 0);
-    c.shapes_[i].proxyId = tree.CreateProxy(box, EncodeProxy(c.slot_, static_cast<int>(i)));
+    c.shapes_[i].proxyId = broadphase.Add(box, EncodeProxy(c.slot_, static_cast<int>(i)));
   }
 }
 
 void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
   if (c.treeLayer_ < 0) return;
-  b2DynamicTree& tree = Tree(c.treeLayer_);
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
   for (PhysicsShape2D& s : c.shapes_) {
-    if (s.proxyId >= 0) tree.DestroyProxy(s.proxyId);
+    if (s.proxyId >= 0) broadphase.Remove(s.proxyId);
     s.proxyId = -1;
   }
 }
 
 void PhysicsWorld2D::MoveProxies(Collider2D& c) {
-  b2DynamicTree& tree = Tree(c.treeLayer_);
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
   for (PhysicsShape2D& s : c.shapes_) {
     b2AABB box;
     s.shape().ComputeAABB(&box, c.xf_, 0);
-    const b2AABB& fat = tree.GetFatAABB(s.proxyId);
-    if (fat.Contains(box)) continue;
-    tree.MoveProxy(s.proxyId, box, box.GetCenter() - fat.GetCenter());
+    broadphase.Move(s.proxyId, box);
   }
 }
 
@@ -368,10 +349,11 @@ void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn)
     const std::uint32_t bit = LayerMask::Bit(layer);
     if ((mask & bit) == 0) continue;
     mask &= ~bit;
-    const auto& tree = trees_[static_cast<std::size_t>(layer)];
-    if (!tree) continue;
-    TreeQuery<std::remove_reference_t<Fn>> q{tree.get(), &fn};
-    tree->Query(&q, box);
+    const auto& broadphase = layers_[static_cast<std::size_t>(layer)];
+    if (!broadphase) continue;
+    broadphase->Query(box, [&fn](std::uint32_t data) {
+      fn(static_cast<int>(data / 256u), static_cast<int>(data % 256u));
+    });
   }
 }
 

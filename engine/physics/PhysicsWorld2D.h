@@ -1,6 +1,6 @@
 #pragma once
-// The 2D physics world of one engine, on Box2D's collision module: one b2DynamicTree
-// per object layer holding the colliders' shapes, bodies moved by velocity, the layer
+// The 2D physics world of one engine, on Box2D's collision module: one broad phase per
+// object layer holding the colliders' shapes (LayerBroadphase2D.h), bodies moved by velocity, the layer
 // collision matrix, trigger pairs found by our own pass after each step (any body kinds,
 // static and kinematic included), the report queue and the queries. Made with each
 // engine and stepped in its PhysicsStep slot (see FrameLoop.h), so it keeps stepping
@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include <box2d/b2_dynamic_tree.h>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/LayerBroadphase2D.h"
 #include "engine/physics/LayerMask.h"
 
 namespace engine {
@@ -93,7 +93,7 @@ class PhysicsWorld2D {
     Collider2D::Partner partner;
   };
 
-  b2DynamicTree& Tree(int layer);
+  LayerBroadphase2D& Broadphase(int layer);
   void SyncPose(Collider2D& c);
   void BuildShapes(Collider2D& c);
   void InsertProxies(Collider2D& c);
@@ -115,7 +115,7 @@ class PhysicsWorld2D {
   void Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter, const Collider2D* skip);
 
   Engine& engine_;
-  std::array<std::unique_ptr<b2DynamicTree>, LayerMask::kLayerCount> trees_;
+  std::array<std::unique_ptr<LayerBroadphase2D>, LayerMask::kLayerCount> layers_;
   std::array<std::uint32_t, LayerMask::kLayerCount> matrix_;
   std::vector<Collider2D*> slots_;  // exact: each collider leaves it in OnDisable or its destructor
   std::vector<int> freeSlots_;
