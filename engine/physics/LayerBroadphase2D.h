@@ -91,13 +91,15 @@ void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
     struct TreeVisit {
       LayerBroadphase2D* self;
       Fn* fn;
+      const b2AABB* box;
       bool QueryCallback(int32 treeId) {
         const auto id = static_cast<int>(reinterpret_cast<std::uintptr_t>(self->tree_.GetUserData(treeId)));
-        Proxy& p = self->proxies_[static_cast<std::size_t>(id)];
-        (*fn)(p.data);
+        const Proxy& p = self->proxies_[static_cast<std::size_t>(id)];
+        // The tree keeps widened boxes: test the shape's own.
+        if (b2TestOverlap(p.box, *box)) (*fn)(p.data);
         return true;
       }
-    } visitor{this, &fn};
+    } visitor{this, &fn, &box};
     tree_.Query(&visitor, box);
   }
 }
