@@ -45,7 +45,8 @@ std::vector<Mover> MakeMovers(int count, float speed, unsigned seed) {
   };
   for (int i = 0; i < count; ++i) {
     const float a = next() * 6.2831853f;
-    out.push_back({(next() * 2 - 1) * kHalf, (next() * 2 - 1) * kHalf, std::cos(a) * speed, std::sin(a) * speed});
+    out.push_back(
+        {(next() * 2 - 1) * kHalf, (next() * 2 - 1) * kHalf, std::cos(a) * speed, std::sin(a) * speed});
   }
   return out;
 }
@@ -109,8 +110,10 @@ void OurWorld(benchmark::State& state) {
         found += world.OverlapCircle({movers[k].x, movers[k].y}, 1.0f, enemies, hits);
       }
   }
-  state.counters["reports/step"] = benchmark::Counter(static_cast<double>(reports) / state.iterations());
-  state.counters["hits/step"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
+  state.counters["reports/step"] =
+      benchmark::Counter(static_cast<double>(reports) / static_cast<double>(state.iterations()));
+  state.counters["hits/step"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 
 struct Box2DListener : b2ContactListener {
@@ -182,8 +185,10 @@ void Box2DWorld(benchmark::State& state) {
       world.QueryAABB(&query, box);
     }
   }
-  state.counters["reports/step"] = benchmark::Counter(static_cast<double>(listener.count) / state.iterations());
-  state.counters["hits/step"] = benchmark::Counter(static_cast<double>(query.found) / state.iterations());
+  state.counters["reports/step"] =
+      benchmark::Counter(static_cast<double>(listener.count) / static_cast<double>(state.iterations()));
+  state.counters["hits/step"] =
+      benchmark::Counter(static_cast<double>(query.found) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ Bounds Collider2D::bounds() const {
     shapes_[i].shape().ComputeAABB(&box, xf_, 0);
     all.Combine(box);
   }
-  b.SetMinMax(Vector3(all.lowerBound.x, all.lowerBound.y, 0.0f), Vector3(all.upperBound.x, all.upperBound.y, 0.0f));
+  b.SetMinMax(Vector3(all.lowerBound.x, all.lowerBound.y, 0.0f),
+              Vector3(all.upperBound.x, all.upperBound.y, 0.0f));
   return b;
 }
 
@@ -120,7 +121,8 @@ int Collider2D::GetShapes(PhysicsShapeGroup2D& group) const {
   m(1, 3) = xf_.p.y;
   group.localToWorldMatrix = m;
   for (const PhysicsShape2D& shape : shapes_) {
-    group.shapes.push_back({shape.type, shape.radius, static_cast<int>(group.vertices.size()), shape.pointCount});
+    group.shapes.push_back(
+        {shape.type, shape.radius, static_cast<int>(group.vertices.size()), shape.pointCount});
     for (int i = 0; i < shape.pointCount; ++i) {
       const b2Vec2 v = shape.points[static_cast<std::size_t>(i)];
       group.vertices.emplace_back(v.x, v.y);

@@ -91,7 +91,8 @@ void PolygonCollider2D::BuildShapes(Vector2 scale, std::vector<PhysicsShape2D>& 
     b2Vec2 piece[b2_maxPolygonVertices];
     piece[0] = p[0];
     int count = 1;
-    for (int i = start; i < n && count < b2_maxPolygonVertices; ++i) piece[count++] = p[static_cast<std::size_t>(i)];
+    for (int i = start; i < n && count < b2_maxPolygonVertices; ++i)
+      piece[count++] = p[static_cast<std::size_t>(i)];
     if (count >= 3) out.push_back(PhysicsShape2D::MakePolygon(piece, count, 0.0f));
   }
 }

@@ -56,7 +56,11 @@ void LayerBroadphase2D::Place(int id) {
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   const CellRange r = RangeOf(p.box);
   if (r.Count() > kMaxGridCells) {
-    p.treeId = tree_.CreateProxy(p.box, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    // The tree's node id leads back to the proxy; its user data stays unused.
+    p.treeId = tree_.CreateProxy(p.box, nullptr);
+    if (treeOwner_.size() <= static_cast<std::size_t>(p.treeId))
+      treeOwner_.resize(static_cast<std::size_t>(p.treeId) + 1, -1);
+    treeOwner_[static_cast<std::size_t>(p.treeId)] = id;
     ++treeCount_;
     return;
   }

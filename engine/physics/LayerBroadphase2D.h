@@ -56,6 +56,7 @@ class LayerBroadphase2D {
   std::vector<int> free_;
   std::unordered_map<std::uint64_t, std::vector<int>> cells_;
   b2DynamicTree tree_;
+  std::vector<int> treeOwner_;  // proxy id by tree node id
   std::size_t live_ = 0;
   std::size_t gridCount_ = 0;
   std::size_t treeCount_ = 0;
@@ -93,7 +94,7 @@ void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
       Fn* fn;
       const b2AABB* box;
       bool QueryCallback(int32 treeId) {
-        const auto id = static_cast<int>(reinterpret_cast<std::uintptr_t>(self->tree_.GetUserData(treeId)));
+        const int id = self->treeOwner_[static_cast<std::size_t>(treeId)];
         const Proxy& p = self->proxies_[static_cast<std::size_t>(id)];
         // The tree keeps widened boxes: test the shape's own.
         if (b2TestOverlap(p.box, *box)) (*fn)(p.data);

@@ -24,7 +24,8 @@ class Physics2D {
                         std::vector<Ref<Collider2D>>& results) {
     return PhysicsWorld2D::Current().OverlapBox(centre, size, angle, filter, results);
   }
-  static int OverlapArea(Vector2 a, Vector2 b, const ContactFilter2D& filter, std::vector<Ref<Collider2D>>& results) {
+  static int OverlapArea(Vector2 a, Vector2 b, const ContactFilter2D& filter,
+                         std::vector<Ref<Collider2D>>& results) {
     return PhysicsWorld2D::Current().OverlapArea(a, b, filter, results);
   }
   static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
@@ -32,7 +33,9 @@ class Physics2D {
     return collider.Overlap(filter, results);
   }
   static ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b) { return a.Distance(b); }
-  static Vector2 ClosestPoint(Vector2 point, const Collider2D& collider) { return collider.ClosestPoint(point); }
+  static Vector2 ClosestPoint(Vector2 point, const Collider2D& collider) {
+    return collider.ClosestPoint(point);
+  }
 
   // Settings the game reads.
   static float defaultContactOffset() { return PhysicsWorld2D::kDefaultContactOffset; }
@@ -49,8 +52,12 @@ class Physics2D {
   static void IgnoreLayerCollision(int a, int b, bool ignore = true) {
     PhysicsWorld2D::Current().IgnoreLayerCollision(a, b, ignore);
   }
-  static bool GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld2D::Current().GetIgnoreLayerCollision(a, b); }
-  static std::uint32_t GetLayerCollisionMask(int layer) { return PhysicsWorld2D::Current().GetLayerCollisionMask(layer); }
+  static bool GetIgnoreLayerCollision(int a, int b) {
+    return PhysicsWorld2D::Current().GetIgnoreLayerCollision(a, b);
+  }
+  static std::uint32_t GetLayerCollisionMask(int layer) {
+    return PhysicsWorld2D::Current().GetLayerCollisionMask(layer);
+  }
   static void SetLayerCollisionMask(int layer, std::uint32_t mask) {
     PhysicsWorld2D::Current().SetLayerCollisionMask(layer, mask);
   }

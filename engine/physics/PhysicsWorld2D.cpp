@@ -31,9 +31,8 @@ std::map<const Engine*, std::weak_ptr<PhysicsWorld2D>>& Worlds() {
 std::shared_ptr<PhysicsWorld2D> MakeWorld(Engine& engine) {
   auto world = std::make_shared<PhysicsWorld2D>(engine);
   Worlds()[&engine] = world;
-  engine.AddSlotHook(FrameSlot::PhysicsStep, [world, &engine] {
-    world->Step(static_cast<float>(engine.time().fixedDeltaTime));
-  });
+  engine.AddSlotHook(FrameSlot::PhysicsStep,
+                     [world, &engine] { world->Step(static_cast<float>(engine.time().fixedDeltaTime)); });
   engine.AddSlotHook(FrameSlot::Animation, [world] {
     if (world->debugDrawEnabled()) world->DrawColliders();
   });
@@ -43,7 +42,9 @@ std::shared_ptr<PhysicsWorld2D> MakeWorld(Engine& engine) {
 const bool kRegistered = RuntimeInitialize::Register(InitializePhase::StaticReset, "PhysicsWorld2D",
                                                      [] { MakeWorld(Engine::Current()); });
 
-int ClampLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount ? layer : LayerMask::kDefault; }
+int ClampLayer(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? layer : LayerMask::kDefault;
+}
 
 // Broad-phase data: the collider's slot and the shape's index, never a pointer.
 std::uint32_t EncodeProxy(int slot, int shape) {
@@ -324,10 +325,8 @@ void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
         }
         if (m.pointCount == 0) return;
         b2WorldManifold wm;
-        if (flip > 0)
-          wm.Initialize(&m, xf, s.radius, o->xf_, os.radius);
-        else
-          wm.Initialize(&m, o->xf_, os.radius, xf, s.radius);
+        if (flip > 0) wm.Initialize(&m, xf, s.radius, o->xf_, os.radius);
+        else wm.Initialize(&m, o->xf_, os.radius, xf, s.radius);
         float deepest = 0.0f;
         for (int i = 0; i < m.pointCount; ++i) deepest = std::min(deepest, wm.separations[i]);
         if (deepest >= 0.0f) return;
@@ -351,9 +350,8 @@ void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn)
     mask &= ~bit;
     const auto& broadphase = layers_[static_cast<std::size_t>(layer)];
     if (!broadphase) continue;
-    broadphase->Query(box, [&fn](std::uint32_t data) {
-      fn(static_cast<int>(data / 256u), static_cast<int>(data % 256u));
-    });
+    broadphase->Query(
+        box, [&fn](std::uint32_t data) { fn(static_cast<int>(data / 256u), static_cast<int>(data % 256u)); });
   }
 }
 
@@ -382,7 +380,8 @@ void PhysicsWorld2D::TriggerPass() {
         scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
       });
     }
-    std::sort(scratch_.begin(), scratch_.end(), [](const auto& a, const auto& b) { return a.serial < b.serial; });
+    std::sort(scratch_.begin(), scratch_.end(),
+              [](const auto& a, const auto& b) { return a.serial < b.serial; });
     scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
                                [](const auto& a, const auto& b) { return a.serial == b.serial; }),
                    scratch_.end());
@@ -410,7 +409,8 @@ void PhysicsWorld2D::TriggerPass() {
   for (const PairEvent& e : events_) {
     Report toOwner{e.kind, Ref<Collider2D>(e.owner), e.partner.collider, e.partner.object};
     queue_.push_back(toOwner);
-    queue_.push_back({e.kind, e.partner.collider, Ref<Collider2D>(e.owner), Ref<GameObject>(&e.owner->gameObject())});
+    queue_.push_back(
+        {e.kind, e.partner.collider, Ref<Collider2D>(e.owner), Ref<GameObject>(&e.owner->gameObject())});
   }
   events_.clear();
 }
@@ -454,8 +454,7 @@ void PhysicsWorld2D::Deliver() {
       if (!listener) continue;
       if (r.kind == ReportKind::Enter)
         Guarded("OnTriggerEnter2D", *self, [&] { listener->OnTriggerEnter2D(event); });
-      else
-        Guarded("OnTriggerExit2D", *self, [&] { listener->OnTriggerExit2D(event); });
+      else Guarded("OnTriggerExit2D", *self, [&] { listener->OnTriggerExit2D(event); });
       if (!r.receiver) break;
     }
   }
@@ -504,7 +503,8 @@ int PhysicsWorld2D::OverlapBox(Vector2 centre, Vector2 size, float angle, const 
   results.clear();
   hits_.clear();
   b2PolygonShape box;
-  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+               std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
   box.m_radius = 0.0f;
   const float radians = angle * (b2_pi / 180.0f);
   Collect(box, b2Transform(b2Vec2(centre.x, centre.y), b2Rot(radians)), filter, nullptr);

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -65,7 +64,8 @@ class PhysicsWorld2D {
   // --- Debug drawing of every collider through DebugDraw (this frame only).
   void SetDebugDrawEnabled(bool enabled) { debugDraw_ = enabled; }
   bool debugDrawEnabled() const { return debugDraw_; }
-  void DrawColliders(Color solid = Color(0.3f, 1.0f, 0.6f, 1.0f), Color trigger = Color(1.0f, 0.8f, 0.2f, 1.0f)) const;
+  void DrawColliders(Color solid = Color(0.3f, 1.0f, 0.6f, 1.0f),
+                     Color trigger = Color(1.0f, 0.8f, 0.2f, 1.0f)) const;
 
   std::size_t colliderCount() const { return liveCount_; }
   std::size_t queuedReportCount() const { return queue_.size(); }
@@ -112,7 +112,8 @@ class PhysicsWorld2D {
   template <class Fn>
   void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
-  void Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter, const Collider2D* skip);
+  void Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+               const Collider2D* skip);
 
   Engine& engine_;
   std::array<std::unique_ptr<LayerBroadphase2D>, LayerMask::kLayerCount> layers_;

@@ -42,7 +42,8 @@ float MaxSeparation(const Core& a, const Core& b) {
   for (int i = 0; i < a.count; ++i) {
     const auto k = static_cast<std::size_t>(i);
     float s = std::numeric_limits<float>::max();
-    for (int j = 0; j < b.count; ++j) s = std::min(s, b2Dot(a.n[k], b.v[static_cast<std::size_t>(j)] - a.v[k]));
+    for (int j = 0; j < b.count; ++j)
+      s = std::min(s, b2Dot(a.n[k], b.v[static_cast<std::size_t>(j)] - a.v[k]));
     best = std::max(best, s);
   }
   return best;

@@ -57,8 +57,9 @@ TEST(LayerBroadphase, QueriesMatchABruteForceScan) {
         bp.Move(ids[i], boxes[i]);
       }
     }
-    for (const b2AABB& q : {Box(rng.Next(-50, 50), rng.Next(-50, 50), 2, 2), Box(-10000, -10000, 20000, 20000),
-                            Box(rng.Next(-50, 50), rng.Next(-50, 50), 0, 0)}) {
+    for (const b2AABB& q :
+         {Box(rng.Next(-50, 50), rng.Next(-50, 50), 2, 2), Box(-10000, -10000, 20000, 20000),
+          Box(rng.Next(-50, 50), rng.Next(-50, 50), 0, 0)}) {
       std::vector<std::uint32_t> got, want;
       bp.Query(q, [&](std::uint32_t data) { got.push_back(data); });
       for (std::size_t i = 0; i < boxes.size(); ++i)

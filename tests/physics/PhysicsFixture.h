@@ -69,7 +69,9 @@ struct PhysicsTest : ::testing::Test {
     c.SetIsTrigger(trigger);
     return c;
   }
-  static void MoveTo(engine::Component& c, engine::Vector2 at) { c.transform().SetPosition({at.x, at.y, 0.0f}); }
+  static void MoveTo(engine::Component& c, engine::Vector2 at) {
+    c.transform().SetPosition({at.x, at.y, 0.0f});
+  }
   Journal Take() {
     Journal out = std::move(journal);
     journal.clear();

@@ -29,14 +29,23 @@ TEST_F(PhysicsTest, QueriesFindTouchingShapesAndMissSeparatedOnes) {
   auto& w = world();
   const ContactFilter2D all = ContactFilter2D::NoFilter();
   const Case cases[] = {
-      {"circle", [&](float gap) { return w.OverlapCircle({2.0f + gap, 0}, 1.0f, all, hits); }},
-      {"box", [&](float gap) { return w.OverlapBox({1.5f + gap, 0}, {1.0f, 1.0f}, 0.0f, all, hits); }},
+      {"circle",
+       [&](float gap) {
+         return w.OverlapCircle({2.0f + gap, 0}, 1.0f, all, hits);
+       }},
+      {"box",
+       [&](float gap) {
+         return w.OverlapBox({1.5f + gap, 0}, {1.0f, 1.0f}, 0.0f, all, hits);
+       }},
       {"turned box",
        [&](float gap) {
          const float half = std::sqrt(0.5f);  // a unit square on its corner
          return w.OverlapBox({1.0f + half + gap, 0}, {1.0f, 1.0f}, 45.0f, all, hits);
        }},
-      {"area", [&](float gap) { return w.OverlapArea({1.0f + gap, -3}, {4, 3}, all, hits); }},
+      {"area",
+       [&](float gap) {
+         return w.OverlapArea({1.0f + gap, -3}, {4, 3}, all, hits);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,13 +113,31 @@ TEST_F(PhysicsTest, SignedDistanceIsNegativeByTheOverlapDepth) {
     float expected;
   };
   const Case cases[] = {
-      {"circles apart", [&]() -> engine::Collider2D& { return Circle("C", {3.0f, 0}, 0.5f, false); }, 1.5f},
-      {"circles overlapping", [&]() -> engine::Collider2D& { return Circle("C", {1.2f, 0}, 0.5f, false); }, -0.3f},
-      {"box apart", [&]() -> engine::Collider2D& { return Box("B", {3.0f, 0}, {2, 2}, false); }, 1.0f - skin},
-      {"box overlapping", [&]() -> engine::Collider2D& { return Box("B", {1.5f, 0}, {2, 2}, false); },
+      {"circles apart",
+       [&]() -> engine::Collider2D& {
+         return Circle("C", {3.0f, 0}, 0.5f, false);
+       },
+       1.5f},
+      {"circles overlapping",
+       [&]() -> engine::Collider2D& {
+         return Circle("C", {1.2f, 0}, 0.5f, false);
+       },
+       -0.3f},
+      {"box apart",
+       [&]() -> engine::Collider2D& {
+         return Box("B", {3.0f, 0}, {2, 2}, false);
+       },
+       1.0f - skin},
+      {"box overlapping",
+       [&]() -> engine::Collider2D& {
+         return Box("B", {1.5f, 0}, {2, 2}, false);
+       },
        -0.5f - skin},
       // The circle's centre inside the box: depth to the nearest edge, plus the radius.
-      {"centre inside a box", [&]() -> engine::Collider2D& { return Box("B", {0.6f, 0}, {2, 2}, false); },
+      {"centre inside a box",
+       [&]() -> engine::Collider2D& {
+         return Box("B", {0.6f, 0}, {2, 2}, false);
+       },
        -(0.4f + 1.0f) - skin},
       {"centre inside a rounded box",
        [&]() -> engine::Collider2D& {
@@ -165,7 +192,8 @@ TEST_F(PhysicsTest, ShapesReadBackWithKindsRadiiBakedScaleAndMatrix) {
   EXPECT_EQ(group.shapes[0].type, engine::PhysicsShapeType2D::Capsule);
   EXPECT_EQ(group.shapes[0].vertexCount, 2);
   EXPECT_FLOAT_EQ(group.shapes[0].radius, 1.0f);
-  EXPECT_NEAR(group.vertices[1].y - group.vertices[0].y, 4.0f, 1e-5f) << "ends 3 - 2 x 0.5 apart, scaled by 2";
+  EXPECT_NEAR(group.vertices[1].y - group.vertices[0].y, 4.0f, 1e-5f)
+      << "ends 3 - 2 x 0.5 apart, scaled by 2";
 
   EXPECT_GE(poly.GetShapes(group), 2) << "12 points split into Box2D-sized pieces";
   for (const auto& s : group.shapes) {

@@ -69,15 +69,19 @@ TEST_F(PhysicsTest, LeavingTheWorldEndsEveryPairWithAnExit) {
     Journal expected;
   };
   const Case cases[] = {
-      {"collider disabled", [](engine::CircleCollider2D& c) { c.SetEnabled(false); },
+      {"collider disabled",
+       [](engine::CircleCollider2D& c) { c.SetEnabled(false); },
        {"T exit O", "O exit T"}},
-      {"object deactivated", [](engine::CircleCollider2D& c) { c.gameObject().SetActive(false); },
+      {"object deactivated",
+       [](engine::CircleCollider2D& c) { c.gameObject().SetActive(false); },
        {"T exit O", "O exit T"}},
       {"parent deactivated",
        [](engine::CircleCollider2D& c) { c.transform().parent()->gameObject().SetActive(false); },
        {"T exit O", "O exit T"}},
       // The destroyed side hears nothing; the survivor is told, with the collider gone.
-      {"object destroyed", [](engine::CircleCollider2D& c) { engine::Destroy(&c.gameObject()); }, {"O exit gone"}},
+      {"object destroyed",
+       [](engine::CircleCollider2D& c) { engine::Destroy(&c.gameObject()); },
+       {"O exit gone"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +131,8 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichPairsReport) {
   Circle("Enemy", {0.5f, 0}, 1.0f, false, "EnemyBody");
   Circle("Pickup", {-0.5f, 0}, 1.0f, true, "DropItem");
   Step();
-  EXPECT_EQ(Take(), (Journal{"Shot enter Enemy", "Enemy enter Shot", "Pickup enter Enemy", "Enemy enter Pickup"}));
+  EXPECT_EQ(Take(),
+            (Journal{"Shot enter Enemy", "Enemy enter Shot", "Pickup enter Enemy", "Enemy enter Pickup"}));
   EXPECT_TRUE(world().GetIgnoreLayerCollision(drop, attack)) << "the matrix is symmetric";
 
   // Separating two layers at run time ends the pairs between them at the next step.
@@ -143,8 +148,8 @@ TEST_F(PhysicsTest, UnknownLayerNamesMatchNothing) {
             engine::LayerMask::Bit(engine::LayerMask::NameToLayer("EnemyBody")));
   Circle("Enemy", {0, 0}, 1.0f, false, "EnemyBody");
   std::vector<engine::Ref<engine::Collider2D>> hits;
-  EXPECT_EQ(world().OverlapCircle({0, 0}, 5.0f, engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"Nope"})),
-                                  hits),
+  EXPECT_EQ(world().OverlapCircle(
+                {0, 0}, 5.0f, engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"Nope"})), hits),
             0);
 }
 
