@@ -258,10 +258,12 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
 
 void PhysicsWorld2D::Step(float dt) {
   insideStep_ = true;
+  for (Rigidbody2D* b : bodies_) b->attached_.clear();
   for (Collider2D* c : slots_) {
     if (!c) continue;
     ResolveBody(*c);
     SyncPose(*c);
+    if (Rigidbody2D* body = c->body_.Get(); body && body->registered_) body->attached_.push_back(c);
   }
   MoveBodies(dt);
   TriggerPass();
@@ -289,19 +291,17 @@ void PhysicsWorld2D::MoveBodies(float dt) {
   }
   if (!anyMoved) return;
   // Colliders on and below a moved body follow it within the same step.
-  for (Collider2D* c : slots_) {
-    if (!c) continue;
-    Rigidbody2D* body = c->body_.Get();
-    if (body && body->movedThisStep_) SyncPose(*c);
-  }
+  for (Rigidbody2D* b : bodies_)
+    if (b->movedThisStep_)
+      for (Collider2D* c : b->attached_) SyncPose(*c);
 }
 
 void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
   const Vector3 now = body.transform().position();
   const b2Vec2 shift(position.x - now.x, position.y - now.y);
   b2Vec2 push(0.0f, 0.0f);
-  for (Collider2D* c : slots_) {
-    if (!c || c->isTrigger_ || c->body_.Get() != &body || !Participates(*c)) continue;
+  for (Collider2D* c : body.attached_) {
+    if (c->isTrigger_ || !Participates(*c)) continue;
     b2Transform xf = c->xf_;
     xf.p += shift;
     for (const PhysicsShape2D& s : c->shapes_) {

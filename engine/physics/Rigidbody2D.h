@@ -6,6 +6,7 @@
 // overlap on colliding layers (one separation pass per step, no bounce, no friction).
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
+class Collider2D;
 class PhysicsWorld2D;
 
 class Rigidbody2D : public Behaviour {
@@ -47,6 +49,8 @@ class Rigidbody2D : public Behaviour {
   std::weak_ptr<PhysicsWorld2D> world_;
   bool registered_ = false;
   bool movedThisStep_ = false;
+  // The colliders it carries, gathered afresh at the start of every step.
+  std::vector<Collider2D*> attached_;
 };
 
 }  // namespace engine
