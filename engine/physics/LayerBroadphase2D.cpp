@@ -9,6 +9,7 @@ LayerBroadphase2D::CellRange LayerBroadphase2D::RangeOf(const b2AABB& box) {
   // Clamped so far-off or huge boxes can't overflow the cell indices.
   auto cell = [](float v) {
     constexpr float kLimit = 1.0e8f;
+    if (std::isnan(v)) v = 0.0f;  // a broken transform must not make an undefined cell index
     return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit) / kCellSize));
   };
   return {cell(box.lowerBound.x), cell(box.lowerBound.y), cell(box.upperBound.x), cell(box.upperBound.y)};

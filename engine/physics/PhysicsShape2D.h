@@ -34,7 +34,7 @@ struct PhysicsShape2D {
 
   static PhysicsShape2D MakeCircle(b2Vec2 centre, float radius);
   // A convex polygon of 3..8 points; edgeRadius 0 keeps Box2D's polygon skin.
-  static PhysicsShape2D MakePolygon(const b2Vec2* points, int count, float edgeRadius);
+  static PhysicsShape2D MakePolygon(const b2Vec2* input, int inputCount, float edgeRadius);
   // A capsule between two end centres; equal ends make it a circle.
   static PhysicsShape2D MakeCapsule(b2Vec2 a, b2Vec2 b, float radius);
 };

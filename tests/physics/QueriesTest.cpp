@@ -214,3 +214,38 @@ TEST_F(PhysicsTest, SettingsTheGameReads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, FlatAndZeroScaledBoxesStayAsSmallAsTheyAre) {
+  // Box2D would make a 2 x 2 box of an outline it cannot hull.
+  struct Case {
+    const char* name;
+    engine::Vector2 size;
+    engine::Vector3 scale;
+  };
+  const Case cases[] = {
+      {"zero size", {0, 0}, {1, 1, 1}},
+      {"flat box", {0, 2}, {1, 1, 1}},
+      {"scaled to nothing", {1, 1}, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& box = Box("Box", {0, 0}, c.size, false);
+    box.transform().SetLocalScale(c.scale);
+    Step();
+    std::vector<engine::Ref<engine::Collider2D>> hits;
+    EXPECT_EQ(world().OverlapCircle({0.6f, 0.0f}, 0.1f, engine::ContactFilter2D::NoFilter(), hits), 0);
+    EXPECT_EQ(world().OverlapCircle({0.0f, 0.0f}, 0.1f, engine::ContactFilter2D::NoFilter(), hits), 1);
+    engine::Destroy(&box.gameObject());
+    engine.Frame();
+  }
+  // A sliver whose corner points weld into one: a segment, not an abort.
+  auto& sliver = Object("Sliver", {0, 0}).AddComponent<engine::PolygonCollider2D>();
+  sliver.SetPoints({{0, 0}, {1, 0}, {1, 0.002f}});
+  std::vector<engine::Ref<engine::Collider2D>> hits;
+  EXPECT_EQ(world().OverlapCircle({0.5f, 0.0f}, 0.01f, engine::ContactFilter2D::NoFilter(), hits), 1);
+  EXPECT_EQ(world().OverlapCircle({0.5f, 0.5f}, 0.1f, engine::ContactFilter2D::NoFilter(), hits), 0);
+}
+
+}  // namespace
