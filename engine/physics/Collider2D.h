@@ -91,12 +91,13 @@ class Collider2D : public Behaviour {
   int slot_ = -1;
   std::uint32_t serial_ = 0;
   int treeLayer_ = -1;
-  b2Transform xf_{};
+  b2Transform xf_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
   Vector2 bakedScale_{1.0f, 1.0f};
   std::vector<PhysicsShape2D> shapes_;
   Ref<Rigidbody2D> body_;
   std::uint32_t bodyVersion_ = 0;
-  bool leaving_ = false;  // its destruction was asked for: it makes no new pairs
+  bool poseValid_ = true;  // its transform was finite when last read
+  bool leaving_ = false;   // its destruction was asked for: it makes no new pairs
   // Trigger pairs this collider answers for, sorted by partner serial.
   std::vector<Partner> partners_;
 };

@@ -51,12 +51,18 @@ std::uint32_t EncodeProxy(int slot, int shape) {
   return static_cast<std::uint32_t>(slot) * 256u + static_cast<std::uint32_t>(shape);
 }
 
-void ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
+// False, leaving xf and scale alone, when the transform holds a NaN or an infinity.
+bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
   const Vector3 p = t.position();
   const Quaternion q = t.rotation();
-  xf.Set(b2Vec2(p.x, p.y), 2.0f * std::atan2(q.z, q.w));
   const Vector3 s = t.lossyScale();
+  const float angle = 2.0f * std::atan2(q.z, q.w);
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle) || !std::isfinite(s.x) ||
+      !std::isfinite(s.y))
+    return false;
+  xf.Set(b2Vec2(p.x, p.y), angle);
   scale = Vector2(s.x, s.y);
+  return true;
 }
 
 template <class Fn>
@@ -136,7 +142,8 @@ bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) {
 }
 
 bool PhysicsWorld2D::Participates(const Collider2D& c) {
-  return c.slot_ >= 0 && !c.leaving_ && !c.IsPendingDestroy() && !c.gameObject().IsPendingDestroy();
+  return c.slot_ >= 0 && c.poseValid_ && !c.leaving_ && !c.IsPendingDestroy() &&
+         !c.gameObject().IsPendingDestroy();
 }
 
 void PhysicsWorld2D::Add(Collider2D& c) {
@@ -156,7 +163,9 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.leaving_ = false;
   c.partners_.clear();
   c.bodyVersion_ = 0;
-  ReadPose(c.transform(), c.xf_, c.bakedScale_);
+  c.xf_.SetIdentity();
+  c.bakedScale_ = Vector2(1.0f, 1.0f);
+  c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
   BuildShapes(c);
   InsertProxies(c);
@@ -217,8 +226,10 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
 
 void PhysicsWorld2D::SyncPose(Collider2D& c) {
   if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) c.leaving_ = true;
-  Vector2 scale;
-  ReadPose(c.transform(), c.xf_, scale);
+  Vector2 scale = c.bakedScale_;
+  // A broken transform keeps the last good pose, and the collider sits out until fixed.
+  c.poseValid_ = ReadPose(c.transform(), c.xf_, scale);
+  if (!c.poseValid_) return;
   const int layer = ClampLayer(c.gameObject().layer());
   const bool rescaled = scale.x != c.bakedScale_.x || scale.y != c.bakedScale_.y;
   if (rescaled || layer != c.treeLayer_) {

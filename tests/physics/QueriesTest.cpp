@@ -1,5 +1,6 @@
 // Overlap queries, closest points, signed distances and shape read-back.
 #include <cmath>
+#include <limits>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics2D.h"
@@ -246,6 +247,26 @@ TEST_F(PhysicsTest, FlatAndZeroScaledBoxesStayAsSmallAsTheyAre) {
   std::vector<engine::Ref<engine::Collider2D>> hits;
   EXPECT_EQ(world().OverlapCircle({0.5f, 0.0f}, 0.01f, engine::ContactFilter2D::NoFilter(), hits), 1);
   EXPECT_EQ(world().OverlapCircle({0.5f, 0.5f}, 0.1f, engine::ContactFilter2D::NoFilter(), hits), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, BrokenPositionsNeitherAbortNorPolluteQueries) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  auto& a = Circle("NaN", {nan, 0}, 0.5f, true);
+  auto& b = Box("Inf", {inf, -inf}, {30, 30}, true);
+  Circle("Fine", {0, 0}, 0.5f, false);
+  Step();
+  MoveTo(a, {nan, nan});
+  MoveTo(b, {1, inf});
+  Step();
+  std::vector<engine::Ref<engine::Collider2D>> hits;
+  world().OverlapCircle({0, 0}, 1.0f, engine::ContactFilter2D::NoFilter(), hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0]->gameObject().name(), "Fine");
 }
 
 }  // namespace
