@@ -9,7 +9,7 @@
 namespace {
 
 void Motion(benchmark::State& state) {
-  const bool serial = state.range(0) == 0;
+  const bool serial = state.range(0) == 1;
   engine::Jobs::SetSerial(serial);
   std::vector<float> x(3000), v(3000, 1.0f);
   for (auto _ : state) {
@@ -24,4 +24,5 @@ void Motion(benchmark::State& state) {
 
 }  // namespace
 
+// Argument 0: worker threads; 1: the serial mode tests use.
 BENCHMARK(Motion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,6 @@
 // each overlapping box once.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <box2d/b2_collision.h>
@@ -19,6 +18,8 @@ class LayerBroadphase2D {
   static constexpr float kCellSize = 4.0f;
   // A shape over more cells than this goes to the tree.
   static constexpr int kMaxGridCells = 16;
+  // Layers with this few grid boxes are scanned instead of looked up.
+  static constexpr std::size_t kScanBelow = 8;
 
   // Returns the proxy id; data comes back to query callbacks.
   int Add(const b2AABB& box, std::uint32_t data);
@@ -51,10 +52,23 @@ class LayerBroadphase2D {
   }
   void Place(int id);
   void Unplace(int id);
+  // The id list of a cell, or null when the cell holds nothing.
+  std::vector<int>* Find(std::uint64_t key);
+  std::vector<int>& Cell(std::uint64_t key);
+  void Regrow();
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_;
-  std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+  // Cells by key in an open-addressed table (linear probing, power-of-two size); a
+  // slot's list index stays with its key, and lists left empty are dropped when the
+  // table regrows, so memory follows the occupied cells.
+  struct CellSlot {
+    std::uint64_t key = 0;
+    int list = -1;  // -1: free
+  };
+  std::vector<CellSlot> table_;
+  std::vector<std::vector<int>> lists_;
+  std::size_t used_ = 0;
   b2DynamicTree tree_;
   std::vector<int> treeOwner_;  // proxy id by tree node id
   std::size_t live_ = 0;
@@ -63,12 +77,26 @@ class LayerBroadphase2D {
   std::uint32_t stamp_ = 0;
 };
 
+inline std::vector<int>* LayerBroadphase2D::Find(std::uint64_t key) {
+  if (table_.empty()) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;; i = (i + 1) & mask) {
+    const CellSlot& slot = table_[i];
+    if (slot.list < 0) return nullptr;
+    if (slot.key == key)
+      return lists_[static_cast<std::size_t>(slot.list)].empty()
+                 ? nullptr
+                 : &lists_[static_cast<std::size_t>(slot.list)];
+  }
+}
+
 template <class Fn>
 void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
   if (live_ == 0) return;
   ++stamp_;
   if (gridCount_ > 0) {
-    const CellRange r = RangeOf(box);
+    // A sparse layer (the player's body) is cheaper to scan than to look up.
+    const CellRange r = gridCount_ <= kScanBelow ? CellRange{0, 0, 4096, 4096} : RangeOf(box);
     const auto visit = [&](int id) {
       Proxy& p = proxies_[static_cast<std::size_t>(id)];
       if (p.stamp == stamp_) return;
@@ -82,9 +110,9 @@ void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
     } else {
       for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x) {
-          auto it = cells_.find(Key(x, y));
-          if (it == cells_.end()) continue;
-          for (int id : it->second) visit(id);
+          const std::vector<int>* list = Find(Key(x, y));
+          if (!list) continue;
+          for (int id : *list) visit(id);
         }
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include "engine/math/Matrix4x4.h"
@@ -26,7 +27,8 @@ struct PhysicsShape2D {
   std::array<b2Vec2, b2_maxPolygonVertices> points{};
   int pointCount = 0;
   float radius = 0.0f;
-  int proxyId = -1;  // in the world's tree of the collider's layer
+  int proxyId = -1;  // in the broad phase of the collider's layer
+  b2AABB box{};      // world box at the last synced pose
 
   const b2Shape& shape() const {
     return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

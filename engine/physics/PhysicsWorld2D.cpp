@@ -200,9 +200,9 @@ void PhysicsWorld2D::BuildShapes(Collider2D& c) {
 void PhysicsWorld2D::InsertProxies(Collider2D& c) {
   LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
   for (std::size_t i = 0; i < c.shapes_.size(); ++i) {
-    b2AABB box;
-    c.shapes_[i].shape().ComputeAABB(&box, c.xf_, 0);
-    c.shapes_[i].proxyId = broadphase.Add(box, EncodeProxy(c.slot_, static_cast<int>(i)));
+    PhysicsShape2D& shape = c.shapes_[i];
+    shape.shape().ComputeAABB(&shape.box, c.xf_, 0);
+    shape.proxyId = broadphase.Add(shape.box, EncodeProxy(c.slot_, static_cast<int>(i)));
   }
 }
 
@@ -218,9 +218,8 @@ void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
 void PhysicsWorld2D::MoveProxies(Collider2D& c) {
   LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
   for (PhysicsShape2D& s : c.shapes_) {
-    b2AABB box;
-    s.shape().ComputeAABB(&box, c.xf_, 0);
-    broadphase.Move(s.proxyId, box);
+    s.shape().ComputeAABB(&s.box, c.xf_, 0);
+    broadphase.Move(s.proxyId, s.box);
   }
 }
 
@@ -379,9 +378,7 @@ void PhysicsWorld2D::TriggerPass() {
     scratch_.clear();
     const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
     for (const PhysicsShape2D& s : t->shapes_) {
-      b2AABB box;
-      s.shape().ComputeAABB(&box, t->xf_, 0);
-      QueryLayers(mask, box, [&](int slot, int shape) {
+      QueryLayers(mask, s.box, [&](int slot, int shape) {
         Collider2D* o = slots_[static_cast<std::size_t>(slot)];
         if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
         // Two triggers: the older one answers for the pair.
