@@ -270,3 +270,23 @@ TEST_F(PhysicsTest, BrokenPositionsNeitherAbortNorPolluteQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, AColliderFollowsItsObjectsLayerAtTheNextStep) {
+  auto& c = Circle("Body", {0, 0}, 0.5f, false);
+  std::vector<engine::Ref<engine::Collider2D>> hits;
+  const auto enemies = engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"EnemyBody"}));
+  EXPECT_EQ(world().OverlapCircle({0, 0}, 1.0f, enemies, hits), 0);
+  c.gameObject().SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  Step();
+  EXPECT_EQ(world().OverlapCircle({0, 0}, 1.0f, enemies, hits), 1);
+  // Re-enabled somewhere else: found there at once, without waiting for a step.
+  c.SetEnabled(false);
+  MoveTo(c, {20, 0});
+  c.SetEnabled(true);
+  EXPECT_EQ(world().OverlapCircle({20, 0}, 1.0f, enemies, hits), 1);
+  EXPECT_EQ(world().OverlapCircle({0, 0}, 1.0f, enemies, hits), 0);
+}
+
+}  // namespace
