@@ -1,0 +1,139 @@
+#include "engine/physics/LayerBroadphase2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+LayerBroadphase2D::CellRange LayerBroadphase2D::RangeOf(const b2AABB& box) {
+  // Clamped so far-off or huge boxes can't overflow the cell indices; a NaN (a broken
+  // transform) lands in cell 0 rather than making an undefined index. Rounds down by
+  // hand: this runs for every shape in every step.
+  auto cell = [](float v) {
+    constexpr float kLimit = 1.0e8f;
+    constexpr float kInverse = 1.0f / kCellSize;
+    const float f = v == v ? std::min(std::max(v, -kLimit), kLimit) * kInverse : 0.0f;
+    const int i = static_cast<int>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
+  };
+  return {cell(box.lowerBound.x), cell(box.lowerBound.y), cell(box.upperBound.x), cell(box.upperBound.y)};
+}
+
+int LayerBroadphase2D::Add(const b2AABB& box, std::uint32_t data) {
+  int id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    id = static_cast<int>(proxies_.size());
+    proxies_.emplace_back();
+  }
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  p = Proxy{};
+  p.box = box;
+  p.data = data;
+  p.live = true;
+  ++live_;
+  Place(id);
+  return id;
+}
+
+void LayerBroadphase2D::Move(int id, const b2AABB& box) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const CellRange r = RangeOf(box);
+  if (p.treeId < 0 && r == p.cells) {
+    p.box = box;  // same cells: nothing else changes
+    return;
+  }
+  Unplace(id);
+  proxies_[static_cast<std::size_t>(id)].box = box;
+  Place(id);
+}
+
+void LayerBroadphase2D::Remove(int id) {
+  Unplace(id);
+  proxies_[static_cast<std::size_t>(id)].live = false;
+  free_.push_back(id);
+  --live_;
+}
+
+void LayerBroadphase2D::Place(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const CellRange r = RangeOf(p.box);
+  if (r.Count() > kMaxGridCells) {
+    // The tree's node id leads back to the proxy; its user data stays unused.
+    p.treeId = tree_.CreateProxy(p.box, nullptr);
+    if (treeOwner_.size() <= static_cast<std::size_t>(p.treeId))
+      treeOwner_.resize(static_cast<std::size_t>(p.treeId) + 1, -1);
+    treeOwner_[static_cast<std::size_t>(p.treeId)] = id;
+    ++treeCount_;
+    return;
+  }
+  p.cells = r;
+  for (int y = r.y0; y <= r.y1; ++y)
+    for (int x = r.x0; x <= r.x1; ++x) Cell(Key(x, y)).push_back(id);
+  ++gridCount_;
+}
+
+void LayerBroadphase2D::Unplace(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  if (p.treeId >= 0) {
+    tree_.DestroyProxy(p.treeId);
+    p.treeId = -1;
+    --treeCount_;
+    return;
+  }
+  const CellRange r = p.cells;
+  for (int y = r.y0; y <= r.y1; ++y)
+    for (int x = r.x0; x <= r.x1; ++x) {
+      std::vector<int>* list = Find(Key(x, y));
+      if (!list) continue;
+      // Order kept, so queries visit a cell's boxes in the order they arrived.
+      if (auto found = std::find(list->begin(), list->end(), id); found != list->end()) list->erase(found);
+    }
+  p.cells = CellRange{};
+  --gridCount_;
+}
+
+std::vector<int>& LayerBroadphase2D::Cell(std::uint64_t key) {
+  if ((used_ + 1) * 2 > table_.size()) Regrow();
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;; i = (i + 1) & mask) {
+    CellSlot& slot = table_[i];
+    if (slot.list >= 0 && slot.key == key) return lists_[static_cast<std::size_t>(slot.list)];
+    if (slot.list < 0) {
+      slot.key = key;
+      slot.list = static_cast<int>(lists_.size());
+      lists_.emplace_back();
+      ++used_;
+      return lists_.back();
+    }
+  }
+}
+
+void LayerBroadphase2D::Regrow() {
+  // Only occupied cells move over; the table is sized for them at half load.
+  std::vector<CellSlot> old = std::move(table_);
+  std::vector<std::vector<int>> oldLists = std::move(lists_);
+  std::size_t occupied = 0;
+  for (const CellSlot& slot : old)
+    if (slot.list >= 0 && !oldLists[static_cast<std::size_t>(slot.list)].empty()) ++occupied;
+  std::size_t size = 64;
+  while (size < (occupied + 1) * 4) size *= 2;
+  table_.assign(size, CellSlot{});
+  lists_.clear();
+  used_ = 0;
+  const std::size_t mask = size - 1;
+  for (const CellSlot& slot : old) {
+    if (slot.list < 0) continue;
+    auto& list = oldLists[static_cast<std::size_t>(slot.list)];
+    if (list.empty()) continue;
+    std::size_t i = (slot.key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
+    while (table_[i].list >= 0) i = (i + 1) & mask;
+    table_[i] = {slot.key, static_cast<int>(lists_.size())};
+    lists_.push_back(std::move(list));
+    ++used_;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+// The broad phase of one object layer: the world boxes of its shapes, answering "which
+// boxes overlap this one". Small shapes (the stage's enemies, shots and pickups) sit in
+// a uniform grid, whose cells a query reaches in a few lookups and which a move
+// updates in place; shapes spanning many cells go to a b2DynamicTree. A query visits
+// each overlapping box once.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+
+namespace engine {
+
+class LayerBroadphase2D {
+ public:
+  static constexpr float kCellSize = 4.0f;
+  // A shape over more cells than this goes to the tree.
+  static constexpr int kMaxGridCells = 16;
+  // Layers with this few grid boxes are scanned instead of looked up.
+  static constexpr std::size_t kScanBelow = 8;
+
+  // Returns the proxy id; data comes back to query callbacks.
+  int Add(const b2AABB& box, std::uint32_t data);
+  void Move(int id, const b2AABB& box);
+  void Remove(int id);
+  std::size_t size() const { return live_; }
+
+  // fn(data) for every box overlapping (or touching) box.
+  template <class Fn>
+  void Query(const b2AABB& box, Fn&& fn);
+
+ private:
+  struct CellRange {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    bool operator==(const CellRange&) const = default;
+  };
+  struct Proxy {
+    b2AABB box;
+    std::uint32_t data = 0;
+    CellRange cells;
+    int treeId = -1;  // in the tree instead of the grid
+    std::uint32_t stamp = 0;
+    bool live = false;
+  };
+
+  static CellRange RangeOf(const b2AABB& box);
+  static std::uint64_t Key(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+  }
+  void Place(int id);
+  void Unplace(int id);
+  // The id list of a cell, or null when the cell holds nothing.
+  std::vector<int>* Find(std::uint64_t key);
+  std::vector<int>& Cell(std::uint64_t key);
+  void Regrow();
+
+  std::vector<Proxy> proxies_;
+  std::vector<int> free_;
+  // Cells by key in an open-addressed table (linear probing, power-of-two size); a
+  // slot's list index stays with its key, and lists left empty are dropped when the
+  // table regrows, so memory follows the occupied cells.
+  struct CellSlot {
+    std::uint64_t key = 0;
+    int list = -1;  // -1: free
+  };
+  std::vector<CellSlot> table_;
+  std::vector<std::vector<int>> lists_;
+  std::size_t used_ = 0;
+  b2DynamicTree tree_;
+  std::vector<int> treeOwner_;  // proxy id by tree node id
+  std::size_t live_ = 0;
+  std::size_t gridCount_ = 0;
+  std::size_t treeCount_ = 0;
+  std::uint32_t stamp_ = 0;
+};
+
+inline std::vector<int>* LayerBroadphase2D::Find(std::uint64_t key) {
+  if (table_.empty()) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;; i = (i + 1) & mask) {
+    const CellSlot& slot = table_[i];
+    if (slot.list < 0) return nullptr;
+    if (slot.key == key)
+      return lists_[static_cast<std::size_t>(slot.list)].empty()
+                 ? nullptr
+                 : &lists_[static_cast<std::size_t>(slot.list)];
+  }
+}
+
+template <class Fn>
+void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
+  if (live_ == 0) return;
+  ++stamp_;
+  if (gridCount_ > 0) {
+    // A sparse layer (the player's body) is cheaper to scan than to look up.
+    const CellRange r = gridCount_ <= kScanBelow ? CellRange{0, 0, 4096, 4096} : RangeOf(box);
+    const auto visit = [&](int id) {
+      Proxy& p = proxies_[static_cast<std::size_t>(id)];
+      if (p.stamp == stamp_) return;
+      p.stamp = stamp_;
+      if (b2TestOverlap(p.box, box)) fn(p.data);
+    };
+    if (static_cast<std::size_t>(r.Count()) > gridCount_ || r.Count() > 4096) {
+      // A query wider than the grid is populated: every grid box once.
+      for (std::size_t i = 0; i < proxies_.size(); ++i)
+        if (proxies_[i].live && proxies_[i].treeId < 0) visit(static_cast<int>(i));
+    } else {
+      for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) {
+          const std::vector<int>* list = Find(Key(x, y));
+          if (!list) continue;
+          for (int id : *list) visit(id);
+        }
+    }
+  }
+  if (treeCount_ > 0) {
+    struct TreeVisit {
+      LayerBroadphase2D* self;
+      Fn* fn;
+      const b2AABB* box;
+      bool QueryCallback(int32 treeId) {
+        const int id = self->treeOwner_[static_cast<std::size_t>(treeId)];
+        const Proxy& p = self->proxies_[static_cast<std::size_t>(id)];
+        // The tree keeps widened boxes: test the shape's own.
+        if (b2TestOverlap(p.box, *box)) (*fn)(p.data);
+        return true;
+      }
+    } visitor{this, &fn, &box};
+    tree_.Query(&visitor, box);
+  }
+}
+
+}  // namespace engine

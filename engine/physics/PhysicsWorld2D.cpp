@@ -1,0 +1,537 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerListener2D.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Worlds by engine. The engine's slot hooks own the world, so it goes with its engine;
+// a new engine at a recycled address replaces the expired entry when it starts.
+std::map<const Engine*, std::weak_ptr<PhysicsWorld2D>>& Worlds() {
+  static std::map<const Engine*, std::weak_ptr<PhysicsWorld2D>> worlds;
+  return worlds;
+}
+
+std::shared_ptr<PhysicsWorld2D> MakeWorld(Engine& engine) {
+  auto world = std::make_shared<PhysicsWorld2D>(engine);
+  Worlds()[&engine] = world;
+  engine.AddSlotHook(FrameSlot::PhysicsStep,
+                     [world, &engine] { world->Step(static_cast<float>(engine.time().fixedDeltaTime)); });
+  engine.AddSlotHook(FrameSlot::Animation, [world] {
+    if (world->debugDrawEnabled()) world->DrawColliders();
+  });
+  return world;
+}
+
+const bool kRegistered = RuntimeInitialize::Register(InitializePhase::StaticReset, "PhysicsWorld2D",
+                                                     [] { MakeWorld(Engine::Current()); });
+
+int ClampLayer(int layer) {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? layer : LayerMask::kDefault;
+}
+
+// Broad-phase data: the collider's slot and the shape's index, never a pointer.
+std::uint32_t EncodeProxy(int slot, int shape) {
+  return static_cast<std::uint32_t>(slot) * 256u + static_cast<std::uint32_t>(shape);
+}
+
+// False, leaving xf and scale alone, when the transform holds a NaN or an infinity.
+bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  const Vector3 s = t.lossyScale();
+  const float angle = 2.0f * std::atan2(q.z, q.w);
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle) || !std::isfinite(s.x) ||
+      !std::isfinite(s.y))
+    return false;
+  xf.Set(b2Vec2(p.x, p.y), angle);
+  scale = Vector2(s.x, s.y);
+  return true;
+}
+
+template <class Fn>
+void Guarded(const char* what, const Collider2D& c, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("{} on '{}' threw: {}", what, c.gameObject().name(), e.what()));
+  } catch (...) {
+    Log::Error(fmt::format("{} on '{}' threw an unknown exception", what, c.gameObject().name()));
+  }
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D(Engine& engine) : engine_(engine) { matrix_.fill(LayerMask::kEverything); }
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+  for (Collider2D* c : slots_)
+    if (c) c->slot_ = -1;
+  for (Rigidbody2D* b : bodies_) b->registered_ = false;
+}
+
+std::shared_ptr<PhysicsWorld2D> PhysicsWorld2D::CurrentShared() {
+  (void)kRegistered;
+  Engine& engine = Engine::Current();
+  auto& worlds = Worlds();
+  if (auto it = worlds.find(&engine); it != worlds.end())
+    if (auto w = it->second.lock()) return w;
+  return MakeWorld(engine);
+}
+
+PhysicsWorld2D& PhysicsWorld2D::Current() { return *CurrentShared(); }
+
+double PhysicsWorld2D::stepTime() const { return engine_.time().fixedTime; }
+
+// ---------------------------------------------------------------- matrix
+
+void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return;
+  if (ignore) {
+    matrix_[static_cast<std::size_t>(a)] &= ~LayerMask::Bit(b);
+    matrix_[static_cast<std::size_t>(b)] &= ~LayerMask::Bit(a);
+  } else {
+    matrix_[static_cast<std::size_t>(a)] |= LayerMask::Bit(b);
+    matrix_[static_cast<std::size_t>(b)] |= LayerMask::Bit(a);
+  }
+}
+
+bool PhysicsWorld2D::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return true;
+  return (matrix_[static_cast<std::size_t>(a)] & LayerMask::Bit(b)) == 0;
+}
+
+std::uint32_t PhysicsWorld2D::GetLayerCollisionMask(int layer) const {
+  return layer >= 0 && layer < LayerMask::kLayerCount ? matrix_[static_cast<std::size_t>(layer)] : 0u;
+}
+
+void PhysicsWorld2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
+  if (layer < 0 || layer >= LayerMask::kLayerCount) return;
+  // The matrix stays symmetric: a pair collides both ways or not at all.
+  for (int other = 0; other < LayerMask::kLayerCount; ++other)
+    IgnoreLayerCollision(layer, other, (mask & LayerMask::Bit(other)) == 0);
+}
+
+// ---------------------------------------------------------------- membership
+
+LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
+  auto& b = layers_[static_cast<std::size_t>(layer)];
+  if (!b) b = std::make_unique<LayerBroadphase2D>();
+  return *b;
+}
+
+bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) {
+  if (&a.gameObject() == &b.gameObject()) return true;
+  return a.body_.IsAlive() && a.body_ == b.body_;
+}
+
+bool PhysicsWorld2D::Participates(const Collider2D& c) {
+  return c.slot_ >= 0 && c.poseValid_ && !c.leaving_ && !c.IsPendingDestroy() &&
+         !c.gameObject().IsPendingDestroy();
+}
+
+void PhysicsWorld2D::Add(Collider2D& c) {
+  if (c.slot_ >= 0) return;
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(slots_.size());
+    slots_.push_back(nullptr);
+  }
+  slots_[static_cast<std::size_t>(slot)] = &c;
+  ++liveCount_;
+  c.slot_ = slot;
+  c.serial_ = nextSerial_++;
+  c.leaving_ = false;
+  c.partners_.clear();
+  c.bodyVersion_ = 0;
+  c.xf_.SetIdentity();
+  c.bakedScale_ = Vector2(1.0f, 1.0f);
+  c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
+  c.treeLayer_ = ClampLayer(c.gameObject().layer());
+  BuildShapes(c);
+  InsertProxies(c);
+}
+
+void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
+  if (c.slot_ < 0) return;
+  if (report) EndPairs(c);
+  DestroyProxies(c);
+  slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
+  freeSlots_.push_back(c.slot_);
+  --liveCount_;
+  c.slot_ = -1;
+  c.partners_.clear();
+  c.shapes_.clear();
+  c.leaving_ = false;
+}
+
+void PhysicsWorld2D::Rebuild(Collider2D& c) {
+  if (c.slot_ < 0) return;
+  DestroyProxies(c);
+  BuildShapes(c);
+  InsertProxies(c);
+}
+
+void PhysicsWorld2D::BuildShapes(Collider2D& c) {
+  c.shapes_.clear();
+  c.BuildShapes(c.bakedScale_, c.shapes_);
+  if (c.shapes_.size() > 255) c.shapes_.resize(255);
+}
+
+void PhysicsWorld2D::InsertProxies(Collider2D& c) {
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
+  for (std::size_t i = 0; i < c.shapes_.size(); ++i) {
+    PhysicsShape2D& shape = c.shapes_[i];
+    shape.shape().ComputeAABB(&shape.box, c.xf_, 0);
+    shape.proxyId = broadphase.Add(shape.box, EncodeProxy(c.slot_, static_cast<int>(i)));
+  }
+}
+
+void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
+  if (c.treeLayer_ < 0) return;
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
+  for (PhysicsShape2D& s : c.shapes_) {
+    if (s.proxyId >= 0) broadphase.Remove(s.proxyId);
+    s.proxyId = -1;
+  }
+}
+
+void PhysicsWorld2D::MoveProxies(Collider2D& c) {
+  LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
+  for (PhysicsShape2D& s : c.shapes_) {
+    s.shape().ComputeAABB(&s.box, c.xf_, 0);
+    broadphase.Move(s.proxyId, s.box);
+  }
+}
+
+void PhysicsWorld2D::SyncPose(Collider2D& c) {
+  if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) c.leaving_ = true;
+  Vector2 scale = c.bakedScale_;
+  // A broken transform keeps the last good pose, and the collider sits out until fixed.
+  c.poseValid_ = ReadPose(c.transform(), c.xf_, scale);
+  if (!c.poseValid_) return;
+  const int layer = ClampLayer(c.gameObject().layer());
+  const bool rescaled = scale.x != c.bakedScale_.x || scale.y != c.bakedScale_.y;
+  if (rescaled || layer != c.treeLayer_) {
+    DestroyProxies(c);
+    c.treeLayer_ = layer;
+    if (rescaled) {
+      c.bakedScale_ = scale;
+      BuildShapes(c);
+    }
+    InsertProxies(c);
+    return;
+  }
+  MoveProxies(c);
+}
+
+void PhysicsWorld2D::ResolveBody(Collider2D& c) {
+  if (c.bodyVersion_ == bodyVersion_) return;
+  c.bodyVersion_ = bodyVersion_;
+  c.body_ = c.GetComponentInParent<Rigidbody2D>(true);
+}
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
+  if (body.registered_) return;
+  body.registered_ = true;
+  bodies_.push_back(&body);
+  BodiesChanged();
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
+  if (!body.registered_) return;
+  body.registered_ = false;
+  std::erase(bodies_, &body);
+  BodiesChanged();
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld2D::Step(float dt) {
+  insideStep_ = true;
+  for (Rigidbody2D* b : bodies_) b->attached_.clear();
+  for (Collider2D* c : slots_) {
+    if (!c) continue;
+    ResolveBody(*c);
+    SyncPose(*c);
+    if (Rigidbody2D* body = c->body_.Get(); body && body->registered_) body->attached_.push_back(c);
+  }
+  MoveBodies(dt);
+  TriggerPass();
+  insideStep_ = false;
+  Deliver();
+}
+
+void PhysicsWorld2D::MoveBodies(float dt) {
+  bool anyMoved = false;
+  for (Rigidbody2D* b : bodies_) {
+    b->movedThisStep_ = false;
+    if (b->bodyType_ == RigidbodyType2D::Static) {
+      b->pendingMove_.reset();
+      continue;
+    }
+    Transform& t = b->transform();
+    const Vector3 now = t.position();
+    Vector2 target = b->pendingMove_ ? *b->pendingMove_ : Vector2(now.x, now.y) + b->velocity_ * dt;
+    b->pendingMove_.reset();
+    if (b->bodyType_ == RigidbodyType2D::Dynamic) Separate(*b, target);
+    if (target.x == now.x && target.y == now.y) continue;
+    t.SetPosition(Vector3(target.x, target.y, now.z));
+    b->movedThisStep_ = true;
+    anyMoved = true;
+  }
+  if (!anyMoved) return;
+  // Colliders on and below a moved body follow it within the same step.
+  for (Rigidbody2D* b : bodies_)
+    if (b->movedThisStep_)
+      for (Collider2D* c : b->attached_) SyncPose(*c);
+}
+
+void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
+  const Vector3 now = body.transform().position();
+  const b2Vec2 shift(position.x - now.x, position.y - now.y);
+  b2Vec2 push(0.0f, 0.0f);
+  for (Collider2D* c : body.attached_) {
+    if (c->isTrigger_ || !Participates(*c)) continue;
+    b2Transform xf = c->xf_;
+    xf.p += shift;
+    for (const PhysicsShape2D& s : c->shapes_) {
+      b2AABB box;
+      s.shape().ComputeAABB(&box, xf, 0);
+      QueryLayers(matrix_[static_cast<std::size_t>(c->treeLayer_)], box, [&](int slot, int shape) {
+        Collider2D* o = slots_[static_cast<std::size_t>(slot)];
+        if (!o || o == c || o->isTrigger_ || o->body_.Get() == &body || !Participates(*o)) return;
+        const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
+        b2Manifold m;
+        float flip = 1.0f;
+        if (s.isCircle && os.isCircle) {
+          b2CollideCircles(&m, &s.circle, xf, &os.circle, o->xf_);
+        } else if (!s.isCircle && os.isCircle) {
+          b2CollidePolygonAndCircle(&m, &s.polygon, xf, &os.circle, o->xf_);
+        } else if (s.isCircle) {
+          b2CollidePolygonAndCircle(&m, &os.polygon, o->xf_, &s.circle, xf);
+          flip = -1.0f;
+        } else {
+          b2CollidePolygons(&m, &s.polygon, xf, &os.polygon, o->xf_);
+        }
+        if (m.pointCount == 0) return;
+        b2WorldManifold wm;
+        if (flip > 0) wm.Initialize(&m, xf, s.radius, o->xf_, os.radius);
+        else wm.Initialize(&m, o->xf_, os.radius, xf, s.radius);
+        float deepest = 0.0f;
+        for (int i = 0; i < m.pointCount; ++i) deepest = std::min(deepest, wm.separations[i]);
+        if (deepest >= 0.0f) return;
+        // The normal points from the first shape to the second: move ours against it.
+        const b2Vec2 n = flip * wm.normal;
+        const b2Vec2 p = deepest * n;
+        if (std::fabs(p.x) > std::fabs(push.x)) push.x = p.x;
+        if (std::fabs(p.y) > std::fabs(push.y)) push.y = p.y;
+      });
+    }
+  }
+  position.x += push.x;
+  position.y += push.y;
+}
+
+template <class Fn>
+void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn) {
+  for (int layer = 0; layer < LayerMask::kLayerCount && mask != 0; ++layer) {
+    const std::uint32_t bit = LayerMask::Bit(layer);
+    if ((mask & bit) == 0) continue;
+    mask &= ~bit;
+    const auto& broadphase = layers_[static_cast<std::size_t>(layer)];
+    if (!broadphase) continue;
+    broadphase->Query(
+        box, [&fn](std::uint32_t data) { fn(static_cast<int>(data / 256u), static_cast<int>(data % 256u)); });
+  }
+}
+
+// ---------------------------------------------------------------- trigger pairs
+
+void PhysicsWorld2D::TriggerPass() {
+  events_.clear();
+  for (Collider2D* t : slots_) {
+    if (!t) continue;
+    if (!t->isTrigger_ || !Participates(*t)) {
+      if (!t->partners_.empty()) EndPairs(*t);
+      continue;
+    }
+    scratch_.clear();
+    const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
+    for (const PhysicsShape2D& s : t->shapes_) {
+      QueryLayers(mask, s.box, [&](int slot, int shape) {
+        Collider2D* o = slots_[static_cast<std::size_t>(slot)];
+        if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
+        // Two triggers: the older one answers for the pair.
+        if (o->isTrigger_ && o->serial_ < t->serial_) return;
+        const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
+        if (!b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_)) return;
+        scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
+      });
+    }
+    std::sort(scratch_.begin(), scratch_.end(),
+              [](const auto& a, const auto& b) { return a.serial < b.serial; });
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const auto& a, const auto& b) { return a.serial == b.serial; }),
+                   scratch_.end());
+    // Both lists are sorted by serial: one merge gives the enters and the exits.
+    std::size_t i = 0, j = 0;
+    const auto& before = t->partners_;
+    while (i < before.size() || j < scratch_.size()) {
+      if (j == scratch_.size() || (i < before.size() && before[i].serial < scratch_[j].serial)) {
+        QueuePair(ReportKind::Exit, *t, before[i++]);
+      } else if (i == before.size() || scratch_[j].serial < before[i].serial) {
+        QueuePair(ReportKind::Enter, *t, scratch_[j++]);
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+    std::swap(t->partners_, scratch_);
+  }
+  // One fixed order whatever the tree's shape: exits, then enters, by creation order.
+  std::sort(events_.begin(), events_.end(), [](const PairEvent& a, const PairEvent& b) {
+    if (a.kind != b.kind) return a.kind < b.kind;
+    if (a.orderA != b.orderA) return a.orderA < b.orderA;
+    return a.orderB < b.orderB;
+  });
+  for (const PairEvent& e : events_) {
+    Report toOwner{e.kind, Ref<Collider2D>(e.owner), e.partner.collider, e.partner.object};
+    queue_.push_back(toOwner);
+    queue_.push_back(
+        {e.kind, e.partner.collider, Ref<Collider2D>(e.owner), Ref<GameObject>(&e.owner->gameObject())});
+  }
+  events_.clear();
+}
+
+void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner) {
+  const Collider2D* other = partner.collider.Get();
+  const std::int64_t otherOrder = other ? other->GetInstanceID() : 0;
+  if (insideStep_) {
+    events_.push_back({kind, owner.GetInstanceID(), otherOrder, &owner, partner});
+    return;
+  }
+  // Outside the pass (a collider leaving): queued at once, in the order they happen.
+  queue_.push_back({kind, Ref<Collider2D>(&owner), partner.collider, partner.object});
+  queue_.push_back({kind, partner.collider, Ref<Collider2D>(&owner), Ref<GameObject>(&owner.gameObject())});
+}
+
+void PhysicsWorld2D::EndPairs(Collider2D& c) {
+  auto partners = std::move(c.partners_);
+  c.partners_.clear();
+  for (const auto& p : partners) QueuePair(ReportKind::Exit, c, p);
+}
+
+void PhysicsWorld2D::Deliver() {
+  if (delivering_) return;
+  delivering_ = true;
+  // By index: handlers may queue more (a collider they disable), served in this pass.
+  for (std::size_t i = 0; i < queue_.size(); ++i) {
+    const Report r = queue_[i];
+    Collider2D* self = r.receiver.Get();
+    if (!self || self->IsPendingDestroy() || self->gameObject().IsPendingDestroy()) continue;
+    if (r.kind == ReportKind::Enter) {
+      const Collider2D* other = r.other.Get();
+      if (!other || !Participates(*self) || !Participates(*other)) continue;
+    }
+    const TriggerEvent2D event(*self, r.other, r.otherObject);
+    GameObject& g = self->gameObject();
+    for (std::size_t k = 0; k < g.components().size(); ++k) {
+      Component* comp = g.components()[k].get();
+      if (comp->IsDestroyed()) continue;
+      auto* listener = dynamic_cast<TriggerListener2D*>(comp);
+      if (!listener) continue;
+      if (r.kind == ReportKind::Enter)
+        Guarded("OnTriggerEnter2D", *self, [&] { listener->OnTriggerEnter2D(event); });
+      else Guarded("OnTriggerExit2D", *self, [&] { listener->OnTriggerExit2D(event); });
+      if (!r.receiver) break;
+    }
+  }
+  queue_.clear();
+  delivering_ = false;
+}
+
+// ---------------------------------------------------------------- queries
+
+void PhysicsWorld2D::Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+                             const Collider2D* skip) {
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  QueryLayers(filter.EffectiveMask(), box, [&](int slot, int index) {
+    Collider2D* o = slots_[static_cast<std::size_t>(slot)];
+    if (!o || o == skip || !Participates(*o) || (o->isTrigger_ && !filter.useTriggers)) return;
+    if (b2TestOverlap(&shape, 0, &o->shapes_[static_cast<std::size_t>(index)].shape(), 0, xf, o->xf_))
+      hits_.push_back(o);
+  });
+}
+
+namespace {
+int Emit(std::vector<Collider2D*>& hits, std::vector<Ref<Collider2D>>& results) {
+  std::sort(hits.begin(), hits.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  for (Collider2D* c : hits) results.emplace_back(c);
+  hits.clear();
+  return static_cast<int>(results.size());
+}
+}  // namespace
+
+int PhysicsWorld2D::OverlapCircle(Vector2 centre, float radius, const ContactFilter2D& filter,
+                                  std::vector<Ref<Collider2D>>& results) {
+  results.clear();
+  hits_.clear();
+  b2CircleShape circle;
+  circle.m_p.SetZero();
+  circle.m_radius = std::max(0.0f, radius);
+  Collect(circle, b2Transform(b2Vec2(centre.x, centre.y), b2Rot(0.0f)), filter, nullptr);
+  return Emit(hits_, results);
+}
+
+int PhysicsWorld2D::OverlapBox(Vector2 centre, Vector2 size, float angle, const ContactFilter2D& filter,
+                               std::vector<Ref<Collider2D>>& results) {
+  results.clear();
+  hits_.clear();
+  b2PolygonShape box;
+  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+               std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+  box.m_radius = 0.0f;
+  const float radians = angle * (b2_pi / 180.0f);
+  Collect(box, b2Transform(b2Vec2(centre.x, centre.y), b2Rot(radians)), filter, nullptr);
+  return Emit(hits_, results);
+}
+
+int PhysicsWorld2D::OverlapArea(Vector2 a, Vector2 b, const ContactFilter2D& filter,
+                                std::vector<Ref<Collider2D>>& results) {
+  const Vector2 lo = Vector2::Min(a, b), hi = Vector2::Max(a, b);
+  return OverlapBox((lo + hi) * 0.5f, hi - lo, 0.0f, filter, results);
+}
+
+int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                                    std::vector<Ref<Collider2D>>& results) {
+  results.clear();
+  hits_.clear();
+  if (collider.slot_ < 0) return 0;
+  for (const PhysicsShape2D& s : collider.shapes_) Collect(s.shape(), collider.xf_, filter, &collider);
+  return Emit(hits_, results);
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+// The 2D physics world of one engine, on Box2D's collision module: one broad phase per
+// object layer holding the colliders' shapes (LayerBroadphase2D.h), bodies moved by velocity, the layer
+// collision matrix, trigger pairs found by our own pass after each step (any body kinds,
+// static and kinematic included), the report queue and the queries. Made with each
+// engine and stepped in its PhysicsStep slot (see FrameLoop.h), so it keeps stepping
+// while the game pauses its own hooks. Main thread only.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/LayerBroadphase2D.h"
+#include "engine/physics/LayerMask.h"
+
+namespace engine {
+
+class Engine;
+class Rigidbody2D;
+
+class PhysicsWorld2D {
+ public:
+  // Box2D's polygon skin, which every polygon carries.
+  static constexpr float kDefaultContactOffset = 0.01f;
+
+  explicit PhysicsWorld2D(Engine& engine);
+  ~PhysicsWorld2D();
+  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+  PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+  // The world of the running engine.
+  static PhysicsWorld2D& Current();
+  static std::shared_ptr<PhysicsWorld2D> CurrentShared();
+
+  // One physics step: read the transforms, move the bodies, find the trigger pairs,
+  // then deliver the queued reports. The engine calls it in every fixed step.
+  void Step(float dt);
+  bool IsInsideStep() const { return insideStep_; }
+  // Scaled time of the current (or last) physics step.
+  double stepTime() const;
+
+  // --- Layer collision matrix (trigger reports and solid separation; all on at first).
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  std::uint32_t GetLayerCollisionMask(int layer) const;
+  void SetLayerCollisionMask(int layer, std::uint32_t mask);
+
+  // --- Queries: into results (cleared first), each collider once, in creation order.
+  int OverlapCircle(Vector2 centre, float radius, const ContactFilter2D& filter,
+                    std::vector<Ref<Collider2D>>& results);
+  // A box of the given size turned by angle degrees about its centre.
+  int OverlapBox(Vector2 centre, Vector2 size, float angle, const ContactFilter2D& filter,
+                 std::vector<Ref<Collider2D>>& results);
+  // The axis-aligned box with corners a and b.
+  int OverlapArea(Vector2 a, Vector2 b, const ContactFilter2D& filter, std::vector<Ref<Collider2D>>& results);
+  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                      std::vector<Ref<Collider2D>>& results);
+
+  // --- Debug drawing of every collider through DebugDraw (this frame only).
+  void SetDebugDrawEnabled(bool enabled) { debugDraw_ = enabled; }
+  bool debugDrawEnabled() const { return debugDraw_; }
+  void DrawColliders(Color solid = Color(0.3f, 1.0f, 0.6f, 1.0f),
+                     Color trigger = Color(1.0f, 0.8f, 0.2f, 1.0f)) const;
+
+  std::size_t colliderCount() const { return liveCount_; }
+  std::size_t queuedReportCount() const { return queue_.size(); }
+
+  // Used by colliders and bodies as they join and leave.
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider, bool report);
+  void Rebuild(Collider2D& collider);
+  void BodiesChanged() { ++bodyVersion_; }
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+
+ private:
+  enum class ReportKind : std::uint8_t { Exit, Enter };
+  struct Report {
+    ReportKind kind;
+    Ref<Collider2D> receiver;
+    Ref<Collider2D> other;
+    Ref<GameObject> otherObject;
+  };
+  struct PairEvent {
+    ReportKind kind;
+    std::int64_t orderA, orderB;  // creation order of the two colliders
+    Collider2D* owner;
+    Collider2D::Partner partner;
+  };
+
+  LayerBroadphase2D& Broadphase(int layer);
+  void SyncPose(Collider2D& c);
+  void BuildShapes(Collider2D& c);
+  void InsertProxies(Collider2D& c);
+  void DestroyProxies(Collider2D& c);
+  void MoveProxies(Collider2D& c);
+  void ResolveBody(Collider2D& c);
+  void MoveBodies(float dt);
+  void Separate(Rigidbody2D& body, Vector2& position);
+  void TriggerPass();
+  void EndPairs(Collider2D& c);
+  void QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner);
+  void Deliver();
+  static bool Participates(const Collider2D& c);
+  // Parts of one object or one body never pair with each other.
+  static bool SameBody(const Collider2D& a, const Collider2D& b);
+  template <class Fn>
+  void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
+  // Appends to hits_ every collider whose shapes overlap or touch the shape.
+  void Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+               const Collider2D* skip);
+
+  Engine& engine_;
+  std::array<std::unique_ptr<LayerBroadphase2D>, LayerMask::kLayerCount> layers_;
+  std::array<std::uint32_t, LayerMask::kLayerCount> matrix_;
+  std::vector<Collider2D*> slots_;  // exact: each collider leaves it in OnDisable or its destructor
+  std::vector<int> freeSlots_;
+  std::size_t liveCount_ = 0;
+  std::uint32_t nextSerial_ = 1;
+  std::vector<Rigidbody2D*> bodies_;  // exact, like slots_
+  std::uint32_t bodyVersion_ = 1;
+  bool insideStep_ = false;
+  bool delivering_ = false;
+  bool debugDraw_ = false;
+  std::vector<Report> queue_;
+  std::vector<PairEvent> events_;
+  std::vector<Collider2D::Partner> scratch_;
+  std::vector<Collider2D*> hits_;
+};
+
+}  // namespace engine
