@@ -111,7 +111,8 @@ void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup)
 }
 
 std::vector<std::uint8_t> SaveFilePair::ReadFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking: a pipe in the file's place must fail at once instead of waiting for a writer.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) throw SaveDataError(ErrnoText("cannot open", path));
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) throw SaveDataError(ErrnoText("cannot read", path));
