@@ -43,14 +43,20 @@ class SaveCorruptionSweep : public SaveFixture {
     return m.EncodeRecordBytes(id);
   }
 
-  void Classify(SaveRecordId id, const Bytes& damaged, const Bytes& truth, const Bytes& backup, Tally& t) {
+  // The encodings a load of one record may rightly give.
+  struct Expected {
+    Bytes truth;   // the current file's values
+    Bytes backup;  // the older values of the backup
+  };
+
+  void Classify(SaveRecordId id, const Bytes& damaged, const Expected& expected, Tally& t) {
     WriteBytes(Dat(InfoOf(id).stem), damaged);
     int errors = 0;
     const Bytes got = LoadedEncoding(id, &errors);
     ++t.cases;
-    if (got == truth) {
+    if (got == expected.truth) {
       ++t.exact;
-    } else if (errors > 0 && got == backup) {
+    } else if (errors > 0 && got == expected.backup) {
       ++t.fallback;
     } else if (errors == 0) {
       ++t.silent;
@@ -76,24 +82,25 @@ TEST_F(SaveCorruptionSweep, DamageLoadsTrueValuesOrTheBackupWithAnErrorExceptWhe
     const Bytes backup = LoadedEncoding(info.id, nullptr);
     fs::rename(dat.string() + ".keep", dat);
     ASSERT_NE(truth, backup) << info.stem << ": the backup must hold older values";
+    const Expected expected{truth, backup};
 
     Tally record;
     for (std::size_t i = 0; i < file.size(); ++i) {
       Bytes damaged = file;
       damaged[i] ^= 0xff;
-      Classify(info.id, damaged, truth, backup, flips);
-      Classify(info.id, damaged, truth, backup, record);
+      Classify(info.id, damaged, expected, flips);
+      Classify(info.id, damaged, expected, record);
       for (int bit = 0; bit < 8; ++bit) {
         damaged = file;
         damaged[i] ^= static_cast<std::uint8_t>(1u << bit);
-        Classify(info.id, damaged, truth, backup, bits);
+        Classify(info.id, damaged, expected, bits);
       }
     }
     std::vector<std::size_t> lengths{0, 1, 15, 16, 31, 32, 47, file.size() - 1};
     for (std::size_t n = 48; n < file.size(); n += 16) lengths.push_back(n);
     for (std::size_t n : lengths) {
       if (n < file.size())
-        Classify(info.id, Bytes(file.begin(), file.begin() + static_cast<long>(n)), truth, backup, cuts);
+        Classify(info.id, Bytes(file.begin(), file.begin() + static_cast<long>(n)), expected, cuts);
     }
     WriteBytes(dat, file);
     perRecord += fmt::format(" {}={}/{}", info.stem, record.silent, record.cases);

@@ -112,6 +112,7 @@ TEST(LogCatchManager, CollectsEachDistinctErrorOnceFromAnyThreadWhileTracing) {
   LogCatchManager::OnRuntimeInitialize();  // a second start-up subscribes nothing more
   const std::size_t before = LogCatchManager::CollectedCount();
   std::vector<std::thread> threads;
+  threads.reserve(4);
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t] {
       for (int i = 0; i < 200; ++i) engine::Log::Error("catch-test error " + std::to_string((i + t) % 50));

@@ -86,7 +86,7 @@ std::string GlobalText::GetGlobal(std::int32_t id) {
 void GlobalText::ResetGlobalText() { g_textDic.clear(); }
 
 std::string GlobalText::GetLocale() {
-  const std::string code = ClientInfo::instance()->GetLocaleISOCode(false);
+  std::string code = ClientInfo::instance()->GetLocaleISOCode(false);
   if (code == "zh-hans") return "zh_CN";
   if (code == "pt") return "pt_BR";
   return code;

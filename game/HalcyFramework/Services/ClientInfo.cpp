@@ -144,7 +144,7 @@ std::string ClientInfo::GetLocaleISOCode(bool isReset) {
 }
 
 std::string ClientInfo::ValidateAndGetSupportedLocaleCode(const std::string& localeCode) {
-  const std::string lower = Lower(localeCode);
+  std::string lower = Lower(localeCode);
   for (const char* supported : {"en", "ko", "ja", "zh-hans", "ru", "pt"}) {
     if (lower == supported) return lower;
   }
