@@ -231,7 +231,7 @@ void SaveDataManager::WriteRecord(SaveRecordId id, std::string_view successSuffi
     if (!problem.empty()) throw SaveDataError("the record is inconsistent: " + problem);
     const SaveFilePair pair(SaveFile(id), BackupFile(id));
     // Never replace something that is not a save file (a folder, a device) in its place.
-    for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary()}) {
+    for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
       if (std::string what = PathProblem(path); !what.empty())
         throw SaveDataError(path.string() + " " + what);
     }
@@ -258,7 +258,7 @@ SaveDataManager::LoadOutcome SaveDataManager::ReadRecord(SaveRecordId id, T& tar
   bool currentFailed = false;
   // Something other than a file where the record lives would make every save of it fail:
   // say so once, with what the player can do.
-  for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary()}) {
+  for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
     if (std::string what = PathProblem(path); !what.empty()) {
       Log::Error(
           fmt::format("Failed to load {} data: {} {}. Move or delete it so this record can be saved again; "

@@ -84,6 +84,12 @@ fs::path SaveFilePair::temporary() const {
   return tmp;
 }
 
+fs::path SaveFilePair::backupTemporary() const {
+  fs::path tmp = backup_;
+  tmp += ".tmp";
+  return tmp;
+}
+
 bool SaveFilePair::CurrentExists() const { return IsRegularFile(current_); }
 bool SaveFilePair::BackupExists() const { return IsRegularFile(backup_); }
 
@@ -93,8 +99,7 @@ void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup)
     WriteDurably(tmp, fileBytes);
     if (backup == Backup::Rotate && CurrentExists()) {
       // The backup is replaced by rename too, so a crash mid-copy never leaves a torn backup.
-      fs::path backupTmp = backup_;
-      backupTmp += ".tmp";
+      const fs::path backupTmp = backupTemporary();
       std::error_code ec;
       fs::copy_file(current_, backupTmp, fs::copy_options::overwrite_existing, ec);
       if (ec) throw SaveDataError("cannot copy " + current_.string() + " to the backup: " + ec.message());
