@@ -1,5 +1,7 @@
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
+#include "game/HalcyFramework/Services/SingletonSettingsAsset.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,6 +22,9 @@ struct CursorSettings {
   int size = 32;
 };
 struct OtherSettings {};
+struct MissingSettings : SingletonSettingsAsset<MissingSettings> {
+  static std::string GetResource() { return "Assets/Content/Scriptables/Missing.asset"; }
+};
 
 class ResourceLoaderTest : public ::testing::Test {
  protected:
@@ -96,6 +101,21 @@ TEST_F(ResourceLoaderTest, ASettingsAssetOfAnotherTypeGivesNothingButStaysCached
   ASSERT_TRUE(cursor);
   EXPECT_EQ(cursor->size, 32);
   EXPECT_EQ(Handles(), before + 1);
+}
+
+TEST_F(ResourceLoaderTest, ASettingsSingletonLoadsItsAssetOnceThroughTheLoader) {
+  struct Cursor : SingletonSettingsAsset<Cursor> {
+    static std::string GetResource() { return "Assets/Content/Scriptables/LoaderCursorSingleton.asset"; }
+    int size = 16;
+  };
+  ContentRegistry::RegisterSettings<Cursor>(Cursor::GetResource(), [] { return std::make_shared<Cursor>(); });
+  const auto first = Cursor::Instance();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size, 16);
+  const std::size_t handles = Handles();
+  EXPECT_EQ(Cursor::Instance(), first);
+  EXPECT_EQ(Handles(), handles);
+  EXPECT_EQ(MissingSettings::Instance(), nullptr);
 }
 
 }  // namespace
