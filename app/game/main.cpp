@@ -22,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "game/GameFlow/GameInitializer.h"
 #include "game/Sound/GameAudioMixer.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(
       engine, options.headless ? engine::AudioBackendKind::Null : engine::AudioBackendKind::Device);
+  GameInitializer::RegisterStartupHooks();
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {

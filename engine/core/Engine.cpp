@@ -89,6 +89,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 bool Engine::Boot(const std::string& firstSceneAddress) {
   RuntimeInitialize::Run(InitializePhase::BeforeSceneLoad);
+  if (RuntimeInitialize::Failed()) return false;  // the hook said why
   const bool ok = scenes_->LoadScene(firstSceneAddress);
   RuntimeInitialize::Run(InitializePhase::AfterSceneLoad);
   return ok;

@@ -51,6 +51,7 @@ class Engine {
   std::vector<std::shared_ptr<detail::RoutineRun>>& processRoutines() { return processRoutines_; }
 
   // Runs the start-up hooks before the first scene, loads it, then the after-load hooks.
+  // False when the scene is unknown or a hook threw StartupFailure (no scene is loaded then).
   bool Boot(const std::string& firstSceneAddress);
 
   // One frame with the configured fixed delta (headless) or the given real delta.

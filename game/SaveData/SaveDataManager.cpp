@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "engine/platform/DataFolder.h"
@@ -12,6 +16,7 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/SaveData/SaveDataError.h"
 #include "game/SaveData/SaveFilePair.h"
+#include "game/SaveData/SaveRecordCheck.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -20,11 +25,37 @@ namespace {
 
 // The five currencies in the order a new game adds them (the currency file keeps it).
 constexpr int32_t kNewGameCurrencies[] = {10, 20, 40, 30, 50};  // Bit, Byte, Cache, RAM, Script
-constexpr int32_t kMaxModuleSlot = 9;
+// Every failed save ends with this, so the player learns that the change is not on disk.
+constexpr std::string_view kKeptInMemory =
+    "; the change is kept in memory only and is lost when the game closes";
 
 std::size_t Slot(SaveRecordId id) { return static_cast<std::size_t>(id); }
 
-bool IsFiniteBig(const BigDouble& value) { return std::isfinite(value.Mantissa()); }
+// A save record decoded and checked: trailing bytes (the writer never leaves any) and values
+// no save of ours could hold fail like bytes that do not decode.
+template <typename T>
+T DecodeSaveRecord(std::span<const std::uint8_t> bytes) {
+  const DecodedMessage message(bytes);
+  if (message.ConsumedBytes() != bytes.size()) {
+    throw SaveDataError(
+        fmt::format("damaged record: {} stray bytes after it", bytes.size() - message.ConsumedBytes()));
+  }
+  T value{};
+  RecordFormatter<T>::Read(message.Root(), value);
+  if (std::string problem = CheckSaveRecord(value); !problem.empty()) {
+    throw SaveDataError("damaged record: " + problem);
+  }
+  return value;
+}
+
+// What is wrong with a path the save layer must read or replace: empty when it is absent
+// or a regular file.
+std::string PathProblem(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec || !fs::exists(status) || fs::is_regular_file(status)) return {};
+  return fs::is_directory(status) ? "is a folder, not a save file" : "is a special file, not a save file";
+}
 
 }  // namespace
 
@@ -78,14 +109,25 @@ void SaveDataManager::Initialize() {
 void SaveDataManager::InitializeSaveDirectory() {
   const fs::path folder = SaveDataPath();
   std::error_code ec;
-  if (fs::is_directory(folder, ec)) return;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    // Every save will then report its own failure; the game goes on in memory.
-    Log::Error(fmt::format("Failed to create save directory: {}", ec.message()));
-    return;
+  if (!fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (ec) {
+      // Every save will then report its own failure; the game goes on in memory.
+      Log::Error(fmt::format(
+          "Failed to create save directory: {}: {}. Progress is kept in memory only and is lost when the "
+          "game "
+          "closes; make sure the data folder can be written and has free space, then start the game again",
+          folder.string(), ec.message()));
+      return;
+    }
+    Log::Info(fmt::format("Save directory created: {}", folder.string()));
   }
-  Log::Info(fmt::format("Save directory created: {}", folder.string()));
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    Log::Error(fmt::format(
+        "Save folder {} cannot be written: {}. Progress is kept in memory only and is lost when the game "
+        "closes; give the folder write permission, then start the game again",
+        folder.string(), std::strerror(errno)));
+  }
 }
 
 void SaveDataManager::InitializeSteamCloud() {
@@ -116,7 +158,7 @@ void SaveDataManager::DeleteSaveFiles() {
           if (ec) throw SaveDataError(fmt::format("{}: {}", path.string(), ec.message()));
         }
       }
-      keepBackup_[Slot(info.id)] = false;
+      currentTrusted_[Slot(info.id)] = false;
     }
     Log::Info("Save files deleted");
   } catch (const std::exception& e) {
@@ -154,7 +196,7 @@ std::vector<std::uint8_t> SaveDataManager::EncodeRecordBytes(SaveRecordId id) {
 void SaveDataManager::DecodeRecordBytes(SaveRecordId id, std::span<const std::uint8_t> bytes) {
   VisitMember(saveGroup, id, [&](auto& member) {
     using T = std::remove_reference_t<decltype(member)>;
-    member = DecodeRecord<T>(bytes);
+    member = DecodeSaveRecord<T>(bytes);
   });
   RepairLoaded(id);
 }
@@ -175,21 +217,33 @@ void SaveDataManager::WriteRecord(SaveRecordId id, std::string_view successSuffi
     if (id == SaveRecordId::Module) RebuildEquippedModule();
     if (!initialized_) {
       // Before Initialize the records hold construction defaults, not the player's progress.
-      Log::Error(fmt::format("Failed to save {} data: SaveDataManager is not initialized", info.errorLabel));
+      Log::Error(fmt::format("Failed to save {} data: SaveDataManager is not initialized{}", info.errorLabel,
+                             kKeptInMemory));
       return;
     }
     if (id == SaveRecordId::Options && applyOptionsFloor) {
       float& rate = saveGroup.Options.gameSpeedRate;
       if (!std::isfinite(rate) || rate < 1.0f) rate = 1.0f;
     }
+    // A file we write must pass our own load, or the next start would throw it away.
+    const std::string problem =
+        VisitMember(saveGroup, id, [](const auto& member) { return CheckSaveRecord(member); });
+    if (!problem.empty()) throw SaveDataError("the record is inconsistent: " + problem);
+    const SaveFilePair pair(SaveFile(id), BackupFile(id));
+    // Never replace something that is not a save file (a folder, a device) in its place.
+    for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
+      if (std::string what = PathProblem(path); !what.empty())
+        throw SaveDataError(path.string() + " " + what);
+    }
     const std::vector<std::uint8_t> plain = EncodeRecordBytes(id);
     const std::vector<std::uint8_t> file = cipher_.Encrypt(plain);
-    const SaveFilePair pair(SaveFile(id), BackupFile(id));
-    pair.Write(file, keepBackup_[Slot(id)] ? SaveFilePair::Backup::Keep : SaveFilePair::Backup::Rotate);
-    keepBackup_[Slot(id)] = false;
+    // Only a current file that loaded clean this run, or that we wrote since, may become the
+    // backup; a damaged one must never take the place of a good backup.
+    pair.Write(file, currentTrusted_[Slot(id)] ? SaveFilePair::Backup::Rotate : SaveFilePair::Backup::Keep);
+    currentTrusted_[Slot(id)] = true;
     Log::Info(fmt::format("{} data saved successfully{}", info.label, successSuffix));
   } catch (const std::exception& e) {
-    Log::Error(fmt::format("Failed to save {} data: {}", info.errorLabel, e.what()));
+    Log::Error(fmt::format("Failed to save {} data: {}{}", info.errorLabel, e.what(), kKeptInMemory));
   }
 }
 
@@ -200,11 +254,24 @@ SaveDataManager::LoadOutcome SaveDataManager::ReadRecord(SaveRecordId id, T& tar
   const SaveRecordInfo& info = InfoOf(id);
   const SaveFilePair pair(SaveFile(id), BackupFile(id));
   const bool quiet = id == SaveRecordId::Module;  // the module load logs only its failures
+  currentTrusted_[Slot(id)] = false;
   bool currentFailed = false;
+  // Something other than a file where the record lives would make every save of it fail:
+  // say so once, with what the player can do.
+  for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
+    if (std::string what = PathProblem(path); !what.empty()) {
+      Log::Error(
+          fmt::format("Failed to load {} data: {} {}. Move or delete it so this record can be saved again; "
+                      "until then its "
+                      "progress is kept in memory only and is lost when the game closes",
+                      info.errorLabel, path.string(), what));
+      currentFailed = currentFailed || path == pair.current();
+    }
+  }
   if (pair.CurrentExists()) {
     try {
-      target = DecodeRecord<T>(ReadRecordFile(pair.current()));
-      keepBackup_[Slot(id)] = false;
+      target = DecodeSaveRecord<T>(ReadRecordFile(pair.current()));
+      currentTrusted_[Slot(id)] = true;
       if (!quiet) Log::Info(fmt::format("{} data loaded successfully from main file", info.label));
       return LoadOutcome::Main;
     } catch (const std::exception& e) {
@@ -214,9 +281,7 @@ SaveDataManager::LoadOutcome SaveDataManager::ReadRecord(SaveRecordId id, T& tar
   }
   if (pair.BackupExists()) {
     try {
-      target = DecodeRecord<T>(ReadRecordFile(pair.backup()));
-      // The bad current file must not be rotated over this good backup at the next save.
-      keepBackup_[Slot(id)] = currentFailed;
+      target = DecodeSaveRecord<T>(ReadRecordFile(pair.backup()));
       if (!quiet) Log::Warning(fmt::format("{} data loaded from backup file", info.label));
       return LoadOutcome::Backup;
     } catch (const std::exception& e) {
@@ -263,84 +328,21 @@ void SaveDataManager::LoadRecord(SaveRecordId id) {
   }
 }
 
-// --- repairs of loaded values ---------------------------------------------------------------
+// --- after a load ------------------------------------------------------------------------------
+// Damaged values never get this far (DecodeSaveRecord refuses them); what is left is keeping
+// derived state in step with what was read.
 
 void SaveDataManager::RepairLoaded(SaveRecordId id) {
   switch (id) {
-    case SaveRecordId::Currency: RepairLoadedCurrencies(); return;
-    case SaveRecordId::Module:
-      RepairLoadedModules();
-      RebuildEquippedModule();  // the index follows every module read
+    case SaveRecordId::Currency:
+      // Screens read the five balances from the live map; a missing or unreadable file must
+      // still leave one for each kind.
+      for (int32_t type : kNewGameCurrencies) {
+        saveGroup.Currency.try_emplace(type, Save_Currency{type, BigDouble::Zero});
+      }
       return;
-    case SaveRecordId::DataMining: RepairLoadedDataMining(); return;
-    case SaveRecordId::Options: RepairLoadedOptions(); return;
-    case SaveRecordId::ModulePage: RepairLoadedModulePage(); return;
+    case SaveRecordId::Module: RebuildEquippedModule(); return;  // the index follows every module read
     default: return;
-  }
-}
-
-void SaveDataManager::RepairLoadedDataMining() {
-  // Its amounts flow into the Cache balance when claimed.
-  Save_DataMining& mining = saveGroup.DataMining;
-  bool repaired = false;
-  for (BigDouble* amount : {&mining.inputCapacityNow, &mining.generatedDataNow, &mining.cacheToClaim}) {
-    if (!IsFiniteBig(*amount)) {
-      *amount = BigDouble::Zero;
-      repaired = true;
-    }
-  }
-  if (!std::isfinite(mining.miningTimer)) {
-    mining.miningTimer = 0.0;
-    repaired = true;
-  }
-  if (repaired) Log::Warning("DataMining data repaired: a non-finite amount was reset to 0");
-}
-
-void SaveDataManager::RepairLoadedCurrencies() {
-  for (auto& [type, currency] : saveGroup.Currency) {
-    if (!IsFiniteBig(currency.currencyValue)) {
-      Log::Warning(
-          fmt::format("Currency data repaired: the balance of {} was not a number and is now 0", type));
-      currency.currencyValue = BigDouble::Zero;
-    }
-  }
-  // Screens read the five balances from the live map; a missing or unreadable file must
-  // still leave one for each kind.
-  for (int32_t type : kNewGameCurrencies) {
-    saveGroup.Currency.try_emplace(type, Save_Currency{type, BigDouble::Zero});
-  }
-}
-
-void SaveDataManager::RepairLoadedModules() {
-  SaveModuleList& modules = saveGroup.Module;
-  const auto before = modules.size();
-  std::erase(modules, nullptr);
-  if (modules.size() != before) Log::Warning("Module data repaired: empty module entries were dropped");
-  for (const auto& module : modules) {
-    if (module->moduleEquippedSlotIndex <= 0) continue;
-    if (module->moduleEquippedSlotIndex > kMaxModuleSlot || module->modulePageIndex < 0) {
-      Log::Warning(fmt::format(
-          "Module data repaired: havedId={} had slot {} on page {} and goes back to the inventory",
-          module->havedId, module->moduleEquippedSlotIndex, module->modulePageIndex));
-      module->moduleEquippedSlotIndex = 0;
-      module->modulePageIndex = 0;
-    }
-  }
-}
-
-void SaveDataManager::RepairLoadedOptions() {
-  float& rate = saveGroup.Options.gameSpeedRate;
-  if (!std::isfinite(rate) || rate <= 0.0f) {
-    Log::Warning(fmt::format("Options data repaired: game speed {} is now 1", rate));
-    rate = 1.0f;
-  }
-}
-
-void SaveDataManager::RepairLoadedModulePage() {
-  int32_t& page = saveGroup.ModulePage.pageIndex;
-  if (page < 0) {
-    Log::Warning(fmt::format("ModulePage data repaired: page {} is now 0", page));
-    page = 0;
   }
 }
 

@@ -9,9 +9,12 @@
 // random 16-byte IV and the AES-128-CBC ciphertext of the record's MessagePack bytes.
 //
 // Safety beyond the plain write-through: writes are crash-safe (temporary file, fsync,
-// rename), a record read from its backup because the current file was bad never lets that
-// bad file replace the good backup, nothing is written before Initialize has loaded the
-// records, and loaded values that would crash or freeze the game are repaired with a warning.
+// rename); every decoded record is checked (SaveRecordCheck.h) and one that fails is treated
+// like one that does not decode; only a current file that loaded clean this run (or that we
+// wrote since) is rotated into the backup, so damage never replaces a good backup; a folder
+// or special file in a record's place is reported at load and never overwritten; every
+// failed save says the change is kept in memory only; nothing is written before Initialize
+// has loaded the records.
 //
 // Main thread only.
 #include <cstdint>
@@ -185,8 +188,8 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   void LoadAchievementData() { LoadRecord(SaveRecordId::Achievement); }
 
   // The plaintext (MessagePack bytes) of a record as it would be saved now, and the live
-  // record replaced from such bytes (repaired as a load repairs it); for tools and fuzzing.
-  // Decode throws RecordDecodeError.
+  // record replaced from such bytes (checked as a load checks them); for tools and fuzzing.
+  // Decode throws RecordDecodeError or SaveDataError.
   std::vector<std::uint8_t> EncodeRecordBytes(SaveRecordId id);
   void DecodeRecordBytes(SaveRecordId id, std::span<const std::uint8_t> bytes);
   // The plaintext of a stored file; throws SaveDataError.
@@ -323,13 +326,8 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   // Rebuilds the equip index from the module list. Conflicting modules (two on one page and
   // slot) go back to the inventory; the result says whether any did.
   bool RebuildEquippedModule();
-  // Values that would crash or freeze the game are replaced, with a warning.
+  // Derived state after a read: the five balances exist, the equip index follows the list.
   void RepairLoaded(SaveRecordId id);
-  void RepairLoadedModules();
-  void RepairLoadedDataMining();
-  void RepairLoadedCurrencies();
-  void RepairLoadedOptions();
-  void RepairLoadedModulePage();
   std::shared_ptr<Save_Module> FindModule(int32_t havedId) const;
 
   void SyncWithCloudSync();
@@ -348,7 +346,7 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   // Set when Initialize starts: until then the in-memory records are defaults, not the
   // player's progress, and writing them would overwrite it.
   bool initialized_ = false;
-  // Per record: its current file failed to read and the record came from the backup, so the
-  // next save must keep that backup instead of rotating the bad file into it.
-  bool keepBackup_[SaveRecordCount] = {};
+  // Per record: its current file loaded clean this run or was written by us since. Only such
+  // a file is rotated into the backup; any other current file may be damaged.
+  bool currentTrusted_[SaveRecordCount] = {};
 };

@@ -162,6 +162,11 @@ bool SaveDataManager::EquipModule(int32_t havedId, int32_t slotIndex, int32_t pa
     Log::Error(fmt::format("Module not found for equip: havedId={}", havedId));
     return false;
   }
+  if (slotIndex > static_cast<int32_t>(Enum_ModuleIndex::Module_9) || (slotIndex > 0 && pageIndex < 0)) {
+    // The module save would refuse the whole list with such a slot in it.
+    Log::Error(fmt::format("No such module slot: slotIndex={}, pageIndex={}", slotIndex, pageIndex));
+    return false;
+  }
   if (slotIndex > 0) {
     // The occupant (possibly this very module) leaves the slot first; its page stays.
     for (const auto& other : saveGroup.Module) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveRecordCheck.h"
 
 using engine::Log;
 
@@ -36,6 +37,11 @@ auto ValuesInOrder(const Map& map) {
 // --- weapon branch order ----------------------------------------------------------------------
 
 void SaveDataManager::SetWeaponEquipIndex(int32_t index, bool removeLastIndex) {
+  if (!IsWeaponBranchChoice(index)) {
+    // The record's load check refuses such a list, and with it the real choices.
+    Log::Error(fmt::format("No such weapon branch: {}", index));
+    return;
+  }
   auto& list = saveGroup.WeaponEquipIndex.WeaponEquipIndex;
   if (removeLastIndex && !list.empty()) list.pop_back();
   list.push_back(index);
@@ -100,6 +106,12 @@ bool SaveDataManager::GetNodeUnlocked(int32_t nodeGroupId) const {
 
 void SaveDataManager::AddCurrency(CurrencyType currencyType, int32_t value) {
   const auto key = static_cast<int32_t>(currencyType);
+  if (!IsSavedCurrencyKind(key)) {
+    // A balance of a kind that does not exist would make the whole currency record fail its
+    // load check, and with it every real balance.
+    Log::Error(fmt::format("Unknown currency type: {}", key));
+    return;
+  }
   if (auto* entry = saveGroup.Currency.TryGet(key)) {
     entry->currencyValue = entry->currencyValue + BigDouble(value);
   } else {

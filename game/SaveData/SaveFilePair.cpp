@@ -84,6 +84,12 @@ fs::path SaveFilePair::temporary() const {
   return tmp;
 }
 
+fs::path SaveFilePair::backupTemporary() const {
+  fs::path tmp = backup_;
+  tmp += ".tmp";
+  return tmp;
+}
+
 bool SaveFilePair::CurrentExists() const { return IsRegularFile(current_); }
 bool SaveFilePair::BackupExists() const { return IsRegularFile(backup_); }
 
@@ -93,8 +99,7 @@ void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup)
     WriteDurably(tmp, fileBytes);
     if (backup == Backup::Rotate && CurrentExists()) {
       // The backup is replaced by rename too, so a crash mid-copy never leaves a torn backup.
-      fs::path backupTmp = backup_;
-      backupTmp += ".tmp";
+      const fs::path backupTmp = backupTemporary();
       std::error_code ec;
       fs::copy_file(current_, backupTmp, fs::copy_options::overwrite_existing, ec);
       if (ec) throw SaveDataError("cannot copy " + current_.string() + " to the backup: " + ec.message());
@@ -111,7 +116,8 @@ void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup)
 }
 
 std::vector<std::uint8_t> SaveFilePair::ReadFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking: a pipe in the file's place must fail at once instead of waiting for a writer.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) throw SaveDataError(ErrnoText("cannot open", path));
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) throw SaveDataError(ErrnoText("cannot read", path));

@@ -25,6 +25,7 @@ class SaveFilePair {
   const std::filesystem::path& current() const { return current_; }
   const std::filesystem::path& backup() const { return backup_; }
   std::filesystem::path temporary() const;
+  std::filesystem::path backupTemporary() const;  // where the backup copy is made before its rename
 
   bool CurrentExists() const;
   bool BackupExists() const;

@@ -130,7 +130,11 @@ TEST(StateDump, DescribesTheTreeWithActiveFlagsAndComponentTypes) {
 
 // Runs the built game; returns its exit status.
 int RunGame(const std::string& args) {
-  const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/game " + args + " 2>/dev/null";
+  // The game starts its save manager: its data folder must be a temporary one.
+  const auto data =
+      std::filesystem::temp_directory_path() / ("halcy_core_game_data_" + std::to_string(::getpid()));
+  const std::string cmd = "HALCY_DATA_DIR=" + data.string() + " " + std::string(HALCY_BINARY_DIR) +
+                          "/bin/game " + args + " 2>/dev/null";
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -39,16 +41,26 @@ struct Progress {
 
 using SaveCrashTest = SaveFixture;
 
+// HALCY_SAVE_KILLS asks for a soak of that many kills, all of which must happen; without it
+// the test stops at 300 kills or after 40 s, whichever comes first.
+int RequestedKills() {
+  const char* text = std::getenv("HALCY_SAVE_KILLS");
+  return text ? std::max(0, std::atoi(text)) : 0;
+}
+
 TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
   std::mt19937 random(12345);
+  const int requested = RequestedKills();
+  const int killTarget = requested > 0 ? requested : 300;
   // Kills land anywhere from start-up to mid-loop; on a slow or busy machine the window
   // widens until kills also land after completed saves.
   int maxDelayMicros = 30000;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  const auto deadline =
+      std::chrono::steady_clock::now() + (requested > 0 ? std::chrono::hours(24) : std::chrono::seconds(40));
   Progress completed;
   int kills = 0;
   int killsAfterSaves = 0;
-  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+  while (kills < killTarget && std::chrono::steady_clock::now() < deadline) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -87,6 +99,9 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
                  static_cast<int64_t>(m->GetCurrency(CurrencyType::Bit).ToDouble())};
   }
   EXPECT_GE(kills, 50);
+  if (requested > 0) {
+    EXPECT_EQ(kills, requested);
+  }
   EXPECT_GE(killsAfterSaves, 10) << "too few kills landed after a completed save to mean anything";
   RecordProperty("kills", kills);
 }

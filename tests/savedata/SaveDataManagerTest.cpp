@@ -270,36 +270,50 @@ TEST_F(SaveManagerTest, OptionsSaveRaisesSlowSpeedsButTheCloudVariantDoesNot) {
   EXPECT_FLOAT_EQ(again->GetGameSpeedRate(), 0.5f);
 }
 
-TEST_F(SaveManagerTest, LoadedValuesThatWouldBreakTheGameAreRepaired) {
+// Values no save of ours could hold fail the load like bytes that do not decode; with no
+// backup the record keeps its in-memory default.
+TEST_F(SaveManagerTest, LoadedValuesNoSaveCouldHoldFailTheLoad) {
   auto m = Started();
-  for (float bad : {0.0f, -2.0f, std::nanf(""), INFINITY}) {
+  for (float bad : {0.0f, -2.0f, std::nanf(""), INFINITY, 101.0f}) {
     WritePlain(Dat("options"), EncodeRecord(Save_Options{false, false, true, bad}));
     LogCapture log;
     auto again = Started();
     EXPECT_FLOAT_EQ(again->GetGameSpeedRate(), 1.0f) << bad;
-    EXPECT_TRUE(log.Contains(LogType::Warning, "Options data repaired"));
+    EXPECT_FALSE(again->GetNoiseEffect()) << "the damaged record is not taken over in part";
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "Failed to load options data: damaged record: the game speed is"))
+        << bad;
   }
   SaveCurrencyMap currency;
-  currency.Add(10, Save_Currency{10, BigDouble::FromMantissaExponentNoNormalize(std::nan(""), 0)});
+  currency.Add(10, Save_Currency{10, BigDouble(7)});
+  currency.Add(20, Save_Currency{10, BigDouble(3)});  // kept under the wrong kind
   WritePlain(Dat("currency"), EncodeRecord(currency));
   WritePlain(Dat("modulepage"), EncodeRecord(Save_ModulePage{-3}));
   Save_DataMining mining;
   mining.cacheToClaim = BigDouble::FromMantissaExponentNoNormalize(INFINITY, 0);
-  mining.miningTimer = std::nan("");
   WritePlain(Dat("datamining"), EncodeRecord(mining));
   SaveModuleList modules;
   modules.push_back(std::make_shared<Save_Module>(Save_Module{11, 1, 1, 12, {}, false, 0}));  // no slot 12
-  modules.push_back(std::make_shared<Save_Module>(Save_Module{12, 1, 1, 4, {}, false, -1}));  // no page -1
-  modules.push_back(nullptr);
   WritePlain(Dat("module"), EncodeRecord(modules));
+  Bytes sector = EncodeRecord(SaveSectorMap{{30, Save_SectorData{30}}});
+  sector.push_back(0x01);  // a stray byte after the record
+  WritePlain(Dat("sector"), sector);
+  LogCapture log;
   auto again = Started();
+  for (const char* text :
+       {"Failed to load currency data: damaged record: the balance under kind 20 names kind 10",
+        "Failed to load modulepage data: damaged record: the module page is -3",
+        "Failed to load datamining data: damaged record: a data-mining amount is not a number",
+        "Failed to load module data: damaged record: module 11 is equipped in slot 12 of page 0",
+        "Failed to load sector data: damaged record: 1 stray bytes after it"}) {
+    EXPECT_TRUE(log.Contains(LogType::Error, text)) << text;
+  }
   EXPECT_TRUE(again->GetCurrency(CurrencyType::Bit) == BigDouble::Zero);
+  EXPECT_EQ(again->Currency().size(), 5u);
   EXPECT_EQ(again->GetModulePageIndex(), 0);
   EXPECT_TRUE(again->DataMining().cacheToClaim == BigDouble::Zero);
-  EXPECT_EQ(again->DataMining().miningTimer, 0.0);
-  ASSERT_EQ(again->Module().size(), 2u);
-  EXPECT_EQ(again->GetInventoryModules().size(), 2u);
-  EXPECT_TRUE(again->EquippedModule().empty());
+  EXPECT_TRUE(again->Module().empty());
+  EXPECT_FALSE(again->GetSectorCleared(30));
 }
 
 TEST_F(SaveManagerTest, DeletingTheFilesLeadsToAFirstRunThatKeepsNoAchievements) {

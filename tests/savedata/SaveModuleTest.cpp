@@ -141,7 +141,7 @@ TEST_F(SaveModuleTest, TwoModulesInOneSlotKeepTheFirstAndSavingGoesOn) {
   EXPECT_EQ(m->GetEquippedModule(0, Enum_ModuleIndex::Module_3)->havedId, 1);
   EXPECT_EQ(second->moduleEquippedSlotIndex, 0);
 
-  // The same repair applies to a file that holds the conflict.
+  // A file that holds the conflict was not written by us: it fails its load, the backup serves.
   SaveModuleList modules;
   modules.push_back(std::make_shared<Save_Module>(Save_Module{5, 1, 1, 2, {}, false, 1}));
   modules.push_back(std::make_shared<Save_Module>(Save_Module{6, 1, 1, 2, {}, false, 1}));
@@ -149,9 +149,11 @@ TEST_F(SaveModuleTest, TwoModulesInOneSlotKeepTheFirstAndSavingGoesOn) {
   SaveFilePair(Dat("module"), Bak("module")).Write(file, SaveFilePair::Backup::Rotate);
   LogCapture reload;
   auto again = Started();
-  EXPECT_TRUE(reload.Contains(LogType::Warning, "Module slot conflict: havedId=6"));
-  EXPECT_EQ(again->GetEquippedModule(1, Enum_ModuleIndex::Module_2)->havedId, 5);
-  EXPECT_EQ(again->GetInventoryModules().size(), 1u);
+  EXPECT_TRUE(reload.Contains(
+      LogType::Error,
+      "Failed to load module data: damaged record: two modules are equipped in slot 2 of page 1"));
+  ASSERT_EQ(again->Module().size(), 2u);
+  EXPECT_EQ(again->GetEquippedModule(0, Enum_ModuleIndex::Module_3)->havedId, 1);
 }
 
 }  // namespace

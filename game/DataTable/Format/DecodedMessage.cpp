@@ -16,6 +16,7 @@ bool ReferenceInput(msgpack::type::object_type, std::size_t, void*) { return tru
 
 struct DecodedMessage::Parsed {
   msgpack::object_handle handle;
+  std::size_t consumed = 0;
 };
 
 DecodedMessage::DecodedMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits)
@@ -40,6 +41,7 @@ DecodedMessage::DecodedMessage(std::span<const std::uint8_t> bytes, const Decode
   } catch (const msgpack::unpack_error& e) {
     throw RecordDecodeError(fmt::format("malformed data: {}", e.what()));
   }
+  parsed_->consumed = offset;
 }
 
 DecodedMessage::~DecodedMessage() = default;
@@ -47,3 +49,5 @@ DecodedMessage::DecodedMessage(DecodedMessage&&) noexcept = default;
 DecodedMessage& DecodedMessage::operator=(DecodedMessage&&) noexcept = default;
 
 RecordValue DecodedMessage::Root() const { return RecordValue(&parsed_->handle.get()); }
+
+std::size_t DecodedMessage::ConsumedBytes() const { return parsed_->consumed; }

@@ -17,6 +17,8 @@ class DecodedMessage {
   DecodedMessage& operator=(DecodedMessage&&) noexcept;
 
   RecordValue Root() const;
+  // How many bytes the first value took; anything after it was not read.
+  std::size_t ConsumedBytes() const;
 
  private:
   struct Parsed;

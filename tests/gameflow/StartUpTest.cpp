@@ -1,0 +1,110 @@
+// The start-up sequence as the game runs it: its log lines in order, the frame-rate rule, and
+// a damaged table stopping start-up before any save file is touched.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "game/GameFlow/GameInitializer.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::string log;
+};
+
+GameRun RunGame(const fs::path& game, const fs::path& dataDir, const std::string& args) {
+  const std::string cmd =
+      "HALCY_DATA_DIR='" + dataDir.string() + "' '" + game.string() + "' " + args + " 2>&1";
+  GameRun run;
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    run.log.append(buffer.data(), n);
+  const int rc = ::pclose(pipe);
+  run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return run;
+}
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+const fs::path kGame = fs::path(HALCY_BINARY_DIR) / "bin" / "game";
+
+TEST(GameStartUp, AHeadlessRunLogsTheStartUpLinesInOrder) {
+  TempFolder dir;
+  const GameRun run = RunGame(kGame, dir.path(), "--headless --frames 2");
+  ASSERT_EQ(run.status, 0) << run.log;
+  std::size_t at = 0;
+  for (const char* line :
+       {"Success Loaded ClientBuildInfo : BuildInfo/ClientBuildInfo_AOS", "Build version 0.1.0 commit ",
+        "MessagePack Resolved", "GrpcInit",
+        "Frame rate: display no refresh rate reported, maximum 60 fps, target 60 fps", "Data tables loaded",
+        "No save file found. Creating new save data.", "SaveDataManager initialized successfully"}) {
+    const std::size_t found = run.log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.log;
+    at = found;
+  }
+  EXPECT_EQ(FilesIn(dir.path() / "SaveData_v1").size(), 16u);
+}
+
+TEST(GameStartUp, ADamagedTableStopsStartUpNamingTheFileAndTouchesNoSave) {
+  TempFolder dir;
+  const fs::path tree = dir.path() / "install";
+  fs::create_directories(tree / "bin");
+  fs::copy_file(kGame, tree / "bin" / "game");
+  fs::copy(fs::path(HALCY_BINARY_DIR) / "content", tree / "content", fs::copy_options::recursive);
+  fs::copy(fs::path(HALCY_BINARY_DIR) / "resources", tree / "resources", fs::copy_options::recursive);
+  const fs::path data = dir.path() / "data";
+
+  for (bool savesExist : {false, true}) {
+    SCOPED_TRACE(savesExist);
+    if (savesExist) {
+      ASSERT_EQ(RunGame(tree / "bin" / "game", data, "--headless --frames 1").status, 0);
+    }
+    const auto before = FilesIn(data / "SaveData_v1");
+    const fs::path stat = tree / "content" / "DataTable" / "binary" / "stat.bytes";
+    const std::string good = [&] {
+      std::ifstream in(stat, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(stat, std::ios::binary | std::ios::trunc) << "\x93\x01";
+
+    const GameRun run = RunGame(tree / "bin" / "game", data, "--headless --frames 5");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.log.find("Start-up stopped: a data table file cannot be read (stat.bytes: "),
+              std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("SaveDataManager"), std::string::npos) << "the save manager never ran";
+    EXPECT_EQ(FilesIn(data / "SaveData_v1"), before) << "no save file is written or changed";
+    std::ofstream(stat, std::ios::binary | std::ios::trunc) << good;
+  }
+}
+
+TEST(GameStartUp, TheRefreshRateIsRoundedHalfToEvenWithin60To120) {
+  const std::pair<double, int> cases[] = {{0.0, 60},    {-1.0, 60}, {std::nan(""), 60}, {59.94, 60},
+                                          {75.0, 75},   {90.5, 90}, {91.5, 92},         {119.6, 120},
+                                          {144.0, 120}, {30.0, 60}};
+  for (const auto& [hertz, frames] : cases)
+    EXPECT_EQ(GameInitializer::FrameRateFromRefreshRate(hertz), frames) << hertz;
+}
+
+}  // namespace
