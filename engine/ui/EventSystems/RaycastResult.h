@@ -19,8 +19,13 @@ struct RaycastResult {
   Ref<Camera> eventCamera;
   // Draw order among the canvas's elements; later draws on top.
   int depth = 0;
-  int sortingLayer = 0;
+  int sortingLayer = 0;  // the layer's value (SortingLayer.h), not its id
   int sortingOrder = 0;
+  // Overlay canvases (1) are above camera canvases (0); among camera canvases, the
+  // camera's depth orders them; among equals, the raycaster found later is on top.
+  int renderRank = 0;
+  float cameraDepth = 0.0f;
+  int raycasterIndex = 0;
   Vector2 screenPosition;
   Vector3 worldPosition;
 
