@@ -15,6 +15,12 @@ void Graphic::SetColor(Color value) {
   MarkChanged();
 }
 
+void Graphic::SetTint(Color value) {
+  if (SameColor(tint_, value)) return;
+  tint_ = value;
+  MarkChanged();
+}
+
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ class Graphic : public Behaviour {
   Vector4 raycastPadding() const { return raycastPadding_; }
   void SetRaycastPadding(Vector4 value) { raycastPadding_ = value; }
 
+  // A second colour multiplied in when drawing, owned by selectable transitions (hover,
+  // press, disabled tints), so code that sets color() keeps its own base colour.
+  Color tint() const { return tint_; }
+  void SetTint(Color value);
+
   // Bumped by every change that alters what is drawn.
   std::uint64_t version() const { return version_; }
 
@@ -53,6 +58,7 @@ class Graphic : public Behaviour {
 
  private:
   Color color_ = Color::white;
+  Color tint_ = Color::white;
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
   std::uint64_t version_ = 0;
