@@ -142,6 +142,7 @@ void Dropdown::Show() {
     Image& background = item.AddComponent<Image>();
     background.SetColor(style_.itemColor);
     Toggle& toggle = item.AddComponent<Toggle>();
+    item.AddComponent<DropdownItem>().dropdown = this;
     toggle.SetTargetGraphic(&background);
 
     GameObject& check = GameObject::CreateUI("Item Checkmark", &item.transform());

@@ -78,4 +78,13 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   Ref<GameObject> list_, blocker_;
 };
 
+// On each item of an open list: cancel there closes the list.
+class DropdownItem : public Behaviour, public ICancelHandler {
+ public:
+  Ref<Dropdown> dropdown;
+  void OnCancel(BaseEventData& /*eventData*/) override {
+    if (Dropdown* d = dropdown.Get()) d->Hide();
+  }
+};
+
 }  // namespace engine
