@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/UIGalleryScene.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   config.headless = options.headless;
   engine::Engine engine(config);
   engine::RegisterEngineTestScenes();
+  engine::RegisterUIGalleryScene();
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {

@@ -14,7 +14,9 @@ class AspectRatioFitter : public UIBehaviour, public ILayoutController {
   void SetAspectMode(AspectMode value) { aspectMode_ = value; }
   float aspectRatio() const { return aspectRatio_; }
   // Kept in a sane positive range so sizes stay finite.
-  void SetAspectRatio(float value) { aspectRatio_ = value > 0.001f ? (value < 1000.0f ? value : 1000.0f) : 0.001f; }
+  void SetAspectRatio(float value) {
+    aspectRatio_ = value > 0.001f ? (value < 1000.0f ? value : 1000.0f) : 0.001f;
+  }
 
   void SetLayoutHorizontal() override {}
   void SetLayoutVertical() override { Apply(); }

@@ -16,9 +16,9 @@ namespace engine {
 namespace {
 
 // Every engine runs the canvas pass in its CanvasUpdate slot.
-const bool g_canvasPassHooked = RuntimeInitialize::Register(InitializePhase::StaticReset, "UI canvas pass", [] {
-  Engine::Current().AddSlotHook(FrameSlot::CanvasUpdate, [] { Canvas::ForceUpdateCanvases(); });
-});
+const bool g_canvasPassHooked = RuntimeInitialize::Register(
+    InitializePhase::StaticReset, "UI canvas pass",
+    [] { Engine::Current().AddSlotHook(FrameSlot::CanvasUpdate, [] { Canvas::ForceUpdateCanvases(); }); });
 
 void PlaceRootCanvas(Canvas& canvas) {
   auto* rt = dynamic_cast<RectTransform*>(&canvas.transform());
@@ -27,7 +27,8 @@ void PlaceRootCanvas(Canvas& canvas) {
   if (const auto* scaler = canvas.GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
     canvas.SetScaleFactor(scaler->ScaleFactorFor(pixels.size()));
   const float scale = canvas.scaleFactor();
-  const Camera* camera = canvas.renderMode() == Canvas::RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
+  const Camera* camera =
+      canvas.renderMode() == Canvas::RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot(Vector2(0.5f, 0.5f));
   const Vector2 size = pixels.size() / scale;
   if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
@@ -88,7 +89,8 @@ void Canvas::ForceUpdateCanvases() {
     // Nested canvases draw at their root's scale.
     for (Canvas* nested : root->GetComponentsInChildren<Canvas>(true))
       if (nested != root) nested->SetScaleFactor(root->scaleFactor());
-    if (auto* rt = dynamic_cast<RectTransform*>(&root->transform())) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    if (auto* rt = dynamic_cast<RectTransform*>(&root->transform()))
+      LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
   }
 }
 

@@ -132,7 +132,8 @@ void Dropdown::Show() {
   std::vector<Toggle*> toggles;
   for (int i = 0; i < count; ++i) {
     const OptionData& option = options_[static_cast<std::size_t>(i)];
-    GameObject& item = GameObject::CreateUI("Item " + std::to_string(i) + ": " + option.text, &content.transform());
+    GameObject& item =
+        GameObject::CreateUI("Item " + std::to_string(i) + ": " + option.text, &content.transform());
     RectTransform& itemRt = *item.rectTransform();
     itemRt.SetAnchorMin(Vector2(0, 1));
     itemRt.SetAnchorMax(Vector2(1, 1));

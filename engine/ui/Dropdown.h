@@ -20,7 +20,10 @@ namespace engine {
 
 class Text;
 
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
  public:
   struct OptionData {
     std::string text;

@@ -122,7 +122,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   const Canvas* root = canvas->rootCanvas();
   Camera* camera = nullptr;
   if (root->renderMode() == Canvas::RenderMode::ScreenSpaceCamera) camera = root->worldCamera();
-  else if (root->renderMode() == Canvas::RenderMode::WorldSpace) camera = root->worldCamera() ? root->worldCamera() : Camera::main();
+  else if (root->renderMode() == Canvas::RenderMode::WorldSpace)
+    camera = root->worldCamera() ? root->worldCamera() : Camera::main();
   if (camera) {
     const Rect pixels = camera->pixelRect();
     if (screenPoint.x < pixels.xMin() || screenPoint.x > pixels.xMax() || screenPoint.y < pixels.yMin() ||
@@ -144,7 +145,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (!group->blocksRaycasts()) blocks = false;
     if (group->ignoreParentGroups()) break;
   }
-  for (const Transform* t = canvas->transform().parent(); t; t = t->parent()) w.path.insert(w.path.begin(), &t->gameObject());
+  for (const Transform* t = canvas->transform().parent(); t; t = t->parent())
+    w.path.insert(w.path.begin(), &t->gameObject());
   Visit(w, canvas->gameObject(), blocks, true);
 }
 

@@ -35,7 +35,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   }
   const float pad = static_cast<float>(padding().horizontal());
   SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
+                        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x,
+                        -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -91,8 +92,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     actualY = std::clamp(cellsY, 1, count);
     actualX = std::clamp(cellsX, 1, CeilDiv(count, cellsPerMainAxis));
   }
-  const Vector2 required(static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
-                         static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
+  const Vector2 required(
+      static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
+      static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
   const Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
   for (int i = 0; i < count; ++i) {
     int x = 0, y = 0;

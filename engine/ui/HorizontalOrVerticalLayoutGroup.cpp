@@ -65,7 +65,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     for (RectTransform* child : children) {
       float min = 0, preferred = 0, flexible = 0;
       GetChildSizes(*child, axis, min, preferred, flexible);
-      const float required = std::clamp(inner, min, flexible > 0.0f ? std::max(size, min) : std::max(preferred, min));
+      const float required =
+          std::clamp(inner, min, flexible > 0.0f ? std::max(size, min) : std::max(preferred, min));
       const float start = GetStartOffset(axis, required);
       if (control) {
         SetChildAlongAxis(*child, axis, start, required);
@@ -82,15 +83,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const float surplus = size - GetTotalPreferredSize(axis);
   if (surplus > 0.0f) {
     if (GetTotalFlexibleSize(axis) == 0.0f) {
-      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - static_cast<float>(axis == 0 ? padding().horizontal()
-                                                                                             : padding().vertical()));
+      pos = GetStartOffset(axis,
+                           GetTotalPreferredSize(axis) -
+                               static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
     } else {
       flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
   }
   float minMaxLerp = 0.0f;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-    minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+    minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
   for (RectTransform* child : children) {
     float min = 0, preferred = 0, flexible = 0;
     GetChildSizes(*child, axis, min, preferred, flexible);

@@ -29,7 +29,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis);
 
  private:
-  void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+  void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
+                     float& flexible) const;
 
   bool vertical_;
   float spacing_ = 0.0f;

@@ -26,8 +26,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-  const float required =
-      requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+  const float required = requiredSpaceWithoutPadding +
+                         static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
   const RectTransform* rt = rectTransform();
   const float available = rt ? rt->rect().size()[axis] : 0.0f;
   const float surplus = available - required;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -37,7 +37,8 @@ void ForEachController(GameObject& g, Fn fn) {
   // Self controllers first: an object's own size is settled before it places children.
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& c : g.components())
-      if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && Active(*c) && l->isSelfController() == (pass == 0))
+      if (auto* l = dynamic_cast<ILayoutController*>(c.get());
+          l && Active(*c) && l->isSelfController() == (pass == 0))
         fn(*l);
 }
 

@@ -43,8 +43,9 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-  const float preferred = axis == 0 ? Query(rect, [](const ILayoutElement& e) { return e.preferredWidth(); })
-                                    : Query(rect, [](const ILayoutElement& e) { return e.preferredHeight(); });
+  const float preferred = axis == 0
+                              ? Query(rect, [](const ILayoutElement& e) { return e.preferredWidth(); })
+                              : Query(rect, [](const ILayoutElement& e) { return e.preferredHeight(); });
   return std::max(GetMinSize(rect, axis), preferred);
 }
 

@@ -20,8 +20,10 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
   }
   const Vector3 forward = camera->transform().rotation() * Vector3::forward;
-  const Vector3 near = camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, camera->nearClipPlane()));
-  const Vector3 far = camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, camera->nearClipPlane() + 1.0f));
+  const Vector3 near =
+      camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, camera->nearClipPlane()));
+  const Vector3 far =
+      camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, camera->nearClipPlane() + 1.0f));
   Vector3 dir = far - near;
   if (dir.sqrMagnitude() < 1e-12f) dir = forward;
   const float denom = Vector3::Dot(dir, normal);

@@ -14,12 +14,13 @@ class RectTransformUtility {
  public:
   // The point on the rectangle's plane under the screen point; false when the plane is
   // edge-on to the camera.
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                 Vector3& worldPoint);
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                 const Camera* camera, Vector3& worldPoint);
   // The same point in the rectangle's local space (the pivot is the origin).
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
-                                                 Vector2& localPoint);
-  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                 const Camera* camera, Vector2& localPoint);
+  static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                           const Camera* camera);
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };
 

@@ -63,9 +63,11 @@ void ScrollRect::UpdateBounds() {
     Vector2 delta;
     for (int a = 0; a < 2; ++a) {
       if (viewBounds_.max[a] > contentBounds_.max[a])
-        delta[a] = std::min(viewBounds_.min[a] - contentBounds_.min[a], viewBounds_.max[a] - contentBounds_.max[a]);
+        delta[a] =
+            std::min(viewBounds_.min[a] - contentBounds_.min[a], viewBounds_.max[a] - contentBounds_.max[a]);
       else if (viewBounds_.min[a] < contentBounds_.min[a])
-        delta[a] = std::max(viewBounds_.min[a] - contentBounds_.min[a], viewBounds_.max[a] - contentBounds_.max[a]);
+        delta[a] =
+            std::max(viewBounds_.min[a] - contentBounds_.min[a], viewBounds_.max[a] - contentBounds_.max[a]);
     }
     if (delta.sqrMagnitude() > 1e-10f) {
       contentBounds_.min += delta;
@@ -120,15 +122,16 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !content_.Get()) return;
   UpdateBounds();
   pointerStartLocalCursor_ = Vector2(0, 0);
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,
-                                                                eventData.pressEventCamera(), pointerStartLocalCursor_))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+          *viewRect(), eventData.position, eventData.pressEventCamera(), pointerStartLocalCursor_))
     return;
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActive() || !content_.Get()) return;
+  if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActive() || !content_.Get())
+    return;
   Vector2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,
                                                                 eventData.pressEventCamera(), local))
@@ -166,7 +169,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
   }
   if (eventData.IsScrolling()) scrolling_ = true;
   Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity_;
-  if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->anchoredPosition());
+  if (movementType_ == MovementType::Clamped)
+    position += CalculateOffset(position - content_->anchoredPosition());
   SetContentAnchoredPosition(position);
   UpdateBounds();
 }
@@ -215,9 +219,10 @@ void ScrollRect::LateUpdate() {
     }
   }
   const Vector2 now = content->anchoredPosition();
-  if (!hasPrev_ || !SameBox(viewBounds_.min, prevViewBounds_.min) || !SameBox(viewBounds_.max, prevViewBounds_.max) ||
-      !SameBox(contentBounds_.min, prevContentBounds_.min) || !SameBox(contentBounds_.max, prevContentBounds_.max) ||
-      !SameBox(now, prevPosition_)) {
+  if (!hasPrev_ || !SameBox(viewBounds_.min, prevViewBounds_.min) ||
+      !SameBox(viewBounds_.max, prevViewBounds_.max) ||
+      !SameBox(contentBounds_.min, prevContentBounds_.min) ||
+      !SameBox(contentBounds_.max, prevContentBounds_.max) || !SameBox(now, prevPosition_)) {
     if (hasPrev_) onValueChanged_.Invoke(normalizedPosition());
     prevPosition_ = now;
     prevViewBounds_ = viewBounds_;

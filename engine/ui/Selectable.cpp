@@ -154,7 +154,8 @@ void Selectable::DoStateTransition(bool instant) {
 Selectable* Selectable::FindSelectable(Vector3 dir) const {
   dir = dir.normalized();
   const Vector3 localDir = Quaternion::Inverse(transform().rotation()) * dir;
-  const Vector3 pos = transform().TransformPoint(PointOnRectEdge(rectTransform(), Vector2(localDir.x, localDir.y)));
+  const Vector3 pos =
+      transform().TransformPoint(PointOnRectEdge(rectTransform(), Vector2(localDir.x, localDir.y)));
   float bestScore = -std::numeric_limits<float>::infinity();
   float bestFurthest = -std::numeric_limits<float>::infinity();
   Selectable* best = nullptr;

@@ -100,7 +100,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* camera)
   const Rect r = clickRect->rect();
   if (!(r.size()[axis()] > 0.0f)) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, camera, local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, camera,
+                                                                local))
+    return;
   local = local - r.position() - offset_;
   const float v = std::clamp(local[axis()] / r.size()[axis()], 0.0f, 1.0f);
   SetNormalizedValue(reverse() ? 1.0f - v : v);

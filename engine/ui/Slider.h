@@ -45,8 +45,12 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnEnable() override;
 
  private:
-  int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-  bool reverse() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+  int axis() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+  }
+  bool reverse() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  }
   float ClampValue(float input) const;
   void Set(float input, bool notify);
   void UpdateVisuals();

@@ -77,7 +77,8 @@ TEST_F(EventSystemTest, RaycastTargetAndPaddingDecideHits) {
     float x;
     bool hit;
   } cases[] = {
-      {true, {}, 685, true},          {false, {}, 640, false},
+      {true, {}, 685, true},
+      {false, {}, 640, false},
       {true, {0, 0, 10, 0}, 685, false},  // right side shrunk by 10
       {true, {0, 0, -20, 0}, 705, true},  // widened past the rectangle
   };

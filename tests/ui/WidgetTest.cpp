@@ -193,7 +193,7 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndTheKeys) {
   MouseButton(true);
   engine.Frame();
   EXPECT_FLOAT_EQ(8.0f, slider.value());  // 7.5 rounds to even
-  MouseMove(1000, 360);  // dragged past the end
+  MouseMove(1000, 360);                   // dragged past the end
   engine.Frame();
   MouseButton(false);
   engine.Frame();

@@ -19,10 +19,10 @@ class IEventSystemHandler {
   IEventSystemHandler& operator=(const IEventSystemHandler&) = default;
 };
 
-#define HALCY_UI_HANDLER(Name, Method, Data)          \
-  class Name : public virtual IEventSystemHandler {   \
-   public:                                            \
-    virtual void Method(Data& eventData) = 0;         \
+#define HALCY_UI_HANDLER(Name, Method, Data)        \
+  class Name : public virtual IEventSystemHandler { \
+   public:                                          \
+    virtual void Method(Data& eventData) = 0;       \
   }
 
 HALCY_UI_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData);

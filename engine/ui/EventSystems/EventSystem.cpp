@@ -37,7 +37,8 @@ MoveDirection DetermineMoveDirection(Vector2 v, float deadZone) {
 
 bool KeyOrPad(const InputState& in, const char* key, const char* pad, const char* padPath, bool thisFrame) {
   if (thisFrame)
-    return in.WasPressedThisFrame(InputDevice::Keyboard, key) || in.WasPressedThisFrame(InputDevice::Gamepad, pad) ||
+    return in.WasPressedThisFrame(InputDevice::Keyboard, key) ||
+           in.WasPressedThisFrame(InputDevice::Gamepad, pad) ||
            in.WasPressedThisFrame(InputDevice::Gamepad, padPath);
   return in.IsPressed(InputDevice::Keyboard, key) || in.IsPressed(InputDevice::Gamepad, pad) ||
          in.IsPressed(InputDevice::Gamepad, padPath);
@@ -210,14 +211,13 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
       HandlePointerExitAndEnter(data, currentOverGo);
       data.pointerEnter = currentOverGo;
     }
-    GameObject* newPressed =
-        ExecuteHierarchy<IPointerDownHandler>(currentOverGo, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* newPressed = ExecuteHierarchy<IPointerDownHandler>(
+        currentOverGo, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!newPressed) newPressed = GetEventHandler<IPointerClickHandler>(currentOverGo);
     const double now = Time::unscaledTime();
     if (newPressed && newPressed == data.pointerPress.Get() && now - data.clickTime < kDoubleClickTime)
       ++data.clickCount;
-    else
-      data.clickCount = 1;
+    else data.clickCount = 1;
     data.clickTime = static_cast<float>(now);
     data.pointerPress = newPressed;
     data.rawPointerPress = currentOverGo;
@@ -259,8 +259,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
   if (!data.IsPointerMoving() || !data.pointerDrag.Get()) return;
   if (!data.dragging) {
     const float threshold = static_cast<float>(pixelDragThreshold_);
-    const bool start =
-        !data.useDragThreshold || (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
+    const bool start = !data.useDragThreshold ||
+                       (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
     if (!start) return;
     Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
@@ -291,7 +291,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
   if (GameObject* old = data.pointerEnter.Get()) {
     // Parents are gathered first: an exit handler may re-parent.
     std::vector<Ref<GameObject>> chain;
-    for (Transform* t = &old->transform(); t && (!commonRoot || &commonRoot->transform() != t); t = t->parent())
+    for (Transform* t = &old->transform(); t && (!commonRoot || &commonRoot->transform() != t);
+         t = t->parent())
       chain.emplace_back(&t->gameObject());
     for (const Ref<GameObject>& g : chain) {
       Execute<IPointerExitHandler>(g.Get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
@@ -336,8 +337,8 @@ bool EventSystem::SendMoveEventToSelectedObject(const InputState& input) {
                     KeyOrPad(input, "down", "dpadDown", "dpad/down", true);
   if (input.WasPressedThisFrame(InputDevice::Keyboard, "tab")) {
     // Tab walks forward (down), shift-tab back (up).
-    const bool shift =
-        input.IsPressed(InputDevice::Keyboard, "leftShift") || input.IsPressed(InputDevice::Keyboard, "rightShift");
+    const bool shift = input.IsPressed(InputDevice::Keyboard, "leftShift") ||
+                       input.IsPressed(InputDevice::Keyboard, "rightShift");
     move = Vector2(0.0f, shift ? 1.0f : -1.0f);
     buttonDown = true;
   }
@@ -354,7 +355,9 @@ bool EventSystem::SendMoveEventToSelectedObject(const InputState& input) {
   bool allow = buttonDown;
   if (!allow) {
     if (similarDir && consecutiveMoves_ == 1) allow = now > prevActionTime_ + repeatDelay_;
-    else allow = now > prevActionTime_ + 1.0 / static_cast<double>(inputActionsPerSecond_ > 0 ? inputActionsPerSecond_ : 1);
+    else
+      allow = now > prevActionTime_ +
+                        1.0 / static_cast<double>(inputActionsPerSecond_ > 0 ? inputActionsPerSecond_ : 1);
   }
   if (!allow) return false;
 
