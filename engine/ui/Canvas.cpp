@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ActiveRegistry.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -49,6 +50,14 @@ void PlaceRootCanvas(Canvas& canvas) {
   rt->SetLocalScale(Vector3(s, s, s));
 }
 
+// Nested canvases draw at their root's scale.
+void ShareScale(Transform& t, float scale) {
+  for (const auto& c : t.gameObject().components())
+    if (!c->IsDestroyed() && (ui_kinds::KindOf(*c) & ui_kinds::kCanvas))
+      static_cast<Canvas*>(c.get())->SetScaleFactor(scale);
+  for (Transform* child : t.children()) ShareScale(*child, scale);
+}
+
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
@@ -86,9 +95,7 @@ void Canvas::ForceUpdateCanvases() {
     Canvas* root = ref.Get();
     if (!root) continue;
     PlaceRootCanvas(*root);
-    // Nested canvases draw at their root's scale.
-    for (Canvas* nested : root->GetComponentsInChildren<Canvas>(true))
-      if (nested != root) nested->SetScaleFactor(root->scaleFactor());
+    for (Transform* child : root->transform().children()) ShareScale(*child, root->scaleFactor());
     if (auto* rt = dynamic_cast<RectTransform*>(&root->transform()))
       LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
   }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 bool g_rebuilding = false;
 
-bool Active(const Component& c) {
-  const auto* b = dynamic_cast<const Behaviour*>(&c);
-  return !c.IsDestroyed() && (!b || b->isActiveAndEnabled());
+bool Active(const Component& c, unsigned kind) {
+  return !c.IsDestroyed() &&
+         (!(kind & ui_kinds::kBehaviour) || static_cast<const Behaviour&>(c).isActiveAndEnabled());
 }
 
 // The active objects of the subtree, parents before children.
@@ -28,18 +29,23 @@ void Collect(GameObject& g, std::vector<GameObject*>& out) {
 
 template <class Fn>
 void ForEachElement(GameObject& g, Fn fn) {
-  for (const auto& c : g.components())
-    if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && Active(*c)) fn(*e);
+  for (const auto& c : g.components()) {
+    const unsigned kind = ui_kinds::KindOf(*c);
+    if (!(kind & ui_kinds::kLayoutElement) || !Active(*c, kind)) continue;
+    if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) fn(*e);
+  }
 }
 
 template <class Fn>
 void ForEachController(GameObject& g, Fn fn) {
   // Self controllers first: an object's own size is settled before it places children.
   for (int pass = 0; pass < 2; ++pass)
-    for (const auto& c : g.components())
-      if (auto* l = dynamic_cast<ILayoutController*>(c.get());
-          l && Active(*c) && l->isSelfController() == (pass == 0))
+    for (const auto& c : g.components()) {
+      const unsigned kind = ui_kinds::KindOf(*c);
+      if (!(kind & ui_kinds::kLayoutController) || !Active(*c, kind)) continue;
+      if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && l->isSelfController() == (pass == 0))
         fn(*l);
+    }
 }
 
 }  // namespace
@@ -63,7 +69,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   std::vector<Ref<UIBehaviour>> listeners;
   for (GameObject* g : objects)
     for (const auto& c : g->components())
-      if (auto* u = dynamic_cast<UIBehaviour*>(c.get()); u && Active(*c)) listeners.emplace_back(u);
+      if (const unsigned kind = ui_kinds::KindOf(*c); (kind & ui_kinds::kUIBehaviour) && Active(*c, kind))
+        listeners.emplace_back(static_cast<UIBehaviour*>(c.get()));
   for (const Ref<UIBehaviour>& u : listeners)
     if (UIBehaviour* live = u.Get(); live && live->isActiveAndEnabled()) live->CheckDimensions();
 }

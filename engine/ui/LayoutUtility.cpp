@@ -4,15 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
 
 namespace {
 
-bool Counts(const Component& c) {
-  const auto* b = dynamic_cast<const Behaviour*>(&c);
-  return !c.IsDestroyed() && (!b || b->isActiveAndEnabled());
+// An enabled layout element component; its interface, or null.
+const ILayoutElement* ElementOf(const Component& c) {
+  const unsigned kind = ui_kinds::KindOf(c);
+  if (!(kind & ui_kinds::kLayoutElement) || c.IsDestroyed()) return nullptr;
+  if ((kind & ui_kinds::kBehaviour) && !static_cast<const Behaviour&>(c).isActiveAndEnabled()) return nullptr;
+  return dynamic_cast<const ILayoutElement*>(&c);
 }
 
 template <class Get>
@@ -20,8 +24,8 @@ float Query(const RectTransform& rect, Get get) {
   float best = 0.0f;
   int bestPriority = -2147483647;
   for (const auto& c : rect.gameObject().components()) {
-    const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-    if (!e || !Counts(*c)) continue;
+    const ILayoutElement* e = ElementOf(*c);
+    if (!e) continue;
     const float value = get(*e);
     if (!(value >= 0.0f)) continue;  // negative or NaN: no opinion
     const int priority = e->layoutPriority();
@@ -58,8 +62,8 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
   const GameObject& g = rect.gameObject();
   if (!g.activeInHierarchy()) return false;
   for (const auto& c : g.components()) {
-    const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-    if (e && Counts(*c) && e->ignoreLayout()) return false;
+    const ILayoutElement* e = ElementOf(*c);
+    if (e && e->ignoreLayout()) return false;
   }
   return true;
 }
