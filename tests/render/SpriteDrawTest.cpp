@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawFixture.h"
+#include "engine/render/Photosensitivity.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -167,6 +168,30 @@ TEST_F(SpriteDraw, TargetTextureCameraAndOverlayStack) {
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, 5, 5), {0, 0, 0, 255}));
   EXPECT_EQ(tcam.pixelWidth(), 64);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDraw, ReducedPhotosensitivityShowsAtMostThreeFlashesASecond) {
+  MakeCamera(engine::Color::black);
+  auto& sr = MakeSprite({40, 40, 40, 255}, Vector3(0, 0, 0));
+  engine::Photosensitivity::SetReduced(true);
+  engine::Photosensitivity::limiter().Reset();
+  int shown = 0;
+  // A flash switched on every other frame for one second: 30 onsets asked for.
+  for (int frame = 0; frame < 60; ++frame) {
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_FlashAmount", frame % 2 == 0 ? 1.0f : 0.0f);
+    sr.SetPropertyBlock(block);
+    engine.Frame();
+    if (Pixel(Capture(), 160, 90).r > 80) ++shown;
+  }
+  engine::Photosensitivity::SetReduced(false);
+  engine::Photosensitivity::limiter().Reset();
+  EXPECT_GE(shown, 1);
+  EXPECT_LE(shown, 3);
 }
 
 }  // namespace
