@@ -8,6 +8,7 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine::ui_kinds {
 
@@ -23,6 +24,7 @@ unsigned Classify(const Component& c) {
   if (dynamic_cast<const ILayoutController*>(&c)) bits |= kLayoutController;
   if (dynamic_cast<const UIBehaviour*>(&c)) bits |= kUIBehaviour;
   if (dynamic_cast<const Behaviour*>(&c)) bits |= kBehaviour;
+  if (dynamic_cast<const RectMask2D*>(&c)) bits |= kRectMask;
   return bits;
 }
 

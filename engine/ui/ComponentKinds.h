@@ -21,6 +21,7 @@ enum : unsigned {
   kLayoutController = 1u << 7,
   kUIBehaviour = 1u << 8,
   kBehaviour = 1u << 9,
+  kRectMask = 1u << 10,
 };
 
 // Computes the bits for a component of a type not seen before.

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine {
 
@@ -119,6 +120,7 @@ void Dropdown::Show() {
   RectTransform& viewRt = *viewport.rectTransform();
   Stretch(viewRt);
   viewRt.SetSizeDelta(Vector2(-4, -4));
+  viewport.AddComponent<RectMask2D>();
   GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
   RectTransform& contentRt = *content.rectTransform();
   contentRt.SetAnchorMin(Vector2(0, 1));
@@ -145,6 +147,7 @@ void Dropdown::Show() {
     Toggle& toggle = item.AddComponent<Toggle>();
     item.AddComponent<DropdownItem>().dropdown = this;
     toggle.SetTargetGraphic(&background);
+    toggle.SetColors(style_.itemColors);
 
     GameObject& check = GameObject::CreateUI("Item Checkmark", &item.transform());
     RectTransform& checkRt = *check.rectTransform();

@@ -39,6 +39,15 @@ class Dropdown : public Selectable,
     Color checkColor{0.235f, 0.949f, 1.0f, 1.0f};
     Color textColor = Color::white;
     int sortingOrder = 30000;
+    // Item states: hover and the keyboard/gamepad selection brighten, press darkens.
+    ColorBlock itemColors = [] {
+      ColorBlock c;
+      c.highlightedColor = Color(1.5f, 1.5f, 1.5f, 1.0f);
+      c.selectedColor = Color(1.7f, 1.7f, 1.7f, 1.0f);
+      c.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
+      c.fadeDuration = 0.05f;
+      return c;
+    }();
   };
 
   const std::vector<OptionData>& options() const { return options_; }

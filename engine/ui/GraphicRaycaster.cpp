@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine {
 
@@ -32,7 +33,14 @@ struct Walk {
 bool FiltersAccept(const Walk& w) {
   for (auto it = w.path.rbegin(); it != w.path.rend(); ++it) {
     for (const auto& c : (*it)->components()) {
-      if (c->IsDestroyed() || !(ui_kinds::KindOf(*c) & ui_kinds::kRaycastFilter)) continue;
+      if (c->IsDestroyed()) continue;
+      const unsigned kind = ui_kinds::KindOf(*c);
+      if (kind & ui_kinds::kRectMask) {
+        const auto* mask = static_cast<const RectMask2D*>(c.get());
+        if (mask->isActiveAndEnabled() && !mask->IsRaycastLocationValid(w.point)) return false;
+        continue;
+      }
+      if (!(kind & ui_kinds::kRaycastFilter)) continue;
       const auto* f = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
       if (!f) continue;
       if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;

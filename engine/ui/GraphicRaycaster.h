@@ -6,7 +6,8 @@
 // A graphic is hit when it is enabled on an active object, is a raycast target, and the
 // point lies in its rectangle widened or shrunk by its raycast padding; when no canvas
 // group between it and the canvas has blocksRaycasts off; and when every raycast filter
-// on it and its ancestors accepts the point (ICanvasRaycastFilter.h).
+// on it and its ancestors accepts the point (ICanvasRaycastFilter.h), and every enabled
+// RectMask2D among them holds it.
 #include <vector>
 
 #include "engine/math/Vector2.h"

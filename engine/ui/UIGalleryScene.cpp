@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine {
 
@@ -36,6 +37,37 @@ GameObject& Element(const std::string& name, Transform& parent, Vector2 pos, Vec
   g.rectTransform()->SetAnchoredPosition(pos);
   g.AddComponent<Image>().SetColor(color);
   return g;
+}
+
+// Hover brightens, press darkens, selection glows a little, disabled fades to half.
+ColorBlock GalleryColors() {
+  ColorBlock c;
+  c.normalColor = Color::white;
+  c.highlightedColor = Color(1.6f, 1.6f, 1.6f, 1.0f);
+  c.pressedColor = Color(0.6f, 0.6f, 0.6f, 1.0f);
+  c.selectedColor = Color(1.3f, 1.3f, 1.3f, 1.0f);
+  c.disabledColor = Color(1.0f, 1.0f, 1.0f, 0.5f);
+  c.fadeDuration = 0.05f;
+  return c;
+}
+
+// A 1 px bright border around a panel.
+void Outline(GameObject& panel, Color color) {
+  const struct {
+    Vector2 min, max, size;
+  } edges[] = {
+      {{0, 1}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {0, 1}, {1, 0}}, {{1, 0}, {1, 1}, {1, 0}}};
+  for (const auto& e : edges) {
+    GameObject& line = GameObject::CreateUI("Border", &panel.transform());
+    RectTransform& rt = *line.rectTransform();
+    rt.SetAnchorMin(e.min);
+    rt.SetAnchorMax(e.max);
+    rt.SetSizeDelta(e.size);
+    rt.SetAnchoredPosition(Vector2(0, 0));
+    Image& image = line.AddComponent<Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+  }
 }
 
 Text& Label(const std::string& text, Transform& parent, float size,
@@ -56,7 +88,10 @@ Text& Label(const std::string& text, Transform& parent, float size,
 Button& MakeButton(const std::string& text, Transform& parent, Vector2 pos) {
   GameObject& g = Element("Button " + text, parent, pos, Vector2(200, 48), kChrome);
   Label(text, g.transform(), 20);
-  return g.AddComponent<Button>();
+  Outline(g, Color(0.235f, 0.949f, 1.0f, 0.5f));
+  Button& b = g.AddComponent<Button>();
+  b.SetColors(GalleryColors());
+  return b;
 }
 
 void Build() {
@@ -77,6 +112,7 @@ void Build() {
 
   // Left column: buttons, toggles, slider, dropdown.
   GameObject& left = Element("Controls", root, Vector2(-380, -20), Vector2(440, 560), kPanel);
+  Outline(left, kCyan);
   Button& play = MakeButton("PLAY", left.transform(), Vector2(-100, 220));
   Button& disabled = MakeButton("LOCKED", left.transform(), Vector2(110, 220));
   disabled.SetInteractable(false);
@@ -90,6 +126,7 @@ void Build() {
     check.GetComponent<Image>()->SetRaycastTarget(false);
     Label(i == 0 ? "LOW" : (i == 1 ? "MID" : "HIGH"), t.transform(), 16, TextAlignment::Right);
     Toggle& toggle = t.AddComponent<Toggle>();
+    toggle.SetColors(GalleryColors());
     toggle.SetGraphic(check.GetComponent<Image>());
     toggle.SetGroup(&group);
     toggle.SetIsOnWithoutNotify(i == 1);
@@ -100,6 +137,9 @@ void Build() {
   fillArea.rectTransform()->SetAnchorMax(Vector2(1, 1));
   fillArea.rectTransform()->SetSizeDelta(Vector2(0, 0));
   GameObject& fill = Element("Fill", fillArea.transform(), Vector2(0, 0), Vector2(0, 0), kCyan);
+  fill.rectTransform()->SetAnchorMin(Vector2(0, 0));
+  fill.rectTransform()->SetAnchorMax(Vector2(0, 1));
+  fill.GetComponent<Image>()->SetRaycastTarget(false);
   GameObject& handleArea = GameObject::CreateUI("Handle Slide Area", &slider.transform());
   handleArea.rectTransform()->SetAnchorMin(Vector2(0, 0));
   handleArea.rectTransform()->SetAnchorMax(Vector2(1, 1));
@@ -110,12 +150,15 @@ void Build() {
   s.SetFillRect(fill.rectTransform());
   s.SetHandleRect(handle.rectTransform());
   s.SetTargetGraphic(handle.GetComponent<Image>());
+  s.SetColors(GalleryColors());
   s.SetValueWithoutNotify(0.6f);
   GameObject& dropdownObject =
       Element("Dropdown", left.transform(), Vector2(0, -40), Vector2(360, 44), kChrome);
   Text& caption = Label("", dropdownObject.transform(), 18, TextAlignment::Left);
   Dropdown& dropdown = dropdownObject.AddComponent<Dropdown>();
   dropdown.SetCaptionText(&caption);
+  dropdown.SetColors(GalleryColors());
+  Outline(dropdownObject, Color(0.235f, 0.949f, 1.0f, 0.5f));
   dropdown.AddOptions({"ENGLISH", "KOREAN", "JAPANESE", "CHINESE", "RUSSIAN", "PORTUGUESE"});
 
   // Grid of cells.
@@ -131,17 +174,19 @@ void Build() {
   for (int i = 0; i < 12; ++i) {
     GameObject& cell =
         Element("Cell", grid.transform(), Vector2(0, 0), Vector2(56, 56), i % 3 == 0 ? kCyan : kChrome);
-    cell.AddComponent<Button>();
+    cell.AddComponent<Button>().SetColors(GalleryColors());
   }
 
   // Right: a scroll list of rows in a vertical layout sized to its content.
   GameObject& view = Element("Scroll View", root, Vector2(260, -20), Vector2(640, 560), kPanel);
+  Outline(view, kCyan);
   ScrollRect& scroll = view.AddComponent<ScrollRect>();
   scroll.SetHorizontal(false);
   GameObject& viewport = GameObject::CreateUI("Viewport", &view.transform());
   viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
   viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
   viewport.rectTransform()->SetSizeDelta(Vector2(-16, -16));
+  viewport.AddComponent<RectMask2D>();
   GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
   RectTransform& crt = *content.rectTransform();
   crt.SetAnchorMin(Vector2(0, 1));
@@ -166,7 +211,7 @@ void Build() {
     Label("ENTRY " + std::to_string(i + 1), row.transform(), 18, TextAlignment::Left)
         .rectTransform()
         ->SetOffsetMin(Vector2(64, 0));
-    row.AddComponent<Button>();
+    row.AddComponent<Button>().SetColors(GalleryColors());
   }
 }
 

@@ -49,13 +49,22 @@ struct DrawState {
   VertexHelper vh;
 };
 
+// A selectable's transition tint multiplies the element's own colours.
+Color32 Tinted(Color32 c, Color tint) {
+  if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f) return c;
+  auto mul = [](std::uint8_t v, float k) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k + 0.5f, 0.0f, 255.0f));
+  };
+  return Color32(mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, tint.a));
+}
+
 Color32 WithAlpha(Color32 c, float alpha) {
   c.a = static_cast<std::uint8_t>(std::clamp(static_cast<float>(c.a) * alpha + 0.5f, 0.0f, 255.0f));
   return c;
 }
 
 void EmitMesh(DrawState& s, const VertexHelper& vh, const Affine2D& toTarget, TextureHandle texture,
-              float alpha) {
+              float alpha, Color tint = Color::white) {
   const auto& verts = vh.vertices();
   const auto& idx = vh.indices();
   if (verts.empty() || idx.size() < 3) return;
@@ -65,7 +74,7 @@ void EmitMesh(DrawState& s, const VertexHelper& vh, const Affine2D& toTarget, Te
   for (const UIVertex& v : verts) {
     const Vector2 p = toTarget.Apply({v.position.x, v.position.y});
     // UI uvs count from the bottom of the texture; textures are stored top row first.
-    out.push_back({p.x, p.y, WithAlpha(v.color, alpha), v.uv0.x, 1.0f - v.uv0.y});
+    out.push_back({p.x, p.y, WithAlpha(Tinted(v.color, tint), alpha), v.uv0.x, 1.0f - v.uv0.y});
   }
   // The draw list maps positions by its transform: these are already in target pixels.
   const Affine2D saved = s.list.transform();
@@ -81,7 +90,9 @@ void DrawText(DrawState& s, const Text& text, const Affine2D& toTarget, float al
   TextStyle style;
   style.face = Fonts::FaceFor(text.fontAddress());
   style.size = std::max(1.0f, std::round(text.fontSize() * s.scale));
-  style.color = text.color();
+  const Color tint = text.tint();
+  style.color = Color(text.color().r * tint.r, text.color().g * tint.g, text.color().b * tint.b,
+                      text.color().a * tint.a);
   style.color.a *= alpha;
   style.alignment = text.alignment();
   style.wrap = text.enableWordWrapping();
@@ -125,7 +136,7 @@ void DrawGraphic(DrawState& s, Graphic& g, const Affine2D& toTarget, float alpha
     g.OnPopulateMesh(s.vh);
     texture = g.mainTexture();
   }
-  EmitMesh(s, s.vh, toTarget, texture, alpha);
+  EmitMesh(s, s.vh, toTarget, texture, alpha, g.tint());
 }
 
 void DrawSubtree(DrawState& s, Transform& t, const Canvas* canvas, float alpha, std::optional<ClipRect> clip,
