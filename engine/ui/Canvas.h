@@ -14,10 +14,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-class Camera;
 
 class Canvas : public Behaviour {
  public:
