@@ -7,6 +7,8 @@
 #include "engine/core/InputState.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/CanvasDrawing.h"
 
 using namespace engine;
 
@@ -104,5 +107,20 @@ void BM_ThousandPointerEvents(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ThousandPointerEvents)->Unit(benchmark::kMillisecond);
+
+// Drawing the same screen offscreen (software renderer, text through the glyph atlas).
+void BM_Draw(benchmark::State& state) {
+  Screenful s;
+  auto device = RenderDevice::CreateOffscreen(1280, 720);
+  if (!device) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  RenderSystem renderer(s.engine, std::move(device));
+  InstallCanvasDrawing(renderer);
+  renderer.DrawFrame();
+  for (auto _ : state) renderer.DrawFrame();
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
