@@ -21,8 +21,10 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  // The anchors run in rows of three: the column is the horizontal place, the row the vertical.
   const int a = static_cast<int>(childAlignment_);
-  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+  const int column = a % 3, row = a / 3;
+  return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

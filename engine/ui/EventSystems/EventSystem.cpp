@@ -172,9 +172,8 @@ void EventSystem::ProcessMouse(const InputState& input) {
 }
 
 void EventSystem::ProcessTouches(const InputState& input) {
-  // Copied first: handlers may change nothing here, but the list is the input's.
-  const std::vector<TouchState> touches = input.touches();
-  for (const TouchState& t : touches) {
+  // The input state changes only at the start of a frame, so handlers cannot alter it here.
+  for (const TouchState& t : input.touches()) {
     bool created = false;
     PointerEventData& data = PointerData(t.id, created);
     data.delta = (created || t.began) ? Vector2(0, 0) : t.position - data.position;
