@@ -88,6 +88,14 @@ TEST_F(ScrollFixture, WheelScrollsAndClampedMovementStopsAtTheEdges) {
   EXPECT_NEAR(0.0f, scroll->verticalNormalizedPosition(), 1e-4f);
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_NEAR(400.0f, content->anchoredPosition().y, 0.01f);
+
+  // Zoomed content scrolls over its scaled size: twice as tall, 1800 of it hidden.
+  content->SetLocalScale(Vector3(2, 2, 1));
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_NEAR(1800.0f, content->anchoredPosition().y, 0.01f);
+  Wheel(-120 * 100);
+  engine.Frame();
+  EXPECT_NEAR(1800.0f, content->anchoredPosition().y, 0.01f);
 }
 
 TEST_F(ScrollFixture, ElasticDragOverstretchesThenSpringsBack) {

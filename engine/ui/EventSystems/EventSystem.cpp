@@ -124,8 +124,10 @@ void EventSystem::Raycast(PointerEventData& data) {
 }
 
 void EventSystem::Process(const InputState& input) {
+  // After a touch, the mouse waits for its own next event: on a phone the platform makes
+  // touches from the mouse, and the pointer left where the finger lifted must not hover.
   if (!input.touches().empty()) ProcessTouches(input);
-  else ProcessMouse(input);
+  else if (input.lastDevice() != InputDevice::Touch) ProcessMouse(input);
   if (!sendNavigationEvents_) return;
   bool used = SendUpdateEventToSelectedObject();
   if (!used) used = SendMoveEventToSelectedObject(input);

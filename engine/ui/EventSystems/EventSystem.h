@@ -4,7 +4,8 @@
 // to the selected object. One is current at a time: the first enabled one.
 //
 // Pointers: the mouse (ids -1 left, -2 right, -3 middle) and every touch (its id); a
-// frame with touches skips the mouse, so a phone's mouse-made touches are not doubled.
+// frame with touches skips the mouse, and so do later frames until the mouse itself
+// reports again, so a phone's mouse-made touches are neither doubled nor left hovering.
 // A press sends pointer down to the nearest handler above the hit object (or remembers
 // the nearest click handler), and initialize-potential-drag to the nearest drag
 // handler. Moving the pointer past pixelDragThreshold (squared distance from the press)
