@@ -4,8 +4,10 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -228,6 +230,50 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
   group.SetAllowSwitchOff(true);
   ClickAt(700, 360);
   EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(WidgetTest, InputFieldTypesWhileSelectedAndReportsChanges) {
+  GameObject& box = Box("field", 640, 360, 300, 40);
+  GameObject& label = GameObject::CreateUI("Text", &box.transform());
+  Text& shown = label.AddComponent<Text>();
+  InputField& field = box.AddComponent<InputField>();
+  field.SetTextComponent(&shown);
+  field.SetCharacterLimit(4);
+  std::vector<std::string> changes, ends;
+  field.onValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+  field.onEndEdit().AddListener([&](const std::string& t) { ends.push_back(t); });
+
+  Tap("a");  // not selected: nothing typed
+  ClickAt(640, 360);
+  ASSERT_TRUE(field.isFocused());
+  Tap("h");
+  Key("leftShift", true);
+  Tap("i");
+  Key("leftShift", false);
+  Tap("space");
+  Tap("7");
+  Tap("x");  // past the limit
+  EXPECT_EQ("hI 7", field.text());
+  EXPECT_EQ("hI 7", shown.text());
+  Tap("backspace");
+  EXPECT_EQ(&box, events->currentSelectedGameObject());
+  Tap("enter");
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ((std::vector<std::string>{"h", "hI", "hI ", "hI 7", "hI "}), changes);
+  EXPECT_EQ(std::vector<std::string>{"hI "}, ends);
+  field.SetTextWithoutNotify("abcdef");
+  EXPECT_EQ("abcd", field.text());
+  EXPECT_EQ(5u, changes.size());
+  field.SetInteractable(false);
+  ClickAt(640, 360);
+  Tap("z");
+  EXPECT_EQ("abcd", field.text());
 }
 
 }  // namespace
