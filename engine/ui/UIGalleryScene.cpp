@@ -15,6 +15,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -176,6 +177,18 @@ void Build() {
         Element("Cell", grid.transform(), Vector2(0, 0), Vector2(56, 56), i % 3 == 0 ? kCyan : kChrome);
     cell.AddComponent<Button>().SetColors(GalleryColors());
   }
+
+  // An input field under the list, with a placeholder while empty.
+  GameObject& fieldObject = Element("Input Field", root, Vector2(260, -330), Vector2(640, 40), kChrome);
+  Outline(fieldObject, Color(0.235f, 0.949f, 1.0f, 0.5f));
+  Text& placeholder = Label("TYPE A NAME", fieldObject.transform(), 18, TextAlignment::Left);
+  placeholder.SetColor(Color(1, 1, 1, 0.4f));
+  Text& typed = Label("", fieldObject.transform(), 18, TextAlignment::Left);
+  InputField& field = fieldObject.AddComponent<InputField>();
+  field.SetColors(GalleryColors());
+  field.SetTextComponent(&typed);
+  field.SetPlaceholder(&placeholder);
+  field.SetCharacterLimit(24);
 
   // Right: a scroll list of rows in a vertical layout sized to its content.
   GameObject& view = Element("Scroll View", root, Vector2(260, -20), Vector2(640, 560), kPanel);
