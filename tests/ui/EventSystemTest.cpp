@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystems/EventTrigger.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace uitest {
@@ -184,6 +185,33 @@ TEST_F(EventSystemTest, DestroyingTheTargetDuringAClickIsSafe) {
   std::vector<RaycastResult> hits;
   EventSystem::RaycastAll(Vector2(640, 360), hits);
   EXPECT_TRUE(hits.empty());
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(EventSystemTest, EventTriggersAnswerThroughTheSystem) {
+  GameObject& box = Box("box", 640, 360, 100, 100);
+  EventTrigger& trigger = box.AddComponent<EventTrigger>();
+  std::vector<std::string> seen;
+  for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
+                            {EventTriggerType::PointerClick, "click"},
+                            {EventTriggerType::Select, "select"}}) {
+    EventTrigger::Entry entry;
+    entry.eventID = type;
+    entry.callback.AddListener([&seen, n = std::string(name)](BaseEventData&) { seen.push_back(n); });
+    trigger.triggers().push_back(std::move(entry));
+  }
+  ClickAt(640, 360);
+  EXPECT_EQ((std::vector<std::string>{"enter", "click"}), seen);
+  events->SetSelectedGameObject(&box);
+  EXPECT_EQ("select", seen.back());
+  trigger.SetEnabled(false);
+  ClickAt(640, 360);
+  EXPECT_EQ(3u, seen.size()) << "a disabled trigger hears nothing";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -115,6 +116,71 @@ TEST_F(LayoutTest, SizeChangesAreToldOnceAfterTheLayout) {
   engine.Frame();
   EXPECT_EQ(1, watcher.changes);
   Screen::SetSize(1280, 720);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleSize) {
+  GameObject& row = GameObject::CreateUI("row", &canvasObject->transform());
+  row.rectTransform()->SetSizeDelta(Vector2(400, 50));
+  auto& group = row.AddComponent<HorizontalLayoutGroup>();
+  group.SetChildForceExpandWidth(false);
+  group.SetSpacing(10);
+  struct Child {
+    float preferred, flexible, expectedWidth;
+  } children[] = {{100, 0, 100}, {50, 1, 50 + 60}, {50, 2, 50 + 120}};  // 400 - 200 - 20: 180 spare, 1:2
+  std::vector<GameObject*> made;
+  for (const Child& c : children) {
+    GameObject& g = GameObject::CreateUI("cell", &row.transform());
+    auto& e = g.AddComponent<LayoutElement>();
+    e.SetPreferredWidth(c.preferred);
+    e.SetFlexibleWidth(c.flexible);
+    made.push_back(&g);
+  }
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*row.rectTransform());
+  float x = WorldRect(row).x;
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const Rect r = WorldRect(*made[i]);
+    EXPECT_NEAR(children[i].expectedWidth, r.width, 1e-3f) << i;
+    EXPECT_NEAR(x, r.x, 1e-3f) << i;
+    EXPECT_NEAR(50.0f, r.height, 1e-3f) << "heights are forced to the row";
+    x += r.width + 10;
+  }
+}
+
+TEST_F(LayoutTest, AspectRatioFitterModes) {
+  GameObject& parent = GameObject::CreateUI("parent", &canvasObject->transform());
+  parent.rectTransform()->SetSizeDelta(Vector2(400, 200));
+  GameObject& child = GameObject::CreateUI("child", &parent.transform());
+  child.rectTransform()->SetSizeDelta(Vector2(100, 100));
+  auto& fitter = child.AddComponent<AspectRatioFitter>();
+  struct Case {
+    AspectRatioFitter::AspectMode mode;
+    float ratio;
+    Vector2 size;
+  } cases[] = {
+      {AspectRatioFitter::AspectMode::FitInParent, 1.0f, {200, 200}},
+      {AspectRatioFitter::AspectMode::FitInParent, 4.0f, {400, 100}},
+      {AspectRatioFitter::AspectMode::EnvelopeParent, 1.0f, {400, 400}},
+      {AspectRatioFitter::AspectMode::EnvelopeParent, 0.0f, {400, 400000}},  // ratio kept above 0.001
+  };
+  for (const Case& c : cases) {
+    fitter.SetAspectMode(c.mode);
+    fitter.SetAspectRatio(c.ratio);
+    engine.Frame();
+    const Rect r = WorldRect(child);
+    EXPECT_NEAR(c.size.x, r.width, 0.5f) << static_cast<int>(c.mode) << " " << c.ratio;
+    EXPECT_NEAR(c.size.y, r.height, 0.5f) << static_cast<int>(c.mode) << " " << c.ratio;
+    EXPECT_NEAR(WorldRect(parent).center().x, r.center().x, 0.01f);
+  }
+  fitter.SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+  fitter.SetAspectRatio(2.0f);
+  engine.Frame();
+  EXPECT_NEAR(200.0f, WorldRect(child).height, 0.01f);  // 400 wide from the last fit
 }
 
 }  // namespace
