@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 namespace uitest {
 namespace {
@@ -181,6 +182,38 @@ TEST_F(LayoutTest, AspectRatioFitterModes) {
   fitter.SetAspectRatio(2.0f);
   engine.Frame();
   EXPECT_NEAR(200.0f, WorldRect(child).height, 0.01f);  // 400 wide from the last fit
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(LayoutTest, TextsSizeTheirFittersFromTheMeasuredText) {
+  GameObject& label = GameObject::CreateUI("label", &canvasObject->transform());
+  Text& text = label.AddComponent<Text>();
+  text.SetFontSize(20);
+  text.SetEnableWordWrapping(false);
+  auto& fitter = label.AddComponent<ContentSizeFitter>();
+  fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  text.SetText("OK");
+  engine.Frame();
+  const Rect shortRect = WorldRect(label);
+  text.SetText("A MUCH LONGER LABEL");
+  engine.Frame();
+  const Rect longRect = WorldRect(label);
+  EXPECT_GT(shortRect.width, 10.0f);
+  EXPECT_GT(longRect.width, shortRect.width * 3.0f);
+  EXPECT_GT(longRect.height, 15.0f);
+  EXPECT_NEAR(shortRect.height, longRect.height, 1.0f) << "one line either way";
+  // Wrapped at a fixed width, more text takes more lines.
+  text.SetEnableWordWrapping(true);
+  fitter.SetHorizontalFit(ContentSizeFitter::FitMode::Unconstrained);
+  label.rectTransform()->SetSizeDelta(Vector2(120, 10));
+  engine.Frame();
+  EXPECT_GT(WorldRect(label).height, longRect.height * 1.5f);
 }
 
 }  // namespace
