@@ -1,5 +1,6 @@
 // A screen of about 500 widgets: a scroll list of 200 rows (background, icon, label,
-// button) in a vertical layout, laid out, raycast and fed 1,000 pointer events.
+// button every other row) in a vertical layout under a masked viewport, laid out,
+// raycast, fed 1,000 pointer events and drawn.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 using namespace engine;
 
@@ -40,7 +42,12 @@ struct Screenful {
     view.rectTransform()->SetSizeDelta(Vector2(800, 600));
     view.AddComponent<Image>();
     scroll = &view.AddComponent<ScrollRect>();
-    GameObject& content = GameObject::CreateUI("Content", &view.transform());
+    GameObject& viewport = GameObject::CreateUI("Viewport", &view.transform());
+    viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
+    viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
+    viewport.rectTransform()->SetSizeDelta(Vector2(0, 0));
+    viewport.AddComponent<RectMask2D>();
+    GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
     RectTransform& crt = *content.rectTransform();
     crt.SetAnchorMin(Vector2(0, 1));
     crt.SetAnchorMax(Vector2(1, 1));
@@ -50,6 +57,7 @@ struct Screenful {
     group.SetSpacing(4);
     group.SetChildForceExpandHeight(false);
     content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(viewport.rectTransform());
     scroll->SetContent(&crt);
     for (int i = 0; i < 200; ++i) {
       GameObject& row = GameObject::CreateUI("Row", &content.transform());

@@ -2,6 +2,7 @@
 // What UI role a component's type plays, looked up once per concrete type: the per-frame
 // walks over large trees ask this instead of a dynamic_cast per component and role,
 // which is what their time went into.
+#include <cstddef>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -32,8 +33,12 @@ inline unsigned KindOf(const Component& c) {
   // costs a second entry.
   static std::vector<std::pair<const std::type_info*, unsigned>> cache;
   const std::type_info* key = &typeid(c);
-  for (const auto& [type, bits] : cache)
-    if (type == key) return bits;
+  for (std::size_t i = 0; i < cache.size(); ++i) {
+    if (cache[i].first != key) continue;
+    // The busy types drift to the front, so the common lookups end in a step or two.
+    if (i > 0) std::swap(cache[i], cache[i - 1]);
+    return cache[i > 0 ? i - 1 : 0].second;
+  }
   const unsigned bits = Classify(c);
   cache.emplace_back(key, bits);
   return bits;

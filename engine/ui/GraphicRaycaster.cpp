@@ -92,6 +92,25 @@ void TryHit(Walk& w, Graphic& g, const RectTransform* rt, const Rect& r, const M
   w.out->push_back(hit);
 }
 
+// parentToWorld * the child's local TRS; UI elements are rarely rotated, and without a
+// rotation the product is a column scale plus a moved origin (most of a raycast's time
+// went into the full product).
+Matrix4x4 ChildMatrix(const Matrix4x4& parentToWorld, const Transform& t) {
+  const Quaternion q = t.localRotation();
+  if (!(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f))
+    return parentToWorld * Matrix4x4::TRS(t.localPosition(), q, t.localScale());
+  const Vector3 s = t.localScale(), p = t.localPosition();
+  Matrix4x4 m = parentToWorld;
+  for (int row = 0; row < 4; ++row) {
+    const float c0 = parentToWorld.m[row], c1 = parentToWorld.m[4 + row], c2 = parentToWorld.m[8 + row];
+    m.m[row] = c0 * s.x;
+    m.m[4 + row] = c1 * s.y;
+    m.m[8 + row] = c2 * s.z;
+    m.m[12 + row] = c0 * p.x + c1 * p.y + c2 * p.z + parentToWorld.m[12 + row];
+  }
+  return m;
+}
+
 // The rectangle of a rect transform inside its parent's (the same sum as RectTransform::rect,
 // without walking up the parents again).
 Rect RectIn(const RectTransform& rt, const Rect& parentRect) {
@@ -105,9 +124,7 @@ void Visit(Walk& w, GameObject& object, const Matrix4x4& parentToWorld, const Re
            bool isCanvasRoot) {
   if (!object.activeInHierarchy()) return;
   const Transform& t = object.transform();
-  const Matrix4x4 m =
-      isCanvasRoot ? t.localToWorldMatrix()
-                   : parentToWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  const Matrix4x4 m = isCanvasRoot ? t.localToWorldMatrix() : ChildMatrix(parentToWorld, t);
   const RectTransform* rt =
       (ui_kinds::KindOf(t) & ui_kinds::kRectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
   const Rect rect = rt ? (isCanvasRoot ? rt->rect() : RectIn(*rt, parentRect)) : Rect::zero;
@@ -128,6 +145,13 @@ void Visit(Walk& w, GameObject& object, const Matrix4x4& parentToWorld, const Re
       const auto* group = static_cast<const CanvasGroup*>(raw);
       if (group->isActiveAndEnabled())
         blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : (blocks && group->blocksRaycasts());
+    } else if (kind & ui_kinds::kRectMask) {
+      // Nothing under a mask is hit outside it: skip the whole subtree.
+      const auto* mask = static_cast<const RectMask2D*>(raw);
+      if (mask->isActiveAndEnabled() && !mask->IsRaycastLocationValid(w.point)) {
+        w.base = savedBase;
+        return;
+      }
     } else if ((kind & ui_kinds::kCanvas) && !isCanvasRoot) {
       const auto* nested = static_cast<const Canvas*>(raw);
       if (!nested->isActiveAndEnabled()) continue;
