@@ -278,3 +278,62 @@ TEST_F(WidgetTest, InputFieldTypesWhileSelectedAndReportsChanges) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(WidgetTest, TransitionsShowEachStateAndKeepTheBaseLook) {
+  GameObject& box = Box("button", 640, 360, 200, 60);
+  Image& image = *box.GetComponent<Image>();
+  image.SetColor(Color(0.2f, 0.3f, 0.4f, 1.0f));
+  Button& button = box.AddComponent<Button>();
+  ColorBlock colors;
+  colors.normalColor = Color(1, 1, 1, 1);
+  colors.highlightedColor = Color(1.5f, 1.5f, 1.5f, 1);
+  colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
+  colors.selectedColor = Color(1.2f, 1.2f, 1.2f, 1);
+  colors.disabledColor = Color(1, 1, 1, 0.5f);
+  colors.fadeDuration = 0.0f;
+  button.SetColors(colors);
+  auto tintR = [&] { return image.tint().r; };
+
+  MouseMove(640, 360);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(1.5f, tintR()) << "hover";
+  MouseButton(true);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(0.5f, tintR()) << "press";
+  MouseButton(false);
+  MouseMove(10, 10);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(1.2f, tintR()) << "selected by the press";
+  button.SetInteractable(false);
+  engine.Frame();
+  EXPECT_FLOAT_EQ(0.5f, image.tint().a) << "disabled";
+  EXPECT_FLOAT_EQ(0.2f, image.color().r) << "the base colour is the caller's";
+
+  // Sprite swap: the pressed sprite while held, the original back after.
+  button.SetInteractable(true);
+  auto normal = std::make_shared<Sprite>();
+  auto pressed = std::make_shared<Sprite>();
+  image.SetSprite(normal);
+  button.SetTransition(Selectable::Transition::SpriteSwap);
+  SpriteState sprites;
+  sprites.pressedSprite = pressed;
+  button.SetSpriteState(sprites);
+  events->SetSelectedGameObject(nullptr);
+  MouseMove(640, 360);
+  engine.Frame();
+  EXPECT_EQ(normal, image.sprite()) << "no highlighted sprite: the original stays";
+  MouseButton(true);
+  engine.Frame();
+  EXPECT_EQ(pressed, image.sprite());
+  MouseButton(false);
+  engine.Frame();
+  events->SetSelectedGameObject(nullptr);
+  engine.Frame();
+  EXPECT_EQ(normal, image.sprite());
+}
+
+}  // namespace
+}  // namespace uitest
