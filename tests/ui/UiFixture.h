@@ -79,7 +79,8 @@ struct UiFixture : ::testing::Test {
   void MouseButton(bool down, const char* button = "left") {
     Inject({InputDevice::Mouse, down ? InputEvent::Kind::Down : InputEvent::Kind::Up, button});
   }
-  void Wheel(float delta) { Inject({InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, delta}); }
+  // In notches; the input state reads each as 120.
+  void Wheel(float notches) { Inject({InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, notches}); }
   void Key(const char* key, bool down) {
     Inject({InputDevice::Keyboard, down ? InputEvent::Kind::Down : InputEvent::Kind::Up, key});
   }
