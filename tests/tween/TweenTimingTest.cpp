@@ -1,0 +1,152 @@
+// Tween timing on the engine's clocks: duration, delay, time scale, real time, links
+// to destroyed objects, kill and complete.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+
+using engine::Ease;
+using engine::GameObject;
+using engine::Time;
+using engine::Tweens;
+using engine::Vector3;
+
+namespace {
+
+struct TweenTiming : ::testing::Test {
+  engine::Engine engine;  // headless: 1/60 s a frame
+  GameObject& object = GameObject::Create("mover");
+  engine::Transform& t = object.transform();
+};
+
+TEST_F(TweenTiming, HalfSecondTweenIsDoneAfterHalfASecondAndNotBefore) {
+  int completed = 0;
+  auto tween = Tweens::LocalMove(t, {2, 0, 0}, 0.5f);
+  tween->SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+  engine.RunFrames(15);
+  EXPECT_NEAR(t.localPosition().x, 1.0f, 1e-4f);
+  engine.RunFrames(14);  // 29 frames: just short of 0.5 s
+  EXPECT_EQ(completed, 0);
+  EXPECT_TRUE(tween->IsActive());
+  EXPECT_LT(t.localPosition().x, 2.0f);
+  engine.Frame();  // 30 frames = 0.5 s
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(t.localPosition(), Vector3(2, 0, 0));
+  EXPECT_FALSE(tween->IsActive()) << "auto-kill is the default";
+  engine.RunFrames(5);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTiming, ScaledTweensFollowTheTimeScaleAndRealTimeTweensIgnoreIt) {
+  GameObject& other = GameObject::Create("real");
+  auto scaled = Tweens::LocalMove(t, {1, 0, 0}, 0.5f);
+  auto real = Tweens::LocalMove(other.transform(), {1, 0, 0}, 0.5f);
+  real->SetUpdate(true);
+  Time::SetTimeScale(2.0f);
+  engine.RunFrames(15);
+  EXPECT_TRUE(scaled->IsComplete() || !scaled->IsActive());
+  EXPECT_TRUE(real->IsActive());
+  Time::SetTimeScale(0.0f);  // a frozen game does not stop real-time tweens
+  engine.RunFrames(15);
+  EXPECT_FALSE(real->IsActive());
+  EXPECT_EQ(other.transform().localPosition(), Vector3(1, 0, 0));
+}
+
+TEST_F(TweenTiming, DelayWaitsAndTheStartIsReadWhenTheTweenBegins) {
+  auto tween = Tweens::LocalMove(t, {10, 0, 0}, 0.5f);
+  tween->SetEase(Ease::Linear).SetDelay(0.25f);
+  engine.RunFrames(10);
+  t.SetLocalPosition({4, 0, 0});  // moved during the delay: the tween starts from here
+  engine.RunFrames(5);            // 0.25 s: the delay is over, nothing played yet
+  EXPECT_NEAR(t.localPosition().x, 4.0f, 1e-4f);
+  engine.RunFrames(15);
+  EXPECT_NEAR(t.localPosition().x, 7.0f, 1e-3f);
+  engine.RunFrames(15);
+  EXPECT_EQ(t.localPosition(), Vector3(10, 0, 0));
+}
+
+TEST_F(TweenTiming, DestroyedLinkedObjectKillsItsTweensWithoutCompleting) {
+  int completed = 0, killed = 0;
+  auto move = Tweens::LocalMove(t, {5, 0, 0}, 1.0f);
+  move->OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+  auto scale = Tweens::Scale(t, 3.0f, 1.0f);
+  // A generic tween linked by hand to the same object.
+  float value = 0;
+  auto plain = Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
+  plain->SetLink(object);
+  engine.RunFrames(10);
+  engine::Destroy(&object);
+  engine.Frame();  // destruction at this frame's end
+  engine.RunFrames(3);
+  EXPECT_FALSE(move->IsActive());
+  EXPECT_FALSE(scale->IsActive());
+  EXPECT_FALSE(plain->IsActive());
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(killed, 1);
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0u);
+  // Completing a tween of a dead object touches nothing.
+  move->Complete();
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(TweenTiming, KillCompleteAndKillByTarget) {
+  std::vector<std::string> order;
+  auto a = Tweens::LocalMove(t, {3, 0, 0}, 1.0f);
+  a->OnComplete([&] { order.push_back("complete"); }).OnKill([&] { order.push_back("kill"); });
+  engine.RunFrames(6);
+  a->Kill(true);
+  EXPECT_EQ(t.localPosition(), Vector3(3, 0, 0));
+  EXPECT_EQ(order, (std::vector<std::string>{"complete", "kill"}));
+
+  auto b = Tweens::LocalMove(t, {0, 0, 0}, 1.0f);
+  engine.RunFrames(6);
+  const float x = t.localPosition().x;
+  b->Kill();  // stays where it is
+  engine.RunFrames(6);
+  EXPECT_FLOAT_EQ(t.localPosition().x, x);
+
+  Tweens::Scale(t, 2.0f, 1.0f);
+  Tweens::LocalMove(t, {9, 9, 9}, 1.0f);
+  EXPECT_TRUE(engine::TweenManager::Instance().IsTweening(object));
+  EXPECT_EQ(Tweens::Kill(object, true), 2);  // by the object: its transform's tweens go
+  EXPECT_EQ(t.localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(t.localPosition(), Vector3(9, 9, 9));
+  EXPECT_FALSE(engine::TweenManager::Instance().IsTweening(object));
+}
+
+TEST_F(TweenTiming, DefaultsAreReadWhenATweenIsMade) {
+  Tweens::Defaults().ease = Ease::Linear;
+  Tweens::Defaults().autoKill = false;
+  auto tween = Tweens::LocalMove(t, {1, 0, 0}, 0.5f);
+  EXPECT_EQ(tween->ease(), Ease::Linear);
+  engine.RunFrames(40);
+  EXPECT_TRUE(tween->IsActive());  // kept, paused at its end
+  EXPECT_FALSE(tween->IsPlaying());
+  tween->Restart();
+  engine.RunFrames(15);
+  EXPECT_NEAR(t.localPosition().x, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTiming, CallbacksMayStartNewTweensAndKillTheirOwn) {
+  int chained = 0;
+  std::shared_ptr<engine::Tweener<float>> self;
+  float v = 0;
+  auto first = Tweens::LocalMove(t, {1, 0, 0}, 0.1f);
+  first->OnComplete([&] {
+    Tweens::LocalMove(t, {2, 0, 0}, 0.1f)->OnComplete([&] { ++chained; });
+  });
+  self = Tweens::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+  self->OnUpdate([&] { self->Kill(); });
+  engine.RunFrames(20);
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(t.localPosition(), Vector3(2, 0, 0));
+  EXPECT_FALSE(self->IsActive());
+  self.reset();
+}
+
+}  // namespace
