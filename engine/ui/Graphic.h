@@ -11,10 +11,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/TextureHandle.h"
 
 namespace engine {
 
 class RectTransform;
+class VertexHelper;
 
 class Graphic : public Behaviour {
  public:
@@ -35,6 +37,15 @@ class Graphic : public Behaviour {
   std::uint64_t version() const { return version_; }
 
   RectTransform* rectTransform() const;
+
+  // Fills the element's mesh in its local rectangle space (engine/ui/rendering/VertexHelper.h).
+  // Custom graphics override it; the default is the rectangle in the element's colour.
+  // Images, raw images and texts are meshed by the canvas drawer itself.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  // The texture the mesh samples; none draws vertex colours only.
+  virtual TextureHandle mainTexture() const { return {}; }
+  // Asks for a rebuild after a change to what OnPopulateMesh fills.
+  void SetVerticesDirty() { MarkChanged(); }
 
  protected:
   Graphic() = default;
