@@ -59,22 +59,14 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
   switch (ease) {
     case Ease::Unset:
     case Ease::INTERNAL_Custom:
-    case Ease::Linear:
-      return t;
-    case Ease::InSine:
-      return 1.0f - std::cos(t * kHalfPi);
-    case Ease::OutSine:
-      return std::sin(t * kHalfPi);
-    case Ease::InOutSine:
-      return -0.5f * (std::cos(kPi * t) - 1.0f);
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return t * (2.0f - t);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-    case Ease::InCubic:
-      return t * t * t;
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
+    case Ease::OutSine: return std::sin(t * kHalfPi);
+    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2.0f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: {
       const float u = t - 1.0f;
       return u * u * u + 1.0f;
@@ -84,8 +76,7 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * u * u * u + 1.0f;
     }
-    case Ease::InQuart:
-      return t * t * t * t;
+    case Ease::InQuart: return t * t * t * t;
     case Ease::OutQuart: {
       const float u = t - 1.0f;
       return 1.0f - u * u * u * u;
@@ -95,8 +86,7 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = t - 1.0f;
       return 1.0f - 8.0f * u * u * u * u;
     }
-    case Ease::InQuint:
-      return t * t * t * t * t;
+    case Ease::InQuint: return t * t * t * t * t;
     case Ease::OutQuint: {
       const float u = t - 1.0f;
       return u * u * u * u * u + 1.0f;
@@ -106,16 +96,14 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * u * u * u * u * u + 1.0f;
     }
-    case Ease::InExpo:
-      return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::OutExpo:
-      return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
       if (t <= 0.0f) return 0.0f;
       if (t >= 1.0f) return 1.0f;
-      return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
-    case Ease::InCirc:
-      return 1.0f - std::sqrt(1.0f - t * t);
+      return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                      : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc: {
       const float u = t - 1.0f;
       return std::sqrt(1.0f - u * u);
@@ -125,14 +113,12 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
     }
-    case Ease::InElastic:
-      return Elastic(t, period, true);
-    case Ease::OutElastic:
-      return Elastic(t, period, false);
+    case Ease::InElastic: return Elastic(t, period, true);
+    case Ease::OutElastic: return Elastic(t, period, false);
     case Ease::InOutElastic:
-      return t < 0.5f ? 0.5f * Elastic(2.0f * t, period, true) : 0.5f + 0.5f * Elastic(2.0f * t - 1.0f, period, false);
-    case Ease::InBack:
-      return t * t * ((overshoot + 1.0f) * t - overshoot);
+      return t < 0.5f ? 0.5f * Elastic(2.0f * t, period, true)
+                      : 0.5f + 0.5f * Elastic(2.0f * t - 1.0f, period, false);
+    case Ease::InBack: return t * t * ((overshoot + 1.0f) * t - overshoot);
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
@@ -146,20 +132,14 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
       const float u = 2.0f * t - 2.0f;
       return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
     }
-    case Ease::InBounce:
-      return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce:
-      return OutBounce(t);
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
-    case Ease::Flash:
-      return Flash(t, overshoot, 0);
-    case Ease::InFlash:
-      return Flash(t, overshoot, 1);
-    case Ease::OutFlash:
-      return Flash(t, overshoot, 2);
-    case Ease::InOutFlash:
-      return Flash(t, overshoot, 3);
+    case Ease::Flash: return Flash(t, overshoot, 0);
+    case Ease::InFlash: return Flash(t, overshoot, 1);
+    case Ease::OutFlash: return Flash(t, overshoot, 2);
+    case Ease::InOutFlash: return Flash(t, overshoot, 3);
   }
   return t;
 }

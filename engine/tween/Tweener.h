@@ -53,7 +53,8 @@ class Tweener final : public Tween {
     const float t = duration_ > 0.0f ? local / duration_ : 1.0f;
     const float eased = duration_ > 0.0f ? EaseProgress(t) : 1.0f;
     T value = start_ + change_ * eased;
-    if (loopType() == LoopType::Incremental && loopIndex > 0) value = value + change_ * static_cast<float>(loopIndex);
+    if (loopType() == LoopType::Incremental && loopIndex > 0)
+      value = value + change_ * static_cast<float>(loopIndex);
     setter_(value);
   }
 

@@ -44,7 +44,8 @@ TweenPtr Tweens::Move(Transform& t, Vector3 endValue, float duration) {
 TweenPtr Tweens::LocalMove(Transform& t, Vector3 endValue, float duration) {
   Transform* p = &t;
   return Linked<Vector3>(
-      t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, endValue, duration);
+      t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, endValue,
+      duration);
 }
 
 TweenPtr Tweens::Scale(Transform& t, Vector3 endValue, float duration) {
@@ -60,8 +61,8 @@ TweenPtr Tweens::Scale(Transform& t, float endValue, float duration) {
 TweenPtr Tweens::Rotate(Transform& t, Vector3 endEuler, float duration) {
   Transform* p = &t;
   auto tween = Linked<Vector3>(
-      t, [p] { return p->eulerAngles(); }, [p](const Vector3& v) { p->SetRotation(Quaternion::Euler(v)); }, endEuler,
-      duration);
+      t, [p] { return p->eulerAngles(); }, [p](const Vector3& v) { p->SetRotation(Quaternion::Euler(v)); },
+      endEuler, duration);
   tween->SetStartupHook(ShortestRotation);
   return tween;
 }
@@ -69,8 +70,8 @@ TweenPtr Tweens::Rotate(Transform& t, Vector3 endEuler, float duration) {
 TweenPtr Tweens::LocalRotate(Transform& t, Vector3 endEuler, float duration) {
   Transform* p = &t;
   auto tween = Linked<Vector3>(
-      t, [p] { return p->localEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, endEuler,
-      duration);
+      t, [p] { return p->localEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); },
+      endEuler, duration);
   tween->SetStartupHook(ShortestRotation);
   return tween;
 }
@@ -78,8 +79,8 @@ TweenPtr Tweens::LocalRotate(Transform& t, Vector3 endEuler, float duration) {
 TweenPtr Tweens::AnchorPos(RectTransform& r, Vector2 endValue, float duration) {
   RectTransform* p = &r;
   return Linked<Vector2>(
-      r, [p] { return p->anchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); }, endValue,
-      duration);
+      r, [p] { return p->anchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); },
+      endValue, duration);
 }
 
 TweenPtr Tweens::SizeDelta(RectTransform& r, Vector2 endValue, float duration) {
@@ -127,8 +128,7 @@ TweenPtr Tweens::Reveal(Text& text, float duration) {
         // Once all shows, lift the limit so a later, longer text is not cut short.
         p->SetMaxVisibleCharacters(shown >= count ? 99999 : static_cast<int>(std::floor(shown + 1e-4f)));
       },
-      count,
-      duration);
+      count, duration);
   // Typing runs at an even pace unless the caller eases it.
   tween->SetEase(Ease::Linear);
   return tween;

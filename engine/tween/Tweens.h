@@ -30,8 +30,8 @@ class Transform;
 class Tweens {
  public:
   template <class T>
-  static std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter, T endValue,
-                                        float duration) {
+  static std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter,
+                                        T endValue, float duration) {
     auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), endValue, duration);
     Register(tween);
     return tween;
@@ -70,7 +70,8 @@ class Tweens {
   static void Register(const TweenPtr& tween);
   template <class T>
   static std::shared_ptr<Tweener<T>> Linked(const Object& target, std::function<T()> getter,
-                                            std::function<void(const T&)> setter, T endValue, float duration) {
+                                            std::function<void(const T&)> setter, T endValue,
+                                            float duration) {
     auto tween = To<T>(std::move(getter), std::move(setter), endValue, duration);
     tween->SetLink(target);
     tween->SetTarget(target);

@@ -19,7 +19,8 @@ struct Timeline : ::testing::Test {
   engine::Engine engine;  // 1/60 s a frame
   float value = 0;
   std::shared_ptr<engine::Tweener<float>> ValueTo(float end, float duration) {
-    auto tween = Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
+    auto tween =
+        Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
     tween->SetEase(Ease::Linear);
     return tween;
   }
@@ -39,8 +40,7 @@ TEST_F(Timeline, LoopKinds) {
       {LoopType::Yoyo, 2, 45, 0.5f},     // coming back
       {LoopType::Yoyo, 2, 60, 0.0f},     // back at the start
       {LoopType::Yoyo, 3, 90, 1.0f},     // odd count ends at the end
-      {LoopType::Incremental, 3, 45, 1.5f},
-      {LoopType::Incremental, 3, 90, 3.0f},
+      {LoopType::Incremental, 3, 45, 1.5f}, {LoopType::Incremental, 3, 90, 3.0f},
       {LoopType::Restart, -1, 615, 0.5f},  // without end
   };
   for (const Case& c : cases) {
@@ -49,7 +49,8 @@ TEST_F(Timeline, LoopKinds) {
     auto tween = ValueTo(1.0f, 0.5f);
     tween->SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
     engine.RunFrames(c.frames);
-    EXPECT_NEAR(value, c.expected, 1e-3f) << static_cast<int>(c.type) << " loops " << c.loops << " frames " << c.frames;
+    EXPECT_NEAR(value, c.expected, 1e-3f)
+        << static_cast<int>(c.type) << " loops " << c.loops << " frames " << c.frames;
     EXPECT_EQ(steps, c.frames / 30) << static_cast<int>(c.type);
     tween->Kill();
   }

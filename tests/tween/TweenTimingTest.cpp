@@ -137,9 +137,7 @@ TEST_F(TweenTiming, CallbacksMayStartNewTweensAndKillTheirOwn) {
   std::shared_ptr<engine::Tweener<float>> self;
   float v = 0;
   auto first = Tweens::LocalMove(t, {1, 0, 0}, 0.1f);
-  first->OnComplete([&] {
-    Tweens::LocalMove(t, {2, 0, 0}, 0.1f)->OnComplete([&] { ++chained; });
-  });
+  first->OnComplete([&] { Tweens::LocalMove(t, {2, 0, 0}, 0.1f)->OnComplete([&] { ++chained; }); });
   self = Tweens::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
   self->OnUpdate([&] { self->Kill(); });
   engine.RunFrames(20);
