@@ -19,6 +19,13 @@ struct Affine2D {
             next.a * tx + next.c * ty + next.tx,
             next.b * tx + next.d * ty + next.ty};
   }
+  // The inverse map; the identity for a degenerate (non-invertible) map.
+  Affine2D Inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0.0f || det != det) return {};
+    const float id = 1.0f / det;
+    return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+  }
   static Affine2D Translate(float x, float y) { return {1.0f, 0.0f, 0.0f, 1.0f, x, y}; }
   static Affine2D Scale(float sx, float sy) { return {sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
 };
