@@ -5,6 +5,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,16 @@ void RegisterBuiltIns() {
                                                   c[i] = v;
                                                   g.SetColor(c);
                                                 });
+  for (int i = 0; i < 4; ++i)
+    AnimationBindings::RegisterFloat<SpriteRenderer>("SpriteRenderer", std::string("color.") + rgba[i],
+                                                     [i](SpriteRenderer& r, float v) {
+                                                       Color c = r.color();
+                                                       c[i] = v;
+                                                       r.SetColor(c);
+                                                     });
+  AnimationBindings::RegisterSprite<SpriteRenderer>(
+      "SpriteRenderer", "sprite",
+      [](SpriteRenderer& r, const std::shared_ptr<const Sprite>& s) { r.SetSprite(s); });
   AnimationBindings::RegisterFloat<Image>("Image", "fillAmount",
                                           [](Image& img, float v) { img.SetFillAmount(v); });
   AnimationBindings::RegisterSprite<Image>(

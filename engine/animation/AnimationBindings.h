@@ -7,6 +7,7 @@
 //   "RectTransform": anchoredPosition.x/y, sizeDelta.x/y (plus the Transform ones)
 //   "Graphic" (images, texts): color.r/g/b/a     "Image": fillAmount, sprite (sprite keys)
 //   "CanvasGroup": alpha                          "Behaviour": enabled
+//   "SpriteRenderer": color.r/g/b/a, sprite (sprite keys)
 //   "GameObject": m_IsActive (above 0.5 is active)
 // Main thread only.
 #include <functional>

@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,24 @@ TweenPtr Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
   CanvasGroup* p = &group;
   return Linked<float>(
       group, [p] { return p->alpha(); }, [p](const float& a) { p->SetAlpha(a); }, endAlpha, duration);
+}
+
+TweenPtr Tweens::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
+  SpriteRenderer* p = &sprite;
+  return Linked<float>(
+      sprite, [p] { return p->color().a; },
+      [p](const float& a) {
+        Color c = p->color();
+        c.a = a;
+        p->SetColor(c);
+      },
+      endAlpha, duration);
+}
+
+TweenPtr Tweens::ColorTo(SpriteRenderer& sprite, Color endValue, float duration) {
+  SpriteRenderer* p = &sprite;
+  return Linked<Color>(
+      sprite, [p] { return p->color(); }, [p](const Color& c) { p->SetColor(c); }, endValue, duration);
 }
 
 TweenPtr Tweens::Reveal(Text& text, std::string value, float duration) {

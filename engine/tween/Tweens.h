@@ -24,6 +24,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class SpriteRenderer;
 class Text;
 class Transform;
 
@@ -52,6 +53,9 @@ class Tweens {
   static TweenPtr Fade(Graphic& graphic, float endAlpha, float duration);
   static TweenPtr ColorTo(Graphic& graphic, Color endValue, float duration);
   static TweenPtr Fade(CanvasGroup& group, float endAlpha, float duration);
+  // Sprite renderers: alpha alone or the whole tint.
+  static TweenPtr Fade(SpriteRenderer& sprite, float endAlpha, float duration);
+  static TweenPtr ColorTo(SpriteRenderer& sprite, Color endValue, float duration);
   // Typewriter: sets the text and reveals its shown characters (tags stay whole; they
   // are not counted) from none to all over the duration.
   static TweenPtr Reveal(Text& text, std::string value, float duration);

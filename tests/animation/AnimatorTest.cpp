@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -112,6 +113,8 @@ TEST_F(Animators, CurvesDriveTransformsGraphicsGroupsActiveFlagsAndSprites) {
   clip->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 10));
   clip->SetCurve("Icon", "Image", "color.a", AnimationCurve::Linear(0, 1, 1, 0));
   clip->SetCurve("", "CanvasGroup", "alpha", AnimationCurve::Linear(0, 0, 1, 1));
+  auto& body = go.AddComponent<SpriteRenderer>();
+  clip->SetCurve("", "SpriteRenderer", "color.g", AnimationCurve::Linear(0, 1, 1, 0));
   clip->SetCurve("Flag", "GameObject", "m_IsActive", AnimationCurve{{0, 1, 0, 0}, {0.5f, 0, 0, 0}});
   clip->spriteCurves.push_back({"Icon", "Image", "sprite", {{0.0f, spriteA}, {0.75f, spriteB}}});
   controller->AddState("Show", clip);
@@ -120,6 +123,7 @@ TEST_F(Animators, CurvesDriveTransformsGraphicsGroupsActiveFlagsAndSprites) {
   EXPECT_NEAR(go.transform().localPosition().x, 5.0f, 1e-3f);
   EXPECT_NEAR(image.color().a, 0.5f, 1e-3f);
   EXPECT_NEAR(group.alpha(), 0.5f, 1e-3f);
+  EXPECT_NEAR(body.color().g, 0.5f, 1e-3f);
   EXPECT_FALSE(flag.activeSelf());
   EXPECT_EQ(image.sprite(), spriteA);
   EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);

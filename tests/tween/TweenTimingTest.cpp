@@ -7,7 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -145,6 +148,26 @@ TEST_F(TweenTiming, CallbacksMayStartNewTweensAndKillTheirOwn) {
   EXPECT_EQ(t.localPosition(), Vector3(2, 0, 0));
   EXPECT_FALSE(self->IsActive());
   self.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenShortcuts, GraphicsGroupsAndSpriteRenderersFadeAndTint) {
+  engine::Engine engine;
+  GameObject& go = GameObject::CreateUI("thing");
+  auto& group = go.AddComponent<engine::CanvasGroup>();
+  auto& image = go.AddComponent<engine::Image>();
+  auto& sprite = GameObject::Create("sprite").AddComponent<engine::SpriteRenderer>();
+  sprite.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  Tweens::Fade(group, 0.0f, 0.1f);
+  Tweens::ColorTo(image, engine::Color::red, 0.1f);
+  Tweens::Fade(sprite, 0.25f, 0.1f);
+  engine.RunFrames(6);
+  EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
+  EXPECT_EQ(image.color(), engine::Color::red);
+  EXPECT_EQ(sprite.color(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f)) << "fades keep the colour channels";
 }
 
 }  // namespace
