@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/TestScenes.h"
+#include "engine/motiondemo/MotionTestScene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   config.headless = options.headless;
   engine::Engine engine(config);
   engine::RegisterEngineTestScenes();
+  engine::RegisterMotionTestScene();
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {
