@@ -334,7 +334,7 @@ void Animator::Resolve(Playing& p) {
       WarnOnce(fmt::format("property {}.{} is not animatable", c.type, c.property));
       continue;
     }
-    p.bound.push_back(std::move(b));
+    p.bound.push_back(b);
   }
   for (std::size_t i = 0; i < clip->spriteCurves.size(); ++i) {
     const auto& c = clip->spriteCurves[i];
@@ -352,7 +352,7 @@ void Animator::Resolve(Playing& p) {
     b.object = target;
     b.component = comp;
     b.property = prop;
-    p.bound.push_back(std::move(b));
+    p.bound.push_back(b);
   }
 }
 

@@ -38,7 +38,8 @@ std::shared_ptr<const Sprite> Rasterise(const std::function<float(Vector2)>& sig
   auto tex = std::make_shared<Texture2D>();
   tex->name = "neon";
   tex->width = tex->height = pixels;
-  tex->pixels.resize(static_cast<std::size_t>(pixels * pixels * 4));
+  const auto side = static_cast<std::size_t>(pixels);
+  tex->pixels.resize(side * side * 4);
   const float px = 2.0f / static_cast<float>(pixels);  // one pixel in shape units
   const float stroke = 2.5f * px;
   const float glow = 10.0f * px;
@@ -60,7 +61,8 @@ std::shared_ptr<const Sprite> Rasterise(const std::function<float(Vector2)>& sig
         c = color;
         c.a = g;
       }
-      std::uint8_t* out = &tex->pixels[static_cast<std::size_t>((y * pixels + x) * 4)];
+      std::uint8_t* out =
+          &tex->pixels[(static_cast<std::size_t>(y) * side + static_cast<std::size_t>(x)) * 4];
       out[0] = Byte(c.r);
       out[1] = Byte(c.g);
       out[2] = Byte(c.b);

@@ -27,7 +27,7 @@ const std::shared_ptr<const Texture2D>& ParticleSystemRenderer::DefaultTexture()
     auto t = std::make_shared<Texture2D>();
     t->name = "Particle Dot";
     t->width = t->height = 32;
-    t->pixels.resize(32 * 32 * 4);
+    t->pixels.resize(std::size_t{32} * 32 * 4);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f;
@@ -36,7 +36,7 @@ const std::shared_ptr<const Texture2D>& ParticleSystemRenderer::DefaultTexture()
         // A bright core that fades smoothly to nothing at the rim.
         const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
         const auto alpha = static_cast<std::uint8_t>(std::lround(255.0f * a * a * (3.0f - 2.0f * a)));
-        std::uint8_t* px = &t->pixels[static_cast<std::size_t>((y * 32 + x) * 4)];
+        std::uint8_t* px = &t->pixels[(static_cast<std::size_t>(y) * 32 + static_cast<std::size_t>(x)) * 4];
         px[0] = px[1] = px[2] = 255;
         px[3] = alpha;
       }

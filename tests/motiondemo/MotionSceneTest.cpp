@@ -35,7 +35,7 @@ Color32 Pixel(const Texture2D& image, int x, int y) {
 // World position to target pixel for the scene's camera (10 units high, centred).
 std::pair<int, int> ToPixel(Vector3 p) {
   const float ppu = static_cast<float>(kHeight) / 10.0f;
-  return {static_cast<int>(kWidth / 2 + p.x * ppu), static_cast<int>(kHeight / 2 - p.y * ppu)};
+  return {static_cast<int>(kWidth * 0.5f + p.x * ppu), static_cast<int>(kHeight * 0.5f - p.y * ppu)};
 }
 
 // Pixels in a box around a point whose colour passes the test.
