@@ -135,7 +135,8 @@ void Tween::Advance(double dt) {
 void Tween::GotoFull(double position) {
   if (killed_) return;
   if (!IsLinkAlive()) {
-    Kill(false);
+    // Inside a sequence it just stops showing; the sequence plays on.
+    if (!parent_) Kill(false);
     return;
   }
   if (!started_) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -82,6 +83,12 @@ TEST_F(TweenTiming, DestroyedLinkedObjectKillsItsTweensWithoutCompleting) {
   float value = 0;
   auto plain = Tweens::To<float>([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
   plain->SetLink(object);
+  // In a sequence, a child of the dead object stops; the sequence plays on.
+  float other = 0;
+  auto seq = Tweens::NewSequence();
+  seq->Append(Tweens::Scale(t, 2.0f, 1.0f))
+      .Join(Tweens::To<float>([&] { return other; }, [&](const float& v) { other = v; }, 1.0f, 1.0f));
+  engine::LogCapture log;
   engine.RunFrames(10);
   engine::Destroy(&object);
   engine.Frame();  // destruction at this frame's end
@@ -91,6 +98,11 @@ TEST_F(TweenTiming, DestroyedLinkedObjectKillsItsTweensWithoutCompleting) {
   EXPECT_FALSE(plain->IsActive());
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(killed, 1);
+  EXPECT_TRUE(seq->IsActive());
+  engine.RunFrames(60);
+  EXPECT_FALSE(seq->IsActive());
+  EXPECT_FLOAT_EQ(other, 1.0f);
+  EXPECT_TRUE(log.Messages().empty());
   EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0u);
   // Completing a tween of a dead object touches nothing.
   move->Complete();
