@@ -91,10 +91,13 @@ TEST_F(TweenComponents, ReversePlayShrinksAndReplayStartsFromTheCurrentValue) {
   engine.RunFrames(15);
   EXPECT_NEAR(go->transform().localScale().x, 0.5f, 1e-3f);
   s.Play(true);  // again, from 0.5 to 0 over a full duration
+  int done = 0;
+  s.onComplete.AddListener([&] { ++done; });  // a listener added after Play still hears the end
   engine.RunFrames(15);
   EXPECT_NEAR(go->transform().localScale().x, 0.25f, 1e-3f);
   engine.RunFrames(15);
   EXPECT_EQ(go->transform().localScale(), Vector3(0, 0, 0));
+  EXPECT_EQ(done, 1);
 }
 
 TEST_F(TweenComponents, AwakeInitShowsTheStartFromCreation) {

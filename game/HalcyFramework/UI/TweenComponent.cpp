@@ -21,7 +21,8 @@ void TweenComponent::Configure(engine::Tween& tween, bool raiseComplete) {
   if (ease != engine::Ease::Unset) tween.SetEase(ease);
   else tween.SetEase(animationCurve);
   if (isLoop) tween.SetLoops(-1, loopType);
-  if (raiseComplete && onComplete.listenerCount() > 0) {
+  // Always hooked, so listeners added after Play still hear the end.
+  if (raiseComplete) {
     engine::Ref<TweenComponent> self(this);
     tween.OnComplete([self] {
       if (TweenComponent* c = self.Get()) c->OnComplete();

@@ -46,7 +46,7 @@ class TweenComponent : public engine::Behaviour {
   TweenComponent() = default;
 
   // The common steps of every Play after the member made its tween: time base, delay,
-  // auto-kill, ease or curve, loops, and (when asked) onComplete at its end.
+  // auto-kill, ease or curve, loops, and (raiseComplete) onComplete at its end.
   void Configure(engine::Tween& tween, bool raiseComplete);
 
   void Start() override;

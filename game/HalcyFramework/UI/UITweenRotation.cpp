@@ -6,7 +6,7 @@
 
 void UITweenRotation::Awake() { rectTransform = gameObject().rectTransform(); }
 
-void UITweenRotation::Update() { Apply(); }
+void UITweenRotation::LateUpdate() { Apply(); }
 
 void UITweenRotation::Apply() {
   rot.z = angle;

@@ -22,7 +22,8 @@ class UITweenRotation : public UITween {
 
  protected:
   void Awake() override;
-  void Update() override;
+  // After the tweens of the frame, so the frame shows this frame's angle.
+  void LateUpdate() override;
 
  private:
   void Apply();
