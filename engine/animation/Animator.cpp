@@ -417,8 +417,10 @@ void Animator::Apply() {
 
 void Animator::Advance(float deltaTime) {
   if (!controller_ || current_.state < 0) return;
+  // Animators play forwards only: a negative or broken speed holds the pose.
+  const double rate = std::isfinite(speed) && speed > 0.0f ? speed : 0.0;
   const double dt =
-      std::isfinite(deltaTime) && deltaTime > 0.0f ? static_cast<double>(deltaTime) * speed : 0.0;
+      std::isfinite(deltaTime) && deltaTime > 0.0f ? static_cast<double>(deltaTime) * rate : 0.0;
   const auto& states = controller_->states;
   const double before = current_.time;
   current_.time += dt * states[static_cast<std::size_t>(current_.state)].speed;

@@ -38,6 +38,7 @@ class Animator : public Behaviour {
   // Starts over in the default state with default parameters.
   void SetController(std::shared_ptr<const AnimatorController> controller);
 
+  // Multiplies the time step; 0 or less holds the pose.
   float speed = 1.0f;
   UpdateMode updateMode = UpdateMode::Normal;
   bool keepAnimatorStateOnDisable = false;

@@ -135,6 +135,9 @@ Matrix4x4 ParticleSystem::SimulationToWorld() const {
 }
 
 void ParticleSystem::Emit(int count) {
+  // Never more than there is room for, however large the ask.
+  const int room = std::max(0, main.maxParticles) - static_cast<int>(particles_.size());
+  count = std::min(count, room);
   for (int i = 0; i < count; ++i) EmitOne();
 }
 

@@ -14,6 +14,7 @@ namespace {
 // Frame deltas add up in float steps; a tween counts as done within this of its end, so a
 // 0.5 s tween is done after 30 frames of 1/60 s, not on the 31st.
 constexpr double kEndTolerance = 1e-6;
+constexpr int kMaxLoopsPerStep = 100;
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
@@ -175,7 +176,9 @@ void Tween::GotoFull(double position) {
   auto mirrored = [&](double l, int index) {
     return loopType_ == LoopType::Yoyo && index % 2 == 1 ? loopLength - l : l;
   };
-  // Passing into later loops: finish each loop passed, then start the next.
+  // Passing into later loops: finish each loop passed, then start the next. A very short
+  // loop could pass thousands in one frame: only the last few are played out.
+  if (loop - lastLoop_ > kMaxLoopsPerStep) lastLoop_ = loop - kMaxLoopsPerStep;
   while (lastLoop_ < loop && !killed_) {
     ApplyLocal(static_cast<float>(mirrored(loopLength, lastLoop_)), lastLoop_);
     ++lastLoop_;

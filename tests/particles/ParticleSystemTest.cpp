@@ -2,6 +2,8 @@
 // the stopped callback, children, simulation spaces and the renderer's geometry.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -214,6 +216,25 @@ TEST_F(Particles, RendererDrawsOneQuadPerParticleInOneBatch) {
   const Bounds b = renderer.bounds();
   EXPECT_TRUE(b.Contains({3.4f, 4.4f, 0}));
   EXPECT_FALSE(b.Contains({5, 4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleLimits, HugeOrBrokenSettingsStayBounded) {
+  Engine engine;
+  GameObject& go = GameObject::Create("wild");
+  auto& ps = go.AddComponent<ParticleSystem>();
+  ps.main.maxParticles = 500;
+  ps.Emit(2000000000);  // returns at once, capped
+  EXPECT_EQ(ps.particleCount(), 500);
+  ps.Clear();
+  ps.main.maxParticles = -5;
+  ps.emission.rateOverTime = std::numeric_limits<float>::quiet_NaN();
+  ps.main.simulationSpeed = std::numeric_limits<float>::infinity();
+  engine.RunFrames(3);
+  EXPECT_EQ(ps.particleCount(), 0);
 }
 
 }  // namespace
