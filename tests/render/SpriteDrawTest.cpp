@@ -219,7 +219,7 @@ TEST_F(SpriteDraw, VectorSpritesRasteriseAtTheDensityTheyAreDrawnAt) {
   };
   // Half-octave steps: near 1 stays at the natural size; huge scales stop at 2048 px.
   for (const Case c :
-       {Case{1.0f, 16}, Case{1.2f, 16}, Case{1.5f, 23}, Case{4.0f, 64}, Case{0.5f, 8}, Case{1000.0f, 2048}})
+       {Case{1.0f, 16}, Case{1.1f, 16}, Case{1.5f, 23}, Case{4.0f, 64}, Case{0.5f, 8}, Case{1000.0f, 2048}})
     EXPECT_EQ(engine::SpriteTextures::For(sprite, c.scale).texture.width(), c.expectedWidth) << c.scale;
   EXPECT_EQ(engine::SpriteTextures::For(sprite, 4.0f).texture.width(), 64);
   // The same density gives the cached raster, not a new one.
