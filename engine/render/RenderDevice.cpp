@@ -233,6 +233,11 @@ void RenderDevice::Draw(const DrawList& list) {
       }
     }
     if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
+    if (countOnly_) {
+      ++drawCalls_;
+      triangles_ += c.indexCount / 3;
+      continue;
+    }
     SDL_Texture* tex = NativeTexture(c.texture);
     const SDL_BlendMode blend = ToSdl(c.blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, blend);

@@ -5,15 +5,17 @@
 namespace engine::detail {
 
 namespace {
+// Never destroyed: textures and render targets held by other statics release their
+// entries during exit, after this file's statics would be gone.
 std::unordered_map<const Texture2D*, std::uint32_t>& ByPointer() {
-  static std::unordered_map<const Texture2D*, std::uint32_t> map;
-  return map;
+  static auto* map = new std::unordered_map<const Texture2D*, std::uint32_t>();
+  return *map;
 }
 }  // namespace
 
 TextureRegistry& TextureRegistry::Instance() {
-  static TextureRegistry registry;
-  return registry;
+  static auto* registry = new TextureRegistry();
+  return *registry;
 }
 
 std::uint32_t TextureRegistry::Allocate() {

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "DrawFixture.h"
+#include "engine/core/ImageDecoder.h"
+#include "engine/render/Photosensitivity.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTextures.h"
+
+#include <cmath>
+#include <string>
 
 using drawtest::Near;
 using drawtest::Pixel;
@@ -167,6 +173,61 @@ TEST_F(SpriteDraw, TargetTextureCameraAndOverlayStack) {
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, 5, 5), {0, 0, 0, 255}));
   EXPECT_EQ(tcam.pixelWidth(), 64);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDraw, ReducedPhotosensitivityShowsAtMostThreeFlashesASecond) {
+  MakeCamera(engine::Color::black);
+  auto& sr = MakeSprite({40, 40, 40, 255}, Vector3(0, 0, 0));
+  engine::Photosensitivity::SetReduced(true);
+  engine::Photosensitivity::limiter().Reset();
+  int shown = 0;
+  // A flash switched on every other frame for one second: 30 onsets asked for.
+  for (int frame = 0; frame < 60; ++frame) {
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_FlashAmount", frame % 2 == 0 ? 1.0f : 0.0f);
+    sr.SetPropertyBlock(block);
+    engine.Frame();
+    if (Pixel(Capture(), 160, 90).r > 80) ++shown;
+  }
+  engine::Photosensitivity::SetReduced(false);
+  engine::Photosensitivity::limiter().Reset();
+  EXPECT_GE(shown, 1);
+  EXPECT_LE(shown, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDraw, VectorSpritesRasteriseAtTheDensityTheyAreDrawnAt) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)"
+      R"(<rect x="0" y="0" width="16" height="16" fill="#FF3CAC"/></svg>)";
+  auto decoded = engine::ImageDecoder::Decode(svg.data(), svg.size(), "square");
+  ASSERT_TRUE(decoded);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = std::make_shared<const engine::Texture2D>(std::move(*decoded));
+  sprite->rect = engine::Rect(0, 0, 16, 16);
+  sprite->svgSource = std::make_shared<const std::string>(svg);
+  struct Case {
+    float scale;
+    int expectedWidth;
+  };
+  // Half-octave steps: near 1 stays at the natural size; huge scales stop at 2048 px.
+  for (const Case c :
+       {Case{1.0f, 16}, Case{1.1f, 16}, Case{1.5f, 23}, Case{4.0f, 64}, Case{0.5f, 8}, Case{1000.0f, 2048}})
+    EXPECT_EQ(engine::SpriteTextures::For(sprite, c.scale).texture.width(), c.expectedWidth) << c.scale;
+  EXPECT_EQ(engine::SpriteTextures::For(sprite, 4.0f).texture.width(), 64);
+  // The same density gives the cached raster, not a new one.
+  EXPECT_EQ(engine::SpriteTextures::For(sprite, 4.0f).texture,
+            engine::SpriteTextures::For(sprite, 4.1f).texture);
+  // Bitmaps never change.
+  auto bitmap = SolidSprite({1, 2, 3, 255});
+  EXPECT_EQ(engine::SpriteTextures::For(bitmap, 4.0f).texture.width(), 16);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include "../render/DrawFixture.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/RawImage.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "engine/ui/rendering/TextMeasure.h"
 #include "engine/ui/rendering/VertexHelper.h"
@@ -168,6 +170,35 @@ TEST_F(CanvasDraw, UiTextDrawsCjkAndMeasuresLikeItDraws) {
   const Vector2 size = TextPreferredSize(text);
   EXPECT_NEAR(size.x, 80.0f, 6.0f);  // two full-width characters at 40
   EXPECT_GT(size.y, 40.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, RawImageShowsWhatACameraDrewIntoItsTarget) {
+  MakeCamera(Color::black);
+  // A camera drawing a red sprite on blue into a 64x64 target, shown by a raw image.
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  GameObject& tg = GameObject::Create("minimap camera");
+  tg.transform().SetPosition(Vector3(100, 0, -10));
+  auto& tcam = tg.AddComponent<Camera>();
+  tcam.SetOrthographicSize(2.0f);
+  tcam.SetBackgroundColor(Color::blue);
+  tcam.SetTargetTexture(target);
+  GameObject& s = GameObject::Create("far sprite");
+  s.transform().SetPosition(Vector3(100, 0, 0));
+  s.AddComponent<SpriteRenderer>().SetSprite(
+      drawtest::SolidSprite({255, 0, 0, 255}, 16, 16, 16.0f));  // 1 unit
+  auto& canvas = MakeCanvas();
+  auto& raw = MakeElement<RawImage>(canvas.transform(), 0, 0, 128, 128);
+  raw.SetRenderTexture(target);
+  const auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(0)), {255, 0, 0, 255}));    // the sprite in the middle
+  EXPECT_TRUE(Near(Pixel(image, Px(50), Py(50)), {0, 0, 255, 255}));  // the target's background
+  // The uv rect picks a part: its left quarter holds only background.
+  raw.SetUvRect(Rect(0, 0, 0.25f, 1));
+  EXPECT_TRUE(Near(Pixel(Capture(), Px(0), Py(0)), {0, 0, 255, 255}));
 }
 
 }  // namespace

@@ -25,11 +25,24 @@ struct FaceFile {
 
 std::string g_language = "en";
 std::array<FaceFile, static_cast<std::size_t>(FontFace::Count)> g_files;
-std::map<std::tuple<int, int, bool>, TTF_Font*> g_open;
+// Open fonts, closed (with SDL_ttf and fontconfig) when the process ends.
+struct OpenFonts {
+  std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+  bool fontconfigUsed = false;
+  ~OpenFonts() {
+    for (auto& [key, font] : fonts)
+      if (font != nullptr) TTF_CloseFont(font);
+    if (TTF_WasInit() != 0) TTF_Quit();
+    if (fontconfigUsed) FcFini();
+  }
+};
+OpenFonts g_fonts;
+auto& g_open = g_fonts.fonts;
 
 // Asks fontconfig for the best file of a pattern ("Noto Sans CJK KR:style=Bold").
 bool Match(const std::string& pattern, std::string& path, int& index, const char* wantFamilyPrefix) {
   if (FcInit() == FcFalse) return false;
+  g_fonts.fontconfigUsed = true;
   FcConfig* config = FcConfigGetCurrent();
   if (config == nullptr) return false;
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
