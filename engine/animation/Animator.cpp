@@ -274,11 +274,12 @@ void Animator::CheckTransitions(double previousTime) {
 
 void Animator::FireEvents(const Playing& p, double from, double to) {
   if (!controller_ || p.state < 0 || to <= from) return;
-  const auto& clip = controller_->states[static_cast<std::size_t>(p.state)].motion;
+  // Held, not referenced: an event's operation may swap the controller (freeing the old
+  // one), play another state or disable this animator.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const std::shared_ptr<const AnimationClip> clip = controller->states[static_cast<std::size_t>(p.state)].motion;
   if (!clip || clip->events.empty()) return;
   const double length = clip->Length();
-  // Copy: an event's operation may change the controller's clip list only through new
-  // clips, but it may disable this animator; the events are read from a stable list.
   const std::vector<AnimationEvent> events = clip->events;
   for (const AnimationEvent& e : events) {
     int passes = 0;
@@ -298,7 +299,7 @@ void Animator::FireEvents(const Playing& p, double from, double to) {
       if (inWindow && !AnimationBindings::SendEvent(gameObject(), e))
         WarnOnce(fmt::format("AnimationEvent '{}' has no receiver", e.functionName));
     }
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled() || controller_ != controller) return;
   }
 }
 
@@ -421,16 +422,18 @@ void Animator::Advance(float deltaTime) {
   const double rate = std::isfinite(speed) && speed > 0.0f ? speed : 0.0;
   const double dt =
       std::isfinite(deltaTime) && deltaTime > 0.0f ? static_cast<double>(deltaTime) * rate : 0.0;
-  const auto& states = controller_->states;
+  // Held for the step: an event may swap the controller.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const auto& states = controller->states;
   const double before = current_.time;
   current_.time += dt * states[static_cast<std::size_t>(current_.state)].speed;
   FireEvents(current_, before, current_.time);
-  if (!isActiveAndEnabled() || current_.state < 0) return;
+  if (!isActiveAndEnabled() || controller_ != controller || current_.state < 0) return;
   if (next_.state >= 0) {
     const double nextBefore = next_.time;
     next_.time += dt * states[static_cast<std::size_t>(next_.state)].speed;
     FireEvents(next_, nextBefore, next_.time);
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled() || controller_ != controller || next_.state < 0) return;
     fadeElapsed_ += dt;
     if (fadeElapsed_ >= fadeDuration_) {
       current_ = std::move(next_);

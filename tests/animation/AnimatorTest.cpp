@@ -213,3 +213,43 @@ TEST_F(Animators, SpeedUnscaledTimeAndResetOnEnable) {
 }
 
 }  // namespace
+
+namespace {
+
+// An event that swaps its animator's controller mid-step (the old one is freed).
+class Swapper : public Behaviour {
+ public:
+  std::shared_ptr<AnimatorController> replacement;
+};
+
+TEST(AnimatorEvents, AnEventMaySwapTheControllerOrDisableTheAnimator) {
+  Engine engine;
+  AnimationBindings::RegisterEvent<Swapper>("Swap", [](Swapper& s, const AnimationEvent&) {
+    s.GetComponent<Animator>()->SetController(s.replacement);
+  });
+  GameObject& go = GameObject::Create("swapping");
+  auto& swapper = go.AddComponent<Swapper>();
+  swapper.replacement = std::make_shared<AnimatorController>();
+  auto calm = std::make_shared<AnimationClip>();
+  calm->name = "calm";
+  calm->length = 1.0f;
+  swapper.replacement->AddState("Calm", calm);
+  {
+    auto first = std::make_shared<AnimatorController>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "swap";
+    clip->length = 0.5f;
+    AnimationEvent e;
+    e.time = 0.1f;
+    e.functionName = "Swap";
+    clip->AddEvent(e);
+    e.time = 0.11f;  // after the swap: must not run from the freed clip
+    clip->AddEvent(e);
+    first->AddState("First", clip);
+    go.AddComponent<Animator>().SetController(first);
+  }  // the animator holds the only reference now
+  engine.RunFrames(10);
+  EXPECT_EQ(go.GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name, "Calm");
+}
+
+}  // namespace
