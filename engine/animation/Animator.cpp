@@ -277,7 +277,8 @@ void Animator::FireEvents(const Playing& p, double from, double to) {
   // Held, not referenced: an event's operation may swap the controller (freeing the old
   // one), play another state or disable this animator.
   const std::shared_ptr<const AnimatorController> controller = controller_;
-  const std::shared_ptr<const AnimationClip> clip = controller->states[static_cast<std::size_t>(p.state)].motion;
+  const std::shared_ptr<const AnimationClip> clip =
+      controller->states[static_cast<std::size_t>(p.state)].motion;
   if (!clip || clip->events.empty()) return;
   const double length = clip->Length();
   const std::vector<AnimationEvent> events = clip->events;

@@ -117,6 +117,16 @@ void Tween::Call(const std::function<void()>& fn) {
   }
 }
 
+void Tween::Raise(std::function<void()>& slot) {
+  if (!slot) return;
+  // Run a moved-out copy: the callback may kill this tween (which clears the slot) or set
+  // a new callback, and neither may destroy the function while it runs.
+  std::function<void()> fn = std::move(slot);
+  slot = nullptr;
+  Call(fn);
+  if (!slot && !killRaised_) slot = std::move(fn);
+}
+
 void Tween::Advance(double dt) {
   if (killed_ || !playing_ || parent_) return;
   if (!(dt > 0.0)) dt = 0.0;
@@ -146,7 +156,7 @@ void Tween::GotoFull(double position) {
       Kill(false);
       return;
     }
-    Call(onStart_);
+    Raise(onStart_);
     if (killed_) return;
   }
   const double loopLength = LoopDuration();
@@ -183,7 +193,7 @@ void Tween::GotoFull(double position) {
     ApplyLocal(static_cast<float>(mirrored(loopLength, lastLoop_)), lastLoop_);
     ++lastLoop_;
     completedLoops_ = lastLoop_;
-    Call(onStepComplete_);
+    Raise(onStepComplete_);
     if (loopType_ == LoopType::Restart) RewindForLoop();
   }
   if (lastLoop_ > loop) {
@@ -196,12 +206,12 @@ void Tween::GotoFull(double position) {
   const float shown = loopLength <= 0.0 ? 0.0f : static_cast<float>(mirrored(local, loop));
   ApplyLocal(shown, loop);
   if (killed_) return;
-  Call(onUpdate_);
+  Raise(onUpdate_);
   if (reachedEnd && !complete_) {
     complete_ = true;
     completedLoops_ = finite ? loops_ : completedLoops_;
-    if (loopLength > 0.0) Call(onStepComplete_);
-    Call(onComplete_);
+    if (loopLength > 0.0) Raise(onStepComplete_);
+    Raise(onComplete_);
   } else if (!reachedEnd) {
     complete_ = false;
   }
@@ -224,7 +234,7 @@ void Tween::Complete() {
     GotoFull((loop + 1) * loopLength - kEndTolerance * 0.5);
     if (killed_) return;
     complete_ = true;
-    Call(onComplete_);
+    Raise(onComplete_);
   } else {
     delayLeft_ = 0.0;
     GotoFull(Duration(true));

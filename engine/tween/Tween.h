@@ -115,6 +115,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // callbacks as they are passed.
   void GotoFull(double position);
   static void Call(const std::function<void()>& fn);
+  void Raise(std::function<void()>& slot);
 
   float delay_ = 0.0f;
   double delayLeft_ = 0.0;

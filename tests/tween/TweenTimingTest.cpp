@@ -154,7 +154,12 @@ TEST_F(TweenTiming, CallbacksMayStartNewTweensAndKillTheirOwn) {
   auto first = Tweens::LocalMove(t, {1, 0, 0}, 0.1f);
   first->OnComplete([&] { Tweens::LocalMove(t, {2, 0, 0}, 0.1f)->OnComplete([&] { ++chained; }); });
   self = Tweens::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
-  self->OnUpdate([&] { self->Kill(); });
+  // The callback owns a heap capture and touches it after killing its own tween.
+  auto note = std::make_shared<std::vector<int>>();
+  self->OnUpdate([&, note] {
+    self->Kill();
+    note->push_back(1);
+  });
   engine.RunFrames(20);
   EXPECT_EQ(chained, 1);
   EXPECT_EQ(t.localPosition(), Vector3(2, 0, 0));
