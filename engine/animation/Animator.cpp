@@ -359,13 +359,9 @@ void Animator::Resolve(Playing& p) {
 }
 
 void Animator::Apply() {
-  struct Value {
-    const Bound* bound;
-    const AnimationClip* clip;
-    float value;
-    float weight;
-  };
-  std::vector<Value> values;
+  // Reused every frame, so a steady animator allocates nothing.
+  std::vector<BlendValue>& values = scratch_;
+  values.clear();
   const double w =
       next_.state >= 0 && fadeDuration_ > 0.0 ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0) : 0.0;
   auto collect = [&](Playing& p, float weight) {
@@ -389,7 +385,7 @@ void Animator::Apply() {
         continue;
       }
       const float v = clip->curves[static_cast<std::size_t>(b.curve)].curve.Evaluate(static_cast<float>(t));
-      values.push_back({&b, clip.get(), v, weight});
+      values.push_back({&b, v, weight});
     }
   };
   collect(current_, static_cast<float>(1.0 - w));
@@ -397,11 +393,11 @@ void Animator::Apply() {
 
   // Blend a property driven by both states; otherwise each state's value stands.
   for (std::size_t i = 0; i < values.size(); ++i) {
-    Value& a = values[i];
+    BlendValue& a = values[i];
     if (a.weight < 0.0f) continue;
     float v = a.value;
     for (std::size_t j = i + 1; j < values.size(); ++j) {
-      Value& b = values[j];
+      BlendValue& b = values[j];
       const bool same = b.bound->active == a.bound->active && b.bound->property == a.bound->property &&
                         b.bound->component == a.bound->component && b.bound->object == a.bound->object;
       if (!same) continue;

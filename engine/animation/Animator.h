@@ -87,6 +87,11 @@ class Animator : public Behaviour {
     Ref<GameObject> object;
     const void* property = nullptr;
   };
+  struct BlendValue {
+    const Bound* bound;
+    float value;
+    float weight;
+  };
   struct Playing {
     int state = -1;
     double time = 0.0;  // seconds into the state, before wrapping
@@ -116,6 +121,7 @@ class Animator : public Behaviour {
   double fadeDuration_ = 0.0;
   bool initialized_ = false;
   mutable std::set<std::string> warned_;
+  std::vector<BlendValue> scratch_;
 };
 
 }  // namespace engine
