@@ -185,6 +185,16 @@ TEST(TweenShortcuts, GraphicsGroupsAndSpriteRenderersFadeAndTint) {
   EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
   EXPECT_EQ(image.color(), engine::Color::red);
   EXPECT_EQ(sprite.color(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f)) << "fades keep the colour channels";
+
+  // Rotations take the short way round: 350 to 10 degrees passes through 0, not 180.
+  engine::Transform& dial = GameObject::Create("dial").transform();
+  dial.SetLocalEulerAngles({0, 0, 350});
+  Tweens::LocalRotate(dial, {0, 0, 10}, 0.2f)->SetEase(Ease::Linear);
+  engine.RunFrames(6);
+  const float mid = dial.localEulerAngles().z;
+  EXPECT_TRUE(mid < 1.0f || mid > 359.0f) << mid;
+  engine.RunFrames(6);
+  EXPECT_NEAR(dial.localEulerAngles().z, 10.0f, 1e-3f);
 }
 
 }  // namespace
