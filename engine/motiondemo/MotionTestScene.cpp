@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
@@ -86,6 +87,24 @@ void Build() {
   auto& cam = camObject.AddComponent<Camera>();
   cam.SetOrthographicSize(5.0f);
   cam.SetBackgroundColor(kBackground);
+
+  // The faint circuit grid of the field, a line a world unit.
+  GameObject& grid = GameObject::Create("Grid");
+  const Color gridColor(0.235f, 0.949f, 1.0f, 0.07f);
+  for (int i = -9; i <= 9; ++i) {
+    auto& line = GameObject::Create("Column", &grid.transform()).AddComponent<LineRenderer>();
+    line.SetPositions({{static_cast<float>(i), -5.5f, 0.0f}, {static_cast<float>(i), 5.5f, 0.0f}});
+    line.SetWidths(0.015f, 0.015f);
+    line.SetColors(gridColor, gridColor);
+    line.SetSortingOrder(-10);
+  }
+  for (int j = -5; j <= 5; ++j) {
+    auto& line = GameObject::Create("Row", &grid.transform()).AddComponent<LineRenderer>();
+    line.SetPositions({{-9.5f, static_cast<float>(j), 0.0f}, {9.5f, static_cast<float>(j), 0.0f}});
+    line.SetWidths(0.015f, 0.015f);
+    line.SetColors(gridColor, gridColor);
+    line.SetSortingOrder(-10);
+  }
 
   // Player core: a hexagon that breathes (a looping sequence) and turns slowly.
   auto& core =
