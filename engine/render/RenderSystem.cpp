@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -146,8 +148,8 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
   const Rect vr = camera.rect();
   const ClipRect viewport{static_cast<int>(vr.x * static_cast<float>(tw)),
                           static_cast<int>(static_cast<float>(th) * (1.0f - vr.y - vr.height)),
-                          static_cast<int>(vr.width * static_cast<float>(tw) + 0.5f),
-                          static_cast<int>(vr.height * static_cast<float>(th) + 0.5f)};
+                          static_cast<int>(std::lround(vr.width * static_cast<float>(tw))),
+                          static_cast<int>(std::lround(vr.height * static_cast<float>(th)))};
   const bool fullViewport =
       viewport.x == 0 && viewport.y == 0 && viewport.width == tw && viewport.height == th;
   if (clear) {
@@ -168,7 +170,8 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
   context.targetWidth = tw;
   context.targetHeight = th;
   const Vector3 p = camera.transform().position();
-  const float halfH = viewport.height * 0.5f / ppu, halfW = viewport.width * 0.5f / ppu;
+  const float halfH = static_cast<float>(viewport.height) * 0.5f / ppu;
+  const float halfW = static_cast<float>(viewport.width) * 0.5f / ppu;
   context.worldView = Rect(p.x - halfW, p.y - halfH, halfW * 2.0f, halfH * 2.0f);
   context.time = engine_.time().time;
   context.unscaledTime = engine_.time().unscaledTime;

@@ -60,8 +60,8 @@ struct CanvasDraw : drawtest::DrawFixture {
     return g.AddComponent<T>();
   }
   // Screen pixel of a canvas point (canvas centre at the middle of the frame).
-  static int Px(float x) { return static_cast<int>(kWidth / 2 + x); }
-  static int Py(float y) { return static_cast<int>(kHeight / 2 - y); }
+  static int Px(float x) { return static_cast<int>(static_cast<float>(kWidth) / 2.0f + x); }
+  static int Py(float y) { return static_cast<int>(static_cast<float>(kHeight) / 2.0f - y); }
 };
 
 TEST_F(CanvasDraw, OverlayImagesLandAtTheirRectanglesAboveEveryCamera) {
@@ -79,7 +79,7 @@ TEST_F(CanvasDraw, OverlayImagesLandAtTheirRectanglesAboveEveryCamera) {
   EXPECT_TRUE(Near(Pixel(image, Px(60), Py(0)), {255, 0, 0, 255}));  // camera output under UI
   // Scale factor: canvas units to pixels.
   high.SetScaleFactor(2.0f);
-  static_cast<RectTransform*>(&high.transform())->SetSizeDelta(Vector2(kWidth / 2, kHeight / 2));
+  static_cast<RectTransform*>(&high.transform())->SetSizeDelta(Vector2(kWidth / 2.0f, kHeight / 2.0f));
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, Px(35), Py(0)), Color32(Color(0.24f, 0.55f, 1.0f))));
 }

@@ -363,7 +363,7 @@ void PopulateImageMesh(const Image& image, VertexHelper& vh) {
       std::vector<float> angles;
       const int steps = std::max(2, static_cast<int>(std::ceil(sweep * f / (pi / 36.0f))));
       for (int i = 0; i <= steps; ++i)
-        angles.push_back(start + (end - start) * static_cast<float>(i) / steps);
+        angles.push_back(start + (end - start) * static_cast<float>(i) / static_cast<float>(steps));
       const int centreIndex = vh.currentVertCount();
       vh.AddVert(Vector3(centre.x, centre.y, 0), c, uvAt(centre));
       for (float a : angles) {
