@@ -102,6 +102,7 @@ void RenderSystem::DrawFrame() {
   stats_ = {};
   device_->BeginFrame();
   device_->Clear(0, 0, 0, 255);
+  if (canvasDrawer_ != nullptr) canvasDrawer_->BeginFrame();
 
   const std::vector<Camera*> cameras = Camera::allCameras();  // by depth
   bool postProcess = false;

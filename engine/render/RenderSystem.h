@@ -29,6 +29,8 @@ class Renderer;
 class CanvasDrawer {
  public:
   virtual ~CanvasDrawer() = default;
+  // Once per drawn frame, before any camera.
+  virtual void BeginFrame() {}
   // Canvases rendered with this camera (screen-space camera mode), into the current target.
   virtual void DrawCameraCanvases(RenderDevice& device, DrawList& list, const Camera& camera) = 0;
   // Screen-space overlay canvases, above every camera.

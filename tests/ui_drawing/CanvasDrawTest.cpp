@@ -202,3 +202,37 @@ TEST_F(CanvasDraw, RawImageShowsWhatACameraDrewIntoItsTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, UiTextIsLaidOutAgainAfterEveryChange) {
+  auto& canvas = MakeCanvas();
+  auto& text = MakeElement<Text>(canvas.transform(), 0, 0, 300, 80);
+  text.SetText("HHHH");
+  text.SetFontSize(60);
+  text.SetColor(Color::green);
+  text.SetAlignment(TextAlignment::Center);
+  auto count = [&](auto pred) {
+    const auto image = Capture();
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += pred(Pixel(image, x, y)) ? 1 : 0;
+    return n;
+  };
+  auto green = [](Color32 p) { return p.g > 200 && p.r < 80; };
+  auto red = [](Color32 p) { return p.r > 200 && p.g < 80; };
+  const int wide = count(green);
+  EXPECT_GT(wide, 200);
+  count(green);  // a second, cached frame
+  text.SetColor(Color::red);
+  EXPECT_EQ(count(green), 0);
+  EXPECT_GT(count(red), 200);
+  text.SetText("H");
+  EXPECT_LT(count(red), wide / 2);
+  // A new box size re-lays out too: wrapping onto more lines moves ink downwards.
+  static_cast<RectTransform*>(&text.transform())->SetSizeDelta(Vector2(10, 80));
+  text.SetText("H H");
+  EXPECT_GT(count(red), 0);
+}
+
+}  // namespace
