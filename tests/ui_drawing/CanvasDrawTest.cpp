@@ -236,3 +236,39 @@ TEST_F(CanvasDraw, UiTextIsLaidOutAgainAfterEveryChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, TiledAndSlicedImagesKeepTheSpritesPixelSize) {
+  auto& canvas = MakeCanvas();
+  // A 10x10 sprite at 100 px per unit: left half red, right half blue.
+  auto tex = std::make_shared<Texture2D>();
+  tex->width = tex->height = 10;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x)
+      tex->pixels.insert(tex->pixels.end(),
+                         {std::uint8_t(x < 5 ? 255 : 0), 0, std::uint8_t(x < 5 ? 0 : 255), 255});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = tex;
+  sprite->rect = Rect(0, 0, 10, 10);
+  auto& tiled = MakeElement<Image>(canvas.transform(), -50, 0, 40, 20);
+  tiled.SetSprite(sprite);
+  tiled.SetType(Image::Type::Tiled);
+  // Sliced with 4 px borders and no centre: the middle stays empty.
+  sprite->border = Vector4(4, 4, 4, 4);
+  auto& sliced = MakeElement<Image>(canvas.transform(), 60, 0, 60, 60);
+  sliced.SetSprite(sprite);
+  sliced.SetType(Image::Type::Sliced);
+  sliced.SetFillCenter(false);
+  const auto image = Capture();
+  // Tiles repeat every 10 px: red, blue, red, blue ... along the row.
+  for (int tile = 0; tile < 4; ++tile) {
+    EXPECT_GT(Pixel(image, Px(-70 + tile * 10 + 2), Py(0)).r, 200) << tile;
+    EXPECT_GT(Pixel(image, Px(-70 + tile * 10 + 7), Py(0)).b, 200) << tile;
+  }
+  EXPECT_GT(Pixel(image, Px(60 - 28), Py(0)).r, 200);              // left border, 4 px wide
+  EXPECT_GT(Pixel(image, Px(60 + 28), Py(0)).b, 200);              // right border
+  EXPECT_TRUE(Near(Pixel(image, Px(60), Py(0)), {0, 0, 0, 255}));  // no centre
+}
+
+}  // namespace

@@ -412,6 +412,27 @@ void PopulateImageMesh(const Image& image, VertexHelper& vh) {
       for (int i = 0; i < steps; ++i) vh.AddTriangle(centreIndex, centreIndex + 1 + i, centreIndex + 2 + i);
       return;
     }
+    case Image::Type::Tiled: {
+      if (!sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0) break;
+      const float unitsPerPixel =
+          100.0f / std::max(1e-3f, sprite->pixelsPerUnit) / std::max(1e-3f, image.pixelsPerUnitMultiplier());
+      const float tileW = sprite->rect.width * unitsPerPixel, tileH = sprite->rect.height * unitsPerPixel;
+      // Tiny tiles over a big rect would make millions of quads: stretch instead.
+      constexpr float kMaxTiles = 4096.0f;
+      if (!(tileW > 0 && tileH > 0) || (std::abs(r.width) / tileW) * (std::abs(r.height) / tileH) > kMaxTiles)
+        break;
+      for (float y = r.yMin(); y < r.yMax() - 1e-4f; y += tileH) {
+        const float y1 = std::min(y + tileH, r.yMax());
+        const float fv = (y1 - y) / tileH;
+        for (float x = r.xMin(); x < r.xMax() - 1e-4f; x += tileW) {
+          const float x1 = std::min(x + tileW, r.xMax());
+          const float fu = (x1 - x) / tileW;
+          // A cut tile shows the part of the sprite from its bottom-left corner.
+          quad(x, y, x1, y1, su0, sv0, su0 + (su1 - su0) * fu, sv0 + (sv1 - sv0) * fv);
+        }
+      }
+      return;
+    }
     default: break;
   }
   quad(r.xMin(), r.yMin(), r.xMax(), r.yMax(), su0, sv0, su1, sv1);
