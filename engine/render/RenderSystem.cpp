@@ -13,6 +13,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/MeshBuilders.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenPass.h"
@@ -209,6 +211,14 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
     r->Submit(list_, context);
   }
   stats_.renderersDrawn += static_cast<int>(keyed.size());
+  if (drawDebugLines_ && camera.targetTexture() == nullptr && !DebugDraw::lines().empty()) {
+    list_.SetTransform(toTarget);
+    list_.SetClip(fullViewport ? std::nullopt : std::optional<ClipRect>(viewport));
+    list_.SetTexture({}, BlendMode::Alpha);
+    const float width = 1.0f / ppu;
+    for (const DebugLine& l : DebugDraw::lines())
+      AddSegment(list_, {l.start.x, l.start.y}, {l.end.x, l.end.y}, width, Color32(l.color));
+  }
   device_->Draw(list_);
   if (canvasDrawer_ != nullptr) {
     list_.Clear();
