@@ -99,7 +99,7 @@ TEST_F(SpriteDraw, SpritesSharingATextureBatchIntoOneCall) {
   auto shared = SolidSprite({255, 210, 60, 255});
   for (int i = 0; i < 200; ++i) {
     auto& s = MakeSprite({0, 0, 0, 255}, Vector3(static_cast<float>(i % 20) * 0.8f - 7.6f,
-                                                 static_cast<float>(i / 20) - 4.5f, 0));
+                                                 std::floor(static_cast<float>(i) / 20.0f) - 4.5f, 0));
     s.SetSprite(shared);
   }
   Capture();
