@@ -12,8 +12,10 @@
 #include "game/HalcyFramework/UI/ObjTweenScale.h"
 #include "game/HalcyFramework/UI/UITweenAlpha.h"
 #include "game/HalcyFramework/UI/UITweenButtonScale.h"
+#include "game/HalcyFramework/UI/UITweenColor.h"
 #include "game/HalcyFramework/UI/UITweenPosition.h"
 #include "game/HalcyFramework/UI/UITweenRotation.h"
+#include "game/HalcyFramework/UI/UITweenScale.h"
 #include "game/HalcyFramework/UI/UITweenSize.h"
 #include "game/HalcyFramework/UI/UITweenText.h"
 
@@ -156,6 +158,23 @@ TEST_F(TweenComponents, AlphaTweensEachGraphicAndRaisesCompleteOnce) {
   engine.RunFrames(20);
   EXPECT_TRUE(none.mGraphics.empty());
   EXPECT_EQ(completes, 1) << "nothing to play, nothing completes";
+
+  // Colour tweens set the whole colour; a graphic destroyed meanwhile is skipped.
+  GameObject& tinted = GameObject::CreateUI("tinted");
+  auto& tintImage = tinted.AddComponent<engine::Image>();
+  auto& tint = Make<UITweenColor>(tinted, [](UITweenColor& c) {
+    c.enableReplay = false;
+    c.end = engine::Color(0, 1, 0, 0.5f);
+    c.duration = 0.1f;
+  });
+  tint.Play(false);
+  engine.RunFrames(10);
+  EXPECT_EQ(tintImage.color(), engine::Color(0, 1, 0, 0.5f));
+  engine::Destroy(&tintImage);
+  engine.Frame();
+  tint.ResetToStart();
+  tint.Play(true);
+  engine.RunFrames(10);
 }
 
 TEST_F(TweenComponents, SizeWithExcludeYChangesOnlyTheWidth) {
@@ -210,14 +229,24 @@ TEST_F(TweenComponents, RotationTextPositionTargetsAndButtonScale) {
   EXPECT_EQ(pos.end, Vector2(7, 8));
   EXPECT_EQ(mover.transform().localPosition(), Vector3(3, 4, 0));
 
+  GameObject& panel = GameObject::CreateUI("panel");
+  auto& grow = Make<UITweenScale>(panel, [](UITweenScale& sc) {
+    sc.start = {0.9f, 0.9f, 1};
+    sc.duration = 0.2f;
+  });
+  EXPECT_EQ(panel.transform().localScale(), Vector3(0.9f, 0.9f, 1)) << "enable resets to the start";
+  engine.RunFrames(12);
+  EXPECT_EQ(panel.transform().localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(grow.rectTransform.Get(), panel.rectTransform());
+
   GameObject& button = GameObject::CreateUI("button");
-  auto& grow = button.AddComponent<UITweenButtonScale>();
+  auto& press = button.AddComponent<UITweenButtonScale>();
   engine.Frame();  // first frame: the resting scale
   engine::PointerEventData e;
-  grow.OnPointerDown(e);
+  press.OnPointerDown(e);
   engine.RunFrames(10);
   EXPECT_EQ(button.transform().localScale(), Vector3(1.05f, 1.05f, 1.05f));
-  grow.OnPointerUp(e);
+  press.OnPointerUp(e);
   engine.RunFrames(10);
   EXPECT_EQ(button.transform().localScale(), Vector3(1, 1, 1));
 }
