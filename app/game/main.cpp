@@ -19,6 +19,7 @@
 #include "engine/launch/LaunchOptions.h"
 #include "engine/launch/StateDump.h"
 #include "engine/launch/TestScenes.h"
+#include "engine/motiondemo/MotionTestScene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   GameInitializer::RegisterStartupHooks();
 
   engine::RegisterUIGalleryScene();
+  engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

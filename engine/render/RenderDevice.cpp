@@ -51,7 +51,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int width, int heigh
 std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowOptions& options) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(fmt::format("No video driver, running without a window: {}", SDL_GetError()));
+    Log::Warning(fmt::format("No video driver, running without a window: {}", SDL_GetError()));
     return nullptr;
   }
   d->ownsVideo_ = true;
@@ -61,7 +61,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowOptions& 
   d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
   if (d->window_ == nullptr) {
-    Log::Error(fmt::format("The window could not be opened: {}", SDL_GetError()));
+    Log::Warning(fmt::format("The window could not be opened: {}", SDL_GetError()));
     return nullptr;
   }
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -233,6 +233,11 @@ void RenderDevice::Draw(const DrawList& list) {
       }
     }
     if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
+    if (countOnly_) {
+      ++drawCalls_;
+      triangles_ += c.indexCount / 3;
+      continue;
+    }
     SDL_Texture* tex = NativeTexture(c.texture);
     const SDL_BlendMode blend = ToSdl(c.blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, blend);

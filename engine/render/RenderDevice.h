@@ -72,6 +72,9 @@ class RenderDevice {
   // The frame's pixels, RGBA rows top to bottom.
   std::optional<Texture2D> ReadFrame();
 
+  // Counts geometry calls without rasterising them (measuring the CPU side alone).
+  void SetCountOnly(bool value) { countOnly_ = value; }
+
   // Geometry calls since the last ResetStats.
   int drawCalls() const { return drawCalls_; }
   std::int64_t trianglesDrawn() const { return triangles_; }
@@ -104,6 +107,7 @@ class RenderDevice {
   int drawCalls_ = 0;
   std::int64_t triangles_ = 0;
   int framesSinceCollect_ = 0;
+  bool countOnly_ = false;
 };
 
 // Writes an RGBA image as PNG; false (and a log line) on failure.

@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -11,6 +13,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/MeshBuilders.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenPass.h"
@@ -100,6 +104,7 @@ void RenderSystem::DrawFrame() {
   stats_ = {};
   device_->BeginFrame();
   device_->Clear(0, 0, 0, 255);
+  if (canvasDrawer_ != nullptr) canvasDrawer_->BeginFrame();
 
   const std::vector<Camera*> cameras = Camera::allCameras();  // by depth
   bool postProcess = false;
@@ -146,8 +151,8 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
   const Rect vr = camera.rect();
   const ClipRect viewport{static_cast<int>(vr.x * static_cast<float>(tw)),
                           static_cast<int>(static_cast<float>(th) * (1.0f - vr.y - vr.height)),
-                          static_cast<int>(vr.width * static_cast<float>(tw) + 0.5f),
-                          static_cast<int>(vr.height * static_cast<float>(th) + 0.5f)};
+                          static_cast<int>(std::lround(vr.width * static_cast<float>(tw))),
+                          static_cast<int>(std::lround(vr.height * static_cast<float>(th)))};
   const bool fullViewport =
       viewport.x == 0 && viewport.y == 0 && viewport.width == tw && viewport.height == th;
   if (clear) {
@@ -168,7 +173,8 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
   context.targetWidth = tw;
   context.targetHeight = th;
   const Vector3 p = camera.transform().position();
-  const float halfH = viewport.height * 0.5f / ppu, halfW = viewport.width * 0.5f / ppu;
+  const float halfH = static_cast<float>(viewport.height) * 0.5f / ppu;
+  const float halfW = static_cast<float>(viewport.width) * 0.5f / ppu;
   context.worldView = Rect(p.x - halfW, p.y - halfH, halfW * 2.0f, halfH * 2.0f);
   context.time = engine_.time().time;
   context.unscaledTime = engine_.time().unscaledTime;
@@ -205,6 +211,14 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
     r->Submit(list_, context);
   }
   stats_.renderersDrawn += static_cast<int>(keyed.size());
+  if (drawDebugLines_ && camera.targetTexture() == nullptr && !DebugDraw::lines().empty()) {
+    list_.SetTransform(toTarget);
+    list_.SetClip(fullViewport ? std::nullopt : std::optional<ClipRect>(viewport));
+    list_.SetTexture({}, BlendMode::Alpha);
+    const float width = 1.0f / ppu;
+    for (const DebugLine& l : DebugDraw::lines())
+      AddSegment(list_, {l.start.x, l.start.y}, {l.end.x, l.end.y}, width, Color32(l.color));
+  }
   device_->Draw(list_);
   if (canvasDrawer_ != nullptr) {
     list_.Clear();

@@ -29,6 +29,8 @@ class Renderer;
 class CanvasDrawer {
  public:
   virtual ~CanvasDrawer() = default;
+  // Once per drawn frame, before any camera.
+  virtual void BeginFrame() {}
   // Canvases rendered with this camera (screen-space camera mode), into the current target.
   virtual void DrawCameraCanvases(RenderDevice& device, DrawList& list, const Camera& camera) = 0;
   // Screen-space overlay canvases, above every camera.
@@ -62,6 +64,11 @@ class RenderSystem {
   // Draws the current state now and writes it (at quit: the last frame).
   bool WriteScreenshotNow(const std::string& name);
 
+  // Debug lines (DebugDraw.h) drawn as 1 px lines over each screen camera's output; off
+  // by default, like a shipped build.
+  void SetDrawDebugLines(bool value) { drawDebugLines_ = value; }
+  bool drawDebugLines() const { return drawDebugLines_; }
+
   // Draw every frame (a window) or only for screenshots (headless).
   void SetDrawEveryFrame(bool value) { drawEveryFrame_ = value; }
 
@@ -84,6 +91,7 @@ class RenderSystem {
   std::filesystem::path screenshotDir_;
   std::vector<std::string> pendingShots_;
   bool drawEveryFrame_ = false;
+  bool drawDebugLines_ = false;
   int slotHook_ = 0;
   DrawList list_;
   std::vector<Renderer*> visible_;

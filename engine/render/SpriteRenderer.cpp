@@ -77,11 +77,9 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
 
   // Raster density: drawn pixels per sprite pixel.
   const float ppu = sprite_->pixelsPerUnit > 0.0f ? sprite_->pixelsPerUnit : 100.0f;
-  const float worldPerSpritePixel = std::sqrt(std::abs(local.a * local.d - local.b * local.c)) *
-                                    (r.width / std::max(1.0f, sprite_->rect.width));
+  // World units per sprite pixel are 1 / ppu in both draw modes (sliced borders keep it).
   const float drawnScale =
-      worldPerSpritePixel * context.pixelsPerUnit * (drawMode_ == DrawMode::Sliced ? 1.0f : 1.0f);
-  (void)ppu;
+      std::sqrt(std::abs(local.a * local.d - local.b * local.c)) * context.pixelsPerUnit / ppu;
   const SpriteTexture st = SpriteTextures::For(sprite_, drawnScale);
   float u0 = st.uv.x, u1 = st.uv.x + st.uv.width, vTop = st.uv.y, vBottom = st.uv.y + st.uv.height;
   if (flipX_) std::swap(u0, u1);

@@ -48,7 +48,20 @@ void TextMesh::Submit(DrawList& list, const RenderContext& context) {
   const float pixelsPerLocal = style.size / fontSize_;
   const float boxW = wrapWidth_ > 0 ? wrapWidth_ * pixelsPerLocal : std::numeric_limits<float>::infinity();
   style.wrap = wrapWidth_ > 0;
-  TextLayoutResult layout = LayoutText(text_, style, boxW, std::numeric_limits<float>::infinity());
+  const bool same = hasLayout_ && layoutText_ == text_ && layoutBoxWidth_ == boxW &&
+                    layoutStyle_.face == style.face && layoutStyle_.size == style.size &&
+                    layoutStyle_.alignment == style.alignment && layoutStyle_.richText == style.richText &&
+                    layoutStyle_.wrap == style.wrap &&
+                    layoutStyle_.maxVisibleCharacters == style.maxVisibleCharacters &&
+                    Color32(layoutStyle_.color) == Color32(style.color);
+  if (!same) {
+    layout_ = LayoutText(text_, style, boxW, std::numeric_limits<float>::infinity());
+    layoutText_ = text_;
+    layoutStyle_ = style;
+    layoutBoxWidth_ = boxW;
+    hasLayout_ = true;
+  }
+  const TextLayoutResult& layout = layout_;
   lastWidth_ = layout.width / pixelsPerLocal;
   lastHeight_ = layout.height / pixelsPerLocal;
   // Place the laid-out box around the pivot by the alignment.

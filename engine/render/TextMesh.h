@@ -46,6 +46,12 @@ class TextMesh : public Renderer {
   // The last layout's extent in world units, for culling.
   float lastWidth_ = 0.0f;
   float lastHeight_ = 0.0f;
+  // The last layout and what it was made from: laid out again only when one changes.
+  TextLayoutResult layout_;
+  std::string layoutText_;
+  TextStyle layoutStyle_;
+  float layoutBoxWidth_ = -1.0f;
+  bool hasLayout_ = false;
 };
 
 // Adds laid-out glyphs: box pixel (x, y down) -> local (x, y up) through

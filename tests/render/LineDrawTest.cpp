@@ -2,7 +2,10 @@
 // rounded corners filling the outer gap that a plain band leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DrawFixture.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/LineRenderer.h"
 
 using drawtest::Pixel;
@@ -49,6 +52,22 @@ TEST_F(LineDraw, LoopClosesAndRoundCornersFillTheOuterGap) {
   image = Capture();
   EXPECT_GT(Pixel(image, 160 + 54 + 3, 90 - 54 - 1).r, 200);  // rounded: near the corner still ink
   EXPECT_LT(Pixel(image, 160 + 54 + 4, 90 - 54 - 4).r, 60);   // the square corner tip is cut off
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineDraw, DebugLinesDrawOnlyWhenAskedFor) {
+  MakeCamera(Color::black);
+  DebugDraw::Line(Vector3(-5, 0, 0), Vector3(5, 0, 0), Color::green, 10.0f);
+  // The 1 px line lies on the row boundary at y 90: one of the two rows shows it.
+  auto image = Capture();
+  EXPECT_LT(std::max(Pixel(image, 160, 89).g, Pixel(image, 160, 90).g), 20);
+  system->SetDrawDebugLines(true);
+  image = Capture();
+  EXPECT_GT(std::max(Pixel(image, 160, 89).g, Pixel(image, 160, 90).g), 150);
+  DebugDraw::Clear();
 }
 
 }  // namespace

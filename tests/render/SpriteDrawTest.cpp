@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "DrawFixture.h"
+#include "engine/core/ImageDecoder.h"
 #include "engine/render/Photosensitivity.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTextures.h"
+
+#include <cmath>
+#include <string>
 
 using drawtest::Near;
 using drawtest::Pixel;
@@ -94,7 +99,7 @@ TEST_F(SpriteDraw, SpritesSharingATextureBatchIntoOneCall) {
   auto shared = SolidSprite({255, 210, 60, 255});
   for (int i = 0; i < 200; ++i) {
     auto& s = MakeSprite({0, 0, 0, 255}, Vector3(static_cast<float>(i % 20) * 0.8f - 7.6f,
-                                                 static_cast<float>(i / 20) - 4.5f, 0));
+                                                 std::floor(static_cast<float>(i) / 20.0f) - 4.5f, 0));
     s.SetSprite(shared);
   }
   Capture();
@@ -192,6 +197,37 @@ TEST_F(SpriteDraw, ReducedPhotosensitivityShowsAtMostThreeFlashesASecond) {
   engine::Photosensitivity::limiter().Reset();
   EXPECT_GE(shown, 1);
   EXPECT_LE(shown, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDraw, VectorSpritesRasteriseAtTheDensityTheyAreDrawnAt) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">)"
+      R"(<rect x="0" y="0" width="16" height="16" fill="#FF3CAC"/></svg>)";
+  auto decoded = engine::ImageDecoder::Decode(svg.data(), svg.size(), "square");
+  ASSERT_TRUE(decoded);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = std::make_shared<const engine::Texture2D>(std::move(*decoded));
+  sprite->rect = engine::Rect(0, 0, 16, 16);
+  sprite->svgSource = std::make_shared<const std::string>(svg);
+  struct Case {
+    float scale;
+    int expectedWidth;
+  };
+  // Half-octave steps: near 1 stays at the natural size; huge scales stop at 2048 px.
+  for (const Case c :
+       {Case{1.0f, 16}, Case{1.1f, 16}, Case{1.5f, 23}, Case{4.0f, 64}, Case{0.5f, 8}, Case{1000.0f, 2048}})
+    EXPECT_EQ(engine::SpriteTextures::For(sprite, c.scale).texture.width(), c.expectedWidth) << c.scale;
+  EXPECT_EQ(engine::SpriteTextures::For(sprite, 4.0f).texture.width(), 64);
+  // The same density gives the cached raster, not a new one.
+  EXPECT_EQ(engine::SpriteTextures::For(sprite, 4.0f).texture,
+            engine::SpriteTextures::For(sprite, 4.1f).texture);
+  // Bitmaps never change.
+  auto bitmap = SolidSprite({1, 2, 3, 255});
+  EXPECT_EQ(engine::SpriteTextures::For(bitmap, 4.0f).texture.width(), 16);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include "../render/DrawFixture.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/RawImage.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "engine/ui/rendering/TextMeasure.h"
 #include "engine/ui/rendering/VertexHelper.h"
@@ -58,8 +60,8 @@ struct CanvasDraw : drawtest::DrawFixture {
     return g.AddComponent<T>();
   }
   // Screen pixel of a canvas point (canvas centre at the middle of the frame).
-  static int Px(float x) { return static_cast<int>(kWidth / 2 + x); }
-  static int Py(float y) { return static_cast<int>(kHeight / 2 - y); }
+  static int Px(float x) { return static_cast<int>(static_cast<float>(kWidth) / 2.0f + x); }
+  static int Py(float y) { return static_cast<int>(static_cast<float>(kHeight) / 2.0f - y); }
 };
 
 TEST_F(CanvasDraw, OverlayImagesLandAtTheirRectanglesAboveEveryCamera) {
@@ -77,7 +79,7 @@ TEST_F(CanvasDraw, OverlayImagesLandAtTheirRectanglesAboveEveryCamera) {
   EXPECT_TRUE(Near(Pixel(image, Px(60), Py(0)), {255, 0, 0, 255}));  // camera output under UI
   // Scale factor: canvas units to pixels.
   high.SetScaleFactor(2.0f);
-  static_cast<RectTransform*>(&high.transform())->SetSizeDelta(Vector2(kWidth / 2, kHeight / 2));
+  static_cast<RectTransform*>(&high.transform())->SetSizeDelta(Vector2(kWidth / 2.0f, kHeight / 2.0f));
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, Px(35), Py(0)), Color32(Color(0.24f, 0.55f, 1.0f))));
 }
@@ -168,6 +170,105 @@ TEST_F(CanvasDraw, UiTextDrawsCjkAndMeasuresLikeItDraws) {
   const Vector2 size = TextPreferredSize(text);
   EXPECT_NEAR(size.x, 80.0f, 6.0f);  // two full-width characters at 40
   EXPECT_GT(size.y, 40.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, RawImageShowsWhatACameraDrewIntoItsTarget) {
+  MakeCamera(Color::black);
+  // A camera drawing a red sprite on blue into a 64x64 target, shown by a raw image.
+  auto target = std::make_shared<RenderTexture>(64, 64);
+  GameObject& tg = GameObject::Create("minimap camera");
+  tg.transform().SetPosition(Vector3(100, 0, -10));
+  auto& tcam = tg.AddComponent<Camera>();
+  tcam.SetOrthographicSize(2.0f);
+  tcam.SetBackgroundColor(Color::blue);
+  tcam.SetTargetTexture(target);
+  GameObject& s = GameObject::Create("far sprite");
+  s.transform().SetPosition(Vector3(100, 0, 0));
+  s.AddComponent<SpriteRenderer>().SetSprite(
+      drawtest::SolidSprite({255, 0, 0, 255}, 16, 16, 16.0f));  // 1 unit
+  auto& canvas = MakeCanvas();
+  auto& raw = MakeElement<RawImage>(canvas.transform(), 0, 0, 128, 128);
+  raw.SetRenderTexture(target);
+  const auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(0)), {255, 0, 0, 255}));    // the sprite in the middle
+  EXPECT_TRUE(Near(Pixel(image, Px(50), Py(50)), {0, 0, 255, 255}));  // the target's background
+  // The uv rect picks a part: its left quarter holds only background.
+  raw.SetUvRect(Rect(0, 0, 0.25f, 1));
+  EXPECT_TRUE(Near(Pixel(Capture(), Px(0), Py(0)), {0, 0, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, UiTextIsLaidOutAgainAfterEveryChange) {
+  auto& canvas = MakeCanvas();
+  auto& text = MakeElement<Text>(canvas.transform(), 0, 0, 300, 80);
+  text.SetText("HHHH");
+  text.SetFontSize(60);
+  text.SetColor(Color::green);
+  text.SetAlignment(TextAlignment::Center);
+  auto count = [&](auto pred) {
+    const auto image = Capture();
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += pred(Pixel(image, x, y)) ? 1 : 0;
+    return n;
+  };
+  auto green = [](Color32 p) { return p.g > 200 && p.r < 80; };
+  auto red = [](Color32 p) { return p.r > 200 && p.g < 80; };
+  const int wide = count(green);
+  EXPECT_GT(wide, 200);
+  count(green);  // a second, cached frame
+  text.SetColor(Color::red);
+  EXPECT_EQ(count(green), 0);
+  EXPECT_GT(count(red), 200);
+  text.SetText("H");
+  EXPECT_LT(count(red), wide / 2);
+  // A new box size re-lays out too: wrapping onto more lines moves ink downwards.
+  static_cast<RectTransform*>(&text.transform())->SetSizeDelta(Vector2(10, 80));
+  text.SetText("H H");
+  EXPECT_GT(count(red), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDraw, TiledAndSlicedImagesKeepTheSpritesPixelSize) {
+  auto& canvas = MakeCanvas();
+  // A 10x10 sprite at 100 px per unit: left half red, right half blue.
+  auto tex = std::make_shared<Texture2D>();
+  tex->width = tex->height = 10;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x)
+      tex->pixels.insert(tex->pixels.end(),
+                         {std::uint8_t(x < 5 ? 255 : 0), 0, std::uint8_t(x < 5 ? 0 : 255), 255});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = tex;
+  sprite->rect = Rect(0, 0, 10, 10);
+  auto& tiled = MakeElement<Image>(canvas.transform(), -50, 0, 40, 20);
+  tiled.SetSprite(sprite);
+  tiled.SetType(Image::Type::Tiled);
+  // Sliced with 4 px borders and no centre: the middle stays empty.
+  sprite->border = Vector4(4, 4, 4, 4);
+  auto& sliced = MakeElement<Image>(canvas.transform(), 60, 0, 60, 60);
+  sliced.SetSprite(sprite);
+  sliced.SetType(Image::Type::Sliced);
+  sliced.SetFillCenter(false);
+  const auto image = Capture();
+  // Tiles repeat every 10 px: red, blue, red, blue ... along the row.
+  for (int tile = 0; tile < 4; ++tile) {
+    EXPECT_GT(Pixel(image, Px(-70 + tile * 10 + 2), Py(0)).r, 200) << tile;
+    EXPECT_GT(Pixel(image, Px(-70 + tile * 10 + 7), Py(0)).b, 200) << tile;
+  }
+  EXPECT_GT(Pixel(image, Px(60 - 28), Py(0)).r, 200);              // left border, 4 px wide
+  EXPECT_GT(Pixel(image, Px(60 + 28), Py(0)).b, 200);              // right border
+  EXPECT_TRUE(Near(Pixel(image, Px(60), Py(0)), {0, 0, 0, 255}));  // no centre
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -83,12 +84,43 @@ void EmitMesh(DrawState& s, const VertexHelper& vh, const Affine2D& toTarget, Te
   s.list.SetTransform(saved);
 }
 
+// Laid-out texts kept between frames: a text is laid out again only when it changed
+// (version), its box or scale changed, or the language's face did. Entries not drawn in
+// a frame are dropped at the next frame's start.
+struct CachedLayout {
+  std::uint64_t version = 0;
+  float width = 0, height = 0, scale = 0, alpha = 0;
+  FontFace face = FontFace::Sans;
+  std::uint64_t frame = 0;
+  TextLayoutResult layout;
+};
+std::map<std::int64_t, CachedLayout>& LayoutCache() {
+  static std::map<std::int64_t, CachedLayout> cache;
+  return cache;
+}
+std::uint64_t g_drawFrame = 0;
+
 void DrawText(DrawState& s, const Text& text, const Affine2D& toTarget, float alpha) {
   const RectTransform* rt = text.rectTransform();
   if (rt == nullptr || text.text().empty()) return;
   const Rect r = rt->rect();
+  const FontFace face = Fonts::FaceFor(text.fontAddress());
+  CachedLayout& cached = LayoutCache()[text.GetInstanceID()];
+  const bool fresh = cached.frame != 0 && cached.version == text.version() && cached.width == r.width &&
+                     cached.height == r.height && cached.scale == s.scale && cached.alpha == alpha &&
+                     cached.face == face;
+  cached.frame = g_drawFrame;
+  if (fresh) {
+    const float k = 1.0f / s.scale;
+    const Affine2D boxToLocal{k, 0.0f, 0.0f, -k, r.xMin(), r.yMax()};
+    const Affine2D saved = s.list.transform();
+    s.list.SetTransform({});
+    AddLaidText(s.list, cached.layout, boxToLocal.Then(toTarget), Color32(255, 255, 255, 255));
+    s.list.SetTransform(saved);
+    return;
+  }
   TextStyle style;
-  style.face = Fonts::FaceFor(text.fontAddress());
+  style.face = face;
   style.size = std::max(1.0f, std::round(text.fontSize() * s.scale));
   const Color tint = text.tint();
   style.color = Color(text.color().r * tint.r, text.color().g * tint.g, text.color().b * tint.b,
@@ -104,7 +136,14 @@ void DrawText(DrawState& s, const Text& text, const Affine2D& toTarget, float al
   style.autoSizeMin = text.fontSizeMin() * s.scale;
   style.autoSizeMax = text.fontSizeMax() * s.scale;
   const float boxW = std::abs(r.width) * s.scale, boxH = std::abs(r.height) * s.scale;
-  const TextLayoutResult layout = LayoutText(text.text(), style, boxW, boxH);
+  cached.layout = LayoutText(text.text(), style, boxW, boxH);
+  cached.version = text.version();
+  cached.width = r.width;
+  cached.height = r.height;
+  cached.scale = s.scale;
+  cached.alpha = alpha;
+  cached.face = face;
+  const TextLayoutResult& layout = cached.layout;
   // Box pixels (y down from the rect's top-left) -> local units -> target.
   const float k = 1.0f / s.scale;
   const Affine2D boxToLocal{k, 0.0f, 0.0f, -k, r.xMin(), r.yMax()};
@@ -374,7 +413,7 @@ void PopulateImageMesh(const Image& image, VertexHelper& vh) {
       std::vector<float> angles;
       const int steps = std::max(2, static_cast<int>(std::ceil(sweep * f / (pi / 36.0f))));
       for (int i = 0; i <= steps; ++i)
-        angles.push_back(start + (end - start) * static_cast<float>(i) / steps);
+        angles.push_back(start + (end - start) * static_cast<float>(i) / static_cast<float>(steps));
       const int centreIndex = vh.currentVertCount();
       vh.AddVert(Vector3(centre.x, centre.y, 0), c, uvAt(centre));
       for (float a : angles) {
@@ -384,9 +423,40 @@ void PopulateImageMesh(const Image& image, VertexHelper& vh) {
       for (int i = 0; i < steps; ++i) vh.AddTriangle(centreIndex, centreIndex + 1 + i, centreIndex + 2 + i);
       return;
     }
+    case Image::Type::Tiled: {
+      if (!sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0) break;
+      const float unitsPerPixel =
+          100.0f / std::max(1e-3f, sprite->pixelsPerUnit) / std::max(1e-3f, image.pixelsPerUnitMultiplier());
+      const float tileW = sprite->rect.width * unitsPerPixel, tileH = sprite->rect.height * unitsPerPixel;
+      // Tiny tiles over a big rect would make millions of quads: stretch instead.
+      constexpr float kMaxTiles = 4096.0f;
+      if (!(tileW > 0 && tileH > 0) || (std::abs(r.width) / tileW) * (std::abs(r.height) / tileH) > kMaxTiles)
+        break;
+      for (float y = r.yMin(); y < r.yMax() - 1e-4f; y += tileH) {
+        const float y1 = std::min(y + tileH, r.yMax());
+        const float fv = (y1 - y) / tileH;
+        for (float x = r.xMin(); x < r.xMax() - 1e-4f; x += tileW) {
+          const float x1 = std::min(x + tileW, r.xMax());
+          const float fu = (x1 - x) / tileW;
+          // A cut tile shows the part of the sprite from its bottom-left corner.
+          quad(x, y, x1, y1, su0, sv0, su0 + (su1 - su0) * fu, sv0 + (sv1 - sv0) * fv);
+        }
+      }
+      return;
+    }
     default: break;
   }
   quad(r.xMin(), r.yMin(), r.xMax(), r.yMax(), su0, sv0, su1, sv1);
+}
+
+void CanvasDrawing::BeginFrame() {
+  ++g_drawFrame;
+  // Texts not drawn last frame are gone or hidden; forget them.
+  auto& cache = LayoutCache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.frame + 1 < g_drawFrame) it = cache.erase(it);
+    else ++it;
+  }
 }
 
 void CanvasDrawing::DrawCameraCanvases(RenderDevice& device, DrawList& list, const Camera& camera) {

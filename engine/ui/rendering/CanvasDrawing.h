@@ -17,6 +17,7 @@ class VertexHelper;
 
 class CanvasDrawing : public CanvasDrawer {
  public:
+  void BeginFrame() override;
   void DrawCameraCanvases(RenderDevice& device, DrawList& list, const Camera& camera) override;
   void DrawOverlayCanvases(RenderDevice& device, DrawList& list) override;
 };
