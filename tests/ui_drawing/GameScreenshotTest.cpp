@@ -29,6 +29,15 @@ TEST(GameScreenshots, ScriptCommandAndLastFrameAreWritten) {
   EXPECT_TRUE(std::filesystem::exists(shots / "early.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "last.png"));
   EXPECT_FALSE(std::filesystem::exists(dir / "outside.png"));
+  // A script's quit still leaves the last frame with the scene in it (not a torn-down one).
+  std::filesystem::remove(shots / "last.png");
+  std::ofstream(dir / "quit.script") << "4 quit\n";
+  EXPECT_EQ(RunGame("--headless --scene Engine/TestScenes/Drawing --script " +
+                    (dir / "quit.script").string() + " --screenshot-dir " + shots.string()),
+            0);
+  ASSERT_TRUE(std::filesystem::exists(shots / "last.png"));
+  EXPECT_GT(std::filesystem::file_size(shots / "last.png"),
+            std::filesystem::file_size(shots / "early.png") / 2);
   // Without a directory the command is dropped with a warning; the run still succeeds.
   EXPECT_EQ(RunGame("--headless --frames 6 --script " + (dir / "run.script").string()), 0);
   std::filesystem::remove_all(dir);
