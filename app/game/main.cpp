@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
   if (options.dumpState) {
     engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
   }
+  // The last frame, drawn when the quit starts (whatever asked for it) while every scene
+  // is still loaded, so a run with --screenshot-dir always leaves a picture.
+  if (renderer && options.screenshotDir)
+    engine.AddQuitListener([&renderer] { renderer->WriteScreenshotNow("last"); });
   if (script) script->Attach(engine);
 
   using Clock = std::chrono::steady_clock;
@@ -138,8 +142,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The last frame, so a run with --screenshot-dir always leaves a picture.
-  if (renderer && options.screenshotDir) renderer->WriteScreenshotNow("last");
   engine.Quit();
   engine::InputScript::ScreenshotHandler() = nullptr;
   renderer.reset();
