@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/UIGalleryScene.h"
+#include "engine/render/FramePacing.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/DrawingTestScene.h"
 
 namespace {
 
@@ -62,6 +68,27 @@ int main(int argc, char** argv) {
   engine::Engine engine(config);
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
+  engine::RegisterUIGalleryScene();
+  engine::RegisterDrawingTestScene();
+
+  // A real window by default; headless runs draw offscreen, and only the frames a
+  // screenshot asks for.
+  std::unique_ptr<engine::RenderDevice> device;
+  if (!options.headless) {
+    engine::WindowOptions window;
+    window.title = "Halcy";
+    device = engine::RenderDevice::CreateWindowed(window);
+  }
+  if (!device) device = engine::RenderDevice::CreateOffscreen(1280, 720);
+  std::unique_ptr<engine::RenderSystem> renderer;
+  if (device) {
+    renderer = std::make_unique<engine::RenderSystem>(engine, std::move(device));
+    engine::InstallCanvasDrawing(*renderer);
+    if (options.screenshotDir) renderer->SetScreenshotDir(*options.screenshotDir);
+    engine::InputScript::ScreenshotHandler() = [&renderer](const std::string& name) {
+      renderer->RequestScreenshot(name);
+    };
+  }
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {
@@ -76,13 +103,12 @@ int main(int argc, char** argv) {
   if (options.dumpState) {
     engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
   }
-  if (!options.headless) engine::Log::Info("There is no renderer yet: running without a window");
   if (script) script->Attach(engine);
 
   using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
   auto last = started;
-  const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+  engine::FramePacer pacer;
   while (!engine.HasQuit()) {
     const auto& t = engine.time();
     const bool framesDone = options.frames && t.frameCount >= *options.frames;
@@ -96,10 +122,14 @@ int main(int argc, char** argv) {
       const auto now = Clock::now();
       engine.Frame(std::chrono::duration<float>(now - last).count());
       last = now;
-      std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameBudget));
+      pacer.WaitForNextFrame();
     }
   }
 
+  // The last frame, so a run with --screenshot-dir always leaves a picture.
+  if (renderer && options.screenshotDir) renderer->WriteScreenshotNow("last");
   engine.Quit();
+  engine::InputScript::ScreenshotHandler() = nullptr;
+  renderer.reset();
   return dumpFailed ? 1 : 0;
 }

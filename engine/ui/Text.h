@@ -40,6 +40,14 @@ class Text : public Graphic {
   bool richText() const { return richText_; }
   void SetRichText(bool value);
 
+  // What happens to lines that do not fit the rectangle's height.
+  enum class Overflow { Overflow, Truncate, Ellipsis };
+  Overflow overflowMode() const { return overflowMode_; }
+  void SetOverflowMode(Overflow value) { SetVisible(overflowMode_, value); }
+  // Extra space between lines in hundredths of the font size (negative tightens).
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float value) { SetVisible(lineSpacing_, value); }
+
   // Characters past this many are hidden (they still take their place in the layout).
   int maxVisibleCharacters() const { return maxVisibleCharacters_; }
   void SetMaxVisibleCharacters(int value) { SetVisible(maxVisibleCharacters_, value); }
@@ -59,6 +67,8 @@ class Text : public Graphic {
   bool enableWordWrapping_ = true;
   bool richText_ = true;
   int maxVisibleCharacters_ = 99999;
+  Overflow overflowMode_ = Overflow::Overflow;
+  float lineSpacing_ = 0.0f;
   // Counted on first ask after a change; the typewriter asks every frame.
   mutable std::optional<std::size_t> characterCount_;
 };
