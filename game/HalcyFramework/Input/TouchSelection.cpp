@@ -207,7 +207,7 @@ void TouchSelection::UpdateRunner() {
       followedPosition = in.mousePosition();
     }
   }
-  if (held >= 2 && !(hasNewPress && newId == MOUSE_POINTER_ID)) {
+  if (held >= 2) {  // a second finger
     Clear();
     return;
   }
