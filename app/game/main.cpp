@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/input/InputContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputScript.h"
@@ -22,9 +23,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/UIGalleryScene.h"
 #include "engine/render/FramePacing.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIGalleryScene.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTestScenes();
   engine::RegisterUIGalleryScene();
   engine::RegisterDrawingTestScene();
+  content::RegisterInputContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.
