@@ -22,7 +22,7 @@ class FloatBuffer : public HalcyBehaviour {
   static FloatBuffer& CreateInstance(engine::GameObject& object, float defaultValue);
 
   // Nothing when newValue is already the target; else slides from the current value.
-  void SetValue(float newValue, float duration);
+  void SetValue(float newValue, float duration);  // NOLINT(bugprone-easily-swappable-parameters)
   void SetValue(float newValue) { SetValue(newValue, transitionDuration); }
 
   void OnStart() override {}
