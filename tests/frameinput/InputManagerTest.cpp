@@ -70,6 +70,42 @@ TEST_F(InputManagerTest, PendingActivationIsCancelledRestartedOrKept) {
   EXPECT_EQ(4, FramesUntilActive());
 }
 
+TEST_F(InputManagerTest, ThePressThatClosesAPopupDoesNotActOnTheScreenBelow) {
+  // The screen a and a popup b over it both read "Cancel"; b hands ownership back on it.
+  InputAction cancel("Cancel");
+  cancel.AddBinding("<Keyboard>/escape");
+  cancel.Enable();
+  input->RegisterInputActionReference(a, &cancel);
+  input->RegisterInputActionReference(b, &cancel);
+  input->SetAllInputScriptActive(false);
+  input->SetInputScriptActive(b, true);
+  engine.RunFrames(5);
+  ASSERT_TRUE(input->IsInputScriptActive(b));
+
+  int screenActs = 0, popupCloses = 0;
+  auto poll = [&] {
+    if (input->IsInputScriptActive(b) && cancel.WasPressedThisFrame()) {
+      ++popupCloses;
+      input->SetInputScriptActive(b, false);
+      input->SetInputScriptActive(a, true);
+    }
+    if (input->IsInputScriptActive(a) && cancel.IsPressed()) ++screenActs;
+  };
+  Key("escape", true);
+  for (int frame = 0; frame < 4; ++frame) {  // held across the hand-over
+    engine.Frame();
+    poll();
+  }
+  EXPECT_EQ(1, popupCloses);
+  EXPECT_EQ(0, screenActs);
+  // Asked for after the update of the first frame: active in the fifth update after it.
+  Key("escape", false);
+  engine.Frame();
+  EXPECT_FALSE(input->IsInputScriptActive(a));
+  engine.Frame();
+  EXPECT_TRUE(input->IsInputScriptActive(a));
+}
+
 TEST_F(InputManagerTest, RegistryMisuseWarnsAndDestroyedOrHiddenOwnersReadInactive) {
   input->RegisterInputScript(a);
   EXPECT_EQ(1, log.Count("Input script already registered", LogType::Warning));
