@@ -120,7 +120,9 @@ TEST_F(TouchSelectionTest, PressesInsideKeepTheSelectionAndEverythingElseClearsI
     c.gesture(*this);
     Step(0.02f);
     EXPECT_EQ(c.stillSelected, TouchSelection::IsSelected(a)) << c.what;
-    if (c.stillSelected) EXPECT_FALSE(TouchSelection::isPressTracking()) << c.what;
+    if (c.stillSelected) {
+      EXPECT_FALSE(TouchSelection::isPressTracking()) << c.what;
+    }
     for (int id : {0, 1}) Touch(InputEvent::Kind::Up, id, 0, 0);
     Step(0.02f);
     Step(0.02f);
