@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/input/InputContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/FramePacing.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIGalleryScene.h"
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
   engine::RegisterUIGalleryScene();
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
+  content::RegisterInputContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.
@@ -89,9 +92,16 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.title = "Halcy";
+    if (options.mobile) {
+      // A phone held sideways, at half its pixel size.
+      window.width = engine::Screen::width() / 2;
+      window.height = engine::Screen::height() / 2;
+    }
     device = engine::RenderDevice::CreateWindowed(window);
   }
-  if (!device) device = engine::RenderDevice::CreateOffscreen(1280, 720);
+  if (!device)
+    device = engine::RenderDevice::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+  if (device && options.mobile) device->LockFrameSize(engine::Screen::width(), engine::Screen::height());
   std::unique_ptr<engine::RenderSystem> renderer;
   if (device) {
     renderer = std::make_unique<engine::RenderSystem>(engine, std::move(device));
@@ -115,6 +125,10 @@ int main(int argc, char** argv) {
   if (options.dumpState) {
     engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
   }
+  // The last frame, drawn when the quit starts (whatever asked for it) while every scene
+  // is still loaded, so a run with --screenshot-dir always leaves a picture.
+  if (renderer && options.screenshotDir)
+    engine.AddQuitListener([&renderer] { renderer->WriteScreenshotNow("last"); });
   if (script) script->Attach(engine);
 
   using Clock = std::chrono::steady_clock;
@@ -138,8 +152,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The last frame, so a run with --screenshot-dir always leaves a picture.
-  if (renderer && options.screenshotDir) renderer->WriteScreenshotNow("last");
   engine.Quit();
   engine::InputScript::ScreenshotHandler() = nullptr;
   renderer.reset();
