@@ -26,6 +26,7 @@
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Visual/EffectPool.h"
+#include "game/Visual/RenderFeatureController.h"
 
 using engine::InitializePhase;
 using engine::Log;
@@ -69,8 +70,7 @@ void GameInitializer::OnRuntimeInitialize() {
   if (AspectRatioController* window = AspectRatioController::instance()) window->SetAspectRatio(16, 9);
   // DATA MINING: DataMiningManager::instance()->InitManager() goes here once the service exists.
   ApplyPostProcessing();
-  // SCREEN EFFECT: RenderFeatureController::SetRenderFeatureEnabled(GameOption::CRT_Effect())
-  // goes here once the render switches exist.
+  RenderFeatureController::instance()->SetRenderFeatureEnabled(GameOption::CRT_Effect());
   instance()->Init();
   isInit = true;
 }
@@ -80,9 +80,8 @@ void GameInitializer::OnRuntimeInitialize_After() {
 }
 
 void GameInitializer::ApplyPostProcessing() {
-  // POST-PROCESSING: RenderFeatureController::SetAllCamerasPostProcessingEnabled(
-  // GameOption::PostProcessing()) goes here once the render switches exist; the scene
-  // loader's load-complete callback calls this too when it lands.
+  // The scene loader's load-complete callback calls this too once the loader exists.
+  RenderFeatureController::instance()->SetAllCamerasPostProcessingEnabled(GameOption::PostProcessing());
 }
 
 void GameInitializer::MessagePackInit() {
