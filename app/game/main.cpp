@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/input/InputContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   engine::RegisterUIGalleryScene();
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
+  content::RegisterInputContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.
