@@ -3,8 +3,8 @@
 #include <algorithm>
 
 namespace {
-engine::Ref<engine::Component> AsComponent(const IRefreshable* r) {
-  return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(const_cast<IRefreshable*>(r)));
+engine::Ref<engine::Component> AsComponent(IRefreshable* r) {
+  return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(r));
 }
 }  // namespace
 
@@ -38,7 +38,8 @@ void RefreshManager::UnregisterRefreshable(const engine::GameObject& obj) {
   std::erase_if(Refreshables, [&](const Entry& e) { return e.object.Get() == &obj; });
 }
 
-void RefreshManager::UnregisterRefreshableSpecific(const engine::GameObject& obj, const IRefreshable* refreshable) {
+void RefreshManager::UnregisterRefreshableSpecific(const engine::GameObject& obj,
+                                                   const IRefreshable* refreshable) {
   Entry* entry = Find(obj);
   if (!entry) return;
   ++changeCount;
@@ -71,7 +72,8 @@ void RefreshManager::RefreshAll() {
 
 void RefreshManager::DropDeadEntries() {
   std::erase_if(Refreshables, [](const Entry& e) { return !e.object; });
-  for (Entry& e : Refreshables) std::erase_if(e.list, [](const engine::Ref<engine::Component>& c) { return !c; });
+  for (Entry& e : Refreshables)
+    std::erase_if(e.list, [](const engine::Ref<engine::Component>& c) { return !c; });
 }
 
 void RefreshManager::Clear() {
