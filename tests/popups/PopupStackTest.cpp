@@ -242,3 +242,35 @@ TEST_F(DimTest, VeilOnlyOptionFadesAndTakesNoClicks) {
 
 }  // namespace
 }  // namespace popuptest
+
+namespace popuptest {
+namespace {
+
+TEST_F(PopupStackTest, APopupWithoutDimOrFirstFrameStillClosesCleanly) {
+  RecordingPopup& early = Placed("Early");
+  early.gameObject().SetActive(false);  // before its first frame: no removal step handed out yet
+  EXPECT_EQ((std::vector<std::string>{"Early:closeAction"}), log);
+  RecordingPopup& plain = Placed("Plain");
+  Step();
+  EXPECT_TRUE(plain.isFocus);  // no dim component: opens and focuses all the same
+  EXPECT_EQ(&plain, Manager().Top());
+}
+
+TEST_F(PopupStackTest, CloseAllClosesBottomFirstWithCode200) {
+  Placed("A");
+  Placed("B");
+  Step();
+  log.clear();
+  Manager().CloseAllPopup();
+  EXPECT_EQ((std::vector<std::string>{"A:close 200", "A:closeAction", "B:close 200", "B:lostFocus",
+                                      "B:closeAction"}),
+            log);
+  EXPECT_TRUE(Manager().isPopupAllClear());
+}
+
+TEST_F(PopupStackTest, AnUnknownTemplateAddressGivesNothing) {
+  EXPECT_EQ(nullptr, Manager().InstantiatePopup<RecordingPopup>("Test/Popups/Missing"));
+}
+
+}  // namespace
+}  // namespace popuptest
