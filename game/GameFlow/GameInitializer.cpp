@@ -11,6 +11,8 @@
 #include "engine/platform/Log.h"
 #include "game/DataTable/AssetStoreTableSource.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 #include "game/HalcyFramework/Services/GameOption.h"
 #include "game/HalcyFramework/Services/LogCatchManager.h"
@@ -102,4 +104,16 @@ void GameInitializer::InitializeSaves() {
   }
 }
 
-void GameInitializer::Init() { SetDontDestroy(true); }
+void GameInitializer::Init() {
+  SetDontDestroy(true);
+  if (HalcyInputManager* input = HalcyInputManager::instance()) input->InitInput();
+  SceneAssetLoader::Instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
+    if (GameInitializer* self = instance()) self->OnsceneloaderOnLoadComplete(scene);
+  };
+}
+
+void GameInitializer::OnsceneloaderOnLoadComplete(const SceneInstance& /*scene*/) {
+  // The post-processing switch of the new scene's cameras joins here with the render switches.
+}
+
+void GameInitializer::OnOnApplicationQuit() { SceneAssetLoader::Instance().Dispose(); }

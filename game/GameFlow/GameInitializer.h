@@ -30,6 +30,8 @@ class GameInitializer : public SceneSingleton<GameInitializer> {
   static double DisplayRefreshRate();
 
   void Init();
+  void OnsceneloaderOnLoadComplete(const struct SceneInstance& scene);
+  void OnOnApplicationQuit() override;
 
  private:
   static void ApplyOptions();
