@@ -33,6 +33,7 @@
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/Sound/GameAudioMixer.h"
+#include "game/Visual/VisualsTestScene.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
+  VisualsTestScene::Register();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -113,6 +114,8 @@ class RenderDevice {
   std::int64_t triangles_ = 0;
   int framesSinceCollect_ = 0;
   bool countOnly_ = false;
+  // A command's own indices, rebased onto the vertices it uses (Draw).
+  std::vector<int> scratchIndices_;
 };
 
 // Writes an RGBA image as PNG; false (and a log line) on failure.
