@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "content/input/InputContent.h"
+#include "content/popups/PopupDemoScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
+  content::RegisterPopupDemoScene();
   VisualsTestScene::Register();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

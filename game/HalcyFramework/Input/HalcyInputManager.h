@@ -53,7 +53,7 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   class DelayedActionClass {
    public:
     DelayedActionClass(engine::Ref<engine::Component> owner, std::function<void()> callback, int frames)
-        : script(std::move(owner)), action(std::move(callback)), delayFrame(frames) {}
+        : script(owner), action(std::move(callback)), delayFrame(frames) {}
     engine::Ref<engine::Component> script;
     std::function<void()> action;
     int delayFrame = 0;
