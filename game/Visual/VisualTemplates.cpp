@@ -29,13 +29,15 @@ std::shared_ptr<const engine::Sprite> Art(const char* address) {
 }
 
 // The bolt sheet holds four frames side by side.
-std::vector<std::shared_ptr<const engine::Sprite>> BoltFrames(const std::shared_ptr<const engine::Sprite>& sheet) {
+std::vector<std::shared_ptr<const engine::Sprite>> BoltFrames(
+    const std::shared_ptr<const engine::Sprite>& sheet) {
   std::vector<std::shared_ptr<const engine::Sprite>> frames;
   if (!sheet || !sheet->texture) return frames;
   const float w = sheet->rect.width / 4.0f;
   for (int i = 0; i < 4; ++i) {
     auto frame = std::make_shared<engine::Sprite>(*sheet);
-    frame->rect = engine::Rect(sheet->rect.x + w * static_cast<float>(i), sheet->rect.y, w, sheet->rect.height);
+    frame->rect =
+        engine::Rect(sheet->rect.x + w * static_cast<float>(i), sheet->rect.y, w, sheet->rect.height);
     frame->svgSource = nullptr;  // a region of the sheet, not the whole picture
     frames.push_back(std::move(frame));
   }

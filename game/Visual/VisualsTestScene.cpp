@@ -228,7 +228,8 @@ void BoltCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "LIGHTNING BOLT  /  ELECTRIC LINK");
   auto& demo = GameObject::Create("Bolt Chain").AddComponent<BoltChainDemo>();
   demo.bolt = Template(VisualTemplates::kLightningBolt);
-  const Vector3 points[] = {c + Vector3(-1.5f, 1.1f, 0), c + Vector3(-0.3f, 0.45f, 0), c + Vector3(1.4f, 1.2f, 0)};
+  const Vector3 points[] = {c + Vector3(-1.5f, 1.1f, 0), c + Vector3(-0.3f, 0.45f, 0),
+                            c + Vector3(1.4f, 1.2f, 0)};
   for (const Vector3& p : points) demo.nodes.emplace_back(&Node("Chain Node", p, kMagenta).transform());
   // A link sprite stretched between two nodes below the chain.
   auto& a = Node("Link A", c + Vector3(-1.4f, -0.65f, 0), kViolet, 0.45f);
@@ -418,8 +419,10 @@ void DamageCell(Vector3 c) {
   t.SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
   target.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
   auto* draw = DebugDraw::AddOrGetDebugDraw(&target);
-  draw->DrawCircle("AttackDistance", c + Vector3(0, 0.1f, 0), 1.45f, Color(kAmber.r, kAmber.g, kAmber.b, 0.7f), 48);
-  draw->DrawLine("Aim", c + Vector3(-1.7f, -1.1f, 0), c + Vector3(0, 0.1f, 0), Color(kAmber.r, kAmber.g, kAmber.b, 0.5f));
+  draw->DrawCircle("AttackDistance", c + Vector3(0, 0.1f, 0), 1.45f,
+                   Color(kAmber.r, kAmber.g, kAmber.b, 0.7f), 48);
+  draw->DrawLine("Aim", c + Vector3(-1.7f, -1.1f, 0), c + Vector3(0, 0.1f, 0),
+                 Color(kAmber.r, kAmber.g, kAmber.b, 0.5f));
   auto& demo = target.AddComponent<DamageNumberDemo>();
   demo.label = Template(DebugDamageText::kTemplateAddress);
   demo.origin = c + Vector3(0, 0.2f, 0);
@@ -471,7 +474,9 @@ void Build(Passes passes) {
   Background();
   const float top = 1.55f, bottom = -2.55f;
   const char* only = std::getenv("VIS_ONLY");
-  auto want = [&](const char* n) { return only == nullptr || std::string(only).find(n) != std::string::npos; };
+  auto want = [&](const char* n) {
+    return only == nullptr || std::string(only).find(n) != std::string::npos;
+  };
   if (want("bolt")) BoltCell({-6.55f, top, 0});
   if (want("flow")) FlowCell({-2.35f, top, 0});
   if (want("conn")) ConnectorCell({1.85f, top, 0});

@@ -30,8 +30,8 @@ TEST(DebugDamageTextFormat, TagsStarsAndOneDecimal) {
       {"[C]", 0.04, 0, false, false, "3 Stack", "[C] 0.0 / 0.0 3 Stack"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DebugDamageText::FormatDamage(c.tag, BigDouble(c.damage), BigDouble(c.fixed), c.crit, c.critFixed,
-                                            c.extra),
+    EXPECT_EQ(DebugDamageText::FormatDamage(c.tag, BigDouble(c.damage), BigDouble(c.fixed), c.crit,
+                                            c.critFixed, c.extra),
               c.text);
   }
 }
@@ -57,8 +57,8 @@ TEST_F(DebugTest, EachKindHasItsTagAndColourAndOthersKeepTheTemplates) {
 
 TEST_F(DebugTest, WithTheOptionOffNoLabelIsMade) {
   auto& target = engine::GameObject::Create("Enemy");
-  EXPECT_EQ(DebugDamageText::CreateDamageText(&target, AttackType::Projectile, BigDouble(5), BigDouble(1), false,
-                                              false),
+  EXPECT_EQ(DebugDamageText::CreateDamageText(&target, AttackType::Projectile, BigDouble(5), BigDouble(1),
+                                              false, false),
             nullptr);
 }
 
@@ -138,8 +138,7 @@ TEST_F(GridTest, SnappingRoundsToThePixelGridWithHalvesToEven) {
       {1.5f, 2.0f, 2.0f, true, false},  // round(3) / 1.5
       {1.5f, 0.5f, 0.5f, true, false},  // round(750) / 1500
       {1.0f, 2.5f, 2.0f, true, false},  // halves to even
-      {1.0f, 3.5f, 4.0f, true, false},
-      {1.0f, -2.5f, -2.0f, true, false},
+      {1.0f, 3.5f, 4.0f, true, false},  {1.0f, -2.5f, -2.0f, true, false},
       {1.0f, 0.4f, 0.0f, false, false},  // no sub-pixel alignment below 1
       {1.5f, 2.2f, 2.2f, true, true},    // raw coordinates pass unchanged
       {0.0f, 2.2f, 2.2f, true, false},   // a zero scale leaves the value alone

@@ -79,8 +79,8 @@ TEST_F(PassesTest, PostProcessingOptionLeavesTheMainCameraAlone) {
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Camera가 null입니다."));
 }
 
-std::shared_ptr<DataTable_Mode_ExtraStage> Phase(int group, int id, std::optional<std::string> effect, int glitch,
-                                                 int vhs) {
+std::shared_ptr<DataTable_Mode_ExtraStage> Phase(int group, int id, std::optional<std::string> effect,
+                                                 int glitch, int vhs) {
   auto row = std::make_shared<DataTable_Mode_ExtraStage>();
   row->GroupID = group;
   row->ID = id;
@@ -116,13 +116,13 @@ TEST(ExtraStageNoiseRule, GlitchAndVhsFollowTheHighestClearedStageAndTheNoiseOpt
     std::vector<Save_ExtraStage> cleared;
     bool glitch, vhs;
   } cases[] = {
-      {true, {}, false, false},                  // nothing cleared
-      {true, Cleared({1}), true, false},         // first row with a long enough resource
-      {false, Cleared({1}), false, false},       // noise off: both off whatever the progress
-      {true, Cleared({1, 2}), false, true},      // highest group wins, not the first saved
-      {true, Cleared({2, 1}), false, true},      //   whatever the save order
-      {true, Cleared({1, 3}), false, false},     // highest group has no effect row
-      {true, Cleared({1, 99}), false, false},    // highest group gone from the table
+      {true, {}, false, false},                // nothing cleared
+      {true, Cleared({1}), true, false},       // first row with a long enough resource
+      {false, Cleared({1}), false, false},     // noise off: both off whatever the progress
+      {true, Cleared({1, 2}), false, true},    // highest group wins, not the first saved
+      {true, Cleared({2, 1}), false, true},    //   whatever the save order
+      {true, Cleared({1, 3}), false, false},   // highest group has no effect row
+      {true, Cleared({1, 99}), false, false},  // highest group gone from the table
   };
   for (const auto& c : cases) {
     const auto e = ExtraStageEffect::Derive(c.noise, c.cleared, table);
@@ -207,7 +207,7 @@ TEST_F(PseTest, TheLevelsValueReachesMatchingRenderersThroughTheirPropertyBlocks
     EXPECT_EQ(pse.appliedPSEOption, l.level);
   }
   EXPECT_FLOAT_EQ(shared->GetFloat("_FlashAmount"), 0.9f);  // the shared material is untouched
-  EXPECT_FALSE(line.HasPropertyBlock());                   // its material name does not match
+  EXPECT_FALSE(line.HasPropertyBlock());                    // its material name does not match
 
   // A stored level outside 0..2 leaves the block as it was.
   GameOption::set_PSEOption(7);

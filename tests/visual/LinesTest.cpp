@@ -21,7 +21,7 @@ using engine::Vector3;
 namespace {
 
 struct LinesTest : ::testing::Test {
-  engine::Engine engine;  // 60 frames per second
+  engine::Engine engine;                       // 60 frames per second
   std::shared_ptr<engine::Material> original;  // the template's material of the last bolt
 
   // A bolt as the template makes it: line renderer with a material holding both properties.
@@ -104,11 +104,11 @@ TEST(RobustConnectorPath, PointCountAndEnds) {
     int resolution;
     std::size_t count;
   } cases[] = {
-      {{0, 0, 0}, {4, 2, 0}, 0.5f, 10, 24},    // the defaults: 2 x 10 + 4
-      {{0, 1, 0}, {4, 1, 0}, 0.5f, 10, 24},    // same height: r is 0, still 24 points
-      {{4, 2, 1}, {0, 0, 2}, 0.5f, 3, 10},     // leftwards and down
-      {{0, 0, 0}, {4, 2, 0}, 0.5f, 0, 4},      // no arc points
-      {{0, 0, 0}, {4, 2, 0}, 0.5f, -3, 4},     // a negative resolution adds none
+      {{0, 0, 0}, {4, 2, 0}, 0.5f, 10, 24},  // the defaults: 2 x 10 + 4
+      {{0, 1, 0}, {4, 1, 0}, 0.5f, 10, 24},  // same height: r is 0, still 24 points
+      {{4, 2, 1}, {0, 0, 2}, 0.5f, 3, 10},   // leftwards and down
+      {{0, 0, 0}, {4, 2, 0}, 0.5f, 0, 4},    // no arc points
+      {{0, 0, 0}, {4, 2, 0}, 0.5f, -3, 4},   // a negative resolution adds none
   };
   for (const auto& c : cases) {
     const auto path = RobustConnector::ElbowPath(c.start, c.end, c.radius, c.resolution);
@@ -123,7 +123,8 @@ TEST(RobustConnectorPath, PointCountAndEnds) {
   EXPECT_EQ(path[11], Vector3(2.0f, 0.5f, 0));  // end of the first arc, heading up
   EXPECT_EQ(path[12], Vector3(2.0f, 1.5f, 0));
   EXPECT_EQ(path[22], Vector3(2.5f, 2.0f, 0));
-  for (int i = 2; i <= 11; ++i) EXPECT_NEAR(Vector3::Distance(path[static_cast<std::size_t>(i)], {1.5f, 0.5f, 0}), 0.5f, 1e-4f);
+  for (int i = 2; i <= 11; ++i)
+    EXPECT_NEAR(Vector3::Distance(path[static_cast<std::size_t>(i)], {1.5f, 0.5f, 0}), 0.5f, 1e-4f);
 }
 
 TEST_F(LinesTest, FlowingLineCarriesAVertexAtEveryGradientKey) {
@@ -140,8 +141,8 @@ TEST_F(LinesTest, FlowingLineCarriesAVertexAtEveryGradientKey) {
   engine.Frame();
   EXPECT_EQ(line.positionCount(), 2);
 
-  const engine::GradientColorKey colours[] = {{engine::Color::white, 0.0f}, {engine::Color::red, 0.5f},
-                                              {engine::Color::white, 1.0f}};
+  const engine::GradientColorKey colours[] = {
+      {engine::Color::white, 0.0f}, {engine::Color::red, 0.5f}, {engine::Color::white, 1.0f}};
   const engine::GradientAlphaKey alphas[] = {{1.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 1.0f}};
   engine::Gradient gradient;
   gradient.SetKeys(colours, alphas);
@@ -186,7 +187,8 @@ TEST_F(LinesTest, EffectFollowerWithoutTargetIsDestroyedInItsFirstFrame) {
   const engine::Ref<engine::GameObject> object(&g);
   engine.Frame();
   EXPECT_FALSE(object);
-  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "EffectFollower에 따라다닐 대상이 지정되지 않았습니다."));
+  EXPECT_TRUE(
+      log.Contains(engine::LogType::Warning, "EffectFollower에 따라다닐 대상이 지정되지 않았습니다."));
 
   auto& target = engine::GameObject::Create("Worm");
   target.transform().SetLocalScale({2, 2, 1});

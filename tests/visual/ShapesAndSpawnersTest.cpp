@@ -123,7 +123,7 @@ TEST_F(ShapesTest, AProjectileSlowsInTenthsAndStopsSpinningWithIt) {
   auto& p = g.AddComponent<REZAL::RandomProjectile>();
   p.Initialize({1, 0, 0}, 10.0f, 0.5f, 0.0f, 180.0f, 9.0f);
   EXPECT_FLOAT_EQ(p.lifetime, 10.0f);  // no lifetime given: autoDestroyTime
-  engine.RunFrames(60);  // half way: 10 of the 20 steps
+  engine.RunFrames(60);                // half way: 10 of the 20 steps
   EXPECT_NEAR(p.GetCurrentSpeed(), 5.0f, 0.5f + 1e-3f);
   EXPECT_NEAR(p.GetCurrentRotationSpeed(), 90.0f, 9.0f + 1e-3f);
   engine.RunFrames(64);

@@ -43,7 +43,9 @@ struct TypingTest : ::testing::Test {
     text = &g.AddComponent<engine::Text>();
     typing = &g.AddComponent<TextTypingEffect>();
   }
-  int visible() const { return std::min(text->maxVisibleCharacters(), static_cast<int>(text->characterCount())); }
+  int visible() const {
+    return std::min(text->maxVisibleCharacters(), static_cast<int>(text->characterCount()));
+  }
 };
 
 TEST_F(TypingTest, TenCharactersAtFiftyMillisecondsTakeHalfASecondWithASoundEveryTenth) {
@@ -51,7 +53,7 @@ TEST_F(TypingTest, TenCharactersAtFiftyMillisecondsTakeHalfASecondWithASoundEver
   EXPECT_TRUE(typing->IsTyping());
   EXPECT_EQ(visible(), 0);
   EXPECT_EQ(audio.ActiveOneShotCount(), 1);  // the first plays in the frame typing starts
-  engine.RunFrames(15);                        // 0.25 s
+  engine.RunFrames(15);                      // 0.25 s
   EXPECT_NEAR(visible(), 5, 1);
   engine.RunFrames(13);  // 0.4667 s: not all yet
   EXPECT_LT(visible(), 10);
