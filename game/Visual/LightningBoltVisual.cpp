@@ -27,7 +27,9 @@ void LightningBoltVisual::Initialize(engine::Vector3 startPoint, engine::Vector3
     line->SetEnabled(true);
     line->SetPositions({startPoint, endPoint});
   }
-  StartRoutine(Animate());
+  // A second call restarts the bolt rather than running two clocks on one object.
+  if (animation_.IsRunning()) StopRoutine(animation_);
+  animation_ = StartRoutine(Animate());
 }
 
 engine::Routine LightningBoltVisual::Animate() {
