@@ -9,13 +9,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/HalcyFramework/Services/GameOption.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/Visual/ExtraStageBackgroundEffectChecker.h"
 #include "game/Visual/ExtraStageEffect.h"
 #include "game/Visual/PSEAdjustmentComponent.h"
 #include "game/Visual/PostProcessVolume.h"
@@ -222,6 +226,35 @@ TEST_F(PseTest, TheLevelsValueReachesMatchingRenderersThroughTheirPropertyBlocks
   sprite.SetPropertyBlock(cleared);
   pse.ReapplyIfOptionChanged();  // same level: nothing written
   EXPECT_FALSE(sprite.HasPropertyBlock());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtraStageBackground, TheImageFollowsTheNoiseOptionInTheNextFrame) {
+  TempFolder folder;
+  engine::DataFolder::SetOverride(folder.path());
+  {
+    engine::Engine engine;
+    SaveDataManager& save = SaveDataManager::instance();
+    save.Initialize();
+    save.SetNoiseEffect(false);
+    auto& g = engine::GameObject::CreateUI("Background");
+    auto& image = g.AddComponent<engine::Image>();
+    auto& checker = g.AddComponent<ExtraStageBackgroundEffectChecker>();
+    checker.image_Background = &image;
+    engine.Frame();
+    EXPECT_FALSE(image.enabled());
+    save.SetNoiseEffect(true);
+    engine.Frame();
+    EXPECT_TRUE(image.enabled());
+    EXPECT_TRUE(checker.lastIsNoiseEffect);
+    save.SetNoiseEffect(false);
+    engine.Frame();
+    EXPECT_FALSE(image.enabled());
+  }
+  engine::DataFolder::SetOverride({});
 }
 
 }  // namespace
