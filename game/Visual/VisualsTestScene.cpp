@@ -131,7 +131,7 @@ struct DamageNumberDemo : engine::Behaviour {
   int next = 0;
   void Update() override {
     timer += engine::Time::deltaTime();
-    if (timer < 0.22f) return;
+    if (timer < 0.3f) return;
     timer = 0.0f;
     struct Hit {
       AttackType type;
@@ -143,11 +143,11 @@ struct DamageNumberDemo : engine::Behaviour {
       Vector3 offset;
     };
     static const std::array<Hit, 5> hits{{
-        {AttackType::Projectile, 12.34, 5.0, true, false, "", {-0.7f, 0.2f, 0}},
-        {AttackType::Explosion, 48.0, 0.0, false, false, "", {0.6f, -0.3f, 0}},
-        {AttackType::Corrosion, 3.5, 1.25, false, false, "3 Stack", {-0.5f, -0.8f, 0}},
-        {AttackType::Electric, 22.0, 2.0, false, true, "", {0.7f, 0.5f, 0}},
-        {AttackType::Common, 7.0, 0.0, false, false, "", {0.0f, -0.1f, 0}},
+        {AttackType::Projectile, 12.34, 5.0, true, false, "", {-0.75f, 0.55f, 0}},
+        {AttackType::Explosion, 48.0, 0.0, false, false, "", {0.7f, -0.05f, 0}},
+        {AttackType::Corrosion, 3.5, 1.25, false, false, "3 Stack", {-0.55f, -1.0f, 0}},
+        {AttackType::Electric, 22.0, 2.0, false, true, "", {0.75f, 0.95f, 0}},
+        {AttackType::Common, 7.0, 0.0, false, false, "", {0.1f, -0.55f, 0}},
     }};
     const Hit& hit = hits[static_cast<std::size_t>(next++ % static_cast<int>(hits.size()))];
     GameObject* made = engine::Instantiate(label, origin + hit.offset, engine::Quaternion::identity);
