@@ -35,6 +35,7 @@
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/Sound/GameAudioMixer.h"
+#include "game/Visual/VisualsTestScene.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   content::RegisterInputContent();
   content::RegisterBootContent();
   content::RegisterPopupDemoScene();
+  VisualsTestScene::Register();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.
