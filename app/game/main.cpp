@@ -22,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  UseGameDataFolder();
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.mobile) engine::Platform::SimulatePhone();
