@@ -34,6 +34,7 @@
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
 #include "game/Visual/VisualsTestScene.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  UseGameDataFolder();
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.mobile) engine::Platform::SimulatePhone();
