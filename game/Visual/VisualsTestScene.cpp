@@ -354,7 +354,7 @@ void GridPanel(Passes passes) {
   titleText.SetFontAddress("Fonts/Sans");
   titleText.SetRaycastTarget(false);
   auto& typing = title.AddComponent<REZAL::TextTypingEffect>();
-  typing.StartTyping("EFFECTS  LAB  //  SUBSYSTEM 3", 0.02f, nullptr, 0.1f, true, "_", 0.4f);
+  typing.StartTyping("EFFECTS  LAB  //  SIGNAL  CHECK", 0.02f, nullptr, 0.1f, true, "_", 0.4f);
 
   GameObject& state = GameObject::CreateUI("Pass State", root);
   auto* stateRect = state.GetComponent<engine::RectTransform>();
