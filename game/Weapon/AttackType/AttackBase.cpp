@@ -44,7 +44,7 @@ void AttackBase::ApplyDamageToTarget(BaseCharacterBehaviour& hit, float damage, 
 }
 
 void AttackBase::OnTargetDead(BaseCharacterBehaviour& dead) {
-  if (onTargetDead) onTargetDead->OnTargetDead(dead, *this);
+  if (AttackListener* l = onTargetDead.Get()) l->OnTargetDead(dead, *this);
 }
 
 void AttackBase::PlayAudio(Enum_AttackEvent e) const {

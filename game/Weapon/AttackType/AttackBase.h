@@ -33,9 +33,19 @@ class AttackBase : public HalcyBehaviour {
   Enum_CharacterType targetType = Enum_CharacterType::None;
   engine::Ref<BaseCharacterBehaviour> target;
   float startAngle = 0.0f;
-  // The weapon behind onHit / onTargetDead; null when unset.
-  AttackListener* onHit = nullptr;
-  AttackListener* onTargetDead = nullptr;
+  // The weapon behind a callback, held weakly: a destroyed weapon reads as no callback.
+  struct Listener {
+    engine::Ref<engine::Object> alive;
+    AttackListener* listener = nullptr;
+    AttackListener* Get() const { return alive ? listener : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    template <class W>
+    static Listener Of(W* w) {
+      return w ? Listener{engine::Ref<engine::Object>(static_cast<engine::Object*>(w)), w} : Listener{};
+    }
+  };
+  Listener onHit;
+  Listener onTargetDead;
 
   void SetOwner(BaseCharacterBehaviour* owner) { Owner = owner; }
   void SetFunctionData(std::shared_ptr<Function_WeaponBase> data);
@@ -43,8 +53,8 @@ class AttackBase : public HalcyBehaviour {
   void SetTargetType(Enum_CharacterType t) { targetType = t; }
   void SetTarget(BaseCharacterBehaviour* t) { target = t; }
   void AdjustStartAngle(float angle) { startAngle = angle; }
-  void SetOnHit(AttackListener* l) { onHit = l; }
-  void SetOnTargetDead(AttackListener* l) { onTargetDead = l; }
+  void SetOnHit(Listener l) { onHit = l; }
+  void SetOnTargetDead(Listener l) { onTargetDead = l; }
   std::string_view GetTargetLayer() const;
 
   virtual void InitFunctionData() {}
