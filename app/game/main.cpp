@@ -3,13 +3,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "content/prefabs/WeaponTemplates.h"
+#include "content/input/InputContent.h"
+#include "content/popups/PopupDemoScene.h"
+#include "content/prefabs/WeaponDemoScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -19,10 +22,17 @@
 #include "engine/launch/LaunchOptions.h"
 #include "engine/launch/StateDump.h"
 #include "engine/launch/TestScenes.h"
+#include "engine/motiondemo/MotionTestScene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FramePacing.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UIGalleryScene.h"
+#include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/Sound/GameAudioMixer.h"
 
@@ -67,12 +77,44 @@ int main(int argc, char** argv) {
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
   Velkor::RegisterGameAudioMixer();
-  RegisterWeaponTemplates();
+  RegisterWeaponDemoScene();
   // Sound goes to the device in a windowed run; headless runs (and a machine without a
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(
       engine, options.headless ? engine::AudioBackendKind::Null : engine::AudioBackendKind::Device);
   GameInitializer::RegisterStartupHooks();
+
+  engine::RegisterUIGalleryScene();
+  engine::RegisterMotionTestScene();
+  engine::RegisterDrawingTestScene();
+  content::RegisterInputContent();
+  content::RegisterPopupDemoScene();
+
+  // A real window by default; headless runs draw offscreen, and only the frames a
+  // screenshot asks for.
+  std::unique_ptr<engine::RenderDevice> device;
+  if (!options.headless) {
+    engine::WindowOptions window;
+    window.title = "Halcy";
+    if (options.mobile) {
+      // A phone held sideways, at half its pixel size.
+      window.width = engine::Screen::width() / 2;
+      window.height = engine::Screen::height() / 2;
+    }
+    device = engine::RenderDevice::CreateWindowed(window);
+  }
+  if (!device)
+    device = engine::RenderDevice::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+  if (device && options.mobile) device->LockFrameSize(engine::Screen::width(), engine::Screen::height());
+  std::unique_ptr<engine::RenderSystem> renderer;
+  if (device) {
+    renderer = std::make_unique<engine::RenderSystem>(engine, std::move(device));
+    engine::InstallCanvasDrawing(*renderer);
+    if (options.screenshotDir) renderer->SetScreenshotDir(*options.screenshotDir);
+    engine::InputScript::ScreenshotHandler() = [&renderer](const std::string& name) {
+      renderer->RequestScreenshot(name);
+    };
+  }
 
   std::string first = options.scene.value_or(engine::ContentRegistry::FirstScene());
   if (first.empty()) {
@@ -87,13 +129,16 @@ int main(int argc, char** argv) {
   if (options.dumpState) {
     engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
   }
-  if (!options.headless) engine::Log::Info("There is no renderer yet: running without a window");
+  // The last frame, drawn when the quit starts (whatever asked for it) while every scene
+  // is still loaded, so a run with --screenshot-dir always leaves a picture.
+  if (renderer && options.screenshotDir)
+    engine.AddQuitListener([&renderer] { renderer->WriteScreenshotNow("last"); });
   if (script) script->Attach(engine);
 
   using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
   auto last = started;
-  const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+  engine::FramePacer pacer;
   while (!engine.HasQuit()) {
     const auto& t = engine.time();
     const bool framesDone = options.frames && t.frameCount >= *options.frames;
@@ -107,10 +152,12 @@ int main(int argc, char** argv) {
       const auto now = Clock::now();
       engine.Frame(std::chrono::duration<float>(now - last).count());
       last = now;
-      std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameBudget));
+      pacer.WaitForNextFrame();
     }
   }
 
   engine.Quit();
+  engine::InputScript::ScreenshotHandler() = nullptr;
+  renderer.reset();
   return dumpFailed ? 1 : 0;
 }

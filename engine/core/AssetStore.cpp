@@ -125,6 +125,8 @@ SpriteResult AssetStore::LoadSpriteQuietly(const std::string& address) {
   sprite->name = name;
   sprite->rect = Rect(0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height));
   sprite->texture = std::make_shared<const Texture2D>(std::move(*texture));
+  if (path->extension() == ".svg")
+    sprite->svgSource = std::make_shared<const std::string>(data->begin(), data->end());
   sprites_[*key] = sprite;
   return {AssetStatus::Ok, sprite};
 }

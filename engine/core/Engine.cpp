@@ -144,6 +144,7 @@ void Engine::Frame(float realDelta) {
   RunSlot(FrameSlot::Animation);
   // 6. After all updates.
   world_->RunLateUpdate();
+  RunSlot(FrameSlot::CanvasUpdate);
   // 7. Render.
   RunSlot(FrameSlot::Render);
   // 8. End of frame.

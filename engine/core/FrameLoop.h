@@ -10,7 +10,7 @@
 //   4. Pending starts again, then Update hooks.
 //   5. Tasks and routines waiting at the update phase (next frame, delays, wait
 //      until/while); then the Animation slot (tweens, animators).
-//   6. LateUpdate hooks.
+//   6. LateUpdate hooks, then the CanvasUpdate slot (UI scaling and layout).
 //   7. The Render slot.
 //   8. End-of-frame waits.
 //   9. Deferred destruction, two-phase: all OnDisable/OnDestroy of the batch, then frees.
@@ -21,6 +21,6 @@
 // component never stops the others or later frames.
 namespace engine {
 
-enum class FrameSlot { PollInput, PhysicsStep, Animation, Render, FrameEnd };
+enum class FrameSlot { PollInput, PhysicsStep, Animation, Render, FrameEnd, CanvasUpdate };
 
 }  // namespace engine

@@ -32,7 +32,22 @@ std::optional<Texture2D> ImageDecoder::Decode(const void* data, std::size_t size
   IMG_Init(IMG_INIT_PNG);
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return std::nullopt;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  return FromSurface(IMG_Load_RW(rw, 1), name);
+}
+
+std::optional<Texture2D> ImageDecoder::DecodeSvgSized(const void* data, std::size_t size,
+                                                      const std::string& name, int width, int height) {
+  if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX) || width <= 0 || height <= 0)
+    return std::nullopt;
+  if (!SvgHasASize(std::string_view(static_cast<const char*>(data), size))) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return std::nullopt;
+  SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return FromSurface(loaded, name);
+}
+
+std::optional<Texture2D> ImageDecoder::FromSurface(SDL_Surface* loaded, const std::string& name) {
   if (!loaded) return std::nullopt;
   // One byte order whatever the file held: R G B A in memory.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -12,6 +12,11 @@ Color Material::GetColor(const std::string& id) const {
   return it != colors_.end() ? it->second : Color();
 }
 
+Vector4 Material::GetVector(const std::string& id) const {
+  auto it = vectors_.find(id);
+  return it != vectors_.end() ? it->second : Vector4();
+}
+
 std::string Material::GetTexture(const std::string& id) const {
   auto it = textures_.find(id);
   return it != textures_.end() ? it->second : std::string();

@@ -1,5 +1,5 @@
 #pragma once
-// Named float, colour and texture-address parameters that our draw code interprets
+// Named float, colour, vector and texture-address parameters that our draw code interprets
 // (rings, cracks, outlines ...). Materials are built in C++ and registered by address
 // (ContentRegistry::RegisterSettings<Material>); loading gives the shared instance, and
 // a component that changes its own values works on a Clone.
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ class Material {
   Color GetColor(const std::string& id) const;  // clear (0,0,0,0) when unset
   void SetColor(const std::string& id, Color value) { colors_[id] = value; }
 
+  bool HasVector(const std::string& id) const { return vectors_.count(id) != 0; }
+  Vector4 GetVector(const std::string& id) const;  // zero when unset
+  void SetVector(const std::string& id, Vector4 value) { vectors_[id] = value; }
+
   bool HasTexture(const std::string& id) const { return textures_.count(id) != 0; }
   std::string GetTexture(const std::string& id) const;  // the sprite address, "" when unset
   void SetTexture(const std::string& id, std::string address) { textures_[id] = std::move(address); }
@@ -39,6 +44,7 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::string> textures_;
+  std::map<std::string, Vector4> vectors_;
 };
 
 }  // namespace engine

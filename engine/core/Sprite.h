@@ -7,6 +7,7 @@
 #include "engine/core/Texture2D.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ struct Sprite {
   Rect rect;
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
+  // Nine-slice borders in pixels: x left, y bottom, z right, w top.
+  Vector4 border;
+  // The SVG source of a vector sprite, so the renderer can rasterise it again at the
+  // pixel density it is drawn at; null for bitmaps.
+  std::shared_ptr<const std::string> svgSource;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
   if (c == "focus" || c == "pause") return n == 2 && IsBool(w[1]) ? "" : c + " wants true or false";
   if (c == "timescale")
     return n == 2 && ToFloat(w[1], f) && f >= 0 ? "" : "timescale wants a number of 0 or more";
-  if (c == "load" || c == "dump") return n == 2 ? "" : c + " wants one argument";
+  if (c == "load" || c == "dump" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
   return fmt::format("unknown command '{}'", c);
 }
@@ -182,9 +182,17 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
     engine.scenes().LoadScene(w[1]);
   } else if (cmd == "dump") {
     WriteStateDump(engine, w[1]);
+  } else if (cmd == "screenshot") {
+    if (ScreenshotHandler()) ScreenshotHandler()(w[1]);
+    else Log::Warning(fmt::format("screenshot {}: nothing draws in this run", w[1]));
   } else if (cmd == "quit") {
     engine.RequestQuit();
   }
+}
+
+std::function<void(const std::string&)>& InputScript::ScreenshotHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
 }
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 //   timescale X                      the engine's time scale
 //   load ADDRESS                     loads a scene (single mode, at the end of the frame)
 //   dump FILE                        writes the state dump (StateDump.h)
+//   screenshot NAME                  writes NAME.png into --screenshot-dir after this frame
 //   quit                             quits at the end of the frame
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ class InputScript {
   void RunDue(Engine& engine);
   bool Finished() const { return next_ >= commands_.size(); }
   const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+  // What `screenshot NAME` calls (the renderer sets it); unset, the command logs a warning.
+  static std::function<void(const std::string&)>& ScreenshotHandler();
 
  private:
   static std::string Validate(const std::vector<std::string>& words);

@@ -30,7 +30,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* LaunchOptions::Usage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n";
+         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n"
+         "            [--screenshot-dir DIR]\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -77,7 +78,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         return std::nullopt;
       }
       o.seed = n;
-    } else if (a == "--data-dir" || a == "--dump-state" || a == "--script" || a == "--scene") {
+    } else if (a == "--data-dir" || a == "--dump-state" || a == "--script" || a == "--scene" ||
+               a == "--screenshot-dir") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {
         error = fmt::format("{} needs a non-empty value", a);
@@ -87,6 +89,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
       if (a == "--dump-state") o.dumpState = v;
       if (a == "--script") o.script = v;
       if (a == "--scene") o.scene = v;
+      if (a == "--screenshot-dir") o.screenshotDir = v;
     } else {
       error = fmt::format("unknown option '{}'", a);
       return std::nullopt;

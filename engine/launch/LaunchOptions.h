@@ -9,6 +9,7 @@
 //   --script FILE       timed input and commands (InputScript.h)
 //   --scene ADDRESS     starts in this scene instead of the game's first scene
 //   --mobile            the platform reports a phone (Platform::SimulatePhone)
+//   --screenshot-dir D  where `screenshot NAME` script commands and the last frame are written
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct LaunchOptions {
   std::optional<std::string> dumpState;
   std::optional<std::string> script;
   std::optional<std::string> scene;
+  std::optional<std::string> screenshotDir;
 
   // Fills `error` and returns nothing on an unknown option or a bad value.
   static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

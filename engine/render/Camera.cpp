@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -73,9 +74,14 @@ std::vector<Camera*> Camera::allCameras() {
   return cameras;
 }
 
+void Camera::RemoveFromStack(Camera* overlay) {
+  std::erase_if(cameraStack_,
+                [overlay](const Ref<Camera>& c) { return c.Get() == overlay || c.Get() == nullptr; });
+}
+
 Rect Camera::pixelRect() const {
-  const auto w = static_cast<float>(Screen::width());
-  const auto h = static_cast<float>(Screen::height());
+  const auto w = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+  const auto h = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
   return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 

@@ -8,14 +8,18 @@
 // Enabled cameras on active objects are kept in a registry (main(), allCameras());
 // a camera leaves it when disabled, deactivated or destroyed, so neither query ever
 // returns a dead one. The pointers they return are for immediate use; hold a Ref<Camera>.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Behaviour {
  public:
@@ -48,7 +52,26 @@ class Camera : public Behaviour {
   Rect rect() const { return rect_; }
   void SetRect(Rect value) { rect_ = value; }
 
-  // The viewport in screen pixels (rect x Screen size).
+  // Where the camera draws: a render target, or the screen when null. A camera with a
+  // target draws only into it (it is not part of the screen's stack).
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+
+  // A Base camera clears to its background colour and draws; an Overlay camera clears
+  // nothing and draws only as part of a base camera's stack, right after that base.
+  enum class RenderType { Base, Overlay };
+  RenderType renderType() const { return renderType_; }
+  void SetRenderType(RenderType type) { renderType_ = type; }
+  // Overlay cameras drawn after this base camera, in list order (dead ones are skipped).
+  const std::vector<Ref<Camera>>& cameraStack() const { return cameraStack_; }
+  void AddToStack(Camera* overlay) { cameraStack_.emplace_back(overlay); }
+  void RemoveFromStack(Camera* overlay);
+  void ClearStack() { cameraStack_.clear(); }
+  // Whether the full-screen passes apply to this camera's output.
+  bool renderPostProcessing() const { return renderPostProcessing_; }
+  void SetRenderPostProcessing(bool value) { renderPostProcessing_ = value; }
+
+  // The viewport in pixels: rect x the target texture's size, or x Screen size.
   Rect pixelRect() const;
   int pixelWidth() const;
   int pixelHeight() const;
@@ -86,6 +109,10 @@ class Camera : public Behaviour {
   int cullingMask_ = -1;
   float depth_ = 0.0f;
   Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+  std::shared_ptr<RenderTexture> targetTexture_;
+  RenderType renderType_ = RenderType::Base;
+  std::vector<Ref<Camera>> cameraStack_;
+  bool renderPostProcessing_ = false;
 };
 
 }  // namespace engine

@@ -3,16 +3,21 @@
 // (depth first), after or inside a camera's output. A canvas under another canvas is a
 // nested canvas: it draws as part of its root unless it overrides the sorting.
 //
-// The UI layer sizes each root canvas's rectangle to the screen divided by its scale
-// factor (the CanvasScaler on the same object sets that factor); the drawing code reads
-// the factor, the render mode and the sorting to place and order the canvas.
+// Every frame after the LateUpdate hooks (the CanvasUpdate slot) the UI layer applies the
+// CanvasScaler on each root canvas to its scale factor, sizes the root's rectangle to its
+// pixel rect divided by that factor and places it: an overlay canvas so that world units
+// are screen pixels, a camera canvas in front of its camera at the plane distance. Then
+// it lays out every layout group and fitter (Layout.h) and tells UIBehaviours whose
+// rectangle changed size. ForceUpdateCanvases does the same at once.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-class Camera;
 
 class Canvas : public Behaviour {
  public:
@@ -40,6 +45,9 @@ class Canvas : public Behaviour {
   // tiny positive value, so conversions stay finite.
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float value) { scaleFactor_ = value > 1e-4f ? value : 1e-4f; }
+  // Asks for element positions on whole pixels.
+  bool pixelPerfect() const { return pixelPerfect_; }
+  void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
 
   // No canvas on any ancestor, inactive ones included.
   bool isRootCanvas() const;
@@ -52,6 +60,15 @@ class Canvas : public Behaviour {
   // The nearest canvas on the object or its ancestors; null when there is none.
   static Canvas* NearestOf(const GameObject& object);
 
+  // Scales, places and lays out every canvas now (the per-frame pass, run on demand).
+  static void ForceUpdateCanvases();
+  // Enabled canvases on active objects, in the order they were enabled.
+  static std::vector<Canvas*> ActiveCanvases();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
@@ -60,6 +77,7 @@ class Canvas : public Behaviour {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;
+  bool pixelPerfect_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/rendering/VertexHelper.h"
 
 namespace engine {
 
@@ -15,6 +16,25 @@ void Graphic::SetColor(Color value) {
   MarkChanged();
 }
 
+void Graphic::SetTint(Color value) {
+  if (SameColor(tint_, value)) return;
+  tint_ = value;
+  MarkChanged();
+}
+
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr) return;
+  const Rect r = rt->rect();
+  const Color32 c(color());
+  const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector2(0.0f, 0.0f)},
+                            {Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector2(0.0f, 1.0f)},
+                            {Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector2(1.0f, 1.0f)},
+                            {Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector2(1.0f, 0.0f)}};
+  vh.AddUIVertexQuad(quad);
+}
 
 }  // namespace engine

@@ -7,20 +7,33 @@
 // An element is placed by the RectTransform of its object (GameObject::CreateUI); on a
 // plain object rectTransform() is null.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Material.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/TextureHandle.h"
 
 namespace engine {
 
 class RectTransform;
+class VertexHelper;
 
 class Graphic : public Behaviour {
  public:
   // Multiplies the element's own colours (a sprite's pixels, a text's glyphs).
   Color color() const { return color_; }
   void SetColor(Color value);
+
+  // The material whose parameters effects drive; null draws with the default. A
+  // component that animates it gives the element a Clone of its own.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> value) {
+    if (material_ == value) return;
+    material_ = std::move(value);
+    MarkChanged();
+  }
 
   // Whether pointer raycasts can hit the element. Not a visible change.
   bool raycastTarget() const { return raycastTarget_; }
@@ -31,10 +44,24 @@ class Graphic : public Behaviour {
   Vector4 raycastPadding() const { return raycastPadding_; }
   void SetRaycastPadding(Vector4 value) { raycastPadding_ = value; }
 
+  // A second colour multiplied in when drawing, owned by selectable transitions (hover,
+  // press, disabled tints), so code that sets color() keeps its own base colour.
+  Color tint() const { return tint_; }
+  void SetTint(Color value);
+
   // Bumped by every change that alters what is drawn.
   std::uint64_t version() const { return version_; }
 
   RectTransform* rectTransform() const;
+
+  // Fills the element's mesh in its local rectangle space (engine/ui/rendering/VertexHelper.h).
+  // Custom graphics override it; the default is the rectangle in the element's colour.
+  // Images, raw images and texts are meshed by the canvas drawer itself.
+  virtual void OnPopulateMesh(VertexHelper& vh);
+  // The texture the mesh samples; none draws vertex colours only.
+  virtual TextureHandle mainTexture() const { return {}; }
+  // Asks for a rebuild after a change to what OnPopulateMesh fills.
+  void SetVerticesDirty() { MarkChanged(); }
 
  protected:
   Graphic() = default;
@@ -53,6 +80,8 @@ class Graphic : public Behaviour {
 
  private:
   Color color_ = Color::white;
+  Color tint_ = Color::white;
+  std::shared_ptr<Material> material_;
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
   std::uint64_t version_ = 0;

@@ -3,15 +3,18 @@
 // minimum and a maximum), alignment, wrapping, rich-text tags and a limit on how many
 // characters are shown (typewriter reveals). Colour comes from Graphic.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAlignment.h"
 
 namespace engine {
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
  public:
   Text() = default;
 
@@ -40,9 +43,22 @@ class Text : public Graphic {
   bool richText() const { return richText_; }
   void SetRichText(bool value);
 
+  // What happens to lines that do not fit the rectangle's height.
+  enum class Overflow { Overflow, Truncate, Ellipsis };
+  Overflow overflowMode() const { return overflowMode_; }
+  void SetOverflowMode(Overflow value) { SetVisible(overflowMode_, value); }
+  // Extra space between lines in hundredths of the font size (negative tightens).
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float value) { SetVisible(lineSpacing_, value); }
+
   // Characters past this many are hidden (they still take their place in the layout).
   int maxVisibleCharacters() const { return maxVisibleCharacters_; }
   void SetMaxVisibleCharacters(int value) { SetVisible(maxVisibleCharacters_, value); }
+
+  // Layout sizes from the measured text at fontSize (TextMeasure.h): the preferred width
+  // is the one-line width, the preferred height the height wrapped at the current width.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
 
   // Characters the text shows: code points, without tags when rich text is on
   // (TextCharacters.h has the rules).
@@ -59,8 +75,16 @@ class Text : public Graphic {
   bool enableWordWrapping_ = true;
   bool richText_ = true;
   int maxVisibleCharacters_ = 99999;
+  Overflow overflowMode_ = Overflow::Overflow;
+  float lineSpacing_ = 0.0f;
   // Counted on first ask after a change; the typewriter asks every frame.
   mutable std::optional<std::size_t> characterCount_;
+  // Measured sizes, kept while nothing visible changed (and, for the height, the width).
+  mutable std::uint64_t measuredVersion_ = ~std::uint64_t{0};
+  mutable Vector2 oneLineSize_;
+  mutable std::uint64_t heightVersion_ = ~std::uint64_t{0};
+  mutable float heightForWidth_ = -1.0f;
+  mutable float wrappedHeight_ = 0.0f;
 };
 
 }  // namespace engine

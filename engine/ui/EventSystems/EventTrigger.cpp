@@ -51,6 +51,6 @@ void EventTrigger::OnSelect(BaseEventData& eventData) { Execute(EventTriggerType
 void EventTrigger::OnDeselect(BaseEventData& eventData) { Execute(EventTriggerType::Deselect, eventData); }
 void EventTrigger::OnSubmit(BaseEventData& eventData) { Execute(EventTriggerType::Submit, eventData); }
 void EventTrigger::OnCancel(BaseEventData& eventData) { Execute(EventTriggerType::Cancel, eventData); }
-void EventTrigger::OnMove(BaseEventData& eventData) { Execute(EventTriggerType::Move, eventData); }
+void EventTrigger::OnMove(AxisEventData& eventData) { Execute(EventTriggerType::Move, eventData); }
 
 }  // namespace engine

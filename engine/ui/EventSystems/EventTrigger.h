@@ -14,12 +14,30 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/EventSystems/BaseEventData.h"
+#include "engine/ui/EventSystems/EventHandlers.h"
 #include "engine/ui/EventSystems/EventTriggerType.h"
 #include "engine/ui/EventSystems/PointerEventData.h"
 
 namespace engine {
 
-class EventTrigger : public Behaviour {
+class EventTrigger : public Behaviour,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IDropHandler,
+                     public IScrollHandler,
+                     public IUpdateSelectedHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
+                     public IMoveHandler,
+                     public ISubmitHandler,
+                     public ICancelHandler {
  public:
   using TriggerEvent = Event<BaseEventData&>;
 
@@ -33,23 +51,23 @@ class EventTrigger : public Behaviour {
   std::vector<Entry>& triggers() { return triggers_; }
   const std::vector<Entry>& triggers() const { return triggers_; }
 
-  virtual void OnPointerEnter(PointerEventData& eventData);
-  virtual void OnPointerExit(PointerEventData& eventData);
-  virtual void OnPointerDown(PointerEventData& eventData);
-  virtual void OnPointerUp(PointerEventData& eventData);
-  virtual void OnPointerClick(PointerEventData& eventData);
-  virtual void OnDrag(PointerEventData& eventData);
-  virtual void OnDrop(PointerEventData& eventData);
-  virtual void OnScroll(PointerEventData& eventData);
-  virtual void OnInitializePotentialDrag(PointerEventData& eventData);
-  virtual void OnBeginDrag(PointerEventData& eventData);
-  virtual void OnEndDrag(PointerEventData& eventData);
-  virtual void OnUpdateSelected(BaseEventData& eventData);
-  virtual void OnSelect(BaseEventData& eventData);
-  virtual void OnDeselect(BaseEventData& eventData);
-  virtual void OnSubmit(BaseEventData& eventData);
-  virtual void OnCancel(BaseEventData& eventData);
-  virtual void OnMove(BaseEventData& eventData);
+  void OnPointerEnter(PointerEventData& eventData) override;
+  void OnPointerExit(PointerEventData& eventData) override;
+  void OnPointerDown(PointerEventData& eventData) override;
+  void OnPointerUp(PointerEventData& eventData) override;
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnDrag(PointerEventData& eventData) override;
+  void OnDrop(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
+  void OnInitializePotentialDrag(PointerEventData& eventData) override;
+  void OnBeginDrag(PointerEventData& eventData) override;
+  void OnEndDrag(PointerEventData& eventData) override;
+  void OnUpdateSelected(BaseEventData& eventData) override;
+  void OnSelect(BaseEventData& eventData) override;
+  void OnDeselect(BaseEventData& eventData) override;
+  void OnSubmit(BaseEventData& eventData) override;
+  void OnCancel(BaseEventData& eventData) override;
+  void OnMove(AxisEventData& eventData) override;
 
  private:
   void Execute(EventTriggerType id, BaseEventData& eventData);

@@ -2,10 +2,13 @@
 // A pointer event: which pointer (mouse button or touch), where it is and was pressed,
 // how it moved, clicks counted, and the objects it entered, pressed and drags.
 // Positions are screen pixels, origin bottom-left.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystems/BaseEventData.h"
+#include "engine/ui/EventSystems/RaycastResult.h"
 
 namespace engine {
 
@@ -32,6 +35,17 @@ class PointerEventData : public BaseEventData {
   Ref<GameObject> pointerPress;     // the object that took the press
   Ref<GameObject> pointerDrag;      // the object being dragged
   Ref<GameObject> rawPointerPress;  // the object hit by the press, handler or not
+
+  RaycastResult pointerCurrentRaycast;  // the topmost hit this frame
+  RaycastResult pointerPressRaycast;    // the topmost hit at the press
+  // Every object the pointer is inside, from the entered object up to its ancestors.
+  std::vector<Ref<GameObject>> hovered;
+
+  // Cameras for screen-to-rectangle conversions (null: an overlay canvas).
+  Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera.Get(); }
+  Camera* pressEventCamera() const { return pointerPressRaycast.eventCamera.Get(); }
+  bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+  bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
 };
 
 }  // namespace engine

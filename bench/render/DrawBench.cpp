@@ -1,0 +1,99 @@
+// One frame into an offscreen 1280x720 target: 10,000 sprites, 2,000 line segments and
+// 1,000 world text labels whose numbers change every frame. Reports the frame time and
+// the geometry calls per frame (sprites sharing a texture and material batch together).
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<const Sprite> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  auto tex = std::make_shared<Texture2D>();
+  tex->width = tex->height = 16;
+  tex->pixels.resize(std::size_t{16} * 16 * 4);
+  for (std::size_t i = 0; i < tex->pixels.size(); i += 4) {
+    tex->pixels[i] = r;
+    tex->pixels[i + 1] = g;
+    tex->pixels[i + 2] = b;
+    tex->pixels[i + 3] = 255;
+  }
+  auto s = std::make_shared<Sprite>();
+  s->texture = tex;
+  s->rect = Rect(0, 0, 16, 16);
+  s->pixelsPerUnit = 64;
+  return s;
+}
+
+// state.range(0): 1 rasterises with SDL's software renderer, 0 only builds and batches
+// the geometry (the CPU cost a GPU renderer would leave).
+void BM_Frame(benchmark::State& state) {
+  Engine engine;
+  RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
+  system.device().SetCountOnly(state.range(0) == 0);
+  GameObject& camObject = GameObject::Create("camera");
+  camObject.transform().SetPosition(Vector3(0, 0, -10));
+  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+
+  // Four sprite kinds (enemies, projectiles, pickups ...) sharing their textures.
+  const std::shared_ptr<const Sprite> kinds[4] = {Solid(255, 60, 172), Solid(60, 242, 255),
+                                                  Solid(124, 255, 107), Solid(255, 210, 60)};
+  for (int i = 0; i < 10000; ++i) {
+    GameObject& g = GameObject::Create("sprite");
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
+    auto& sr = g.AddComponent<SpriteRenderer>();
+    sr.SetSprite(kinds[i / 2500]);
+    sr.SetSortingOrder(i / 2500);
+  }
+  for (int i = 0; i < 100; ++i) {  // 100 lines x 20 segments
+    auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
+    std::vector<Vector3> pts;
+    for (int k = 0; k <= 20; ++k)
+      pts.emplace_back(static_cast<float>(k) * 0.85f - 8.5f,
+                       static_cast<float>(i) * 0.095f - 4.7f + static_cast<float>(k % 2) * 0.05f, 0);
+    line.SetPositions(pts);
+    line.SetWidthMultiplier(0.03f);
+    line.SetSortingOrder(10);
+  }
+  std::vector<TextMesh*> labels;
+  for (int i = 0; i < 1000; ++i) {
+    GameObject& g = GameObject::Create("label");
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 40) * 0.44f - 8.6f,
+                                      std::floor(static_cast<float>(i) / 40.0f) * 0.38f - 4.6f, 0));
+    auto& t = g.AddComponent<TextMesh>();
+    t.SetFontAddress("Fonts/Mono");
+    t.SetFontSize(0.22f);
+    t.SetSortingOrder(20);
+    labels.push_back(&t);
+  }
+  int frame = 0;
+  int drawCalls = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      labels[i]->SetText(fmt::format("{}", (frame * 37 + static_cast<int>(i) * 101) % 100000));
+    system.DrawFrame();
+    drawCalls = system.lastFrame().drawCalls;
+    ++frame;
+  }
+  state.counters["draw_calls"] = drawCalls;
+  state.counters["renderers"] = system.lastFrame().renderersDrawn;
+  state.counters["triangles"] = static_cast<double>(system.lastFrame().triangles);
+}
+BENCHMARK(BM_Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

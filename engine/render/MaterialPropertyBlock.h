@@ -1,0 +1,34 @@
+#pragma once
+// Per-renderer overrides of material parameters: a renderer with a block reads each
+// named value from the block first and from its material otherwise, so many renderers
+// share one material and still flash or crack on their own.
+#include <map>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class MaterialPropertyBlock {
+ public:
+  bool isEmpty() const { return floats_.empty() && colors_.empty() && vectors_.empty(); }
+  void Clear();
+
+  void SetFloat(const std::string& id, float value) { floats_[id] = value; }
+  void SetColor(const std::string& id, Color value) { colors_[id] = value; }
+  void SetVector(const std::string& id, Vector4 value) { vectors_[id] = value; }
+  bool HasFloat(const std::string& id) const { return floats_.count(id) != 0; }
+  bool HasColor(const std::string& id) const { return colors_.count(id) != 0; }
+  bool HasVector(const std::string& id) const { return vectors_.count(id) != 0; }
+  float GetFloat(const std::string& id) const;     // 0 when unset
+  Color GetColor(const std::string& id) const;     // clear when unset
+  Vector4 GetVector(const std::string& id) const;  // zero when unset
+
+ private:
+  std::map<std::string, float> floats_;
+  std::map<std::string, Color> colors_;
+  std::map<std::string, Vector4> vectors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Live() {
+  static std::vector<Renderer*> live;
+  return live;
+}
+std::uint64_t g_nextCreation = 1;
+}  // namespace
+
+Renderer::Renderer() : creationIndex_(g_nextCreation++) { Live().push_back(this); }
+
+Renderer::~Renderer() {
+  auto& live = Live();
+  // Creation order is kept, so the list stays sorted by creationIndex.
+  auto it =
+      std::lower_bound(live.begin(), live.end(), creationIndex_,
+                       [](const Renderer* r, std::uint64_t index) { return r->creationIndex_ < index; });
+  if (it != live.end() && *it == this) live.erase(it);
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Live(); }
+
+std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+  sortingLayerID_ = SortingLayer::NameToID(name);
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  sharedMaterial_ = std::move(material);
+  materialIsPrivate_ = false;
+}
+
+Material* Renderer::material() {
+  if (!materialIsPrivate_) {
+    sharedMaterial_ =
+        sharedMaterial_ ? sharedMaterial_->Clone() : std::make_shared<Material>("Default (Instance)");
+    materialIsPrivate_ = true;
+  }
+  return sharedMaterial_.get();
+}
+
+float Renderer::MaterialFloat(const std::string& id, float fallback) const {
+  if (propertyBlock_.HasFloat(id)) return propertyBlock_.GetFloat(id);
+  if (sharedMaterial_ && sharedMaterial_->HasFloat(id)) return sharedMaterial_->GetFloat(id);
+  return fallback;
+}
+
+Color Renderer::MaterialColor(const std::string& id, Color fallback) const {
+  if (propertyBlock_.HasColor(id)) return propertyBlock_.GetColor(id);
+  if (sharedMaterial_ && sharedMaterial_->HasColor(id)) return sharedMaterial_->GetColor(id);
+  return fallback;
+}
+
+Vector4 Renderer::MaterialVector(const std::string& id, Vector4 fallback) const {
+  if (propertyBlock_.HasVector(id)) return propertyBlock_.GetVector(id);
+  if (sharedMaterial_ && sharedMaterial_->HasVector(id)) return sharedMaterial_->GetVector(id);
+  return fallback;
+}
+
+bool Renderer::MaterialHas(const std::string& id) const {
+  if (propertyBlock_.HasFloat(id) || propertyBlock_.HasColor(id) || propertyBlock_.HasVector(id)) return true;
+  return sharedMaterial_ &&
+         (sharedMaterial_->HasFloat(id) || sharedMaterial_->HasColor(id) || sharedMaterial_->HasVector(id));
+}
+
+}  // namespace engine

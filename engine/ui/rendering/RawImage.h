@@ -1,0 +1,36 @@
+#pragma once
+// A UI element that shows a whole texture or render target (not a sprite): camera
+// output, generated images. uvRect picks the part shown; negative widths or heights
+// mirror it.
+#include <memory>
+
+#include "engine/core/Texture2D.h"
+#include "engine/math/Rect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureHandle.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class RawImage : public Graphic {
+ public:
+  // A CPU texture (kept alive by the image) ...
+  const std::shared_ptr<const Texture2D>& texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<const Texture2D> value);
+  // ... or a render target (kept alive by the image); setting one clears the other.
+  const std::shared_ptr<RenderTexture>& renderTexture() const { return renderTexture_; }
+  void SetRenderTexture(std::shared_ptr<RenderTexture> value);
+
+  Rect uvRect() const { return uvRect_; }
+  void SetUvRect(Rect value);
+
+  TextureHandle mainTexture() const override;
+  void OnPopulateMesh(VertexHelper& vh) override;
+
+ private:
+  std::shared_ptr<const Texture2D> texture_;
+  std::shared_ptr<RenderTexture> renderTexture_;
+  Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine

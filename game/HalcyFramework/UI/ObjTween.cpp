@@ -1,0 +1,5 @@
+#include "game/HalcyFramework/UI/ObjTween.h"
+
+void ObjTween::Awake() {
+  if (awakeInit) ResetToStart();
+}

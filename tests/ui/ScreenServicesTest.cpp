@@ -1,0 +1,89 @@
+// Hits through masks and camera canvases, the safe-area fitter and the font swap.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FontSwap.h"
+#include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/rendering/RectMask2D.h"
+
+namespace uitest {
+namespace {
+
+using ScreenServices = UiFixture;
+
+TEST_F(ScreenServices, RowsScrolledOutOfAMaskTakeNoClicks) {
+  GameObject& viewport = Box("viewport", 640, 360, 300, 100);
+  viewport.GetComponent<Image>()->SetRaycastTarget(false);
+  viewport.AddComponent<RectMask2D>();
+  // The row pokes out below the viewport: only its visible half takes clicks.
+  GameObject& row = Box("row", 640, 310, 300, 60, &viewport.transform());
+  int clicks = 0;
+  row.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+  engine.Frame();
+  ClickAt(640, 300);  // inside the row, outside the mask
+  EXPECT_EQ(0, clicks);
+  ClickAt(640, 330);  // inside both
+  EXPECT_EQ(1, clicks);
+}
+
+TEST_F(ScreenServices, CameraCanvasesAreHitThroughTheirCamera) {
+  GameObject& camObject = GameObject::Create("camera");
+  camObject.transform().SetPosition(Vector3(100, 50, -10));
+  Camera& camera = camObject.AddComponent<Camera>();
+  camera.SetOrthographicSize(5);
+  GameObject& cc = GameObject::CreateUI("camera canvas");
+  Canvas& c = cc.AddComponent<Canvas>();
+  c.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  c.SetWorldCamera(&camera);
+  cc.AddComponent<CanvasScaler>();
+  cc.AddComponent<GraphicRaycaster>();
+  GameObject& button = GameObject::CreateUI("button", &cc.transform());
+  button.rectTransform()->SetSizeDelta(Vector2(200, 100));
+  button.rectTransform()->SetAnchoredPosition(Vector2(-300, 0));  // left of centre
+  button.AddComponent<Image>();
+  int clicks = 0;
+  button.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+  engine.Frame();
+  ClickAt(340, 360);
+  EXPECT_EQ(1, clicks);
+  ClickAt(640, 360);
+  EXPECT_EQ(1, clicks);
+  std::vector<RaycastResult> hits;
+  EventSystem::RaycastAll(Vector2(340, 360), hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(&camera, hits.front().eventCamera.Get());
+}
+
+TEST_F(ScreenServices, SafeAreaFitterFollowsTheInsets) {
+  Screen::SetSize(2400, 1080);
+  Screen::SetSafeAreaInsets(120, 0, 60, 30);
+  GameObject& panel = GameObject::CreateUI("safe", &canvasObject->transform());
+  panel.AddComponent<SafeAreaFitter>();
+  engine.Frame();
+  const auto corners = panel.rectTransform()->GetWorldCorners();
+  EXPECT_NEAR(120.0f, corners[0].x, 0.01f);
+  EXPECT_NEAR(0.0f, corners[0].y, 0.01f);
+  EXPECT_NEAR(2400.0f - 60.0f, corners[2].x, 0.01f);
+  EXPECT_NEAR(1080.0f - 30.0f, corners[2].y, 0.01f);
+  Screen::SetSafeAreaInsets(0, 0, 0, 0);
+  Screen::SetSize(1280, 720);
+}
+
+TEST_F(ScreenServices, FontSwapReachesHiddenTextsAndCountsChanges) {
+  Text& shown = GameObject::CreateUI("shown", &canvasObject->transform()).AddComponent<Text>();
+  GameObject& hidden = GameObject::CreateUI("hidden", &canvasObject->transform());
+  Text& hiddenText = hidden.AddComponent<Text>();
+  hidden.SetActive(false);
+  hiddenText.SetFontAddress("Fonts/ko");
+  const int changed = FontSwap::Apply([](const Text&) { return std::string("Fonts/ja"); });
+  EXPECT_EQ(2, changed);
+  EXPECT_EQ("Fonts/ja", shown.fontAddress());
+  EXPECT_EQ("Fonts/ja", hiddenText.fontAddress());
+  EXPECT_EQ(0, FontSwap::Apply([](const Text& t) { return t.fontAddress(); }));
+}
+
+}  // namespace
+}  // namespace uitest
