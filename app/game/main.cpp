@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/boot/BootContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
@@ -34,7 +35,9 @@
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
+#include "game/Visual/VisualsTestScene.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  UseGameDataFolder();
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.mobile) engine::Platform::SimulatePhone();
@@ -88,7 +92,9 @@ int main(int argc, char** argv) {
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
+  content::RegisterBootContent();
   content::RegisterPopupDemoScene();
+  VisualsTestScene::Register();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.
