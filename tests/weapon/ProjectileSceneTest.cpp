@@ -22,6 +22,7 @@ TEST_F(SceneTest, PierceAllowsOneHitMoreThanItsCount) {
   for (int pierce : {0, 2}) {
     SCOPED_TRACE(pierce);
     std::vector<EnemyCharacterBehaviour*> row;
+    row.reserve(5);
     for (int i = 0; i < 5; ++i) row.push_back(&Enemy({2.0f + 0.8f * static_cast<float>(i), 0.0f}, 0.2f));
     auto& w = Weapon({{510, pierce}});
     Frames(25);  // one shot (the next is 0.625 s away) flies 5 units

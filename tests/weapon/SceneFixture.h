@@ -54,7 +54,7 @@ struct SceneTest : WeaponTest {
 
   // The projectile weapon on the player with base-layer stats (damage and speed rates 1 plus the given ones).
   Weapon_Projectile& Weapon(std::initializer_list<std::pair<int, double>> stats,
-                            std::vector<int> extras = {}) {
+                            const std::vector<int>& extras = {}) {
     engine::GameObject& g = engine::GameObject::Create("ProjectileWeapon", &player->transform());
     auto& w = g.AddComponent<Weapon_Projectile>();
     w.SetOwner(player);

@@ -162,15 +162,17 @@ void HomingCandidateCache::AddCandidate(engine::Collider2D& collider, const Body
   for (int s = 0; s < n; ++s) {
     const auto& src = shapeGroup.shapes[static_cast<std::size_t>(s)];
     if (static_cast<std::size_t>(shapeCount) >= shapes.size()) shapes.resize(shapes.size() * 2);
-    while (static_cast<std::size_t>(vertexCount + src.vertexCount) > vertices.size())
+    while (static_cast<std::size_t>(vertexCount) + static_cast<std::size_t>(src.vertexCount) >
+           vertices.size())
       vertices.resize(vertices.size() * 2);
     shapes[static_cast<std::size_t>(shapeCount)] =
         Shape{static_cast<std::int32_t>(src.type), src.radius, vertexCount, src.vertexCount};
     const float r = std::max(0.0f, src.radius);
     for (int v = 0; v < src.vertexCount; ++v) {
-      const engine::Vector2 local = shapeGroup.vertices[static_cast<std::size_t>(src.vertexStart + v)];
+      const engine::Vector2 local =
+          shapeGroup.vertices[static_cast<std::size_t>(src.vertexStart) + static_cast<std::size_t>(v)];
       const engine::Vector3 w = m.MultiplyPoint3x4({local.x, local.y, 0.0f});
-      vertices[static_cast<std::size_t>(vertexCount + v)] = {w.x, w.y};
+      vertices[static_cast<std::size_t>(vertexCount) + static_cast<std::size_t>(v)] = {w.x, w.y};
       c.minX = std::min(c.minX, w.x - r);
       c.minY = std::min(c.minY, w.y - r);
       c.maxX = std::max(c.maxX, w.x + r);
@@ -232,7 +234,7 @@ float HomingCandidateCache::SurfaceDistance(const Candidate& c, float qx, float 
   const engine::Vector2 q{qx, qy};
   float best = kInf;
   for (std::int32_t s = 0; s < c.shapeCount; ++s) {
-    const Shape& shape = shapes[static_cast<std::size_t>(c.shapeStart + s)];
+    const Shape& shape = shapes[static_cast<std::size_t>(c.shapeStart) + static_cast<std::size_t>(s)];
     if (!IsMeasurable(shape.type, shape.vertexCount)) return kNaN;
     const engine::Vector2* v = &vertices[static_cast<std::size_t>(shape.vertexStart)];
     float d = kNaN;

@@ -344,7 +344,9 @@ void ProjectileBase::ShareFragmentIgnoreTargetsFrom(ProjectileBase& parent) {
 }
 
 std::shared_ptr<Function_WeaponBase> ProjectileBase::GetFragmentChildFunctionData() {
-  if (functionData && typeid(*functionData) == typeid(Function_Weapon_projectile)) return functionData;
+  if (const Function_WeaponBase* data = functionData.get();
+      data && typeid(*data) == typeid(Function_Weapon_projectile))
+    return functionData;
   const std::shared_ptr<WeaponStat>& stat = functionData ? functionData->weaponStat : nullptr;
   if (fragmentChildFunctionData && fragmentChildFunctionData->weaponStat == stat)
     return fragmentChildFunctionData;
