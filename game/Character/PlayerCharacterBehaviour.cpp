@@ -33,7 +33,9 @@ const StatBase& PlayerCharacterBehaviour::status() {
   return s ? *s : EmptySheet();
 }
 
-void PlayerCharacterBehaviour::OnAwake() { PlayerStat::instance()->InitStatus(false); }
+void PlayerCharacterBehaviour::OnAwake() {
+  if (buildStatLayersOnAwake) PlayerStat::instance()->InitStatus(false);
+}
 
 void PlayerCharacterBehaviour::OnStart() {
   statDirty_ = true;

@@ -29,6 +29,9 @@ class PlayerCharacterBehaviour : public BaseCharacterBehaviour {
   // The weapons' contributions to the sheet (each weapon's additionalStats), in equip order.
   std::vector<StatSheet> weaponAdditionalStats;
 
+  // Off in tools and tests that hand the stat layers in themselves.
+  static inline bool buildStatLayersOnAwake = true;
+
   // The player's in-run sheet, also read by the weapons, the spawners and the magnet.
   static const StatBase& status();
 
