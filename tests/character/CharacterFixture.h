@@ -86,8 +86,12 @@ struct CharacterFixture : ::testing::Test {
     col.SetRadius(0.5f);
     col.SetIsTrigger(true);
     go.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
-    enemy.enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(hp), .hpCorrect = 1, .Dmg = BigDouble(10),
-                                                .dmgCorrect = 1, .Def = BigDouble(0), .defCorrect = 1});
+    enemy.enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(hp),
+                                                .hpCorrect = 1,
+                                                .Dmg = BigDouble(10),
+                                                .dmgCorrect = 1,
+                                                .Def = BigDouble(0),
+                                                .defCorrect = 1});
     enemy.InitStatus();
     return enemy;
   }

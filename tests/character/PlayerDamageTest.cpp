@@ -105,8 +105,8 @@ TEST_F(PlayerDamageTest, HealthReadOutsSaturateAndNeverDivideByZero) {
     int intCurrent, intMax;
   } cases[] = {
       {50, 100, 0.5f, 50, 100},
-      {2.5, 3.5, 2.5f / 3.5f, 2, 4},  // halves to even
-      {5, 0, 0.0f, 5, 0},             // no maximum: ratio 0, not infinity
+      {2.5, 3.5, 2.5f / 3.5f, 2, 4},                 // halves to even
+      {5, 0, 0.0f, 5, 0},                            // no maximum: ratio 0, not infinity
       {1e300, 1e300, 0.0f, 2147483647, 2147483647},  // both beyond float: inf / inf reads 0, not NaN
       {-1e300, 1, -1.0f, -2147483647 - 1, 1},
   };
@@ -123,7 +123,8 @@ TEST_F(PlayerDamageTest, HealthReadOutsSaturateAndNeverDivideByZero) {
 TEST_F(PlayerDamageTest, DefenseIsReadOncePerFrame) {
   PlayerCharacterBehaviour& p = MakePlayer(100, 5);
   EXPECT_EQ(p.GetDefense(), BigDouble(5));
-  PlayerStat::instance()->Stat_Base(MakeSheet({{StatId::stat_common_def_base, 9}, {StatId::stat_common_def_rate, 1}}));
+  PlayerStat::instance()->Stat_Base(
+      MakeSheet({{StatId::stat_common_def_base, 9}, {StatId::stat_common_def_rate, 1}}));
   EXPECT_EQ(p.GetDefense(), BigDouble(5));  // same frame: the sheet of this frame
   engine.Frame();
   EXPECT_EQ(p.GetDefense(), BigDouble(9));
