@@ -76,6 +76,8 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour {
 
  protected:
   void OnAwake() override { InitScale(); }
+  // The kinds steer and attack here; the bare base stands still.
+  void OnUpdate(float /*deltaTime*/) override {}
   void OnStart() override;
   void OnOnDestroy() override;
   void OnDelayReleaseObject(float delayTime) override;
