@@ -1,5 +1,7 @@
 #include "game/Character/EnemyCharacterBehaviour.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyManager.h"
+#include "game/Character/EnemyMovement.h"
 #include "game/Character/ItemDropHelper.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
@@ -171,4 +174,57 @@ void EnemyCharacterBehaviour::OnDelayReleaseObject(float /*delayTime*/) {
   for (engine::Collider2D* c : gameObject().GetComponentsInChildren<engine::Collider2D>(true))
     c->SetEnabled(false);
   CollisionTriggerBody::MarkBodiesChanged();
+}
+
+void EnemyCharacterBehaviour::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
+  for (const auto& r : triggerBodyCache)
+    if (r == event.otherRef()) return;
+  triggerBodyCache.push_back(event.otherRef());
+}
+
+void EnemyCharacterBehaviour::OnTriggerExit2D(const engine::TriggerEvent2D& event) {
+  auto it =
+      std::find_if(triggerBodyCache.begin(), triggerBodyCache.end(),
+                   [&event](const engine::Ref<engine::Collider2D>& r) { return r == event.otherRef(); });
+  if (it != triggerBodyCache.end()) triggerBodyCache.erase(it);
+}
+
+bool EnemyCharacterBehaviour::ContactAttack(const BigDouble& damage) {
+  bool hit = false;
+  // A copy: a hit may end the run or destroy colliders while we walk the cache.
+  const auto contacts = triggerBodyCache;
+  for (const auto& ref : contacts) {
+    engine::Collider2D* c = ref.Get();
+    auto* body = c ? c->GetComponent<CollisionTriggerBody>() : nullptr;
+    if (!body || body->characterType != Enum_CharacterType::Player) continue;
+    if (BaseCharacterBehaviour* owner = body->OwnerCharacter()) {
+      owner->TakeDamage(damage);
+      hit = true;
+    }
+  }
+  return hit;
+}
+
+BaseCharacterBehaviour* EnemyCharacterBehaviour::TargetCharacter() const {
+  engine::Transform* t = playerTransform.Get();
+  return t ? t->gameObject().GetComponent<BaseCharacterBehaviour>() : nullptr;
+}
+
+bool EnemyCharacterBehaviour::KindPreamble(EnemyMovement& movement) {
+  IngameManager* run = IngameManager::instance();
+  if (run && run->isGameOver) {
+    movement.SetMoveable(false);
+    movement.continuousRotationSpeed = 0.0f;
+    return false;
+  }
+  if (isDead || !playerTransform) {
+    movement.SetMoveable(false);
+    return false;
+  }
+  if (IsAbnormal(Enum_Abnormal::Shock)) {
+    movement.SetMoveable(false);
+  } else {
+    movement.canMove = true;
+  }
+  return true;
 }

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/TriggerListener2D.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Character/DropItemData.h"
 #include "game/Character/Enum_EnemyEvent.h"
@@ -18,7 +20,9 @@
 
 #include "game/DataTable/Enum/EnemyUpgrade.h"
 
-class EnemyCharacterBehaviour : public BaseCharacterBehaviour {
+class EnemyMovement;
+
+class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::TriggerListener2D {
  public:
   bool Test_IsInvincible = false;
   EnemyStat enemyStat;
@@ -68,6 +72,14 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour {
   bool IsCurrupt() const { return enemyUpgrade.count(EnemyUpgrade::Currupt) > 0; }
   void SetInvincible(bool b) { Test_IsInvincible = b; }
 
+  // Colliders inside the enemy's trigger, kept by enter and leave reports.
+  std::vector<engine::Ref<engine::Collider2D>> triggerBodyCache;
+  void OnTriggerEnter2D(const engine::TriggerEvent2D& event) override;
+  void OnTriggerExit2D(const engine::TriggerEvent2D& event) override;
+  // The contact attack: every player body in the cache takes the damage. Only player bodies:
+  // an enemy's bite never lands on another enemy or a pickup. True when one was hit.
+  bool ContactAttack(const BigDouble& damage);
+
   virtual void Die(bool takeCall);
   virtual void BeforeDie() {}
   virtual void AfterDie(bool takeCall);
@@ -82,6 +94,11 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour {
   void OnOnDestroy() override;
   void OnDelayReleaseObject(float delayTime) override;
   void PlayAudio(Enum_EnemyEvent e, float pitch);
+  // The common start of a kind's frame: stops on a failed run, on death, without a target
+  // and while shocked. False when the kind does nothing more this frame.
+  bool KindPreamble(EnemyMovement& movement);
+  // The player's character on the target, or nothing.
+  BaseCharacterBehaviour* TargetCharacter() const;
 
  private:
   bool registered_ = false;

@@ -56,3 +56,8 @@ void IngameManager::SetAppearBoss(engine::Behaviour& boss) {
   appearedBoss = &boss;
   isAppearBoss = true;
 }
+
+void IngameManager::AddModuleBenchmark(int level, int /*dropId*/, engine::Vector3 /*position*/) {
+  lastModuleLevel = std::max(lastModuleLevel, level);
+  ++moduleBenchmarkDrops;
+}

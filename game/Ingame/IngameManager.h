@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
 
@@ -33,6 +34,11 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   // Also after the run is decided.
   void AddForceCurrency(CurrencyType type, int amount);
   void AddModuleToInventory(int moduleId, int amount);
+  // One module of a benchmark drop group, dropped at a position; counted here until the
+  // module pickups of the benchmark exist.
+  void AddModuleBenchmark(int level, int dropId, engine::Vector3 position);
+  int moduleBenchmarkDrops = 0;
+  int lastModuleLevel = 0;
   std::int64_t Currency(CurrencyType type) const;
   int ModuleCount(int moduleId) const;
 
