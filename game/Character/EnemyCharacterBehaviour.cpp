@@ -13,6 +13,7 @@
 #include "game/Character/EnemyMovement.h"
 #include "game/Character/ItemDropHelper.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Character/StageLayers.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/PlayerStat.h"
@@ -177,6 +178,9 @@ void EnemyCharacterBehaviour::OnDelayReleaseObject(float /*delayTime*/) {
 }
 
 void EnemyCharacterBehaviour::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
+  // Only the player's bodies are ever bitten; the player's shots passing through are not kept.
+  engine::Collider2D* other = event.other();
+  if (!other || other->gameObject().layer() != StageLayers::PlayerBody()) return;
   for (const auto& r : triggerBodyCache)
     if (r == event.otherRef()) return;
   triggerBodyCache.push_back(event.otherRef());
@@ -191,6 +195,7 @@ void EnemyCharacterBehaviour::OnTriggerExit2D(const engine::TriggerEvent2D& even
 
 bool EnemyCharacterBehaviour::ContactAttack(const BigDouble& damage) {
   bool hit = false;
+  if (triggerBodyCache.empty()) return false;
   // A copy: a hit may end the run or destroy colliders while we walk the cache.
   const auto contacts = triggerBodyCache;
   for (const auto& ref : contacts) {

@@ -16,6 +16,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Character/StageLayers.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/Ingame/IngameManager.h"
@@ -43,6 +44,7 @@ float Pow(float base, int n) { return std::pow(base, static_cast<float>(n)); }
 
 void EnemyManager::Awake() {
   current_ = this;
+  StageLayers::Apply();
   enemyBodyFilter_ = engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"EnemyBody"}));
   overlapResults_.reserve(128);
   if (!sources.enemyRows) sources.enemyRows = TableRows;

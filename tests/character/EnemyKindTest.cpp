@@ -146,6 +146,7 @@ TEST_F(EnemyKindTest, SpybotFiresOnEnteringItsBandThenAtItsRate) {
 
 TEST_F(EnemyKindTest, SpybotShotHurtsOnlyThePlayerOnce) {
   engine::GameObject& go = engine::GameObject::Create("Shot");
+  go.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
   go.transform().SetPosition({-2, 0, 0});
   auto& col = go.AddComponent<engine::CircleCollider2D>();
   col.SetRadius(0.1f);
