@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "content/input/InputContent.h"
+#include "content/popups/PopupDemoScene.h"
+#include "content/prefabs/WeaponDemoScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -24,6 +27,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/FramePacing.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIGalleryScene.h"
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
   Velkor::RegisterGameAudioMixer();
+  RegisterWeaponDemoScene();
   // Sound goes to the device in a windowed run; headless runs (and a machine without a
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
   engine::RegisterUIGalleryScene();
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
+  content::RegisterInputContent();
+  content::RegisterPopupDemoScene();
   RegisterCharacterContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
@@ -91,9 +98,16 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     engine::WindowOptions window;
     window.title = "Halcy";
+    if (options.mobile) {
+      // A phone held sideways, at half its pixel size.
+      window.width = engine::Screen::width() / 2;
+      window.height = engine::Screen::height() / 2;
+    }
     device = engine::RenderDevice::CreateWindowed(window);
   }
-  if (!device) device = engine::RenderDevice::CreateOffscreen(1280, 720);
+  if (!device)
+    device = engine::RenderDevice::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+  if (device && options.mobile) device->LockFrameSize(engine::Screen::width(), engine::Screen::height());
   std::unique_ptr<engine::RenderSystem> renderer;
   if (device) {
     renderer = std::make_unique<engine::RenderSystem>(engine, std::move(device));
@@ -117,6 +131,10 @@ int main(int argc, char** argv) {
   if (options.dumpState) {
     engine.AddQuitListener([&] { dumpFailed = !engine::WriteStateDump(engine, *options.dumpState); });
   }
+  // The last frame, drawn when the quit starts (whatever asked for it) while every scene
+  // is still loaded, so a run with --screenshot-dir always leaves a picture.
+  if (renderer && options.screenshotDir)
+    engine.AddQuitListener([&renderer] { renderer->WriteScreenshotNow("last"); });
   if (script) script->Attach(engine);
 
   using Clock = std::chrono::steady_clock;
@@ -140,8 +158,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The last frame, so a run with --screenshot-dir always leaves a picture.
-  if (renderer && options.screenshotDir) renderer->WriteScreenshotNow("last");
   engine.Quit();
   engine::InputScript::ScreenshotHandler() = nullptr;
   renderer.reset();

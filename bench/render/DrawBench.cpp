@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,7 @@ namespace {
 std::shared_ptr<const Sprite> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   auto tex = std::make_shared<Texture2D>();
   tex->width = tex->height = 16;
-  tex->pixels.resize(16 * 16 * 4);
+  tex->pixels.resize(std::size_t{16} * 16 * 4);
   for (std::size_t i = 0; i < tex->pixels.size(); i += 4) {
     tex->pixels[i] = r;
     tex->pixels[i + 1] = g;
@@ -53,8 +54,8 @@ void BM_Frame(benchmark::State& state) {
                                                   Solid(124, 255, 107), Solid(255, 210, 60)};
   for (int i = 0; i < 10000; ++i) {
     GameObject& g = GameObject::Create("sprite");
-    g.transform().SetPosition(
-        Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f, static_cast<float>(i / 100) * 0.095f - 4.7f, 0));
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
     auto& sr = g.AddComponent<SpriteRenderer>();
     sr.SetSprite(kinds[i / 2500]);
     sr.SetSortingOrder(i / 2500);
@@ -64,7 +65,7 @@ void BM_Frame(benchmark::State& state) {
     std::vector<Vector3> pts;
     for (int k = 0; k <= 20; ++k)
       pts.emplace_back(static_cast<float>(k) * 0.85f - 8.5f,
-                       static_cast<float>(i) * 0.095f - 4.7f + (k % 2) * 0.05f, 0);
+                       static_cast<float>(i) * 0.095f - 4.7f + static_cast<float>(k % 2) * 0.05f, 0);
     line.SetPositions(pts);
     line.SetWidthMultiplier(0.03f);
     line.SetSortingOrder(10);
@@ -72,8 +73,8 @@ void BM_Frame(benchmark::State& state) {
   std::vector<TextMesh*> labels;
   for (int i = 0; i < 1000; ++i) {
     GameObject& g = GameObject::Create("label");
-    g.transform().SetPosition(
-        Vector3(static_cast<float>(i % 40) * 0.44f - 8.6f, static_cast<float>(i / 40) * 0.38f - 4.6f, 0));
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 40) * 0.44f - 8.6f,
+                                      std::floor(static_cast<float>(i) / 40.0f) * 0.38f - 4.6f, 0));
     auto& t = g.AddComponent<TextMesh>();
     t.SetFontAddress("Fonts/Mono");
     t.SetFontSize(0.22f);

@@ -107,7 +107,7 @@ void BM_ThousandPointerEvents(benchmark::State& state) {
       InputEvent e{InputDevice::Mouse, InputEvent::Kind::Move, "position", 640.0f, y};
       if (i % 10 == 3) e = {InputDevice::Mouse, InputEvent::Kind::Down, "left"};
       if (i % 10 == 5) e = {InputDevice::Mouse, InputEvent::Kind::Up, "left"};
-      if (i % 50 == 7) e = {InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, -120};
+      if (i % 50 == 7) e = {InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, -1};  // one notch
       s.engine.input().Inject(e);
       s.engine.input().BeginFrame();
       EventSystem::current()->Process(s.engine.input());

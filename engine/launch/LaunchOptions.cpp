@@ -30,7 +30,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* LaunchOptions::Usage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile] [--screenshot-dir DIR]\n";
+         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n"
+         "            [--screenshot-dir DIR]\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -108,7 +108,7 @@ bool RenderDevice::CreateFrame() {
 }
 
 bool RenderDevice::SyncSize() {
-  if (window_ == nullptr) return false;
+  if (window_ == nullptr || sizeLocked_) return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return false;
@@ -116,6 +116,14 @@ bool RenderDevice::SyncSize() {
   height_ = h;
   CreateFrame();
   return true;
+}
+
+void RenderDevice::LockFrameSize(int width, int height) {
+  sizeLocked_ = true;
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  width_ = width;
+  height_ = height;
+  CreateFrame();
 }
 
 void RenderDevice::SetFullscreen(bool fullscreen) {

@@ -49,7 +49,11 @@ class RenderDevice {
   int height() const { return height_; }
 
   // Follows the window's pixel size (a resize, a full-screen switch); true when it changed.
+  // A locked frame size never follows the window.
   bool SyncSize();
+  // Draws every frame at this size whatever the window's, stretched over the window when
+  // presented (the phone simulation draws a phone-shaped screen in a desktop window).
+  void LockFrameSize(int width, int height);
   void SetFullscreen(bool fullscreen);
   void SetVSync(bool vsync);
 
@@ -100,6 +104,7 @@ class RenderDevice {
   SDL_Texture* frame_ = nullptr;
   bool accelerated_ = false;
   bool ownsVideo_ = false;
+  bool sizeLocked_ = false;
   int width_ = 0;
   int height_ = 0;
   TextureHandle target_;

@@ -43,8 +43,14 @@ Affine2D CameraToTarget(const Camera& camera, int targetWidth, int targetHeight,
   const float size = camera.orthographicSize() > 1e-6f ? camera.orthographicSize() : 1e-6f;
   const float ppu = vpH / (2.0f * size);
   if (pixelsPerUnit != nullptr) *pixelsPerUnit = ppu;
+  // World -> camera space (the camera's position and its rotation about z; scale plays
+  // no part), then camera units -> viewport pixels with y flipped.
   const Vector3 p = camera.transform().position();
-  return {ppu, 0.0f, 0.0f, -ppu, vpX + vpW * 0.5f - p.x * ppu, vpY + vpH * 0.5f + p.y * ppu};
+  const Vector3 right = camera.transform().rotation() * Vector3(1, 0, 0);
+  const float len = std::sqrt(right.x * right.x + right.y * right.y);
+  const float c = len > 1e-6f ? right.x / len : 1.0f, s = len > 1e-6f ? right.y / len : 0.0f;
+  const Affine2D worldToCamera = Affine2D{c, s, -s, c, p.x, p.y}.Inverse();
+  return worldToCamera.Then(Affine2D{ppu, 0.0f, 0.0f, -ppu, vpX + vpW * 0.5f, vpY + vpH * 0.5f});
 }
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderDevice> device)
@@ -173,8 +179,13 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
   context.targetWidth = tw;
   context.targetHeight = th;
   const Vector3 p = camera.transform().position();
-  const float halfH = static_cast<float>(viewport.height) * 0.5f / ppu;
-  const float halfW = static_cast<float>(viewport.width) * 0.5f / ppu;
+  float halfH = static_cast<float>(viewport.height) * 0.5f / ppu;
+  float halfW = static_cast<float>(viewport.width) * 0.5f / ppu;
+  // A rotated camera sees a rotated rectangle: cull against the box around it.
+  const float rc = std::abs(toTarget.a) / ppu, rs = std::abs(toTarget.b) / ppu;
+  const float boxW = rc * halfW + rs * halfH, boxH = rs * halfW + rc * halfH;
+  halfW = boxW;
+  halfH = boxH;
   context.worldView = Rect(p.x - halfW, p.y - halfH, halfW * 2.0f, halfH * 2.0f);
   context.time = engine_.time().time;
   context.unscaledTime = engine_.time().unscaledTime;

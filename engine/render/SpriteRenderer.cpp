@@ -86,7 +86,6 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
   if (flipY_) std::swap(vTop, vBottom);
 
   const float dissolve = std::clamp(MaterialFloat("_DissolveAmount"), 0.0f, 1.0f);
-  const float alpha = 1.0f;
   auto drawBody = [&](TextureHandle tex, BlendMode blend, Color32 c, const Affine2D& at) {
     list.SetTexture(tex, blend);
     if (drawMode_ == DrawMode::Sliced) {
@@ -142,7 +141,7 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
       drawBody(white, BlendMode::Alpha, oc, shifted);
     }
   }
-  drawBody(st.texture, blend_, Scaled(tint, alpha), local);
+  drawBody(st.texture, blend_, Color32(tint), local);
 
   float flash = std::clamp(MaterialFloat("_FlashAmount"), 0.0f, 1.0f);
   if (flash > 0.0f) {

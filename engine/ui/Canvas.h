@@ -45,6 +45,9 @@ class Canvas : public Behaviour {
   // tiny positive value, so conversions stay finite.
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float value) { scaleFactor_ = value > 1e-4f ? value : 1e-4f; }
+  // Asks for element positions on whole pixels.
+  bool pixelPerfect() const { return pixelPerfect_; }
+  void SetPixelPerfect(bool value) { pixelPerfect_ = value; }
 
   // No canvas on any ancestor, inactive ones included.
   bool isRootCanvas() const;
@@ -74,6 +77,7 @@ class Canvas : public Behaviour {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1.0f;
+  bool pixelPerfect_ = false;
 };
 
 }  // namespace engine

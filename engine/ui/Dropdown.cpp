@@ -33,6 +33,11 @@ void Dropdown::SetOptions(std::vector<OptionData> value) {
   RefreshShownValue();
 }
 
+void Dropdown::SetOptionText(int index, std::string text) {
+  if (index < 0 || index >= static_cast<int>(options_.size())) return;
+  options_[static_cast<std::size_t>(index)].text = std::move(text);
+}
+
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
   for (const std::string& t : texts) options_.push_back({t, nullptr});
   RefreshShownValue();
@@ -168,6 +173,7 @@ void Dropdown::Show() {
     Text& text = label.AddComponent<Text>();
     text.SetText(option.text);
     text.SetFontSize(style_.fontSize);
+    text.SetFontAddress(style_.fontAddress);
     text.SetColor(style_.textColor);
     text.SetAlignment(TextAlignment::Left);
     text.SetRaycastTarget(false);

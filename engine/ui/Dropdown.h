@@ -34,6 +34,7 @@ class Dropdown : public Selectable,
     float itemHeight = 36.0f;
     float maxListHeight = 220.0f;
     float fontSize = 18.0f;
+    std::string fontAddress;  // the items' font (Text::fontAddress); "" the language's default
     Color background{0.10f, 0.13f, 0.20f, 0.96f};
     Color itemColor{0.17f, 0.23f, 0.32f, 1.0f};
     Color checkColor{0.235f, 0.949f, 1.0f, 1.0f};
@@ -54,6 +55,8 @@ class Dropdown : public Selectable,
   void SetOptions(std::vector<OptionData> value);
   void AddOptions(const std::vector<std::string>& texts);
   void ClearOptions();
+  // Rewrites one entry's text; the caption keeps what it shows until RefreshShownValue.
+  void SetOptionText(int index, std::string text);
 
   // The chosen option's index, kept inside the options (0 when there are none).
   int value() const { return value_; }

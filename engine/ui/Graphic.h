@@ -7,8 +7,10 @@
 // An element is placed by the RectTransform of its object (GameObject::CreateUI); on a
 // plain object rectTransform() is null.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Material.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/TextureHandle.h"
@@ -23,6 +25,15 @@ class Graphic : public Behaviour {
   // Multiplies the element's own colours (a sprite's pixels, a text's glyphs).
   Color color() const { return color_; }
   void SetColor(Color value);
+
+  // The material whose parameters effects drive; null draws with the default. A
+  // component that animates it gives the element a Clone of its own.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> value) {
+    if (material_ == value) return;
+    material_ = std::move(value);
+    MarkChanged();
+  }
 
   // Whether pointer raycasts can hit the element. Not a visible change.
   bool raycastTarget() const { return raycastTarget_; }
@@ -70,6 +81,7 @@ class Graphic : public Behaviour {
  private:
   Color color_ = Color::white;
   Color tint_ = Color::white;
+  std::shared_ptr<Material> material_;
   bool raycastTarget_ = true;
   Vector4 raycastPadding_;
   std::uint64_t version_ = 0;

@@ -65,7 +65,7 @@ class Selectable : public UIBehaviour,
   const SpriteState& spriteState() const { return spriteState_; }
   void SetSpriteState(SpriteState value) { spriteState_ = std::move(value); }
   const Navigation& navigation() const { return navigation_; }
-  void SetNavigation(Navigation value) { navigation_ = std::move(value); }
+  void SetNavigation(const Navigation& value) { navigation_ = value; }
 
   SelectionState currentSelectionState() const;
 

@@ -87,7 +87,8 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   void InitDropItem();
 
  protected:
-  void OnAwake() override { InitScale(); }
+  // The kinds draw their random scale at creation; the bare base keeps the template's.
+  void OnAwake() override {}
   // The kinds steer and attack here; the bare base stands still.
   void OnUpdate(float /*deltaTime*/) override {}
   void OnStart() override;

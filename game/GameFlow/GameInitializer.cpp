@@ -2,19 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <locale>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RuntimeInitialize.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FramePacing.h"
 #include "game/DataTable/AssetStoreTableSource.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Input/CursorManager.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/Input/TouchSelection.h"
+#include "game/HalcyFramework/Screen/AspectRatioController.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 #include "game/HalcyFramework/Services/GameOption.h"
 #include "game/HalcyFramework/Services/LogCatchManager.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Sound/SoundManager.h"
+#include "game/Visual/EffectPool.h"
+#include "game/Visual/RenderFeatureController.h"
 
 using engine::InitializePhase;
 using engine::Log;
@@ -22,6 +34,7 @@ using engine::RuntimeInitialize;
 
 void GameInitializer::RegisterStartupHooks() {
   static const bool registered = [] {
+    RuntimeInitialize::Register(InitializePhase::StaticReset, "EffectPool", &EffectPool::ResetStatics);
     RuntimeInitialize::Register(InitializePhase::BeforeSceneLoad, "GameOption",
                                 &GameOption::OnRuntimeInitialize);
     RuntimeInitialize::Register(InitializePhase::BeforeSceneLoad, "ClientInfo",
@@ -30,13 +43,15 @@ void GameInitializer::RegisterStartupHooks() {
                                 &LogCatchManager::OnRuntimeInitialize);
     RuntimeInitialize::Register(InitializePhase::BeforeSceneLoad, "GameInitializer",
                                 &GameInitializer::OnRuntimeInitialize);
+    RuntimeInitialize::Register(InitializePhase::AfterSceneLoad, "GameInitializer",
+                                &GameInitializer::OnRuntimeInitialize_After);
     return true;
   }();
   (void)registered;
 }
 
 void GameInitializer::OnRuntimeInitialize() {
-  if (initialized) return;
+  if (isInit) return;
   // Invariant culture: "." decimal point, "," group separator, for every thread.
   std::setlocale(LC_ALL, "C");
   std::locale::global(std::locale::classic());
@@ -47,11 +62,26 @@ void GameInitializer::OnRuntimeInitialize() {
   } catch (const std::exception& e) {
     Log::Error(std::string("MessagePackInit 실패: ") + e.what());
   }
-  ApplyOptions();
+  Velkor::SoundManager::instance()->Initialize(20);
+  InitGameOptions();
   LoadTables();
   InitializeSaves();
+  CursorManager::instance()->Init();
+  if (AspectRatioController* window = AspectRatioController::instance()) window->SetAspectRatio(16, 9);
+  // DATA MINING: DataMiningManager::instance()->InitManager() goes here once the service exists.
+  ApplyPostProcessing();
+  RenderFeatureController::instance()->SetRenderFeatureEnabled(GameOption::CRT_Effect());
   instance()->Init();
-  initialized = true;
+  isInit = true;
+}
+
+void GameInitializer::OnRuntimeInitialize_After() {
+  if (isInit) ApplyPostProcessing();
+}
+
+void GameInitializer::ApplyPostProcessing() {
+  // The scene loader's load-complete callback calls this too once the loader exists.
+  RenderFeatureController::instance()->SetAllCamerasPostProcessingEnabled(GameOption::PostProcessing());
 }
 
 void GameInitializer::MessagePackInit() {
@@ -62,23 +92,30 @@ void GameInitializer::MessagePackInit() {
 }
 
 std::int32_t GameInitializer::FrameRateFromRefreshRate(double hertz) {
-  if (!std::isfinite(hertz) || hertz <= 0.0) return 60;
-  const double rounded = std::nearbyint(hertz);  // the default rounding mode: halves to even
-  return static_cast<std::int32_t>(std::clamp(rounded, 60.0, 120.0));
+  if (!(hertz > 0.0)) return 60;  // also NaN
+  // Narrowed to single precision, then rounded in the default mode: halves to even.
+  const float rounded = std::nearbyint(static_cast<float>(hertz));
+  if (std::isinf(rounded)) return 60;
+  return static_cast<std::int32_t>(std::clamp(rounded, 60.0f, 120.0f));
 }
 
-double GameInitializer::DisplayRefreshRate() { return 0.0; }  // no display yet: headless
+std::int32_t GameInitializer::GetMaxRefreshRate() {
+  const double hertz = engine::Display::currentResolution().refreshRate();
+  const std::int32_t frames = FrameRateFromRefreshRate(hertz);
+  Log::Info(fmt::format("모바일 환경 - 디스플레이 주사율: {}Hz, 설정된 프레임레이트: {}fps", hertz, frames));
+  return frames;
+}
 
-void GameInitializer::ApplyOptions() {
-  const bool vsync = GameOption::VSync();
-  const double hertz = DisplayRefreshRate();
-  const std::int32_t maxFrame = FrameRateFromRefreshRate(hertz);
-  GameOption::set_MaxGameFrame(maxFrame);
+void GameInitializer::InitGameOptions() {
+  const std::int32_t maxFrame = GetMaxRefreshRate();
+  engine::FramePacing::SetVSyncCount(GameOption::VSync() ? 1 : 0);
   if (GameOption::GameFrame() < 0) GameOption::set_GameFrame(maxFrame);
-  const std::string display =
-      hertz > 0.0 ? fmt::format("{} Hz", hertz) : std::string("no refresh rate reported");
-  Log::Info(fmt::format("Frame rate: display {}, maximum {} fps, target {} fps, vertical sync {}", display,
-                        maxFrame, GameOption::GameFrame(), vsync ? "on" : "off"));
+  GameOption::set_MaxGameFrame(maxFrame);
+  engine::FramePacing::SetTargetFrameRate(GameOption::GameFrame());
+  Log::Info(fmt::format("게임 프레임레이트 설정: {}fps", maxFrame));
+  Velkor::SoundManager* sound = Velkor::SoundManager::instance();
+  sound->SetBGMVolume(GameOption::BGMVolume());
+  sound->SetSFXVolume(GameOption::SFXVolume());
 }
 
 void GameInitializer::LoadTables() {
@@ -102,4 +139,34 @@ void GameInitializer::InitializeSaves() {
   }
 }
 
-void GameInitializer::Init() { SetDontDestroy(true); }
+void GameInitializer::Init() {
+  SetDontDestroy(true);
+  if (HalcyInputManager* input = HalcyInputManager::instance()) input->InitInput();
+  // The touch selection reads its guard time from this object while it lives.
+  TouchSelection::SetSettingsSource([]() -> std::shared_ptr<const MobileInputSettingScriptable> {
+    GameInitializer* self = GameInitializer::instance();
+    return self ? self->GetMobileInputSetting() : nullptr;
+  });
+  // SCENE LOADER: assign OnsceneloaderOnLoadComplete as the loader's persistent load-complete
+  // callback (it runs ApplyPostProcessing) once the scene loader exists.
+}
+
+std::shared_ptr<const MobileInputSettingScriptable> GameInitializer::GetMobileInputSetting() {
+  if (mobileInputSetting) return mobileInputSetting;
+  const bool known = engine::Engine::Current().assets().Exists(MOBILE_INPUT_SETTING_PATH);
+  if (known)
+    mobileInputSetting = ResourceLoader::instance()->LoadSettingsAsset<MobileInputSettingScriptable>(
+        MOBILE_INPUT_SETTING_PATH);
+  if (!mobileInputSetting) {
+    auto defaults = std::make_shared<MobileInputSettingScriptable>();
+    Log::Warning(fmt::format(
+        "[GameInitializer] Mobile input settings not loaded from '{}' (known to the asset store: {}); using "
+        "the code defaults: dragThresholdMillimeters = {}, fallbackDpi = {}, touchSelectGuardSeconds = {}",
+        MOBILE_INPUT_SETTING_PATH, known ? "yes" : "no", defaults->dragThresholdMillimeters,
+        defaults->fallbackDpi, defaults->touchSelectGuardSeconds));
+    mobileInputSetting = std::move(defaults);
+  }
+  return mobileInputSetting;
+}
+
+void GameInitializer::OnOnDestroy() { TouchSelection::SetSettingsSource(nullptr); }

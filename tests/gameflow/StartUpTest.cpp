@@ -57,8 +57,11 @@ TEST(GameStartUp, AHeadlessRunLogsTheStartUpLinesInOrder) {
   for (const char* line :
        {"Success Loaded ClientBuildInfo : BuildInfo/ClientBuildInfo_AOS", "Build version 0.1.0 commit ",
         "MessagePack Resolved", "GrpcInit",
-        "Frame rate: display no refresh rate reported, maximum 60 fps, target 60 fps", "Data tables loaded",
-        "No save file found. Creating new save data.", "SaveDataManager initialized successfully"}) {
+        "모바일 환경 - 디스플레이 주사율: 60Hz, 설정된 프레임레이트: 60fps", "게임 프레임레이트 설정: 60fps",
+        "BGM 볼륨 설정: 1.00", "SFX 볼륨 설정: 1.00", "Data tables loaded",
+        "No save file found. Creating new save data.", "SaveDataManager initialized successfully",
+        "(singleton) AspectRatioController", "(singleton) GameInitializer", "(singleton) HalcyInputManager",
+        "AspectRatioController is only active in Standalone builds"}) {
     const std::size_t found = run.log.find(line, at);
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.log;
     at = found;
@@ -100,9 +103,9 @@ TEST(GameStartUp, ADamagedTableStopsStartUpNamingTheFileAndTouchesNoSave) {
 }
 
 TEST(GameStartUp, TheRefreshRateIsRoundedHalfToEvenWithin60To120) {
-  const std::pair<double, int> cases[] = {{0.0, 60},    {-1.0, 60}, {std::nan(""), 60}, {59.94, 60},
-                                          {75.0, 75},   {90.5, 90}, {91.5, 92},         {119.6, 120},
-                                          {144.0, 120}, {30.0, 60}};
+  const std::pair<double, int> cases[] = {
+      {0.0, 60},  {-1.0, 60}, {std::nan(""), 60}, {59.94, 60},  {60.5, 60}, {61.5, 62}, {75.0, 75},
+      {90.5, 90}, {91.5, 92}, {119.6, 120},       {144.0, 120}, {30.0, 60}, {1e300, 60}};
   for (const auto& [hertz, frames] : cases)
     EXPECT_EQ(GameInitializer::FrameRateFromRefreshRate(hertz), frames) << hertz;
 }

@@ -1,22 +1,39 @@
-// Text by id in the chosen language, the cell rules, the font of each language, and the
-// translators re-read on a language change.
+// Text by id in the chosen language, the cell rules, the font of each language, the
+// translators (texts and dropdowns) re-read on a language change, the label shorthands, and
+// real glyphs for every language.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/text/Fonts.h"
+#include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/CanvasDrawing.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Localization/SimpleDropdownTranslator.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
+#include "game/HalcyFramework/Localization/TextLabelExtensions.h"
 #include "game/HalcyFramework/Localization/TextTranslateManager.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 #include "game/HalcyFramework/Services/GameOption.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +45,7 @@ namespace {
 
 constexpr int kStart = static_cast<int>(TextEnum::UI_title_start);
 constexpr int kOption = static_cast<int>(TextEnum::UI_title_option);
+constexpr int kPattern = 1;  // a row whose cells are a composite format
 
 std::shared_ptr<DataTable_Text> Row(int id, const char* en, const char* ko, const char* ja, const char* zh,
                                     const char* ru, const char* pt) {
@@ -49,7 +67,9 @@ void UseFixtureTextTable() {
   static const bool once = [] {
     std::vector<std::shared_ptr<DataTable_Text>> rows{
         Row(kStart, "  Start\\r\\nGame  ", "시작", "スタート", "开始", "Старт", "Começar"),
-        Row(kOption, "Options", "옵션", "オプション", "选项", "Настройки", nullptr)};
+        Row(kOption, "Options", "옵션", "オプション", "选项", "Настройки", nullptr),
+        Row(kPattern, "{0} of {1:#,##0}", "{0} / {1:#,##0}", "{0} / {1:#,##0}", "{0} / {1:#,##0}",
+            "{0} из {1:#,##0}", "{0} de {1:#,##0}")};
     const auto bytes = EncodeRecord(rows);
     DataTableLoader::SetDefaultBytesSource(
         [bytes](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
@@ -190,6 +210,166 @@ TEST(SimpleTextTranslator, SimilarTextIdsMatchNamesIgnoringCase) {
   EXPECT_EQ(SimpleTextTranslator::FindSimilarTextEnum(""), std::nullopt);
   EXPECT_EQ(SimpleTextTranslator::FindSimilarTextEnum("no such text"), std::nullopt);
   EXPECT_EQ(GlobalText::CellText(" \t a\\r\\nb\\r\\n c  "), "a\r\nb\r\n c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizedTextTest, DropdownEntriesFollowTheLanguageAndTheCaptionWaitsForItsRefresh) {
+  SwitchLanguage(SystemLanguage::English);
+  engine::GameObject& object = engine::GameObject::CreateUI("Language");
+  object.SetActive(false);  // configured before it wakes, as a scene builder does
+  auto& dropdown = object.AddComponent<engine::Dropdown>();
+  engine::GameObject& captionObject = engine::GameObject::CreateUI("Label", &object.transform());
+  auto& caption = captionObject.AddComponent<engine::Text>();
+  dropdown.SetCaptionText(&caption);
+  dropdown.AddOptions({"authored start", "authored option", "untranslated"});
+  auto& translator = object.AddComponent<SimpleDropdownTranslator>();
+  translator.SyncWithDropdown();
+  ASSERT_EQ(translator.translatedOptions.size(), 3u);
+  EXPECT_EQ(translator.translatedOptions[1].text, "authored option");
+  translator.translatedOptions[0].SetTextEnumValue(TextEnum::UI_title_start);
+  translator.translatedOptions[1].SetTextEnumValue(TextEnum::UI_title_option);
+  translator.translatedOptions.pop_back();  // fewer entries than the dropdown: the rest keep their text
+  object.SetActive(true);
+
+  EXPECT_EQ(dropdown.options()[0].text, "Start\r\nGame");
+  EXPECT_EQ(dropdown.options()[2].text, "untranslated");
+  SwitchLanguage(SystemLanguage::Japanese);
+  EXPECT_EQ(dropdown.options()[0].text, "スタート");
+  EXPECT_EQ(dropdown.options()[1].text, "オプション");
+  EXPECT_EQ(caption.text(), "authored start") << "the caption is not refreshed by the translator";
+  dropdown.RefreshShownValue();
+  EXPECT_EQ(caption.text(), "スタート");
+
+  SwitchLanguage(SystemLanguage::Portuguese);
+  EXPECT_EQ(caption.fontAddress(), "Fonts & Materials/Pixelbasel_br");
+  dropdown.Show();
+  const auto items = object.GetComponentsInChildren<engine::Text>();
+  ASSERT_GT(items.size(), 3u);
+  for (const engine::Text* text : items) EXPECT_EQ(text->fontAddress(), "Fonts & Materials/Pixelbasel_br");
+  dropdown.Hide();
+
+  const std::size_t registered = TextTranslateManager::instance()->Count();
+  engine::Destroy(&object);
+  engine->Frame();
+  EXPECT_EQ(TextTranslateManager::instance()->Count(), registered - 1);
+}
+
+TEST_F(LocalizedTextTest, LabelShorthandsFormatUnderTheInvariantCulture) {
+  SwitchLanguage(SystemLanguage::Russian);
+  engine::GameObject& object = engine::GameObject::CreateUI("label");
+  auto& label = object.AddComponent<engine::Text>();
+  using namespace TextLabelExtensions;
+  SetGlobalText(label, kPattern, 3, 1234567);
+  EXPECT_EQ(label.text(), "3 из 1,234,567");
+  SetGlobalText(label, TextEnum::UI_title_start);
+  EXPECT_EQ(label.text(), "Старт");
+  SetGlobalText(label, std::string("{0}: {1}"), "HP", 1.5);
+  EXPECT_EQ(label.text(), "HP: 1.5");
+  SetGlobalText(label, std::string("{0} {1}"), 7);  // a cell that asks for more than it gets
+  EXPECT_EQ(label.text(), "7 {1}");
+
+  const std::pair<std::int64_t, const char*> money[] = {
+      {-5, "-5"}, {0, "0"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-9876543210, "-9,876,543,210"}};
+  for (const auto& [value, shown] : money) {
+    SetCurrenyText(label, value);
+    EXPECT_EQ(label.text(), shown) << value;
+  }
+  SetCurrenyText(label, std::int32_t{-5});
+  EXPECT_EQ(label.text(), "-5");
+  SetCurrenyText(label, BigDouble(2500.5));
+  EXPECT_EQ(label.text(), "2,500") << "to the nearest integer, halves to even";
+}
+
+// Every language shows its text with glyphs from a face that has them: the renderer's
+// face for the text's font and the shipped font asset file itself both provide every
+// code point, so no glyph is the missing-glyph box.
+TEST_F(LocalizedTextTest, EveryLanguageRendersItsTextWithRealGlyphs) {
+  const fs::path shipped = fs::path(HALCY_BINARY_DIR) / "resources" / "Fonts & Materials";
+  for (const char* name : {"GalmuriMono11_en", "Pixelbasel_br"}) {
+    for (const auto& entry : fs::directory_iterator(dir.path() / "resources" / "Fonts & Materials"))
+      if (entry.path().stem() == name) fs::remove(entry.path());
+    bool found = false;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+      if (entry.path().stem() != name) continue;
+      fs::create_symlink(fs::canonical(entry.path()),
+                         dir.path() / "resources" / "Fonts & Materials" / entry.path().filename());
+      found = true;
+    }
+    ASSERT_TRUE(found) << name << " is not in the built resource folder";
+  }
+  GlobalText::ResetForTesting();
+
+  engine::RenderSystem renderer(*engine, engine::RenderDevice::CreateOffscreen(640, 360));
+  engine::InstallCanvasDrawing(renderer);
+  engine::GameObject& camera = engine::GameObject::Create("camera");
+  camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color(0.03f, 0.05f, 0.09f, 1.0f));
+  engine::GameObject& canvasObject = engine::GameObject::CreateUI("canvas");
+  canvasObject.AddComponent<engine::Canvas>();
+  canvasObject.rectTransform()->SetSizeDelta({640, 360});
+
+  const struct {
+    SystemLanguage language;
+    engine::FontFace face;
+    const char* fontAddress;  // the face the row of the screenshot is drawn with
+  } cases[] = {
+      {SystemLanguage::English, engine::FontFace::Sans, "Fonts/Sans"},
+      {SystemLanguage::Korean, engine::FontFace::Korean, "Fonts/ko"},
+      {SystemLanguage::Japanese, engine::FontFace::Japanese, "Fonts/ja"},
+      {SystemLanguage::ChineseSimplified, engine::FontFace::Chinese, "Fonts/zh"},
+      {SystemLanguage::Russian, engine::FontFace::Sans, "Fonts/Sans"},
+      {SystemLanguage::Portuguese, engine::FontFace::Sans, "Fonts/Sans"},
+  };
+  engine::GameObject& labelObject = engine::GameObject::CreateUI("label", &canvasObject.transform());
+  auto& label = labelObject.AddComponent<engine::Text>();
+  labelObject.AddComponent<SimpleTextTranslator>().SetTextEnumValue(TextEnum::UI_title_start);
+  labelObject.SetActive(false);
+  ASSERT_EQ(TTF_WasInit() != 0 || TTF_Init() == 0, true);
+  float y = 140;
+  for (const auto& c : cases) {
+    SwitchLanguage(c.language);
+    SCOPED_TRACE(GlobalText::GetLocale());
+    ASSERT_FALSE(label.text().empty());
+    EXPECT_EQ(engine::Fonts::FaceFor(label.fontAddress()), c.face);
+    const auto asset = GlobalText::GetCurrentFont();
+    ASSERT_NE(asset, nullptr);
+    TTF_Font* file = TTF_OpenFontIndex(asset->file.c_str(), 24, 0);
+    ASSERT_NE(file, nullptr) << asset->file;
+    for (const char32_t cp : engine::DecodeUtf8(label.text())) {
+      if (cp == U'\r' || cp == U'\n') continue;
+      EXPECT_TRUE(engine::GlyphAtlas::Instance().Get(c.face, 24, false, cp).found)
+          << static_cast<unsigned>(cp);
+      EXPECT_NE(TTF_GlyphIsProvided32(file, cp), 0)
+          << asset->path << " lacks U+" << std::hex << static_cast<unsigned>(cp);
+    }
+    TTF_CloseFont(file);
+
+    // One row per language in the picture.
+    engine::GameObject& row = engine::GameObject::CreateUI("row", &canvasObject.transform());
+    row.rectTransform()->SetSizeDelta({600, 50});
+    row.rectTransform()->SetAnchoredPosition({0, y});
+    y -= 56;
+    auto& shown = row.AddComponent<engine::Text>();
+    shown.SetFontAddress(c.fontAddress);
+    shown.SetFontSize(30);
+    shown.SetColor(engine::Color(0.235f, 0.949f, 1.0f, 1.0f));
+    std::string oneLine = label.text();
+    std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    shown.SetText(GlobalText::GetLocale() + "  " + oneLine);
+  }
+  // The check bites: the Latin face has no Hangul.
+  TTF_Font* latin = TTF_OpenFontIndex(GlobalText::GetFontForLocale("pt_BR")->file.c_str(), 24, 0);
+  ASSERT_NE(latin, nullptr);
+  EXPECT_EQ(TTF_GlyphIsProvided32(latin, U'\uC2DC'), 0);
+  TTF_CloseFont(latin);
+
+  const char* keep = std::getenv("HALCY_SCREENSHOT_DIR");  // NOLINT(concurrency-mt-unsafe)
+  renderer.SetScreenshotDir(keep ? fs::path(keep) : dir.path());
+  engine->Frame();
+  EXPECT_TRUE(renderer.WriteScreenshotNow("languages"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ inline std::shared_ptr<const engine::Sprite> SolidSprite(engine::Color32 c, int 
   tex->name = "solid";
   tex->width = w;
   tex->height = h;
-  tex->pixels.resize(static_cast<std::size_t>(w * h * 4));
+  tex->pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   for (std::size_t i = 0; i < tex->pixels.size(); i += 4) {
     tex->pixels[i] = c.r;
     tex->pixels[i + 1] = c.g;

@@ -231,3 +231,17 @@ TEST_F(SpriteDraw, VectorSpritesRasteriseAtTheDensityTheyAreDrawnAt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteDraw, ARotatedCameraTurnsTheView) {
+  auto& cam = MakeCamera(engine::Color::black);
+  MakeSprite({0, 255, 0, 255}, Vector3(0, 3, 0));
+  // Turned a quarter to the left, the camera's right points up the world's y axis.
+  cam.transform().SetLocalEulerAngles(Vector3(0, 0, 90));
+  const auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, 160 + 54, 90), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(Pixel(image, 160, 90 - 54), {0, 0, 0, 255}));
+}
+
+}  // namespace

@@ -159,3 +159,23 @@ TEST_F(TextMeshDraw, WorldTextDrawsInkAtItsPlaceInItsColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Text, AutoSizeRasterisesOnlyTheSizeItPicks) {
+  GlyphAtlas::Instance().Clear();
+  TextStyle style;
+  style.face = FontFace::Korean;
+  style.autoSize = true;
+  style.autoSizeMin = 8;
+  style.autoSizeMax = 90;
+  const auto result = LayoutText("방어 가동", style, 150, 60);
+  // Four distinct syllables (the space has no bitmap but is still a glyph entry): one size only.
+  EXPECT_EQ(GlyphAtlas::Instance().glyphCount(), 5u);
+  EXPECT_EQ(result.glyphs.size(), 4u);
+  // The same text again adds nothing: numbers that change every frame reuse their digits.
+  LayoutText("방어 가동", style, 150, 60);
+  EXPECT_EQ(GlyphAtlas::Instance().glyphCount(), 5u);
+}
+
+}  // namespace

@@ -81,6 +81,7 @@ TEST_F(LayoutTest, GridPlacesCellsByColumnCountAndAlignment) {
   layout.SetConstraintCount(3);
   layout.SetChildAlignment(TextAnchor::UpperCenter);
   std::vector<GameObject*> cells;
+  cells.reserve(5);
   for (int i = 0; i < 5; ++i) cells.push_back(&GameObject::CreateUI("cell", &grid.transform()));
   engine.Frame();
   const Rect g = WorldRect(grid);

@@ -79,8 +79,10 @@ struct UiFixture : ::testing::Test {
   void MouseButton(bool down, const char* button = "left") {
     Inject({InputDevice::Mouse, down ? InputEvent::Kind::Down : InputEvent::Kind::Up, button});
   }
-  // In notches; the input state reads each as 120.
-  void Wheel(float notches) { Inject({InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, notches}); }
+  // delta in scroll units (kWheelPerNotch a notch); the event carries notches.
+  void Wheel(float delta) {
+    Inject({InputDevice::Mouse, InputEvent::Kind::Wheel, "scroll", 0, delta / InputState::kWheelPerNotch});
+  }
   void Key(const char* key, bool down) {
     Inject({InputDevice::Keyboard, down ? InputEvent::Kind::Down : InputEvent::Kind::Up, key});
   }

@@ -79,10 +79,10 @@ struct ScrollFixture : UiFixture {
 TEST_F(ScrollFixture, WheelScrollsAndClampedMovementStopsAtTheEdges) {
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
   EXPECT_FLOAT_EQ(1.0f, scroll->verticalNormalizedPosition());
-  Wheel(-1);  // one notch down
+  Wheel(-120);  // one notch down
   engine.Frame();
   EXPECT_FLOAT_EQ(120.0f, content->anchoredPosition().y);
-  Wheel(10);  // far up: held at the top
+  Wheel(1200);  // far up: held at the top
   engine.Frame();
   EXPECT_FLOAT_EQ(0.0f, content->anchoredPosition().y);
   scroll->SetVerticalNormalizedPosition(-3.0f);  // clamped to the bottom
@@ -95,7 +95,7 @@ TEST_F(ScrollFixture, WheelScrollsAndClampedMovementStopsAtTheEdges) {
   content->SetLocalScale(Vector3(2, 2, 1));
   scroll->SetVerticalNormalizedPosition(0.0f);
   EXPECT_NEAR(1800.0f, content->anchoredPosition().y, 0.01f);
-  Wheel(-100);
+  Wheel(-120 * 100);
   engine.Frame();
   EXPECT_NEAR(1800.0f, content->anchoredPosition().y, 0.01f);
 }

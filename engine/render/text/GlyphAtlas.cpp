@@ -15,6 +15,7 @@ GlyphAtlas& GlyphAtlas::Instance() {
 
 void GlyphAtlas::Clear() {
   glyphs_.clear();
+  advances_.clear();
   metrics_.clear();
   pages_.clear();
 }
@@ -76,18 +77,34 @@ bool GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
   return false;
 }
 
-Glyph GlyphAtlas::Rasterise(FontFace face, int pixelSize, bool bold, char32_t cp) {
-  Glyph g;
-  TTF_Font* font = nullptr;
+TTF_Font* GlyphAtlas::FontFor(FontFace face, int pixelSize, bool bold, char32_t cp, bool& found) {
+  found = false;
   for (FontFace f : Fonts::Chain(face)) {
     TTF_Font* candidate = Fonts::Open(f, pixelSize, bold);
     if (candidate != nullptr && TTF_GlyphIsProvided32(candidate, static_cast<Uint32>(cp))) {
-      font = candidate;
-      g.found = true;
-      break;
+      found = true;
+      return candidate;
     }
   }
-  if (font == nullptr) font = Fonts::Open(face, pixelSize, bold);
+  return Fonts::Open(face, pixelSize, bold);
+}
+
+int GlyphAtlas::Advance(FontFace face, int pixelSize, bool bold, char32_t cp) {
+  const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold, cp);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  bool found = false;
+  int advance = pixelSize / 2;
+  if (TTF_Font* font = FontFor(face, pixelSize, bold, cp, found)) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance);
+  }
+  return advances_[key] = advance;
+}
+
+Glyph GlyphAtlas::Rasterise(FontFace face, int pixelSize, bool bold, char32_t cp) {
+  Glyph g;
+  TTF_Font* font = FontFor(face, pixelSize, bold, cp, g.found);
   if (font == nullptr) {
     g.advance = pixelSize / 2;
     return g;

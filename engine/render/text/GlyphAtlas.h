@@ -37,6 +37,8 @@ class GlyphAtlas {
   static GlyphAtlas& Instance();
 
   const Glyph& Get(FontFace face, int pixelSize, bool bold, char32_t codePoint);
+  // The pen advance of a glyph, without rasterising it (layout measures with this).
+  int Advance(FontFace face, int pixelSize, bool bold, char32_t codePoint);
   FontMetrics Metrics(FontFace face, int pixelSize);
   int pageCount() const { return static_cast<int>(pages_.size()); }
   std::size_t glyphCount() const { return glyphs_.size(); }
@@ -50,10 +52,13 @@ class GlyphAtlas {
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
   };
   Glyph Rasterise(FontFace face, int pixelSize, bool bold, char32_t codePoint);
+  // The first font of the chain that has the code point (the face's own font when none has).
+  static struct _TTF_Font* FontFor(FontFace face, int pixelSize, bool bold, char32_t codePoint, bool& found);
   bool Place(int w, int h, int& page, int& x, int& y);
 
   std::map<std::tuple<int, int, bool, char32_t>, Glyph> glyphs_;
   std::map<std::pair<int, int>, FontMetrics> metrics_;
+  std::map<std::tuple<int, int, bool, char32_t>, int> advances_;
   std::vector<Page> pages_;
 };
 

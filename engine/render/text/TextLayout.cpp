@@ -30,7 +30,7 @@ bool NoLineStart(char32_t c) {
 struct Item {
   const StyledChar* ch;
   int pixelSize;
-  const Glyph* glyph;  // null for sprites and breaks
+  bool isGlyph;  // false for sprites and breaks
   std::shared_ptr<const Sprite> sprite;
   float advance;
   int index;  // shown-character index
@@ -61,13 +61,14 @@ Built Build(const std::vector<StyledChar>& chars, const TextStyle& style, float 
   b.items.reserve(chars.size());
   int index = 0;
   for (const StyledChar& c : chars) {
-    Item it{&c, PixelSizeOf(c, size), nullptr, nullptr, 0.0f, index++};
+    Item it{&c, PixelSizeOf(c, size), false, nullptr, 0.0f, index++};
     if (!c.sprite.empty()) {
       if (Resolver()) it.sprite = Resolver()(c.sprite);
       it.advance = static_cast<float>(it.pixelSize) * 1.05f;
     } else if (c.code != U'\n') {
-      it.glyph = &atlas.Get(style.face, it.pixelSize, c.bold, c.code);
-      it.advance = static_cast<float>(it.glyph->advance);
+      // Only the advance: sizes tried by auto-size never reach the atlas.
+      it.isGlyph = true;
+      it.advance = static_cast<float>(atlas.Advance(style.face, it.pixelSize, c.bold, c.code));
     }
     b.items.push_back(std::move(it));
   }
@@ -222,8 +223,10 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float
         result.glyphs.push_back({st.texture, x + s * 0.02f, top, x + s * 1.02f, top + s, st.uv.x, st.uv.y,
                                  st.uv.x + st.uv.width, st.uv.y + st.uv.height,
                                  Color32(255, 255, 255, col.a)});
-      } else if (it.glyph != nullptr && it.glyph->page) {
-        const Glyph& g = *it.glyph;
+      } else if (const Glyph* found =
+                     it.isGlyph ? &atlas.Get(style.face, it.pixelSize, it.ch->bold, it.ch->code) : nullptr;
+                 found != nullptr && found->page) {
+        const Glyph& g = *found;
         const float gx = x + static_cast<float>(g.left), gy = baseline - static_cast<float>(g.top);
         result.glyphs.push_back({g.page, gx, gy, gx + static_cast<float>(g.width),
                                  gy + static_cast<float>(g.height), g.u0, g.v0, g.u1, g.v1, col});

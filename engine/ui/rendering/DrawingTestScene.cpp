@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/RawImage.h"
 
 namespace engine {
 
@@ -43,6 +45,9 @@ constexpr const char* kByteSvg =
 constexpr const char* kBoltSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 16" width="48" height="16">
 <rect x="2" y="5" width="44" height="6" rx="3" fill="#FFFFFF" stroke="#3CF2FF" stroke-width="2"/></svg>)";
+constexpr const char* kRingSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">
+<circle cx="50" cy="50" r="42" fill="none" stroke="#FFFFFF" stroke-width="10"/></svg>)";
 // A panel with a 45-degree notch at the top-left, nine-sliced with 16 px borders.
 constexpr const char* kPanelSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="48" height="48">
@@ -255,6 +260,34 @@ void Build() {
   }
   UiText(panel, "<color=#7CFF6B>+15%</color> DAMAGE   <color=#FFB03C>2,048</color> Byte", {32, y - 6},
          {400, 30}, 18, Color(0.85f, 0.9f, 1.0f));
+  // A live view from a second camera drawing into a render target, and a radial hold ring.
+  auto view = std::make_shared<RenderTexture>(320, 180);
+  GameObject& viewCamObject = GameObject::Create("View Camera");
+  viewCamObject.transform().SetPosition(Vector3(-4.9f, 1.2f, -10));
+  auto& viewCam = viewCamObject.AddComponent<Camera>();
+  viewCam.SetOrthographicSize(2.2f);
+  viewCam.SetBackgroundColor(Color(0.05f, 0.08f, 0.14f));
+  viewCam.SetTargetTexture(view);
+  auto& viewRect = Ui("View", panel, {0, 0}, {0, 0}, {124, 122}, {184, 104});
+  auto& viewFrame = viewRect.gameObject().AddComponent<Image>();
+  viewFrame.SetColor(Color(cyan.r, cyan.g, cyan.b, 0.6f));
+  auto& viewInner = Ui("Feed", viewRect, {0, 0}, {1, 1}, {0, 0}, {-4, -4});
+  viewInner.gameObject().AddComponent<RawImage>().SetRenderTexture(view);
+  auto& ringBack = Ui("Hold Ring Track", panel, {0, 0}, {0, 0}, {360, 122}, {92, 92});
+  auto& track = ringBack.gameObject().AddComponent<Image>();
+  track.SetSprite(SvgSprite("ring", kRingSvg, 100));
+  track.SetColor(Color(0.17f, 0.23f, 0.32f));
+  auto& ringFill = Ui("Hold Ring", ringBack, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto& ring = ringFill.gameObject().AddComponent<Image>();
+  ring.SetSprite(track.sprite());
+  ring.SetColor(yellow);
+  ring.SetType(Image::Type::Filled);
+  ring.SetFillMethod(Image::FillMethod::Radial360);
+  ring.SetFillOrigin(2);
+  ring.SetFillAmount(0.7f);
+  UiText(ringBack, "70%", {0, -32}, {92, 30}, 20, Color::white, "Fonts/Mono")
+      .SetAlignment(TextAlignment::Top);
+
   auto& barBack = Ui("Bar", panel, {0, 0}, {0, 0}, {230, 50}, {396, 18});
   barBack.gameObject().AddComponent<Image>().SetColor(Color(0.17f, 0.23f, 0.32f));
   auto& barFill = Ui("Fill", barBack, {0, 0}, {1, 1}, {0, 0}, {0, 0});

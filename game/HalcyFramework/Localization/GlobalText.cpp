@@ -10,6 +10,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/render/text/Fonts.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 
@@ -83,7 +84,11 @@ std::string GlobalText::GetGlobal(std::int32_t id) {
   return text;
 }
 
-void GlobalText::ResetGlobalText() { g_textDic.clear(); }
+void GlobalText::ResetGlobalText() {
+  g_textDic.clear();
+  // The renderer's faces follow the language too: Chinese text takes the Chinese forms.
+  engine::Fonts::SetLanguage(GetLocale());
+}
 
 std::string GlobalText::GetLocale() {
   std::string code = ClientInfo::instance()->GetLocaleISOCode(false);
@@ -92,7 +97,11 @@ std::string GlobalText::GetLocale() {
   return code;
 }
 
-std::shared_ptr<const FontAsset> GlobalText::GetCurrentFont() { return GetFontForLocale(GetLocale()); }
+std::shared_ptr<const FontAsset> GlobalText::GetCurrentFont() {
+  const std::string locale = GetLocale();
+  engine::Fonts::SetLanguage(locale);
+  return GetFontForLocale(locale);
+}
 
 std::shared_ptr<const FontAsset> GlobalText::GetFontForLocale(const std::string& locale) {
   Log::Info("GetFontForLocale: " + locale);

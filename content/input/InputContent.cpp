@@ -1,0 +1,116 @@
+#include "content/input/InputContent.h"
+
+#include <memory>
+
+#include "engine/core/AssetAddress.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/HalcyFramework/Input/CursorSettingScriptable.h"
+#include "game/HalcyFramework/Input/GlobalSelectBox.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/Input/MobileInputSettingScriptable.h"
+#include "game/HalcyFramework/Input/VirtualJoystick.h"
+
+namespace content {
+namespace {
+
+using engine::Vector2;
+
+constexpr const char* kSelectFrameArt = "Assets/Content/Art/UI/SelectFrame";
+constexpr const char* kRingArt = "Assets/Content/Art/UI/JoystickRing";
+constexpr const char* kKnobArt = "Assets/Content/Art/UI/JoystickKnob";
+constexpr const char* kCursorArt = "Assets/Content/Art/UI/Cursor";
+constexpr const char* kJoystickPath = "Assets/Content/Prefabs/MobileJoystick.prefab";
+
+std::shared_ptr<const engine::Sprite> Art(const char* address) {
+  return engine::Engine::Current().assets().LoadSprite(address);
+}
+
+// The frame slightly outside the control it covers, drawn nine-sliced so corners keep
+// their size on any control.
+void BuildGlobalSelectBox(engine::GameObject& root) {
+  engine::RectTransform& rt = root.AddRectTransform();
+  rt.SetSizeDelta(Vector2(160, 64));
+  engine::Image& image = root.AddComponent<engine::Image>();
+  if (auto art = Art(kSelectFrameArt)) {
+    auto sliced = std::make_shared<engine::Sprite>(*art);
+    sliced->border = engine::Vector4(16, 16, 16, 16);
+    image.SetSprite(sliced);
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetFillCenter(false);
+  }
+  image.SetRaycastTarget(false);
+  GlobalSelectBox& box = root.AddComponent<GlobalSelectBox>();
+  box.img = &image;
+  box.rectTransform = &rt;
+}
+
+// The stick covers the lower-left part of the screen; a press anywhere in it brings the
+// ring under the finger.
+void BuildMobileJoystick(engine::GameObject& root) {
+  engine::RectTransform& rt = root.AddRectTransform();
+  rt.SetAnchorMin(Vector2(0, 0));
+  rt.SetAnchorMax(Vector2(0.45f, 0.7f));
+  rt.SetSizeDelta(Vector2(0, 0));
+  rt.SetAnchoredPosition(Vector2(0, 0));
+
+  engine::GameObject& area = engine::GameObject::CreateUI("ActivationArea", &rt);
+  engine::RectTransform& areaRt = *area.rectTransform();
+  areaRt.SetAnchorMin(Vector2(0, 0));
+  areaRt.SetAnchorMax(Vector2(1, 1));
+  areaRt.SetSizeDelta(Vector2(0, 0));
+  engine::Image& areaImage = area.AddComponent<engine::Image>();
+  areaImage.SetColor(engine::Color(0, 0, 0, 0));  // takes presses, shows nothing
+
+  engine::GameObject& ring = engine::GameObject::CreateUI("Background", &rt);
+  engine::RectTransform& ringRt = *ring.rectTransform();
+  ringRt.SetAnchorMin(Vector2(0, 0));
+  ringRt.SetAnchorMax(Vector2(0, 0));
+  ringRt.SetSizeDelta(Vector2(220, 220));
+  ringRt.SetAnchoredPosition(Vector2(220, 200));
+  engine::Image& ringImage = ring.AddComponent<engine::Image>();
+  ringImage.SetSprite(Art(kRingArt));
+  ringImage.SetRaycastTarget(false);
+
+  engine::GameObject& knob = engine::GameObject::CreateUI("Knob", &ringRt);
+  engine::RectTransform& knobRt = *knob.rectTransform();
+  knobRt.SetSizeDelta(Vector2(96, 96));
+  knobRt.SetAnchoredPosition(Vector2(0, 0));
+  engine::Image& knobImage = knob.AddComponent<engine::Image>();
+  knobImage.SetSprite(Art(kKnobArt));
+  knobImage.SetRaycastTarget(false);
+
+  VirtualJoystick& stick = root.AddComponent<VirtualJoystick>();
+  stick.activationArea = &areaRt;
+  stick.background = &ringRt;
+  stick.knob = &knobRt;
+  stick.mode = Enum_JoystickMode::Floating;
+  stick.radius = 90;
+  stick.deadZone = 0.1f;
+  stick.hideWhenIdle = false;
+  stick.respectSafeArea = true;
+}
+
+}  // namespace
+
+void RegisterInputContent() {
+  const auto key = engine::AssetAddress::Normalize(HalcyInputManager::GLOBAL_SELECT_BOX_PATH);
+  if (key && engine::ContentRegistry::FindTemplate(*key)) return;  // already registered
+  engine::ContentRegistry::RegisterTemplate(HalcyInputManager::GLOBAL_SELECT_BOX_PATH, BuildGlobalSelectBox);
+  engine::ContentRegistry::RegisterTemplate(kJoystickPath, BuildMobileJoystick);
+  engine::ContentRegistry::RegisterSettings<CursorSettingScriptable>(CursorSettingScriptable::ASSET_PATH, [] {
+    auto settings = std::make_shared<CursorSettingScriptable>();
+    if (auto art = Art(kCursorArt)) settings->cursorSettings[Enum_CursorType::Default] = art;
+    settings->cursorHotspot = Vector2(3, 3);
+    return settings;
+  });
+  engine::ContentRegistry::RegisterSettings<MobileInputSettingScriptable>(
+      MobileInputSettingScriptable::ASSET_PATH,
+      [] { return std::make_shared<MobileInputSettingScriptable>(); });
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#include "game/HalcyFramework/Input/NavigateBase.h"
+
+INavigate* NavigateBase::Linked(const engine::Ref<engine::GameObject>& object) {
+  engine::GameObject* g = object.Get();
+  return g ? g->GetComponent<INavigate>() : nullptr;
+}
+
+engine::GameObject* NavigateBase::ObjectOf(INavigate* value) {
+  auto* component = dynamic_cast<engine::Component*>(value);
+  return component ? &component->gameObject() : nullptr;
+}

@@ -1,0 +1,20 @@
+#include "game/HalcyFramework/UI/Button/TouchSelectPressRelay.h"
+
+#include "engine/core/GameObject.h"
+#include "game/HalcyFramework/UI/Button/ButtonBaseBehaviour.h"
+
+void TouchSelectPressRelay::Ensure(engine::GameObject* obj, ButtonBaseBehaviour& owner) {
+  if (!obj) return;
+  auto* relay = obj->GetComponent<TouchSelectPressRelay>();
+  if (!relay) relay = &obj->AddComponent<TouchSelectPressRelay>();
+  relay->owner = &owner;
+}
+
+void TouchSelectPressRelay::OnPointerUp(engine::PointerEventData& e) {
+  if (ButtonBaseBehaviour* o = owner.Get()) o->HandleTouchSelectPointerUp(&e);
+}
+
+void TouchSelectPressRelay::OnPointerClick(engine::PointerEventData& e) {
+  TouchTapResult ignored = TouchTapResult::Execute;
+  if (ButtonBaseBehaviour* o = owner.Get()) o->HandleTouchSelectPointerClick(&e, ignored);
+}

@@ -1,0 +1,49 @@
+#include "game/Visual/AnimationEventTextMapper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/DataTable/Enum/EnumNames.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/Visual/VisualAnimationEvents.h"
+
+namespace REZAL {
+
+void AnimationEventTextMapper::Awake() {
+  RegisterVisualAnimationEvents();
+  if (!IsCustomRun) Init();
+}
+
+void AnimationEventTextMapper::Init() {
+  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (audioSource && !outputMixerGroup.empty()) audioSource->SetOutputAudioMixerGroup(outputMixerGroup);
+  // Pointers into textMappings: rebuilt by every Init, so a mapping list changed before
+  // Init never leaves a stale entry.
+  mappingDictionary.clear();
+  for (auto& mapping : textMappings) {
+    if (!mapping.key.empty() && mapping.targetText) mappingDictionary[mapping.key] = &mapping;
+  }
+}
+
+void AnimationEventTextMapper::TypeTextByKey(const std::string& key) {
+  if (TextTypingEffect* active = currentlyActiveText.Get()) active->StopAllEffects();
+  const auto it = mappingDictionary.find(key);
+  if (it == mappingDictionary.end()) {
+    engine::Log::Warning("Text mapping key not found: " + key);
+    return;
+  }
+  TextMapping& mapping = *it->second;
+  TextTypingEffect* target = mapping.targetText.Get();
+  if (target == nullptr) return;  // its label was destroyed since Init
+  currentlyActiveText = target;
+  const float delay = mapping.overrideDelay ? mapping.delayBetweenChars : defaultDelayBetweenChars;
+  if (auto parsed = EnumFromName<TextEnum>(mapping.textEnumString)) mapping.textEnum = *parsed;
+  mapping.textToType = GlobalText::GetGlobal(mapping.textEnum);
+  target->StartTyping(mapping.textToType, delay, mapping.typingSound, mapping.soundIntervalSeconds,
+                      blinkCursorAfterTyping, cursorCharacter, blinkSpeed);
+}
+
+void AnimationEventTextMapper::SkipAllTyping() {
+  if (TextTypingEffect* active = currentlyActiveText.Get()) active->SkipTyping();
+}
+
+}  // namespace REZAL

@@ -1,0 +1,47 @@
+#include "game/Visual/CrackEffectController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/Visual/VisualAnimationEvents.h"
+
+namespace REZAL {
+
+void CrackEffectController::Awake() {
+  RegisterVisualAnimationEvents();
+  spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  // Property blocks hold no textures here: the noise goes on the renderer's own
+  // material copy, under the same name.
+  if (noiseTexture && spriteRenderer) spriteRenderer->material()->SetTexture("_NoiseTex", noiseTexture->name);
+}
+
+void CrackEffectController::Write(float amount) {
+  engine::SpriteRenderer* r = spriteRenderer.Get();
+  if (r == nullptr) return;
+  r->GetPropertyBlock(propBlock);
+  propBlock.SetFloat("_CrackAmount", amount);
+  r->SetPropertyBlock(propBlock);
+}
+
+void CrackEffectController::StartCrackEffect() {
+  // A second start restarts the crack rather than racing the first.
+  if (running_.IsRunning()) StopRoutine(running_);
+  running_ = StartRoutine(Crack());
+}
+
+engine::Routine CrackEffectController::Crack() {
+  float elapsed = 0.0f;
+  while (elapsed < duration) {
+    elapsed += engine::Time::deltaTime();
+    Write(engine::Mathf::Clamp01(elapsed / duration));
+    co_await engine::WaitForNextFrame();
+  }
+  Write(1.0f);
+}
+
+void CrackEffectController::ResetEffect() {
+  if (running_.IsRunning()) StopRoutine(running_);
+  Write(0.0f);
+}
+
+}  // namespace REZAL
