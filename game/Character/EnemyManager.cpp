@@ -246,6 +246,8 @@ void EnemyManager::Update() {
     return;
   }
   if (gameMode == Enum_GameMode::Mode_Sector && sectorStarted_) SectorStep(engine::Time::deltaTime());
+  if (gameMode == Enum_GameMode::Mode_Benchmark && benchmark.started)
+    BenchmarkStep(engine::Time::deltaTime());
 }
 
 void EnemyManager::InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,
@@ -335,4 +337,113 @@ void EnemyManager::SectorBoss() {
                                        .RamValue = m.resource_ram_amount});
   CreateEnemy(m.Boss_ID, EnemyType::Normal, GetRandomSpawnPosition(), stat, true, m.Boss_SizeMultiply, -1,
               -1);
+}
+
+void EnemyManager::InitManager_Benchmark(int startModeId, std::vector<DataTable_Mode_Benchmark> rows,
+                                         float descentDuration) {
+  gameMode = Enum_GameMode::Mode_Benchmark;
+  benchmark = Benchmark{};
+  if (rows.empty()) {
+    engine::Log::Error("Benchmark table is empty; the benchmark does not start");
+    return;
+  }
+  if (!(descentDuration > 0.0f) || !std::isfinite(descentDuration)) {
+    // A zero duration would make the wall fall infinitely fast (or not at all for NaN).
+    engine::Log::Error(fmt::format("Benchmark descent duration {0} is not positive; using {1} s",
+                                   descentDuration, Benchmark::kFallbackDescentDuration));
+    descentDuration = Benchmark::kFallbackDescentDuration;
+  }
+  benchmark.currentBenchmarkModeId = startModeId;
+  benchmark.moveSpeed = std::fabs(-21.86f / descentDuration);
+  for (const auto& r : rows) benchmark.benchmarkModeIds.push_back(r.ID);
+  std::sort(benchmark.benchmarkModeIds.begin(), benchmark.benchmarkModeIds.end());
+  auto it = std::find(benchmark.benchmarkModeIds.begin(), benchmark.benchmarkModeIds.end(), startModeId);
+  benchmark.currentBenchmarkModeIndex =
+      it == benchmark.benchmarkModeIds.end() ? -1 : static_cast<int>(it - benchmark.benchmarkModeIds.begin());
+  benchmark.rows = std::move(rows);
+  benchmark.started = true;
+}
+
+void EnemyManager::BenchmarkStep(float deltaTime) {
+  IngameManager* run = IngameManager::instance();
+  if (run && (run->isWin || run->isGameOver)) return;
+  Benchmark& b = benchmark;
+  b.elaspedTime += deltaTime;
+  b.totalElapsedTime += deltaTime;
+  if (b.state == 0) {
+    if (b.elaspedTime > Benchmark::Start_Countdown) {
+      b.elaspedTime = 0;
+      b.state = 1;
+      BenchmarkSpawn();
+    }
+    return;
+  }
+  b.headPosition.y -= b.moveSpeed * deltaTime;
+  const float spacing = Benchmark::positionInterval + (b.spawnedCount > 0 ? b.spaceBetween : 0.0f);
+  float previousY = 0;
+  bool first = true;
+  for (const auto& ref : enemies_) {
+    EnemyCharacterBehaviour* e = ref.Get();
+    if (!e) continue;
+    engine::Vector3 p = e->transform().position();
+    if (first) {
+      const float line = b.headPosition.y;
+      if (std::fabs(line - p.y) > 0.1f) b.FallingDownMode = true;
+      if (b.FallingDownMode) {
+        const float step = b.moveSpeed * b.FirewallQuickDropdownSpeed * deltaTime;
+        if (std::fabs(p.y - line) <= step) p.y = line;
+        else if (p.y > line) p.y -= step;
+        else {
+          p.y = line;
+          b.FallingDownMode = false;
+        }
+      } else {
+        p.y = line;
+      }
+      first = false;
+    } else {
+      p.y = previousY + spacing;
+    }
+    e->transform().SetPosition(p);
+    previousY = p.y;
+  }
+  if (EnemyCharacterBehaviour* head = GetEnemy(0)) {
+    if (auto bottom = head->GetBodyColliderBottomPosition(); bottom && run && run->player)
+      run->player->SetBoundsTop(bottom->y);
+  }
+  if (!b.isSpawnOver) {
+    if (EnemyCount() > 6) return;
+    ++b.currentBenchmarkModeIndex;
+    if (b.currentBenchmarkModeIndex >= 0 &&
+        b.currentBenchmarkModeIndex < static_cast<int>(b.benchmarkModeIds.size())) {
+      b.currentBenchmarkModeId = b.benchmarkModeIds[static_cast<std::size_t>(b.currentBenchmarkModeIndex)];
+      BenchmarkSpawn();
+    } else {
+      b.isSpawnOver = true;
+    }
+    return;
+  }
+  if (EnemyCount() == 0 && run) run->isWillWin = true;
+}
+
+bool EnemyManager::BenchmarkSpawn() {
+  Benchmark& b = benchmark;
+  const DataTable_Mode_Benchmark* row = nullptr;
+  for (const auto& r : b.rows)
+    if (r.ID == b.currentBenchmarkModeId) row = &r;
+  if (!row) return false;
+  const float spacing = Benchmark::positionInterval + (b.spawnedCount > 0 ? b.spaceBetween : 0.0f);
+  const engine::Vector3 at{b.headPosition.x, b.headPosition.y + spacing * static_cast<float>(b.spawnedCount),
+                           b.headPosition.z};
+  const EnemyStat stat(EnemyStat::Args{.maxHp = row->Enemy_HP,
+                                       .hpCorrect = 1,
+                                       .Dmg = BigDouble::Zero,
+                                       .dmgCorrect = 1,
+                                       .Def = row->Enemy_DEF,
+                                       .defCorrect = 1});
+  EnemyCharacterBehaviour* e = CreateEnemy(row->EnemyID, EnemyType::Normal, at, stat, false, 1.0f, -1, -1);
+  if (!e) return false;
+  e->SetBenchmarkData(b.currentBenchmarkModeId, row->Level, row->ModuleDropGroupID);
+  ++b.spawnedCount;
+  return true;
 }
