@@ -193,6 +193,7 @@ TEST_F(EnemyKindTest, RootkiktHidesItsNeighboursAndKillingItBringsThemBack) {
 
 TEST_F(EnemyKindTest, OnlyTheHeadFirewallBelowItsSpawnHeightTakesHits) {
   std::vector<FirewallCharacterBehaviour*> column;
+  column.reserve(3);
   for (int i = 0; i < 3; ++i)
     column.push_back(&MakeEnemy<FirewallCharacterBehaviour>(100, {0, 5.0f + 4.7f * i, 0}));
   engine.Frame();
