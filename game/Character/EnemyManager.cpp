@@ -248,6 +248,8 @@ void EnemyManager::Update() {
   if (gameMode == Enum_GameMode::Mode_Sector && sectorStarted_) SectorStep(engine::Time::deltaTime());
   if (gameMode == Enum_GameMode::Mode_Benchmark && benchmark.started)
     BenchmarkStep(engine::Time::deltaTime());
+  if (gameMode == Enum_GameMode::Mode_Overclock && overclock.started)
+    OverclockStep(engine::Time::deltaTime());
 }
 
 void EnemyManager::InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,
@@ -446,4 +448,68 @@ bool EnemyManager::BenchmarkSpawn() {
   e->SetBenchmarkData(b.currentBenchmarkModeId, row->Level, row->ModuleDropGroupID);
   ++b.spawnedCount;
   return true;
+}
+
+void EnemyManager::InitManager_Overclock(std::vector<DataTable_EnemyGroup> groupRows,
+                                         const DataTable_Mode_Overclock& row) {
+  SetEnemyGroupData(row.EnemyGroup_ID, std::move(groupRows));
+  overclock = Overclock{};
+  overclock.row = row;
+  overclock.started = true;
+  PreCalculateWeights();
+}
+
+void EnemyManager::OverclockStep(float deltaTime) {
+  Overclock& o = overclock;
+  const DataTable_Mode_Overclock& r = o.row;
+  o.elaspedTime += deltaTime;
+  o.totalElapsedTime += deltaTime;
+  if (!(r.monster_spawn_total > o.spawnCount && o.elaspedTime > r.monster_spawn_interval)) return;
+  o.elaspedTime -= r.monster_spawn_interval;
+  if (r.monster_spawn_max <= EnemyCount()) return;
+  const int group = SelectEnemy();
+  if (group < 0) return;
+  const EnemyType variant =
+      r.monster_spawnrate_alter > engine::Random::Value() ? EnemyType::Alter : EnemyType::Normal;
+  const float r1 = engine::Random::Value();
+  const float r2 = engine::Random::Value();
+  const EnemyStat stat(EnemyStat::Args{.maxHp = r.Enemy_HP,
+                                       .hpCorrect = 1,
+                                       .Dmg = r.Enm_DMG,
+                                       .dmgCorrect = 1,
+                                       .Def = r.Enemy_DEF,
+                                       .defCorrect = 1});
+  if (CreateEnemy(group, variant, GetRandomSpawnPosition(), stat, false, 1.0f,
+                  r1 < r.monster_spawnrate_corrupt ? 10 : -1, r2 < r.monster_spawnrate_enhance ? 20 : -1))
+    ++o.spawnCount;
+}
+
+EnemyCharacterBehaviour* EnemyManager::SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible) {
+  const EnemyStat stat(EnemyStat::Args{.maxHp = BigDouble(static_cast<double>(hp)),
+                                       .hpCorrect = 1,
+                                       .Dmg = BigDouble::Zero,
+                                       .dmgCorrect = 1,
+                                       .Def = BigDouble::Zero,
+                                       .defCorrect = 1});
+  std::shared_ptr<const DataTable_Enemy> row;
+  for (const auto& r : sources.enemyRows ? sources.enemyRows(310) : TableRows(310))
+    if (r && r->ID == 10) row = r;
+  if (!row) {
+    engine::Log::Error("No training dummy row (enemy group 310, row 10)");
+    return nullptr;
+  }
+  EnemyCharacterBehaviour* dummy = InstantiateEnemy(*row, at.position());
+  if (!dummy) return nullptr;
+  engine::Vector3 local = dummy->transform().localPosition();
+  local.z = 0;
+  dummy->transform().SetLocalPosition(local);
+  EnemyStat s = stat;
+  s.Resist = 0;
+  dummy->SetEnemyData(row, s, 1.0f);
+  dummy->SetEnemyUpgradeData(-1, -1);
+  IngameManager* run = IngameManager::instance();
+  if (run && run->player) dummy->SetTarget(&run->player->transform());
+  dummy->InitStatus();
+  dummy->Test_IsInvincible = isInvincible;
+  return dummy;
 }

@@ -17,6 +17,7 @@
 #include "game/DataTable/Rows/DataTable_Enemy.h"
 #include "game/DataTable/Rows/DataTable_EnemyGroup.h"
 #include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/Stat/EnemyStat.h"
 
@@ -92,6 +93,21 @@ class EnemyManager : public engine::Behaviour {
   void InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,
                           const DataTable_Mode_Sector& mode, bool cleared);
   void SectorStep(float deltaTime);
+
+  // The overclock mode: a fixed total of enemies at the row's interval and cap.
+  struct Overclock {
+    float elaspedTime = 0, totalElapsedTime = 0;
+    int spawnCount = 0;
+    bool started = false;
+    DataTable_Mode_Overclock row;
+  };
+  Overclock overclock;
+  void InitManager_Overclock(std::vector<DataTable_EnemyGroup> groupRows,
+                             const DataTable_Mode_Overclock& row);
+  void OverclockStep(float deltaTime);
+
+  // The training dummy (enemy group 310, row 10) at a node, optionally invincible.
+  EnemyCharacterBehaviour* SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible);
 
   // The benchmark mode: a column of wall bricks above the player, one level after another,
   // whose head line descends the height between the constants in the descent duration.
