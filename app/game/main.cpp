@@ -34,6 +34,7 @@
 #include "engine/ui/UIGalleryScene.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
+#include "game/Character/Content/CharacterContent.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   content::RegisterBootContent();
   content::RegisterPopupDemoScene();
   VisualsTestScene::Register();
+  RegisterCharacterContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

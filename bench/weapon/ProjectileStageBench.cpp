@@ -60,11 +60,12 @@ std::unique_ptr<DataTableLoader> MakeTables() {
   (*files)["stat.bytes"] = EncodeRecord(stat);
   (*files)["weapon.bytes"] = EncodeRecord(std::vector<DataTable_Weapon>{w});
   (*files)["global.bytes"] = EncodeRecord(std::vector<DataTable_Global>{g});
-  return std::make_unique<DataTableLoader>([files](std::string_view a) -> std::optional<std::vector<std::uint8_t>> {
-    auto it = files->find(std::string(a.substr(a.rfind('/') + 1)));
-    if (it == files->end()) return std::nullopt;
-    return it->second;
-  });
+  return std::make_unique<DataTableLoader>(
+      [files](std::string_view a) -> std::optional<std::vector<std::uint8_t>> {
+        auto it = files->find(std::string(a.substr(a.rfind('/') + 1)));
+        if (it == files->end()) return std::nullopt;
+        return it->second;
+      });
 }
 
 engine::Vector3 RandomPoint() {
@@ -77,7 +78,7 @@ void MakeEnemies() {
     g.transform().SetPosition(RandomPoint());
     g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-    e.maxHp = e.currentHp = 1e300;
+    e.maxHealth = e.currentHealth = BigDouble(1e300);
     auto& c = g.AddComponent<engine::CircleCollider2D>();
     c.SetRadius(0.4f);
     auto& body = g.AddComponent<CollisionTriggerBody>();
@@ -146,7 +147,8 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   homingStat->RefreshTotalStat();
   auto& refill = engine::GameObject::Create("Refill").AddComponent<Refill>();
   refill.weapon = &weapon;
-  refill.templ = CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
+  refill.templ =
+      CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
   refill.straight = weapon.GetFunctionData("Weapon_projectile");
   auto h = std::make_shared<Function_Weapon_projectile>();
   h->SetFunctionData(homingStat);
@@ -154,7 +156,8 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) e.Frame(0.02f);  // warm the pool
   const auto made = ProjectilePool::current->createdCount;
   for (auto _ : state) e.Frame(0.02f);
-  state.counters["objects_made_after_warmup"] = static_cast<double>(ProjectilePool::current->createdCount - made);
+  state.counters["objects_made_after_warmup"] =
+      static_cast<double>(ProjectilePool::current->createdCount - made);
   SetCombatTables(nullptr);
 }
 BENCHMARK(BM_StageFrame_WithWeapons)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -166,7 +169,8 @@ void BM_StageFrame_PhysicsOnly(benchmark::State& state) {
   MakeEnemies();
   for (int i = 0; i < kShots; ++i) {
     engine::GameObject& g = engine::GameObject::Create("Shot");
-    g.transform().SetPositionAndRotation(RandomPoint(), engine::Quaternion::Euler(0, 0, engine::Random::Range(0.0f, 360.0f)));
+    g.transform().SetPositionAndRotation(
+        RandomPoint(), engine::Quaternion::Euler(0, 0, engine::Random::Range(0.0f, 360.0f)));
     g.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
     auto& c = g.AddComponent<engine::CircleCollider2D>();
     c.SetRadius(0.15f);

@@ -32,7 +32,7 @@ void Target(Vector3 at) {
   g.transform().SetPosition(at);
   g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
   auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-  e.maxHp = e.currentHp = 1e12;  // practice targets never fall
+  e.maxHealth = e.currentHealth = BigDouble(1e12);  // practice targets never fall
   Sprite(g, "Assets/Content/Art/Weapon/Target", 10);
   auto& c = g.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(0.3f);

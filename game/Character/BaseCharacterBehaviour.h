@@ -1,7 +1,7 @@
 #pragma once
 // Common base of the player and the enemies: what attacks and status effects act on.
-// Holds health as a big number, the dead flag, the body marker and the abnormal-status
-// counters. The player and enemy kinds refine damage, defense and resistance.
+// The four damage entry points, defense and resistance, counted abnormal states, the dead
+// flag and the link to the body marker. The player and the enemy kinds refine them.
 #include <array>
 #include <cstdint>
 
@@ -15,32 +15,32 @@ class CollisionTriggerBody;
 
 class BaseCharacterBehaviour : public HalcyBehaviour {
  public:
-  bool isDead = false;
-  BigDouble maxHp = BigDouble(1.0);
-  BigDouble currentHp = BigDouble(1.0);
-  bool isInvincible = false;
   engine::Ref<CollisionTriggerBody> _collisionTriggerBody;
+  bool isDead = false;
 
+  bool IsDead() const { return isDead; }
   CollisionTriggerBody* GetCollisionTriggerBody() const;
+  void SetCollisionTriggerBody(CollisionTriggerBody* body);
 
-  // Lowers the health (unless invincible) and dies at 0 or less. False when already dead.
+  // The base takes nothing and reports the hit as taken; the silent variants forward here.
   virtual bool TakeDamage(const BigDouble& damage);
+  virtual bool TakeDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  virtual bool TakeFixedDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  virtual bool TakeCorruptionDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  // The transform status effects attach to; its scale is the character's size.
+  virtual engine::Transform& GetScaleTransform() const;
   virtual BigDouble GetDefense() const { return BigDouble::Zero; }
   virtual BigDouble GetResist() const { return BigDouble::Zero; }
-  // The transform that carries the visual scale; the own transform unless set.
-  virtual engine::Transform& GetScaleTransform() const;
-  void SetScaleTransform(engine::Transform* t) { scaleTransform_ = t; }
-  virtual void Die();
 
+  // Counted, so overlapping effects of one kind end one at a time.
   void AddAbnormal(Enum_Abnormal status);
+  // Logs when the count goes below 0; the negative count stays.
   void RemoveAbnormal(Enum_Abnormal status);
-  bool IsAbnormal(Enum_Abnormal status) const;
+  bool IsAbnormal(Enum_Abnormal status) const { return AbnormalCount(status) > 0; }
   int AbnormalCount(Enum_Abnormal status) const;
 
-  void OnStart() override {}
-  void OnUpdate(float /*deltaTime*/) override {}
-
  private:
-  std::array<int, 3> abnormal_{};
-  engine::Ref<engine::Transform> scaleTransform_;
+  static std::size_t Slot(Enum_Abnormal status) { return static_cast<std::size_t>(status); }
+  std::array<int, 3> abnormalCount_{};
+  std::array<bool, 3> abnormalPresent_{};
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Body marker on a character's collider: which side it is and whose body it is. Weapons and
-// attacks take their targets from it. Enabling or disabling it (or its collider through
-// SetTriggerEnabled) bumps a change counter that target caches compare.
+// Body marker on a character's collider: which side it is and whose body it is. Attacks,
+// range queries and the homing cache take their targets from it. Enabling or disabling it
+// (or its collider through SetTriggerEnabled) bumps a change counter target caches compare.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -17,9 +17,10 @@ class CollisionTriggerBody : public engine::Behaviour {
   engine::Ref<engine::Collider2D> col;
 
   BaseCharacterBehaviour* OwnerCharacter() const { return ownerCharacter.Get(); }
+  // Switches the collider; the change counter moves only when the flag changed.
   void SetTriggerEnabled(bool enabled);
 
-  // Raised whenever a body appears, disappears or its owner dies.
+  // Raised whenever a body appears, disappears, switches or its owner dies.
   static std::uint32_t ChangeVersion() { return changeVersion_; }
   static void MarkBodiesChanged() { ++changeVersion_; }
 

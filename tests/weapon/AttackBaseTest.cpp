@@ -48,9 +48,9 @@ TEST_F(AttackTest, TwoImpactModulesSplashOnceWithSummedRangeAndRate) {
   auto& outside = Enemy({3.0f, 0.0f}, 0.3f, 100.0);
   engine.Frame(0.02f);
   attack->ApplyDamageToTarget(hit, 8.0f, 2.0f);
-  EXPECT_DOUBLE_EQ(hit.currentHp.ToDouble(), 90.0);
-  EXPECT_NEAR(inside.currentHp.ToDouble(), 100.0 - 10.0 * 0.3, 1e-4);  // once, at rate 0.3
-  EXPECT_DOUBLE_EQ(outside.currentHp.ToDouble(), 100.0);
+  EXPECT_DOUBLE_EQ(hit.currentHealth.ToDouble(), 90.0);
+  EXPECT_NEAR(inside.currentHealth.ToDouble(), 100.0 - 10.0 * 0.3, 1e-4);  // once, at rate 0.3
+  EXPECT_DOUBLE_EQ(outside.currentHealth.ToDouble(), 100.0);
 }
 
 TEST_F(AttackTest, AKillIsReportedOnceAndOnlyForTheHitTarget) {
@@ -65,17 +65,17 @@ TEST_F(AttackTest, AKillIsReportedOnceAndOnlyForTheHitTarget) {
   EXPECT_EQ(listener->dead[0], &hit);
 
   // A hit on a target that already died deals nothing and reports nothing.
-  const BigDouble hpBefore = hit.currentHp;
+  const BigDouble hpBefore = hit.currentHealth;
   attack->ApplyDamageToTarget(hit, 8.0f, 2.0f);
   EXPECT_EQ(listener->dead.size(), 1u);
-  EXPECT_DOUBLE_EQ(hit.currentHp.ToDouble(), hpBefore.ToDouble());
+  EXPECT_DOUBLE_EQ(hit.currentHealth.ToDouble(), hpBefore.ToDouble());
 }
 
 TEST_F(AttackTest, NegativeOrNaNAmountsNeverHeal) {
   auto& e = Enemy({0.0f, 0.0f}, 0.3f, 50.0);
   attack->ApplyDamageToTarget(e, -30.0f, 5.0f);
   attack->ApplyDamageToTarget(e, std::numeric_limits<float>::quiet_NaN(), 0.0f);
-  EXPECT_DOUBLE_EQ(e.currentHp.ToDouble(), 50.0);
+  EXPECT_DOUBLE_EQ(e.currentHealth.ToDouble(), 50.0);
   EXPECT_EQ(attack->GetTargetLayer(), "");
   attack->SetTargetType(Enum_CharacterType::Enemy);
   EXPECT_EQ(attack->GetTargetLayer(), "EnemyBody");

@@ -38,7 +38,7 @@ struct SceneTest : WeaponTest {
     g.transform().SetPosition({at.x, at.y, 0.0f});
     g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-    e.maxHp = e.currentHp = hp;
+    e.maxHealth = e.currentHealth = BigDouble(hp);
     auto& c = g.AddComponent<engine::CircleCollider2D>();
     c.SetRadius(radius);
     c.SetIsTrigger(true);
@@ -49,7 +49,7 @@ struct SceneTest : WeaponTest {
     return e;
   }
   static int Hits(const EnemyCharacterBehaviour& e, double perHit) {
-    return static_cast<int>(std::lround((e.maxHp - e.currentHp).ToDouble() / perHit));
+    return static_cast<int>(std::lround((e.maxHealth - e.currentHealth).ToDouble() / perHit));
   }
 
   // The projectile weapon on the player with base-layer stats (damage and speed rates 1 plus the given ones).

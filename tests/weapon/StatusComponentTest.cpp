@@ -19,7 +19,7 @@ const engine::AnimationCurve kFalling{{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0
 struct StatusTest : WeaponTest {
   EnemyCharacterBehaviour& Character(double resist = 0.0) {
     auto& e = engine::GameObject::Create("Enemy").AddComponent<EnemyCharacterBehaviour>();
-    e.resist = resist;
+    e.enemyStat.Resist = static_cast<float>(resist);
     return e;
   }
   void Seconds(float s) {

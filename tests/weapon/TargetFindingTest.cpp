@@ -11,7 +11,8 @@ using namespace weapontest;
 
 namespace {
 struct TargetTest : SceneTest {
-  std::int32_t mask = static_cast<std::int32_t>(engine::LayerMask::Bit(engine::LayerMask::NameToLayer("EnemyBody")));
+  std::int32_t mask =
+      static_cast<std::int32_t>(engine::LayerMask::Bit(engine::LayerMask::NameToLayer("EnemyBody")));
   engine::ContactFilter2D filter = engine::ContactFilter2D::Layers(static_cast<std::uint32_t>(mask));
   HomingCandidateCache::CharacterSet none;
 
@@ -81,7 +82,7 @@ TEST_F(TargetTest, HomingCacheTiesAmbiguityAndBuilds) {
   Select({0, 0, 0}, 1, out);
   Select({5, 5, 0}, 1, out);
   EXPECT_EQ(HomingCandidateCache::buildCount, builds);
-  clear.Die();
+  clear.Die(true);
   Select({0, 0, 0}, 1, out);
   EXPECT_EQ(HomingCandidateCache::buildCount, builds + 1);
 }

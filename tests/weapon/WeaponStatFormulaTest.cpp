@@ -19,6 +19,7 @@ struct FormulaTest : WeaponTest {
 
   FormulaTest() {
     UseTables();
+    PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
     player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
     enemy = &engine::GameObject::Create("Enemy").AddComponent<EnemyCharacterBehaviour>();
   }
@@ -58,8 +59,8 @@ TEST_F(FormulaTest, DamageFollowsDefenseIgnoreAndFixedParts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    enemy->defense = c.defense;
-    enemy->defCorrect = c.defCorrect;
+    enemy->enemyStat.Def = BigDouble(c.defense);
+    enemy->enemyStat.defCorrect = static_cast<float>(c.defCorrect);
     std::vector<std::pair<int, double>> stats = {{310, 1.0}, {340, 1.0}};
     for (const auto& s : c.stats) stats.push_back(s);
     auto stat = WeaponStat::FromDataTable(tables.Weapon(10));
@@ -74,7 +75,8 @@ TEST_F(FormulaTest, DamageFollowsDefenseIgnoreAndFixedParts) {
 }
 
 TEST_F(FormulaTest, DefenderAndAttackerKinds) {
-  enemy->defense = 4;
+  enemy->enemyStat.Def = BigDouble(4);
+  enemy->enemyStat.defCorrect = 1;
   auto stat = Stat();
   auto& other = engine::GameObject::Create("Other").AddComponent<EnemyCharacterBehaviour>();
   struct Case {
