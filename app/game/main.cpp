@@ -35,6 +35,7 @@
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/Character/Content/CharacterContent.h"
+#include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   content::RegisterPopupDemoScene();
   VisualsTestScene::Register();
   RegisterCharacterContent();
+  InstallPlayerWeaponEquip();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

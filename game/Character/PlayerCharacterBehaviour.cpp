@@ -35,11 +35,17 @@ const StatBase& PlayerCharacterBehaviour::status() {
 
 void PlayerCharacterBehaviour::OnAwake() {
   if (buildStatLayersOnAwake) PlayerStat::instance()->InitStatus(false);
+  isTestWeapon = false;
 }
 
 void PlayerCharacterBehaviour::OnStart() {
   statDirty_ = true;
   UpdateStat();
+  if (equipWeapons) {
+    equipWeapons(*this);
+    statDirty_ = true;  // the weapons' own stats join the sheet in the same frame
+    UpdateStat();
+  }
   const StatBase& s = status();
   maxHealth = (s.stat_common_hp_base.Value() + s.stat_common_hp_add.Value()) * s.stat_common_hp_rate.Value();
   currentHealth = maxHealth;

@@ -3,6 +3,7 @@
 // defense, its death, and its per-frame stat and speed update. Movement is
 // Character2DController, the pickup magnet ItemMagnetComponent.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,17 @@ class PlayerCharacterBehaviour : public BaseCharacterBehaviour {
   std::map<Enum_PlayerEvent, Velkor::SoundManager::Clip> dict_Audio;
   // The weapons' contributions to the sheet (each weapon's additionalStats), in equip order.
   std::vector<StatSheet> weaponAdditionalStats;
+
+  // The weapons built from the unlock bits, in equip order (see PlayerWeaponEquip.h).
+  std::vector<engine::Ref<engine::Component>> equippedWeapons;
+  // Fixed weapon and extra bits for tools; otherwise the bits come from the unlock stats.
+  bool isTestWeapon = false;
+  bool isTestWeapon_Extra = false;
+  int testWeapon = 0;
+  int testWeapon_Extra = 0;
+  // Builds the weapons on the first frame. The weapon library sits above this one, so it
+  // installs itself here; without it the player fights unarmed.
+  static inline std::function<void(PlayerCharacterBehaviour&)> equipWeapons;
 
   // Off in tools and tests that hand the stat layers in themselves.
   static inline bool buildStatLayersOnAwake = true;

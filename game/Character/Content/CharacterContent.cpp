@@ -217,6 +217,7 @@ void RegisterCharacterContent() {
     magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
     magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.6f);
     player.itemMagnetComponent = &magnet;
+    player.weaponParent = &engine::GameObject::Create("Weapons", &root.transform()).transform();
     CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
   });
   EnemyTemplate<MalwareCharacterBehaviour>("Enemy_Malware", Shape::Malware, CharacterArt::kEnemy, 0.4f);

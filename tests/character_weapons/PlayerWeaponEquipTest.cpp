@@ -1,0 +1,76 @@
+// The player arms itself on its first frame from the unlock stats.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Character/Weapons/PlayerWeaponEquip.h"
+#include "game/Stat/StatId.h"
+#include "game/Weapon/Weapon_Projectile.h"
+#include "tests/weapon/WeaponFixture.h"
+
+using namespace weapontest;
+
+namespace {
+struct PlayerWeaponEquipTest : WeaponTest {
+  PlayerWeaponEquipTest() {
+    UseTables();
+    PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
+    InstallPlayerWeaponEquip();
+  }
+  ~PlayerWeaponEquipTest() override {
+    PlayerCharacterBehaviour::equipWeapons = nullptr;
+    PlayerCharacterBehaviour::buildStatLayersOnAwake = true;
+  }
+  // A player with a weapon parent and the given base-layer stats.
+  PlayerCharacterBehaviour& Player(std::initializer_list<std::pair<int, double>> stats) {
+    PlayerStat& layers = *PlayerStat::instance();
+    layers.Stat_Base(std::make_shared<StatBase>(Sheet(stats)));
+    layers.Node_Stat(std::make_shared<StatBase>());
+    layers.Overclock_Stat(std::make_shared<StatBase>());
+    layers.CommonModule_Stat(std::make_shared<StatBase>());
+    engine::GameObject& go = engine::GameObject::Create("Player");
+    auto& player = go.AddComponent<PlayerCharacterBehaviour>();
+    player.weaponParent = &engine::GameObject::Create("Weapons", &go.transform()).transform();
+    return player;
+  }
+  static constexpr int kProjectile = static_cast<int>(StatId::unlock_weapon_projectile);
+  static constexpr int kExplosion = static_cast<int>(StatId::unlock_weapon_explosion);
+  static constexpr int kDeadbolt = static_cast<int>(StatId::unlock_weapon_extra_deadbolt);
+  static constexpr int kStatic = static_cast<int>(StatId::unlock_weapon_extra_static);
+};
+
+TEST_F(PlayerWeaponEquipTest, OneWeaponPerUnlockedKindWithEveryUnlockedExtra) {
+  PlayerCharacterBehaviour& player =
+      Player({{kProjectile, 1}, {kExplosion, 1}, {kDeadbolt, 1}, {kStatic, 1}});
+  engine.Frame();
+
+  EXPECT_EQ(player.testWeapon, 3);
+  EXPECT_EQ(player.testWeapon_Extra, 9);
+  // The explosion kind has no weapon in this build: only the projectile weapon is made.
+  ASSERT_EQ(player.equippedWeapons.size(), 1u);
+  auto* weapon = dynamic_cast<Weapon_Projectile*>(player.equippedWeapons[0].Get());
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->gameObject().name(), "ProjectileWeapon");
+  EXPECT_EQ(weapon->transform().parent(), player.weaponParent.Get());
+  EXPECT_EQ(weapon->Owner.Get(), &player);
+  ASSERT_TRUE(weapon->weaponData);
+  EXPECT_EQ(weapon->weaponData->ID, 10);
+  ASSERT_EQ(weapon->weaponDataExtraList.size(), 2u);
+  EXPECT_EQ(weapon->weaponDataExtraList[0]->ID, 50);
+  EXPECT_EQ(weapon->weaponDataExtraList[1]->ID, 80);
+  // The weapon's own stats reach the player's sheet.
+  ASSERT_EQ(player.weaponAdditionalStats.size(), 1u);
+  EXPECT_EQ(player.weaponAdditionalStats[0].get(), &weapon->weaponStat->additionalStats);
+}
+
+TEST_F(PlayerWeaponEquipTest, NothingUnlockedOrNoWeaponParentArmsNothing) {
+  PlayerCharacterBehaviour& locked = Player({});
+  engine.Frame();
+  EXPECT_TRUE(locked.equippedWeapons.empty());
+
+  PlayerCharacterBehaviour& bare = Player({{kProjectile, 1}});
+  bare.weaponParent = nullptr;
+  engine.Frame();
+  EXPECT_TRUE(bare.equippedWeapons.empty());
+}
+}  // namespace
