@@ -8,16 +8,26 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+
+void Character2DController::OnAwake() { rb2d = gameObject().GetComponent<engine::Rigidbody2D>(); }
+
+void Character2DController::OnStopUpdate() { StopBody(); }
+
+void Character2DController::StopBody() {
+  if (engine::Rigidbody2D* body = rb2d.Get()) body->SetVelocity({});
+}
 
 void Character2DController::OnUpdate(float deltaTime) {
   if (enableCameraBounds && !boundsInitialized) TakeBounds();
   if (!enableMovement) {
     movementVector = {};
     inputVector = {};
+    StopBody();  // a paused or finished run leaves no drift behind
     return;
   }
   const bool keys = currentInputType == InputType::Gamepad || currentInputType == InputType::Keyboard;
@@ -76,6 +86,7 @@ void Character2DController::PointerFollow() {
   if (!screen) {
     movementVector = {};
     inputVector = {};
+    StopBody();
     return;
   }
   engine::Vector2 world{};
@@ -120,7 +131,40 @@ void Character2DController::TakeBounds() {
   boundsInitialized = true;
 }
 
+void Character2DController::MoveBody(engine::Rigidbody2D& body, float deltaTime) {
+  float vx = movementVector.x * moveSpeed;
+  float vy = movementVector.y * moveSpeed;
+  engine::Vector3 p = transform().position();
+  if (enableCameraBounds && boundsInitialized) {
+    const float top = std::max(cameraBoundsBottom, cameraBoundsTop);
+    if (p.x <= cameraBoundsLeft + 0.01f && vx < 0) {
+      p.x = cameraBoundsLeft;
+      vx = 0;
+    } else if (p.x >= cameraBoundsRight - 0.01f && vx > 0) {
+      p.x = cameraBoundsRight;
+      vx = 0;
+    }
+    if (p.y <= cameraBoundsBottom + 0.01f && vy < 0) {
+      p.y = cameraBoundsBottom;
+      vy = 0;
+    } else if (p.y >= top - 0.01f && vy > 0) {
+      p.y = top;
+      vy = 0;
+    }
+    transform().SetPosition(p);
+  }
+  body.SetVelocity({vx, vy});
+  if (movementVector.z != 0) {
+    p.z += movementVector.z * moveSpeed * deltaTime;
+    transform().SetPosition(p);
+  }
+}
+
 void Character2DController::Move(float deltaTime) {
+  if (engine::Rigidbody2D* body = rb2d.Get()) {
+    MoveBody(*body, deltaTime);
+    return;
+  }
   engine::Vector3 step = movementVector * (moveSpeed * deltaTime);
   engine::Vector3 p = transform().position();
   if (enableCameraBounds && boundsInitialized) {

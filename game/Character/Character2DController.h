@@ -14,7 +14,8 @@
 
 namespace engine {
 class Camera;
-}
+class Rigidbody2D;
+}  // namespace engine
 
 class Character2DController : public HalcyBehaviour {
  public:
@@ -42,6 +43,9 @@ class Character2DController : public HalcyBehaviour {
 
   engine::Vector2 inputVector;
   engine::Vector3 movementVector;
+  // The object's 2D rigid body, taken on creation: with one, the character moves by its
+  // velocity (the physics step carries it); without, by its transform.
+  engine::Ref<engine::Rigidbody2D> rb2d;
 
   void SetBoundsTop(float boundsTop);
   void SetMoveSpeed(float s) { moveSpeed = s; }
@@ -55,7 +59,10 @@ class Character2DController : public HalcyBehaviour {
   static void ResetStatics() { isVirtualJoystickMissingWarned = false; }
 
  protected:
+  void OnAwake() override;
   void OnStart() override {}
+  // While the run is paused the body must not drift on its last velocity.
+  void OnStopUpdate() override;
   void OnUpdate(float deltaTime) override;
 
  private:
@@ -64,6 +71,8 @@ class Character2DController : public HalcyBehaviour {
   void PointerFollow();
   void TakeBounds();
   void Move(float deltaTime);
+  void MoveBody(engine::Rigidbody2D& body, float deltaTime);
+  void StopBody();
 
   static inline bool isVirtualJoystickMissingWarned = false;
   bool boundsInitialized = false;

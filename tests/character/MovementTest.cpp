@@ -1,10 +1,12 @@
 // The player's input preference, pointer-follow dead zone and stage bounds; the enemy mover.
 #include <cmath>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/Character/Character2DController.h"
+#include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/EnemyMovement.h"
 #include "tests/character/CharacterFixture.h"
 
@@ -122,6 +124,67 @@ TEST_F(MovementTest, EnemyMoverRules) {
   mover.StopMovement();
   EXPECT_FALSE(mover.IsMoving());
   EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// With a rigid body the character moves by its velocity; halting, pausing or meeting an edge
+// leaves no velocity behind for the physics step to carry on.
+TEST_F(MovementTest, RigidBodyMovesByVelocityAndStopsWhenHalted) {
+  engine::GameObject& go = engine::GameObject::Create("BodyMover");
+  auto& body = go.AddComponent<engine::Rigidbody2D>();
+  body.SetGravityScale(0);
+  auto& c = go.AddComponent<Character2DController>();
+  c.moveSpeed = 6;
+  c.currentInputType = Character2DController::InputType::Keyboard;
+  c.moveAction = [] { return Vector2(0.5f, 0); };
+  engine.Frame();
+  EXPECT_NEAR(body.velocity().x, 3, 1e-5);
+
+  c.enableMovement = false;
+  engine.Frame();
+  EXPECT_EQ(body.velocity(), Vector2(0, 0));
+
+  c.enableMovement = true;
+  engine.Frame();
+  HalcyBehaviour::BehaviourUpdateStop = true;
+  engine.Frame();
+  HalcyBehaviour::BehaviourUpdateStop = false;
+  EXPECT_EQ(body.velocity(), Vector2(0, 0));
+
+  // Pressing into the right edge puts the character on it with no velocity.
+  float left = 0, right = 0, bottom = 0, top = 0;
+  c.GetCameraBounds(left, right, bottom, top);
+  go.transform().SetPosition({right, 0, 0});
+  engine.Frame();
+  EXPECT_EQ(body.velocity(), Vector2(0, 0));
+  EXPECT_FLOAT_EQ(go.transform().position().x, right);
+}
+
+// The real keyboard reaches the controller through the player's "Move" action, owned by the
+// input manager, once the keyboard is the device in use.
+TEST_F(MovementTest, MoveActionReadsTheKeyboard) {
+  auto& binding = controller->gameObject().AddComponent<PlayerMoveInput>();
+  binding.controller = controller;
+  HalcyInputManager::instance()->SetInputType(Enum_InputType::Keyboard);
+  engine.Frame();
+  ASSERT_NE(binding.moveAction(), nullptr);
+  EXPECT_TRUE(HalcyInputManager::instance()->registered().size() >= 1);
+
+  engine::InputEvent press;
+  press.device = engine::InputDevice::Keyboard;
+  press.kind = engine::InputEvent::Kind::Down;
+  press.control = "d";
+  engine.input().Inject(press);
+  engine.Frame();
+  EXPECT_EQ(controller->currentInputType, Character2DController::InputType::Keyboard);
+  EXPECT_NEAR(controller->GetMovementVector().x, 1, 1e-5);
+
+  engine::Destroy(&binding);
+  engine.Frame();
+  EXPECT_EQ(controller->moveAction(), Vector2(0, 0));  // a destroyed binding reads idle
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/Content/CharacterArt.h"
+#include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
@@ -207,6 +208,7 @@ void RegisterCharacterContent() {
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
     auto& controller = root.AddComponent<Character2DController>();
     player.controller = &controller;
+    root.AddComponent<PlayerMoveInput>().controller = &controller;
     auto& magnet = root.AddComponent<ItemMagnetComponent>();
     auto trigger = [&root](const char* name, float r) {
       auto& c = engine::GameObject::Create(name, &root.transform()).AddComponent<engine::CircleCollider2D>();
