@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/Character/CharacterFeedback.h"
 #include "game/Character/Enum_Abnormal.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
@@ -15,6 +16,8 @@ class CollisionTriggerBody;
 
 class BaseCharacterBehaviour : public HalcyBehaviour {
  public:
+  // The hit flash and death effect of the character's template, or none.
+  engine::Ref<CharacterFeedback> feedback;
   engine::Ref<CollisionTriggerBody> _collisionTriggerBody;
   bool isDead = false;
 

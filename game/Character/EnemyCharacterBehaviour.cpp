@@ -87,6 +87,7 @@ bool EnemyCharacterBehaviour::TakeDamage(const BigDouble& damage) {
   if (!Test_IsInvincible) currentHealth -= damage;
   if (StatisticsManager* stats = StatisticsManager::instance()) stats->AddTotalDamage(damage);
   if (currentHealth <= BigDouble::Zero) Die(true);
+  else if (CharacterFeedback* f = feedback.Get()) f->OnCharacterHit();
   return true;
 }
 
@@ -96,6 +97,7 @@ void EnemyCharacterBehaviour::Die(bool takeCall) {
   BeforeDie();
   gameObject().SetTag("Untagged");
   PlayAudio(Enum_EnemyEvent::Enemy_Die, 1.0f);
+  if (CharacterFeedback* f = feedback.Get()) f->OnCharacterDeath();
   currentSpeed = 0.0f;
   CollisionTriggerBody::MarkBodiesChanged();
   AfterDie(takeCall);

@@ -138,6 +138,8 @@ bool PlayerCharacterBehaviour::TakeDamage(const BigDouble& d) {
   ++beshotTriggerCount;
   ReduceHealth(damage);
   AfterHealthChange();
+  if (!isDead)
+    if (CharacterFeedback* f = feedback.Get()) f->OnCharacterHit();
   return true;
 }
 
@@ -172,6 +174,7 @@ void PlayerCharacterBehaviour::Die() {
   BeforeDie();
   gameObject().SetTag("Untagged");
   PlayAudio(Enum_PlayerEvent::Player_Die);
+  if (CharacterFeedback* f = feedback.Get()) f->OnCharacterDeath();
   if (engine::Transform* w = weaponParent.Get()) w->gameObject().SetActive(false);
   CollisionTriggerBody::MarkBodiesChanged();
 }

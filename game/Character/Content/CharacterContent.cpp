@@ -15,6 +15,7 @@
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/Content/CharacterArt.h"
+#include "game/Character/Content/CharacterHitFlash.h"
 #include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
@@ -30,6 +31,7 @@
 #include "game/Character/EnemyManager.h"
 #include "game/Character/ItemMagnetComponent.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/PlayerStat.h"
@@ -45,7 +47,13 @@ void EnemyTemplate(const std::string& name, Shape shape, engine::Color color, fl
   engine::ContentRegistry::RegisterTemplate(kPrefix + name, [=](engine::GameObject& root) {
     root.SetName(name);
     root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    root.AddComponent<Kind>();
+    auto& enemy = root.AddComponent<Kind>();
+    auto& flash = root.AddComponent<CharacterHitFlash>();
+    flash.fragmentColor = color;
+    enemy.feedback = &flash;
+    ResourceLoader& loader = *Singleton<ResourceLoader>::instance();
+    enemy.dict_Audio[Enum_EnemyEvent::Enemy_TakeDamage] = loader.LoadAudio("Assets/Content/Sound/SFX/Hit");
+    enemy.dict_Audio[Enum_EnemyEvent::Enemy_Die] = loader.LoadAudio("Assets/Content/Sound/SFX/Enemy_Destroy");
     // Solid bodies: the player's body is the trigger, so the crowd never searches itself.
     root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
@@ -219,6 +227,16 @@ void RegisterCharacterContent() {
     magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
     magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.6f);
     player.itemMagnetComponent = &magnet;
+    auto& flash = root.AddComponent<CharacterHitFlash>();
+    flash.flashColor = engine::Color(1.0f, 0.25f, 0.35f);  // the player's hurt red, not the enemies' white
+    flash.flashFrames = 6;
+    flash.fragmentCount = 12;
+    flash.fragmentColor = CharacterArt::kPlayer;
+    player.feedback = &flash;
+    player.dict_Audio[Enum_PlayerEvent::Player_TakeDamage] =
+        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Hit_Player");
+    player.dict_Audio[Enum_PlayerEvent::Player_Die] =
+        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Explosion");
     player.weaponParent = &engine::GameObject::Create("Weapons", &root.transform()).transform();
     CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
   });
