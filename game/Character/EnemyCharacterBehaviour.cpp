@@ -1,5 +1,7 @@
 #include "game/Character/EnemyCharacterBehaviour.h"
 
+#include "game/DataTable/ExDataTableLoader.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "game/Character/ItemDropHelper.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Character/StageLayers.h"
+#include "game/DataTable/ExDataTableLoader.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/PlayerStat.h"
@@ -34,10 +37,41 @@ void EnemyCharacterBehaviour::SetEnemyUpgradeData(int curruptId, int enhanceId) 
   isCurrupt = IsCurrupt();
 }
 
+void EnemyCharacterBehaviour::UseGameTables() {
+  upgradeRow = [](EnemyUpgrade u) -> const DataTable_EnemyUpgrade* {
+    const auto& rows = ExDataTableLoader::ExData_EnemyUpgrade();
+    const auto it = rows.find(u);
+    if (it == rows.end() || !it->second) {
+      engine::Log::Error(fmt::format("No enemy upgrade row for {0}", static_cast<int>(u)));
+      return nullptr;
+    }
+    return it->second.get();
+  };
+  resourcePacking = [](int n) {
+    const auto& packing = ExDataTableLoader::ExData_Resource_Packing();
+    auto it = packing.find(n);
+    if (it == packing.end()) it = packing.find(ExDataTableLoader::MaxResourceSpawnCount());
+    if (it == packing.end()) {
+      engine::Log::Error(fmt::format("No resource packing entry for {0}", n));
+      return 1;
+    }
+    return static_cast<int>(it->second);
+  };
+}
+
+float EnemyCharacterBehaviour::UpgradeMultiply(float DataTable_EnemyUpgrade::*column) const {
+  float sum = 0.0f;
+  for (EnemyUpgrade u : {EnemyUpgrade::Enhance, EnemyUpgrade::Currupt})
+    if (enemyUpgrade.count(u) != 0)
+      if (const DataTable_EnemyUpgrade* row = upgradeRow ? upgradeRow(u) : nullptr) sum += row->*column;
+  return sum;
+}
+
 void EnemyCharacterBehaviour::InitStatus() {
   maxHealth = enemyStat.maxHp;
   BigDouble m(1.0);
   if (enemyData) m += enemyData->Enm_HP_Multiply;
+  m += UpgradeMultiply(&DataTable_EnemyUpgrade::Enm_HP_Multiply);
   maxHealth = maxHealth * m;
   currentHealth = maxHealth;
 }
@@ -60,6 +94,7 @@ BigDouble EnemyCharacterBehaviour::GetFinalDamage(const BaseCharacterBehaviour*,
                                                   const BaseCharacterBehaviour*) const {
   BigDouble m(1.0);
   if (enemyData) m += enemyData->Enm_DMG_Multiply;
+  m += UpgradeMultiply(&DataTable_EnemyUpgrade::Enm_DMG_Multiply);
   return enemyStat.Dmg * m * BigDouble(static_cast<double>(enemyStat.dmgCorrect));
 }
 
@@ -140,7 +175,13 @@ void EnemyCharacterBehaviour::InitDropItem() {
       break;
     default: return;
   }
-  const float x = rate * static_cast<float>(amount + statAmount + statAdd);
+  // Currupt before Enhance, as the drop rule sums them.
+  float d = 1.0f;
+  for (EnemyUpgrade u : {EnemyUpgrade::Currupt, EnemyUpgrade::Enhance})
+    if (enemyUpgrade.count(u) != 0)
+      if (const DataTable_EnemyUpgrade* row = upgradeRow ? upgradeRow(u) : nullptr)
+        d += row->DropCurrency_Multiply;
+  const float x = rate * static_cast<float>(amount + statAmount + statAdd) * d;
   const int n = DropPieceCount(x);
   if (n < 1) return;
   dropItemData = DropItemData::Split(static_cast<int>(enemyData->DropCurrency), n, resourcePacking(n));

@@ -19,6 +19,7 @@
 #include "game/Stat/EnemyStat.h"
 
 #include "game/DataTable/Enum/EnemyUpgrade.h"
+#include "game/DataTable/Rows/DataTable_EnemyUpgrade.h"
 
 class EnemyMovement;
 
@@ -45,6 +46,14 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   float currentSpeed = 0.0f;
   // The value of one pickup for a drop of n (the resource-packing lookup).
   static inline std::function<int(int n)> resourcePacking = [](int) { return 1; };
+  // The enemy-upgrade row of an upgrade (Enhance, Currupt), or null: no extra multiplier.
+  static inline std::function<const DataTable_EnemyUpgrade*(EnemyUpgrade)> upgradeRow =
+      [](EnemyUpgrade) -> const DataTable_EnemyUpgrade* { return nullptr; };
+  // Points both lookups at the game's tables (the enemy-upgrade rows and resource packing).
+  static void UseGameTables();
+
+  // The sum of one column over the upgrades this enemy carries (Enhance first, then Currupt).
+  float UpgradeMultiply(float DataTable_EnemyUpgrade::*column) const;
 
   void SetIsBoss() { isBoss = true; }
   void SetEnemyData(std::shared_ptr<const DataTable_Enemy> row, const EnemyStat& stat, float size);

@@ -141,4 +141,47 @@ TEST_F(DropTest, RamIsCreditedAtOnceWithoutPickups) {
   EnemyCharacterBehaviour::resourcePacking = [](int) { return 1; };
 }
 
+// Enhance and Currupt each add their row's share to the health, damage and drop multipliers.
+TEST_F(DropTest, UpgradeRowsRaiseHealthDamageAndDrop) {
+  DataTable_EnemyUpgrade enhance, currupt;
+  enhance.Enm_HP_Multiply = 0.5f;
+  enhance.Enm_DMG_Multiply = 1.0f;
+  enhance.DropCurrency_Multiply = 0.5f;
+  currupt.Enm_HP_Multiply = 1.0f;
+  currupt.Enm_DMG_Multiply = 0.25f;
+  currupt.DropCurrency_Multiply = 1.5f;
+  EnemyCharacterBehaviour::upgradeRow = [&](EnemyUpgrade u) {
+    return u == EnemyUpgrade::Enhance ? &enhance : &currupt;
+  };
+  auto row = std::make_shared<DataTable_Enemy>();
+  row->DropCurrency = CurrencyType::RAM;
+  row->Enm_HP_Multiply = 0.5f;
+  const EnemyStat stat(EnemyStat::Args{.maxHp = BigDouble(10),
+                                       .hpCorrect = 1,
+                                       .Dmg = BigDouble(4),
+                                       .dmgCorrect = 1,
+                                       .Def = BigDouble(0),
+                                       .defCorrect = 1,
+                                       .RamValue = 10});
+  SetStats({{StatId::resource_ram_rate, 1}});
+  const struct {
+    int currupt, enhance;
+    double hp, dmg;
+    long long ram;
+  } cases[] = {{-1, -1, 15, 4, 10}, {-1, 20, 20, 8, 15}, {10, -1, 25, 5, 25}, {10, 20, 30, 9, 30}};
+  long long credited = 0;
+  for (const auto& c : cases) {
+    EnemyCharacterBehaviour& e = MakeEnemy(1);
+    e.SetEnemyData(row, stat, 1);
+    e.SetEnemyUpgradeData(c.currupt, c.enhance);
+    e.InitStatus();
+    EXPECT_DOUBLE_EQ(e.maxHealth.ToDouble(), c.hp) << c.currupt << "/" << c.enhance;
+    EXPECT_DOUBLE_EQ(e.GetFinalDamage(nullptr, nullptr).ToDouble(), c.dmg) << c.currupt << "/" << c.enhance;
+    e.Die(true);
+    credited += c.ram;
+    EXPECT_EQ(run->Currency(CurrencyType::RAM), credited) << c.currupt << "/" << c.enhance;
+  }
+  EnemyCharacterBehaviour::upgradeRow = [](EnemyUpgrade) -> const DataTable_EnemyUpgrade* { return nullptr; };
+}
+
 }  // namespace

@@ -205,6 +205,7 @@ void BuildStage() {
 
 void RegisterCharacterContent() {
   if (engine::ContentRegistry::FindScene(kStageTestScene)) return;
+  EnemyCharacterBehaviour::UseGameTables();
   engine::ContentRegistry::RegisterTemplate(kPrefix + "Player", [](engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");
