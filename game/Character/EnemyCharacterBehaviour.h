@@ -78,6 +78,8 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   // The bottom of the body collider; only the benchmark's wall bricks answer.
   virtual std::optional<engine::Vector3> GetBodyColliderBottomPosition() const { return std::nullopt; }
   // The benchmark row a wall brick belongs to; other kinds ignore it.
+  // Only the firewall kind says yes (the benchmark's head-firewall lookup).
+  virtual bool IsFirewall() const { return false; }
   virtual void SetBenchmarkData(int /*modeId*/, int /*level*/, int /*moduleDropId*/) {}
   bool IsNormal() const { return enemyType == EnemyType::Normal; }
   bool IsAlter() const { return enemyType == EnemyType::Alter; }

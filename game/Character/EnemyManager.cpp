@@ -513,3 +513,9 @@ EnemyCharacterBehaviour* EnemyManager::SpawnDummyEnemy(float hp, engine::Transfo
   dummy->Test_IsInvincible = isInvincible;
   return dummy;
 }
+
+EnemyCharacterBehaviour* EnemyManager::GetFirstActiveFirewall() const {
+  for (const engine::Ref<EnemyCharacterBehaviour>& ref : enemies_)
+    if (EnemyCharacterBehaviour* e = ref.Get(); e && !e->isDead && e->IsFirewall()) return e;
+  return nullptr;
+}

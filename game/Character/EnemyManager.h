@@ -51,6 +51,8 @@ class EnemyManager : public engine::Behaviour {
   void RegisterEnemy(EnemyCharacterBehaviour& enemy);
   void UnregisterEnemy(EnemyCharacterBehaviour& enemy);
   const std::vector<engine::Ref<EnemyCharacterBehaviour>>& GetEnemies() const { return enemies_; }
+  // The first registered firewall still alive, or null.
+  EnemyCharacterBehaviour* GetFirstActiveFirewall() const;
   EnemyCharacterBehaviour* GetEnemy(int index) const;
   int EnemyCount() const { return static_cast<int>(enemies_.size()); }
   engine::Vector2 GetOuterBounds() const { return outerBounds; }

@@ -215,6 +215,18 @@ TEST_F(EnemyKindTest, OnlyTheHeadFirewallBelowItsSpawnHeightTakesHits) {
   EXPECT_TRUE(column[1]->TakeDamage(BigDouble(1)));
 }
 
+// The benchmark's head lookup skips other kinds and broken firewalls.
+TEST_F(EnemyKindTest, FirstActiveFirewallSkipsOtherKindsAndTheDead) {
+  EXPECT_EQ(manager->GetFirstActiveFirewall(), nullptr);
+  MakeEnemy(100, {3, 0, 0});
+  auto& first = MakeEnemy<FirewallCharacterBehaviour>(100, {0, 5, 0});
+  auto& second = MakeEnemy<FirewallCharacterBehaviour>(100, {0, 10, 0});
+  engine.Frame();
+  EXPECT_EQ(manager->GetFirstActiveFirewall(), &first);
+  first.Die(true);
+  EXPECT_EQ(manager->GetFirstActiveFirewall(), &second);
+}
+
 TEST_F(EnemyKindTest, FirewallModuleRewardsAreClamped) {
   const struct {
     double reward;

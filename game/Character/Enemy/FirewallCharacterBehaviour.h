@@ -8,6 +8,7 @@
 
 class FirewallCharacterBehaviour : public EnemyCharacterBehaviour {
  public:
+  bool IsFirewall() const override { return true; }
   static constexpr float EndPositionY = -8.2f;
   static constexpr int kMaxModuleRewards = 100;
 
