@@ -16,6 +16,7 @@ void CharacterHitFlash::OnCharacterHit() {
   for (const Line& l : lines_)
     if (engine::LineRenderer* r = l.renderer.Get()) r->SetColors(flashColor, flashColor);
   framesLeft_ = std::max(1, flashFrames);
+  SetEnabled(true);
 }
 
 void CharacterHitFlash::OnUpdate(float /*deltaTime*/) {
@@ -23,7 +24,10 @@ void CharacterHitFlash::OnUpdate(float /*deltaTime*/) {
   if (--framesLeft_ == 0) Restore();
 }
 
+void CharacterHitFlash::OnAwake() { SetEnabled(false); }
+
 void CharacterHitFlash::Restore() {
+  SetEnabled(false);  // idle flashes cost nothing per frame in a crowd
   for (const Line& l : lines_)
     if (engine::LineRenderer* r = l.renderer.Get()) r->SetColorGradient(l.colors);
   lines_.clear();

@@ -24,6 +24,7 @@ class CharacterHitFlash : public CharacterFeedback {
   int flashFramesLeft() const { return framesLeft_; }
 
  protected:
+  void OnAwake() override;
   void OnUpdate(float deltaTime) override;
 
  private:
