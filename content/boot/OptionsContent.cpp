@@ -89,7 +89,7 @@ ZbackComponent& Veil(Transform& host) {
 // A row: a direct child of the list with its caption on the left; the widget goes in the
 // returned frame, which carries the selection rect.
 GameObject& Row(Transform& list, int index, TextEnum caption, const std::string& fallback,
-                HalcyUIBehaviour*& frameOwner, GameObject*& frame) {
+                GameObject*& frame) {
   GameObject& row = GameObject::CreateUI("Row " + std::to_string(index), &list);
   row.rectTransform()->SetAnchoredPosition(Vector2(0, 200 - kRowHeight * 1.12f * static_cast<float>(index)));
   row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
@@ -108,7 +108,6 @@ GameObject& Row(Transform& list, int index, TextEnum caption, const std::string&
   frame->rectTransform()->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
   SelectableRectTransform& rect = frame->AddComponent<SelectableRectTransform>();
   rect.rectTransform = frame->rectTransform();
-  (void)frameOwner;
   return *frame;
 }
 
@@ -252,45 +251,44 @@ void BuildOptions(GameObject& root) {
   options.input_Submit = actions.submit.get();
   options.input_Cancel = actions.cancel.get();
 
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(760, 640), kPanel);
+  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(760, 580), kPanel);
   window.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(window, kCyan, 2);
   options.scaler = window.rectTransform();
-  Rect("Accent", window.transform(), Vector2(0, 317), Vector2(760, 6), kCyan);
-  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-250, 282), Vector2(220, 40),
+  Rect("Accent", window.transform(), Vector2(0, 287), Vector2(760, 6), kCyan);
+  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-250, 252), Vector2(220, 40),
              28, kCyan, engine::TextAlignment::Left);
-  Rect("Rule", window.transform(), Vector2(0, 256), Vector2(700, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
+  Rect("Rule", window.transform(), Vector2(0, 228), Vector2(700, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
 
   GameObject& list = GameObject::CreateUI("Items", &window.transform());
-  list.rectTransform()->SetAnchoredPosition(Vector2(0, 25));
+  list.rectTransform()->SetAnchoredPosition(Vector2(0, 5));
   options.layout_Items = &list.transform();
-  HalcyUIBehaviour* owner = nullptr;
   GameObject* frame = nullptr;
   Transform& items = list.transform();
-  Row(items, 0, TextEnum::UI_title_option_windowed, "Windowed Mode", owner, frame);
+  Row(items, 0, TextEnum::UI_title_option_windowed, "Windowed Mode", frame);
   options.btn_WindowedMode = &Toggle(*frame);
-  Row(items, 1, TextEnum{}, "V-Sync", owner, frame);
+  Row(items, 1, TextEnum{}, "V-Sync", frame);
   options.btn_VSync = &Toggle(*frame);
-  Row(items, 2, TextEnum::UI_title_option_postprocessing, "Post-Processing", owner, frame);
+  Row(items, 2, TextEnum::UI_title_option_postprocessing, "Post-Processing", frame);
   options.btn_PostProcessing = &Toggle(*frame);
-  Row(items, 3, TextEnum::UI_title_option_crteffect, "CRT Screen Effect", owner, frame);
+  Row(items, 3, TextEnum::UI_title_option_crteffect, "CRT Screen Effect", frame);
   options.btn_CRT_Effect = &Toggle(*frame);
-  Row(items, 4, TextEnum::UI_option_BGM, "Music", owner, frame);
+  Row(items, 4, TextEnum::UI_option_BGM, "Music", frame);
   options.slider_BGMVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, 0, 1);
-  Row(items, 5, TextEnum::UI_option_SFX, "Sound Effects", owner, frame);
+  Row(items, 5, TextEnum::UI_option_SFX, "Sound Effects", frame);
   options.slider_SFXVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, 0, 1);
-  Row(items, 6, TextEnum::UI_Option_FPS, "Frame Rate Limit", owner, frame);
+  Row(items, 6, TextEnum::UI_Option_FPS, "Frame Rate Limit", frame);
   options.slider_FPSLimit = &Slider(*frame, NumberSliderType::Int, false, 30, 120);
   options.slider_FPSLimit->slider->SetWholeNumbers(true);
-  Row(items, 7, TextEnum::UI_title_option_pse_title, "Photosensitivity", owner, frame);
+  Row(items, 7, TextEnum::UI_title_option_pse_title, "Photosensitivity", frame);
   options.option_PSE = &Pse(*frame);
-  Row(items, 8, TextEnum::UI_title_option_language, "Language", owner, frame);
+  Row(items, 8, TextEnum::UI_title_option_language, "Language", frame);
   options.option_Language = &Language(*frame);
-  Row(items, 9, TextEnum::UI_title_option_reset, "Reset Data", owner, frame);
+  Row(items, 9, TextEnum::UI_title_option_reset, "Reset Data", frame);
   options.option_Reset = &Reset(*frame);
 
   Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", window.transform(),
-        Vector2(0, -296), Vector2(700, 22), 14, kDim);
+        Vector2(0, -256), Vector2(700, 22), 14, kDim);
 }
 
 void BuildResetNotice(GameObject& root) {

@@ -189,9 +189,9 @@ TEST(OptionsRun, ATouchHoldOnTheResetRowIsNotEndedByTheKeyHandler) {
   Script s;
   s.OpenOptions();
   // The reset button's centre, in screen pixels from the bottom left.
-  s.Line("touch down 1 790 181", 90);
+  s.Line("touch down 1 790 161", 90);
   s.Line("screenshot options_touch_hold", 2);
-  s.Line("touch up 1 790 181", 10);
+  s.Line("touch up 1 790 161", 10);
   const GameRun run = Game(data.path(), s.Write(data.path(), "touch.txt"), s.frames(), ShotDir());
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("PopFocus UI_Option_reset"), std::string::npos) << run.log;
