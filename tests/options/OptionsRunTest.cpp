@@ -197,4 +197,29 @@ TEST(OptionsRun, ATouchHoldOnTheResetRowIsNotEndedByTheKeyHandler) {
   EXPECT_NE(run.log.find("PopFocus UI_Option_reset"), std::string::npos) << run.log;
 }
 
+TEST(OptionsRun, CancelClosesTheOpenListFirstThenThePopupAndTheTitleTakesInputBack) {
+  TempFolder data;
+  Script s;
+  s.OpenOptions();
+  s.Press("upArrow");
+  s.Press("upArrow");  // the first row wraps to the last, then up to the language row
+  s.Press("enter");
+  s.Press("escape");  // closes only the list
+  s.Wait(10);
+  s.Line("screenshot options_after_first_cancel");
+  s.Press("escape");  // closes the popup
+  s.Wait(20);
+  s.Press("enter");  // the title has its input again: Options opens once more
+  s.Wait(20);
+  const GameRun run = Game(data.path(), s.Write(data.path(), "cancel.txt"), s.frames(), ShotDir());
+  ASSERT_EQ(run.status, 0) << run.log;
+  const auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = run.log.find(text); at != std::string::npos; at = run.log.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Destroy Close UI_Option(Clone)"), 1u) << run.log;
+  EXPECT_EQ(count("Open Options"), 2u);
+}
+
 }  // namespace
