@@ -150,7 +150,8 @@ ToggleButton& Toggle(GameObject& frame) {
   return toggle;
 }
 
-NumberSlider& Slider(GameObject& frame, NumberSliderType type, bool clamp, float min, float max) {
+// range: the slider's own minimum (x) and maximum (y).
+NumberSlider& Slider(GameObject& frame, NumberSliderType type, bool clamp, Vector2 range) {
   NumberSlider& number = frame.AddComponent<NumberSlider>();
   number.selectableTransform = SelectRect(frame);
   number.type = type;
@@ -172,8 +173,8 @@ NumberSlider& Slider(GameObject& frame, NumberSliderType type, bool clamp, float
   s.SetFillRect(fill.rectTransform());
   s.SetHandleRect(handle.rectTransform());
   s.SetTargetGraphic(handle.GetComponent<engine::Image>());
-  s.SetMinValue(min);
-  s.SetMaxValue(max);
+  s.SetMinValue(range.x);
+  s.SetMaxValue(range.y);
   hit.SetRaycastTarget(true);
   number.slider = &s;
   number.t_Value = &Label("", frame.transform(), Vector2(kWidgetWidth / 2 - 24, 0), Vector2(70, kRowHeight),
@@ -274,11 +275,11 @@ void BuildOptions(GameObject& root) {
   Row(items, 3, TextEnum::UI_title_option_crteffect, "CRT Screen Effect", frame);
   options.btn_CRT_Effect = &Toggle(*frame);
   Row(items, 4, TextEnum::UI_option_BGM, "Music", frame);
-  options.slider_BGMVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, 0, 1);
+  options.slider_BGMVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(0, 1));
   Row(items, 5, TextEnum::UI_option_SFX, "Sound Effects", frame);
-  options.slider_SFXVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, 0, 1);
+  options.slider_SFXVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(0, 1));
   Row(items, 6, TextEnum::UI_Option_FPS, "Frame Rate Limit", frame);
-  options.slider_FPSLimit = &Slider(*frame, NumberSliderType::Int, false, 30, 120);
+  options.slider_FPSLimit = &Slider(*frame, NumberSliderType::Int, false, Vector2(30, 120));
   options.slider_FPSLimit->slider->SetWholeNumbers(true);
   Row(items, 7, TextEnum::UI_title_option_pse_title, "Photosensitivity", frame);
   options.option_PSE = &Pse(*frame);

@@ -45,6 +45,7 @@ void UI_Options::OnInitUIElement() {
   engine::Dropdown& list = *option_Language->dropdown_Language;
   list.ClearOptions();
   std::vector<std::string> labels;
+  labels.reserve(kLanguages.size());
   for (const auto& e : kLanguages) labels.emplace_back(e.label);
   list.AddOptions(labels);
   const int stored = static_cast<int>(GameOption::language());
