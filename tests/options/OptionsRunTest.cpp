@@ -222,4 +222,25 @@ TEST(OptionsRun, CancelClosesTheOpenListFirstThenThePopupAndTheTitleTakesInputBa
   EXPECT_EQ(count("Open Options"), 2u);
 }
 
+// Holding a key steps one row at once, the next after 0.5 s, then one every 0.1 s; which row
+// the cursor reached shows in the option the next key changes.
+TEST(OptionsRun, HeldKeysRepeatAfterTheInitialDelayThenAtTheInterval) {
+  TempFolder data;
+  Script s;
+  s.OpenOptions();
+  s.Line("key down downArrow", 33);  // at once, then at 0.5 s: row 2
+  s.Line("key up downArrow", 4);
+  s.Press("enter");                  // post-processing off
+  s.Line("key down downArrow", 40);  // at once, 0.5 s, 0.6 s: row 5
+  s.Line("key up downArrow", 4);
+  s.Press("leftArrow");  // effect volume down one step
+  const GameRun run = Game(data.path(), s.Write(data.path(), "repeat.txt"), s.frames(), ShotDir());
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json prefs = Preferences(data.path());
+  EXPECT_EQ(prefs.value("PostProcessing", -1), 0) << prefs.dump();
+  EXPECT_FALSE(prefs.contains("CRT_Effect")) << prefs.dump();
+  EXPECT_NEAR(prefs.value("SfxSoundVolume", -1.0), 0.9, 1e-4) << prefs.dump();
+  EXPECT_NEAR(prefs.value("BgmSoundVolume", -1.0), 1.0, 1e-4) << prefs.dump();
+}
+
 }  // namespace
