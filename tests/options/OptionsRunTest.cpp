@@ -71,8 +71,9 @@ class Script {
   std::vector<std::string> lines_;
 };
 
-GameRun Game(const fs::path& data, const fs::path& script, int frames, const fs::path& shots) {
-  return Shell("'" + (kBin / "game").string() + "' --headless --data-dir '" + data.string() +
+GameRun Game(const fs::path& data, const fs::path& script, int frames, const fs::path& shots,
+             const std::string& extra = "") {
+  return Shell("'" + (kBin / "game").string() + "' --headless " + extra + " --data-dir '" + data.string() +
                "' --scene Assets/Content/Scenes/TitleScene --script '" + script.string() + "' --frames " +
                std::to_string(frames) + " --screenshot-dir '" + shots.string() + "'");
 }
@@ -241,6 +242,28 @@ TEST(OptionsRun, HeldKeysRepeatAfterTheInitialDelayThenAtTheInterval) {
   EXPECT_FALSE(prefs.contains("CRT_Effect")) << prefs.dump();
   EXPECT_NEAR(prefs.value("SfxSoundVolume", -1.0), 0.9, 1e-4) << prefs.dump();
   EXPECT_NEAR(prefs.value("BgmSoundVolume", -1.0), 1.0, 1e-4) << prefs.dump();
+}
+
+// On a phone the windowed row is hidden and the cursor starts on vertical sync; up from
+// there wraps to the last row.
+TEST(OptionsRun, OnAPhoneTheCursorStartsOnVerticalSyncAndWrapsAboveIt) {
+  TempFolder data;
+  Script s;
+  s.OpenOptions();
+  s.Line("screenshot options_phone");
+  s.Press("enter");  // vertical sync on
+  s.Press("upArrow");
+  s.Press("upArrow");
+  s.Press("upArrow");  // the reset row, the language row, photosensitivity
+  s.Press("rightArrow");
+  s.Press("leftArrow");
+  s.Press("leftArrow");  // level 0 -> 0 -> 1 -> 2
+  const GameRun run = Game(data.path(), s.Write(data.path(), "phone.txt"), s.frames(), ShotDir(), "--mobile");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json prefs = Preferences(data.path());
+  EXPECT_EQ(prefs.value("VSync", -1), 1) << prefs.dump();
+  EXPECT_FALSE(prefs.contains("WindowedMode")) << prefs.dump();
+  EXPECT_EQ(prefs.value("PSEOption", -1), 2) << prefs.dump();
 }
 
 }  // namespace
