@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "content/boot/BootContent.h"
+#include "content/hub/HubContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "engine/audio/AudioEngine.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
   content::RegisterBootContent();
+  content::RegisterHubContent();
   content::RegisterPopupDemoScene();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
