@@ -7,12 +7,15 @@
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/InputState.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystems/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/rendering/RectMask2D.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/Sound/SoundManager.h"
@@ -62,6 +65,8 @@ UI_Node_Slot_Default& Cell(Transform& content, int groupId, Vector2 at) {
   auto& level = Label("", body, Vector2(-50, 14), Vector2(90, 20), 13, kDim);
   auto& sum = Label("", body, Vector2(50, 14), Vector2(90, 20), 13, kGreen);
   GameObject& buttonObj = Rect("Button_NodeSlot", body, Vector2(0, -28), Vector2(kCellW - 20, 40), kChrome);
+  // The helper's rectangles are decoration; the button and the map take pointer hits.
+  buttonObj.GetComponent<engine::Image>()->SetRaycastTarget(true);
   auto& button = buttonObj.AddComponent<engine::Button>();
   auto& title = Label("", buttonObj.transform(), Vector2(0, 8), Vector2(kCellW - 30, 18), 12, kDim);
   auto& price = Label("", buttonObj.transform(), Vector2(0, -9), Vector2(kCellW - 30, 18), 14, kAmber);
@@ -112,6 +117,7 @@ void Line(Transform& layer, engine::RectTransform& from, engine::RectTransform& 
 
 void BuildNodeScene() {
   NodeAchievementTally::ResetForSceneLoad();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   GameObject& canvas = MakeCanvas("Canvas", 0);
   Field(canvas.transform());
 
@@ -128,7 +134,8 @@ void BuildNodeScene() {
 
   GameObject& viewport =
       Rect("Scroll_Nodes", canvas.transform(), Vector2(0, 0), Vector2(1280, 720), Color(0, 0, 0, 0));
-  viewport.AddComponent<engine::RectMask2D>();
+  // The viewport is the whole screen (no mask needed); it takes the drags that pan the map.
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
   GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
   content.rectTransform()->SetSizeDelta(Vector2(width, height));
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -149,6 +156,7 @@ void BuildNodeScene() {
       ->SetRaycastTarget(false);
   Label("REBOOT", core.transform(), Vector2(0, 12), Vector2(140, 30), 22, kMagenta);
   Label("hold 3 s", core.transform(), Vector2(0, -20), Vector2(140, 20), 13, kDim);
+  core.GetComponent<engine::Image>()->SetRaycastTarget(true);
   auto& reboot = core.AddComponent<Button_Reboot>();
   reboot.scrollViewRect = viewport.rectTransform();
 

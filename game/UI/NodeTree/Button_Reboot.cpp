@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 
 namespace {

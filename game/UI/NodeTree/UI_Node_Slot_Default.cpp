@@ -1,6 +1,10 @@
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
+
+#include "engine/platform/Log.h"
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
