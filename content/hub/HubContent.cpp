@@ -24,6 +24,7 @@
 #include "game/UI/NodeTree/NodeLineComponent.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
+#include "game/UI/NodeTree/UI_Node_Slot_WeaponBranch.h"
 
 namespace content {
 namespace {
@@ -115,6 +116,51 @@ void Line(Transform& layer, engine::RectTransform& from, engine::RectTransform& 
   line.SetColor(kLine);
 }
 
+// The weapon branch panel beside the core: one button per weapon toggle node, each joined
+// to its cell by a line that lights while the weapon is active.
+void WeaponBranch(Transform& cells, Transform& lines, Vector2 at,
+                  const std::map<int, UI_Node_Slot_Default*>& cellOf) {
+  constexpr int kWeaponGroups[] = {2000, 2010, 2020, 2030};
+  constexpr const char* kNames[] = {"PROJ", "EXPL", "CORR", "ELEC"};
+  GameObject& panel = Rect("UI_Node_Slot_WeaponBranch", cells, at, Vector2(420, 130), kAmber);
+  Rect("Body", panel.transform(), Vector2(0, 0), Vector2(416, 126), kPanel);
+  Label("WEAPON BRANCH", panel.transform(), Vector2(0, 46), Vector2(400, 24), 17, kAmber);
+  auto& select = Label("", panel.transform(), Vector2(0, 22), Vector2(400, 20), 13, kDim);
+  panel.SetActive(false);
+  auto& branch = panel.AddComponent<UI_Node_Slot_WeaponBranch>();
+  branch.t_SelectWeapon = select;
+  branch.color_Locked = Color(0.16f, 0.18f, 0.24f, 1);
+  branch.color_Deactive = Color(0.14f, 0.26f, 0.36f, 1);
+  branch.color_Active = Color(0.55f, 0.40f, 0.10f, 1);
+  for (int i = 0; i < 4; ++i) {
+    GameObject& b = Rect(std::string("Button_Weapon_0") + std::to_string(i + 1), panel.transform(),
+                         Vector2(-150.0f + 100.0f * static_cast<float>(i), -22), Vector2(86, 46), kChrome);
+    b.GetComponent<engine::Image>()->SetRaycastTarget(true);
+    auto& w = branch.weapons[static_cast<std::size_t>(i)];
+    w.button = b.AddComponent<engine::Button>();
+    w.background = b.GetComponent<engine::Image>();
+    w.label = Label(kNames[i], b.transform(), Vector2(0, 0), Vector2(80, 20), 14, Color::white);
+    auto it = cellOf.find(kWeaponGroups[i]);
+    if (it == cellOf.end()) continue;
+    w.linkNode = it->second;
+    GameObject& lineObj = GameObject::CreateUI("Line_Weapon", &lines);
+    lineObj.rectTransform()->SetSizeDelta(Vector2(0, 0));
+    auto& line = lineObj.AddComponent<NodeLineComponent>();
+    line.start = b.rectTransform();
+    line.end = it->second->gameObject().rectTransform();
+    line.horizontalFirst = false;
+    line.thickness = 2;
+    line.SetColor(Color(kAmber.r, kAmber.g, kAmber.b, 0.25f));
+    auto& swap = lineObj.AddComponent<NodeLineConnectSwapComponent>();
+    swap.nodeLineComponent = line;
+    swap.color_Default = Color(kAmber.r, kAmber.g, kAmber.b, 0.25f);
+    swap.color_Change = kAmber;
+    line.nodeLineConnectSwapComponent = swap;
+    w.line = line;
+  }
+  panel.SetActive(true);
+}
+
 void BuildNodeScene() {
   NodeAchievementTally::ResetForSceneLoad();
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
@@ -160,6 +206,7 @@ void BuildNodeScene() {
   auto& reboot = core.AddComponent<Button_Reboot>();
   reboot.scrollViewRect = viewport.rectTransform();
 
+  std::map<int, UI_Node_Slot_Default*> cellOf;
   float x = -width / 2 + 250;
   for (const auto& [family, groups] : families) {
     engine::RectTransform* previous = core.rectTransform();
@@ -168,12 +215,16 @@ void BuildNodeScene() {
       if (i > 0 && row == 0) x += kColumnStep;
       const Vector2 at{x, top - 260 - static_cast<float>(row) * kRowStep};
       UI_Node_Slot_Default& cell = Cell(cells.transform(), groups[i], at);
+      cellOf[groups[i]] = &cell;
       engine::RectTransform* here = cell.gameObject().rectTransform();
       Line(lines.transform(), *previous, *here, previous == core.rectTransform() || row == 0);
       previous = here;
     }
     x += kColumnStep;
   }
+
+  // Above the weapon column, so its lines drop straight into the weapon cells.
+  WeaponBranch(cells.transform(), lines.transform(), Vector2(-width / 2 + 460, top), cellOf);
 
   auto& manager = canvas.AddComponent<NodeSceneManager>();
   manager.scroll_Nodes = scroll;

@@ -62,6 +62,8 @@ TEST_F(HubScriptTest, ClicksBuyWhatIsAffordableAndStoreEachLevel) {
   EXPECT_EQ(node["2000"][0]["dataId"], 200001);
   EXPECT_EQ(node["2000"][0]["nodeEnabled"], 0);
   EXPECT_FALSE(node.contains("2010"));
+  // The switch went through the weapon branch: enabled, then released from the saved order.
+  EXPECT_TRUE(Dump("weapon_equipindex")["WeaponEquipIndex"].empty());
   EXPECT_EQ(Dump("currency")["10"]["currencyValue"], 0.0);
 }
 
