@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/Scene/NodeScene.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/NodeTree/Button_Reboot.h"
 #include "game/UI/NodeTree/NodeAchievementTally.h"
@@ -233,6 +234,17 @@ void BuildNodeScene() {
 
   Label("NODE TREE", canvas.transform(), Vector2(-520, 330), Vector2(220, 30), 22, kCyan,
         engine::TextAlignment::Left);
+  // Deploy: shown once a weapon is enabled; until then a hint says what to do.
+  GameObject& access = Rect("btn_Access", canvas.transform(), Vector2(520, -310), Vector2(200, 54), kCyan);
+  access.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Rect("Body", access.transform(), Vector2(0, 0), Vector2(196, 50), Color(0.06f, 0.22f, 0.28f, 1));
+  Label("DEPLOY", access.transform(), Vector2(0, 0), Vector2(190, 40), 22, kCyan);
+  auto& accessButton = access.AddComponent<engine::Button>();
+  auto& hint = Label("Enable a weapon to deploy", canvas.transform(), Vector2(470, -310), Vector2(300, 30),
+                     15, kDim, engine::TextAlignment::Right);
+  auto& scene = canvas.AddComponent<NodeScene>();
+  scene.btn_Access = accessButton;
+  scene.obj_SelectWeaponInfo = &hint.gameObject();
   canvas.AddComponent<HubMusic>();
 }
 
