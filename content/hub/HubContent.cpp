@@ -240,11 +240,13 @@ void BuildNodeScene() {
   Rect("Body", access.transform(), Vector2(0, 0), Vector2(196, 50), Color(0.06f, 0.22f, 0.28f, 1));
   Label("DEPLOY", access.transform(), Vector2(0, 0), Vector2(190, 40), 22, kCyan);
   auto& accessButton = access.AddComponent<engine::Button>();
-  auto& hint = Label("Enable a weapon to deploy", canvas.transform(), Vector2(470, -310), Vector2(300, 30),
-                     15, kDim, engine::TextAlignment::Right);
+  GameObject& hint =
+      Rect("obj_SelectWeaponInfo", canvas.transform(), Vector2(470, -310), Vector2(320, 40), kPanel);
+  Outline(hint, kChrome);
+  Label("Enable a weapon to deploy", hint.transform(), Vector2(0, 0), Vector2(300, 30), 15, kDim);
   auto& scene = canvas.AddComponent<NodeScene>();
   scene.btn_Access = accessButton;
-  scene.obj_SelectWeaponInfo = &hint.gameObject();
+  scene.obj_SelectWeaponInfo = hint;
   canvas.AddComponent<HubMusic>();
 }
 
