@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "content/boot/BootContent.h"
+#include "content/hub/HubContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
   content::RegisterBootContent();
+  content::RegisterHubContent();
   content::RegisterPopupDemoScene();
   VisualsTestScene::Register();
   RegisterCharacterContent();
