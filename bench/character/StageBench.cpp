@@ -1,0 +1,167 @@
+// A sector-like stage stepped headless, no drawing: 2,000 enemies moving and biting, 2,000
+// shots flying, 3,000 pickups kept lying around the player with the magnet pulling them in
+// (collected ones are dropped again elsewhere), all on one core. Enemies that reach the
+// player start again far out, standing in for the kills and spawns of a real stage. The argument selects what
+// runs (bits: 1 enemies, 2 shots, 4 pickups), so the differences show where the time goes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/jobs/ParallelFor.h"
+#include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/Character/CollisionTriggerBody.h"
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/DropItemPool.h"
+#include "game/Character/Enemy/SpybotCharacterBehaviour.h"
+#include "game/Character/Enemy/WormCharacterBehaviour.h"
+#include "game/Character/EnemyManager.h"
+#include "game/Character/ItemMagnetComponent.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/Stat/PlayerStat.h"
+
+namespace {
+
+StatSheet Sheet() {
+  auto s = std::make_shared<StatBase>();
+  auto set = [&s](StatId id, double v) { s->SetStat(static_cast<int>(id), StatValue(BigDouble(v))); };
+  set(StatId::stat_common_hp_base, 1e12);
+  set(StatId::stat_common_hp_rate, 1);
+  set(StatId::stat_common_movespeed, 5);
+  set(StatId::resource_collect_range, 3);
+  return s;
+}
+
+engine::Vector3 Ring(float inner, float outer) {
+  const float a = engine::Random::Range(0.0f, 6.2831853f), r = engine::Random::Range(inner, outer);
+  return {std::cos(a) * r, std::sin(a) * r, 0};
+}
+
+void Stage(benchmark::State& state) {
+  const int parts = static_cast<int>(state.range(0));
+  engine::ScopedSerialJobs oneCore;
+  engine::Engine engine;
+  engine::Random::InitState(3);
+  PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
+  PlayerStat& layers = *PlayerStat::instance();
+  layers.Stat_Base(Sheet());
+  layers.Node_Stat(std::make_shared<StatBase>());
+  layers.Overclock_Stat(std::make_shared<StatBase>());
+  layers.CommonModule_Stat(std::make_shared<StatBase>());
+
+  auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+  engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
+  auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  manager.outerBounds = {80, 80};
+
+  engine::GameObject& pgo = engine::GameObject::Create("Player");
+  pgo.SetTag("Player");
+  pgo.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
+  auto& player = pgo.AddComponent<PlayerCharacterBehaviour>();
+  // The player's body is the trigger and the enemy bodies are solid: a pair needs only one
+  // trigger, so the crowd of enemies never searches the world itself.
+  auto& body = pgo.AddComponent<engine::CircleCollider2D>();
+  body.SetRadius(0.4f);
+  body.SetIsTrigger(true);
+  pgo.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
+  run.player = &player;
+  auto trigger = [&pgo](const char* name, float r) {
+    auto& c = engine::GameObject::Create(name, &pgo.transform()).AddComponent<engine::CircleCollider2D>();
+    c.SetRadius(r);
+    c.SetIsTrigger(true);
+    return &c;
+  };
+  auto& magnet = pgo.AddComponent<ItemMagnetComponent>();
+  magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
+  magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.5f);
+
+  if (parts & 1) {
+    for (int i = 0; i < 2000; ++i) {
+      engine::GameObject& go = engine::GameObject::Create("Enemy_Worm");
+      go.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+      go.transform().SetPosition(Ring(2, 40));
+      auto& w = go.AddComponent<WormCharacterBehaviour>();
+      auto& c = go.AddComponent<engine::CircleCollider2D>();
+      c.SetRadius(0.35f);
+      go.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+      w.enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(100),
+                                              .hpCorrect = 1,
+                                              .Dmg = BigDouble(1),
+                                              .dmgCorrect = 1,
+                                              .Def = BigDouble(0),
+                                              .defCorrect = 1});
+      w.InitStatus();
+      w.SetTarget(&pgo.transform());
+    }
+  }
+  if (parts & 2) {
+    for (int i = 0; i < 2000; ++i) {
+      engine::GameObject& go = engine::GameObject::Create("Shot");
+      go.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
+      go.transform().SetPosition(Ring(1, 30));
+      auto& c = go.AddComponent<engine::CircleCollider2D>();
+      c.SetRadius(0.15f);
+      c.SetIsTrigger(true);
+      auto& shot = go.AddComponent<SpybotProjectileBehaviour>();
+      shot.Initialize(Ring(0.5f, 1), 0.5f);
+      shot.lifeTime = 1e9f;
+      shot.boundaryPadding = 1e9f;
+    }
+  }
+  DropItemPool& pool = DropItemPool::instance();
+  pool.maxPoolSize = 0;
+  pool.prewarmPerFrame = 0;
+  pool.createPiece = [](const std::string&) {
+    engine::GameObject& go = engine::GameObject::Create("Bit");
+    go.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({0.25f, 0.25f});
+    box.SetIsTrigger(true);
+    go.AddComponent<DropItemBehaviour>();
+    return &go;
+  };
+  const std::string bit = DropItemPool::CurrencyAddress(10);
+  const DropItemData data(10, 1, 1, 0);
+  std::vector<WormCharacterBehaviour*> worms;
+  for (const auto& e : manager.GetEnemies()) worms.push_back(static_cast<WormCharacterBehaviour*>(e.Get()));
+  // The weapons would kill what reaches the player and the spawner bring new ones from the
+  // ring: a worm that gets close starts again far out, so the crowd keeps a stage's shape.
+  auto respawn = [&] {
+    const engine::Vector3 p = pgo.transform().position();
+    for (WormCharacterBehaviour* w : worms) {
+      const engine::Vector3 d = w->transform().position() - p;
+      if (d.x * d.x + d.y * d.y < 2.25f) w->transform().SetPosition(Ring(20, 40));
+    }
+  };
+  auto topUp = [&] {
+    respawn();
+    if (!(parts & 4)) return;
+    for (int n = pool.ActiveCount(bit); n < 3000; ++n) {
+      PooledItem* piece = pool.GetPooled(bit, Ring(1, 25), engine::Quaternion::identity);
+      piece->dropItem->InitItem(data);
+      piece->gameObject().SetActive(true);
+    }
+  };
+  topUp();
+  engine.RunFrames(30);  // everything started and settled
+  for (auto _ : state) {
+    engine.Frame();
+    state.PauseTiming();
+    topUp();
+    state.ResumeTiming();
+  }
+  state.counters["collected"] = static_cast<double>(run.Currency(CurrencyType::Bit));
+  state.counters["enemies"] = manager.EnemyCount();
+}
+
+}  // namespace
+
+BENCHMARK(Stage)->Arg(1)->Arg(2)->Arg(4)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -1,0 +1,46 @@
+#pragma once
+// Common base of the player and the enemies: what attacks and status effects act on.
+// The four damage entry points, defense and resistance, counted abnormal states, the dead
+// flag and the link to the body marker. The player and the enemy kinds refine them.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/Character/Enum_Abnormal.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class CollisionTriggerBody;
+
+class BaseCharacterBehaviour : public HalcyBehaviour {
+ public:
+  engine::Ref<CollisionTriggerBody> _collisionTriggerBody;
+  bool isDead = false;
+
+  bool IsDead() const { return isDead; }
+  CollisionTriggerBody* GetCollisionTriggerBody() const;
+  void SetCollisionTriggerBody(CollisionTriggerBody* body);
+
+  // The base takes nothing and reports the hit as taken; the silent variants forward here.
+  virtual bool TakeDamage(const BigDouble& damage);
+  virtual bool TakeDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  virtual bool TakeFixedDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  virtual bool TakeCorruptionDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
+  // The transform status effects attach to; its scale is the character's size.
+  virtual engine::Transform& GetScaleTransform() const;
+  virtual BigDouble GetDefense() const { return BigDouble::Zero; }
+  virtual BigDouble GetResist() const { return BigDouble::Zero; }
+
+  // Counted, so overlapping effects of one kind end one at a time.
+  void AddAbnormal(Enum_Abnormal status);
+  // Logs when the count goes below 0; the negative count stays.
+  void RemoveAbnormal(Enum_Abnormal status);
+  bool IsAbnormal(Enum_Abnormal status) const { return AbnormalCount(status) > 0; }
+  int AbnormalCount(Enum_Abnormal status) const;
+
+ private:
+  static std::size_t Slot(Enum_Abnormal status) { return static_cast<std::size_t>(status); }
+  std::array<int, 3> abnormalCount_{};
+  std::array<bool, 3> abnormalPresent_{};
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The training stage's target: stands still, flashes when hit and lets the player measure
+// damage; while invincible it keeps its health but every hit still counts.
+#include "game/Character/EnemyCharacterBehaviour.h"
+
+class DummyEnemyChatacterBehaviour : public EnemyCharacterBehaviour {
+ public:
+  void InitStatus() override {
+    maxHealth = enemyStat.maxHp;
+    currentHealth = maxHealth;
+  }
+
+ protected:
+  void OnAwake() override {}
+  void OnUpdate(float /*deltaTime*/) override {}
+};

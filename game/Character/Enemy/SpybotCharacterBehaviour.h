@@ -1,0 +1,48 @@
+#pragma once
+// Keeps its distance with a noisy drift, faces the player and fires straight shots at a
+// fixed rate while inside its firing band. The shots hurt only the player.
+#include <functional>
+
+#include "game/Character/Enemy/EnemyKindBehaviour.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+
+class SpybotProjectileBehaviour : public HalcyBehaviour, public engine::TriggerListener2D {
+ public:
+  float speed = 10;
+  BigDouble damage = BigDouble(10);
+  float lifeTime = 5;
+  float boundaryPadding = 2;
+  engine::Vector3 direction{};
+  float elapsedTime = 0;
+  bool hasCollided = false;
+
+  void Initialize(engine::Vector3 dir, float projectileSpeed);
+  void OnTriggerEnter2D(const engine::TriggerEvent2D& event) override;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate(float deltaTime) override;
+};
+
+class SpybotCharacterBehaviour : public EnemyKindBehaviour {
+ public:
+  float moveSpeed = 5, fireRate = 0.5f, maintainDistance = 4, projectileSpeed = 6, accelerationRate = 3,
+        rotationSpeed = 3;
+  float noiseSpeedThreshold = 0.5f, noiseFrequency = 0.5f, noiseAmplitude = 0.5f;
+  float fireCooldown = 0;
+  engine::Vector2 noiseOffset{};
+  bool isAttacking = false;
+  int shots = 0;
+  // Makes a shot at a position; the stage sets the template's maker.
+  static inline std::function<SpybotProjectileBehaviour*(engine::Vector3)> projectileTemplate;
+
+  void InitStatus() override;
+  void Die(bool takeCall) override;
+
+ protected:
+  void OnAwake() override;
+  void OnUpdate(float deltaTime) override;
+
+ private:
+  void Fire();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Moves in decelerating surges aimed roughly at the player, waits, surges again, and bites
+// what it touches while surging.
+#include "game/Character/Enemy/EnemyKindBehaviour.h"
+
+class WormCharacterBehaviour : public EnemyKindBehaviour {
+ public:
+  float initialSpeed = 5, attackDelay = 0.5f, decelerationTime = 2, speedResetDelay = 1,
+        directionChangeAngle = 30;
+  float speedResetThreshold = 1;
+  float currentAttackDelay = 0;
+  engine::Vector3 currentDirection{};
+  float decelerationTimer = 0, resetTimer = 0;
+  bool isWaitingForReset = false;
+  int surges = 0;
+
+  void InitStatus() override;
+  void Die(bool takeCall) override;
+  bool Attack() { return ContactAttack(GetFinalDamage()); }
+
+ protected:
+  void OnStart() override;
+  void OnUpdate(float deltaTime) override;
+
+ private:
+  void NewSurge();
+};

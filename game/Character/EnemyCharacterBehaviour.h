@@ -1,0 +1,105 @@
+#pragma once
+// Base of every enemy kind: bound to its enemy row and to the numbers the spawner computed
+// (EnemyStat); big-number health, damage dealt, defense and resistance, taking damage, death
+// with kill credit and the currency drop, and registration with the stage's enemy manager
+// (on its first frame; it leaves the registry when destroyed).
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/TriggerListener2D.h"
+#include "game/Character/BaseCharacterBehaviour.h"
+#include "game/Character/DropItemData.h"
+#include "game/Character/Enum_EnemyEvent.h"
+#include "game/DataTable/Rows/DataTable_Enemy.h"
+#include "game/Sound/SoundManager.h"
+#include "game/Stat/EnemyStat.h"
+
+#include "game/DataTable/Enum/EnemyUpgrade.h"
+
+class EnemyMovement;
+
+class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::TriggerListener2D {
+ public:
+  bool Test_IsInvincible = false;
+  EnemyStat enemyStat;
+  EnemyType enemyType{};
+  bool isEnhance = false;
+  bool isCurrupt = false;
+  std::set<EnemyUpgrade> enemyUpgrade;
+  std::shared_ptr<const DataTable_Enemy> enemyData;
+  engine::Ref<engine::Transform> scaleTransform;
+  float minScale = 0.8f;
+  float maxScale = 1.2f;
+  std::optional<DropItemData> dropItemData;
+  std::map<Enum_EnemyEvent, Velkor::SoundManager::Clip> dict_Audio;
+  bool isBoss = false;
+  float bossSize = 1.0f;
+  engine::Ref<engine::Transform> playerTransform;
+  bool skipRefreshMaterial = false;
+  BigDouble currentHealth;
+  BigDouble maxHealth;
+  float currentSpeed = 0.0f;
+  // The value of one pickup for a drop of n (the resource-packing lookup).
+  static inline std::function<int(int n)> resourcePacking = [](int) { return 1; };
+
+  void SetIsBoss() { isBoss = true; }
+  void SetEnemyData(std::shared_ptr<const DataTable_Enemy> row, const EnemyStat& stat, float size);
+  virtual void SetEnemyUpgradeData(int curruptId, int enhanceId);
+  void SetExtraEnemyUpgradeData() {
+    skipRefreshMaterial = true;
+    SetEnemyUpgradeData(-1, -1);
+  }
+  void SetTarget(engine::Transform* t) { playerTransform = t; }
+  // The kind reads its tuning and sets its health; the base applies the health formula.
+  virtual void InitStatus();
+  virtual void InitScale();
+  void SetBossScale();
+
+  bool TakeDamage(const BigDouble& damage) override;
+  BigDouble GetFinalDamage(const BaseCharacterBehaviour* attacker = nullptr,
+                           const BaseCharacterBehaviour* defender = nullptr) const;
+  BigDouble GetDefense() const override;
+  BigDouble GetResist() const override { return BigDouble(static_cast<double>(enemyStat.Resist)); }
+  engine::Transform& GetScaleTransform() const override;
+  float HealthRatio() const;
+  bool IsNormal() const { return enemyType == EnemyType::Normal; }
+  bool IsAlter() const { return enemyType == EnemyType::Alter; }
+  bool IsEnhance() const { return enemyUpgrade.count(EnemyUpgrade::Enhance) > 0; }
+  bool IsCurrupt() const { return enemyUpgrade.count(EnemyUpgrade::Currupt) > 0; }
+  void SetInvincible(bool b) { Test_IsInvincible = b; }
+
+  // Colliders inside the enemy's trigger, kept by enter and leave reports.
+  std::vector<engine::Ref<engine::Collider2D>> triggerBodyCache;
+  void OnTriggerEnter2D(const engine::TriggerEvent2D& event) override;
+  void OnTriggerExit2D(const engine::TriggerEvent2D& event) override;
+  // The contact attack: every player body in the cache takes the damage. Only player bodies:
+  // an enemy's bite never lands on another enemy or a pickup. True when one was hit.
+  bool ContactAttack(const BigDouble& damage);
+
+  virtual void Die(bool takeCall);
+  virtual void BeforeDie() {}
+  virtual void AfterDie(bool takeCall);
+  virtual void DropItem();
+  void InitDropItem();
+
+ protected:
+  void OnAwake() override { InitScale(); }
+  // The kinds steer and attack here; the bare base stands still.
+  void OnUpdate(float /*deltaTime*/) override {}
+  void OnStart() override;
+  void OnOnDestroy() override;
+  void OnDelayReleaseObject(float delayTime) override;
+  void PlayAudio(Enum_EnemyEvent e, float pitch);
+  // The common start of a kind's frame: stops on a failed run, on death, without a target
+  // and while shocked. False when the kind does nothing more this frame.
+  bool KindPreamble(EnemyMovement& movement);
+  // The player's character on the target, or nothing.
+  BaseCharacterBehaviour* TargetCharacter() const;
+
+ private:
+  bool registered_ = false;
+};

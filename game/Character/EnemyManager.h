@@ -1,0 +1,114 @@
+#pragma once
+// The stage's enemy registry and spawner. Enemies register on their first frame and leave
+// when destroyed, so a sweep that kills or spawns while walking the list stays safe. Range
+// queries map body colliders to enemies; the weighted pick chooses an enemy group; spawns
+// land in the ring between two rectangles around the origin, never inside the view.
+// Each frame it runs the spawner of the stage's mode (the sector state lives here).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "game/DataTable/Rows/DataTable_Enemy.h"
+#include "game/DataTable/Rows/DataTable_EnemyGroup.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
+#include "game/Stat/EnemyStat.h"
+
+class EnemyCharacterBehaviour;
+
+enum class Enum_GameMode {
+  Mode_Sector = 0,
+  Mode_Overclock = 1,
+  Mode_Benchmark = 2,
+  Mode_ExtraStage = 3,
+  Mode_Dummy = 4,
+  Mode_Infinity = 5
+};
+
+class EnemyManager : public engine::Behaviour {
+ public:
+  // What a spawn needs from outside: the enemy rows of a group and a way to make an enemy from
+  // a row's template. Defaults read the process's tables and the template store.
+  struct Sources {
+    std::function<std::vector<std::shared_ptr<const DataTable_Enemy>>(int group)> enemyRows;
+    std::function<EnemyCharacterBehaviour*(const DataTable_Enemy& row, engine::Vector3 position)> createEnemy;
+  };
+
+  Enum_GameMode gameMode = Enum_GameMode::Mode_Sector;
+  engine::Vector2 outerBounds{20.0f, 15.0f};
+  engine::Vector2 innerBounds{5.0f, 5.0f};
+  Sources sources;
+
+  static EnemyManager* Current() { return current_.Get(); }
+
+  void RegisterEnemy(EnemyCharacterBehaviour& enemy);
+  void UnregisterEnemy(EnemyCharacterBehaviour& enemy);
+  const std::vector<engine::Ref<EnemyCharacterBehaviour>>& GetEnemies() const { return enemies_; }
+  EnemyCharacterBehaviour* GetEnemy(int index) const;
+  int EnemyCount() const { return static_cast<int>(enemies_.size()); }
+  engine::Vector2 GetOuterBounds() const { return outerBounds; }
+
+  std::vector<EnemyCharacterBehaviour*> GetEnemiesInRange(engine::Vector3 position, float range);
+  std::vector<EnemyCharacterBehaviour*> GetEnemiesInRectRange(engine::Vector3 position, float width,
+                                                              float height);
+  std::vector<EnemyCharacterBehaviour*> GetEnemiesInRangeOrdered(engine::Vector3 position, float range);
+
+  // The weighted pick over the released rows of an enemy group list.
+  void SetEnemyGroupData(int groupId, std::vector<DataTable_EnemyGroup> rows);
+  bool PreCalculateWeights();
+  // The enemy group drawn for a uniform integer r in [0, totalWeight); -1 when not prepared.
+  int SelectEnemy();
+  int SelectEnemyFor(int r) const;
+  int TotalWeight() const { return totalWeight_; }
+  engine::Vector3 GetRandomSpawnPosition() const;
+
+  // Makes one enemy of a group: the first row of the variant type (any type for None) at a
+  // position, with its numbers. A group without such a row logs an error and spawns nothing.
+  EnemyCharacterBehaviour* CreateEnemy(int group, EnemyType variant, engine::Vector3 position,
+                                       const EnemyStat& stat, bool boss, float size, int curruptId,
+                                       int enhanceId);
+
+  // The sector mode: regular spawns by interval and cap, a correction that grows with time,
+  // at most one boss in an uncleared sector.
+  struct Sector {
+    int correctValue = 1;
+    int correctCycle = 1;
+    float elaspedTime = 0, correctElapsedTime = 0, totalElapsedTime = 0, bossAppearTime = 0;
+    float spawnInterval = -1;  // unset below 0
+    int spawnMax = -1;
+    int spawnCount = 0, bossSpawnCount = 0;
+    bool isBossSpawnAvailable = false;
+    DataTable_Mode_Sector mode;
+  };
+  Sector sector;
+  void InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,
+                          const DataTable_Mode_Sector& mode, bool cleared);
+  void SectorStep(float deltaTime);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool SectorSpawn();
+  void SectorBoss();
+  std::vector<EnemyCharacterBehaviour*> OwnersOf(int count) const;
+
+  static inline engine::Ref<EnemyManager> current_;
+  std::vector<engine::Ref<EnemyCharacterBehaviour>> enemies_;
+  std::vector<engine::Ref<engine::Collider2D>> overlapResults_;
+  engine::ContactFilter2D enemyBodyFilter_;
+  int enemyGroupId_ = -1;
+  std::vector<DataTable_EnemyGroup> enemyGroupData_;
+  std::vector<int> enemyIds_;
+  std::vector<int> cumulativeWeights_;
+  int totalWeight_ = 0;
+  bool isWeightDataCached_ = false;
+  bool sectorStarted_ = false;
+};

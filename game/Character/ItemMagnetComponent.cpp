@@ -1,0 +1,205 @@
+#include "game/Character/ItemMagnetComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Log.h"
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/DropItemPool.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/Ingame/IngameManager.h"
+
+void ItemMagnetComponent::OnAwake() { jobs_.Initialize(256, pushCurve, pullCurve); }
+
+void ItemMagnetComponent::OnStart() {
+  if (!detectionTrigger2D) {
+    engine::Log::Error("ItemMagnetComponent: detectionTrigger2D가 설정되지 않았습니다!");
+    return;
+  }
+  if (!collectionTrigger2D) {
+    engine::Log::Error("ItemMagnetComponent: collectionTrigger2D가 설정되지 않았습니다!");
+    return;
+  }
+  targetLayerIndex_ = targetLayer.empty() ? -1 : engine::LayerMask::NameToLayer(targetLayer);
+  filter_ = engine::ContactFilter2D::Layers(engine::LayerMask::Bit(targetLayerIndex_));
+  ready_ = true;
+}
+
+void ItemMagnetComponent::SetMagnetDisabled() {
+  if (engine::CircleCollider2D* c = collectionTrigger2D.Get()) c->SetEnabled(false);
+}
+
+DropItemBehaviour* ItemMagnetComponent::ValidPickup(engine::Collider2D& c) {
+  if (c.gameObject().layer() != targetLayerIndex_) return nullptr;
+  DropItemBehaviour* item = c.GetComponent<DropItemBehaviour>();
+  return item && item->CanBeCollected() ? item : nullptr;
+}
+
+void ItemMagnetComponent::OnUpdate(float deltaTime) {
+  if (engine::CircleCollider2D* d = detectionTrigger2D.Get())
+    d->SetRadius(PlayerCharacterBehaviour::status().resource_collect_range.Value().ToFloat() +
+                 additionalRadius);
+  if (TimeScaleHelper::instance()->IsPaused() || !ready_) return;
+  if (!jobs_.IsInitialized()) jobs_.Initialize(256, pushCurve, pullCurve);
+  checkTimer_ += deltaTime;
+  if (checkTimer_ >= checkInterval) {
+    checkTimer_ -= checkInterval;
+    DetectionCheck();
+    CollectionCheck();
+  }
+  MotionUpdate(deltaTime);
+}
+
+void ItemMagnetComponent::DetectionCheck() {
+  engine::CircleCollider2D* trigger = detectionTrigger2D.Get();
+  if (!trigger) return;
+  buffer_.clear();
+  currentDetected_.clear();
+  const engine::Vector3 c =
+      trigger->transform().TransformPoint({trigger->offset().x, trigger->offset().y, 0});
+  engine::Physics2D::OverlapCircle({c.x, c.y}, trigger->radius(), filter_, buffer_);
+  for (const auto& ref : buffer_) {
+    engine::Collider2D* col = ref.Get();
+    DropItemBehaviour* item = col ? ValidPickup(*col) : nullptr;
+    if (!item) continue;
+    currentDetected_.insert(col);
+    if (!previousDetected_.count(col) && !itemToIndex_.count(item)) StartAttraction(*item, *col);
+  }
+  std::swap(previousDetected_, currentDetected_);
+}
+
+void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Collider2D& c) {
+  Slot slot;
+  slot.item = &item;
+  // A plain box on the pickup itself stops being seen by queries while it flies; the
+  // collection check then tests the remembered box by hand.
+  if (typeid(c) == typeid(engine::BoxCollider2D) && &c.gameObject() == &item.gameObject()) {
+    auto& box = static_cast<engine::BoxCollider2D&>(c);
+    if (box.edgeRadius() == 0.0f) {
+      slot.box = &box;
+      box.SetEnabled(false);
+    }
+  }
+  int index = 0;
+  if (!freeIndices_.empty()) {
+    index = freeIndices_.back();
+    freeIndices_.pop_back();
+    attracted_[static_cast<std::size_t>(index)] = slot;
+  } else {
+    index = static_cast<int>(attracted_.size());
+    attracted_.push_back(slot);
+    jobs_.EnsureCapacity(static_cast<int>(attracted_.size()));
+  }
+  itemToIndex_[&item] = index;
+  const engine::Vector3 p = item.transform().position();
+  const engine::Vector3 me = transform().position();
+  engine::Vector3 away = p - me;
+  const float len = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
+  away = len <= 1e-5f ? engine::Vector3{} : away * (1.0f / len);
+  ItemMotionData& m = jobs_.MotionData()[static_cast<std::size_t>(index)];
+  m.currentPosition = m.startPosition = p;
+  m.targetPosition = p + away * pushDistance;
+  m.elapsedTime = 0;
+  m.duration = pushDuration;
+  m.state = ItemMotionState::Pushing;
+  m.waitTimer = 0;
+  m.waitDuration = pullDelay;
+}
+
+bool ItemMagnetComponent::BoxOverlapsCircle(const engine::BoxCollider2D& box, engine::Vector2 centre,
+                                            float radius) {
+  const engine::Transform& t = box.transform();
+  const engine::Vector3 p = t.position();
+  const engine::Vector3 s = t.lossyScale();
+  const engine::Vector2 half{box.size().x / 2, box.size().y / 2};
+  const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) *
+                          (std::hypot(box.offset().x, box.offset().y) + std::hypot(half.x, half.y)) +
+                      radius;
+  const float dx = p.x - centre.x, dy = p.y - centre.y;
+  if (dx * dx + dy * dy > reach * reach) return false;
+  const engine::Vector3 local = t.InverseTransformPoint({centre.x, centre.y, p.z});
+  const engine::Vector3 clamped{std::clamp(local.x, box.offset().x - half.x, box.offset().x + half.x),
+                                std::clamp(local.y, box.offset().y - half.y, box.offset().y + half.y),
+                                local.z};
+  const engine::Vector3 w = t.TransformPoint(clamped);
+  const float ex = w.x - centre.x, ey = w.y - centre.y;
+  return ex * ex + ey * ey <= radius * radius;
+}
+
+void ItemMagnetComponent::CollectionCheck() {
+  engine::CircleCollider2D* trigger = collectionTrigger2D.Get();
+  if (!trigger || !trigger->enabled()) return;
+  buffer_.clear();
+  const engine::Vector3 c3 =
+      trigger->transform().TransformPoint({trigger->offset().x, trigger->offset().y, 0});
+  const engine::Vector2 c{c3.x, c3.y};
+  const float r = trigger->radius();
+  engine::Physics2D::OverlapCircle(c, r, filter_, buffer_);
+  std::vector<DropItemBehaviour*> toCollect;
+  for (const auto& ref : buffer_) {
+    engine::Collider2D* col = ref.Get();
+    DropItemBehaviour* item = col ? ValidPickup(*col) : nullptr;
+    if (item && itemToIndex_.count(item)) toCollect.push_back(item);
+  }
+  for (const Slot& slot : attracted_) {
+    DropItemBehaviour* item = slot.item.Get();
+    engine::BoxCollider2D* box = slot.box.Get();
+    if (!item || !box || !item->gameObject().activeInHierarchy() || !item->CanBeCollected()) continue;
+    if (item->gameObject().layer() != targetLayerIndex_) continue;
+    if (BoxOverlapsCircle(*box, c, r)) toCollect.push_back(item);
+  }
+  for (DropItemBehaviour* item : toCollect) Collect(*item);
+}
+
+void ItemMagnetComponent::MotionUpdate(float deltaTime) {
+  const int count = static_cast<int>(attracted_.size());
+  if (count - static_cast<int>(freeIndices_.size()) <= 0) return;
+  jobs_.RunPush(deltaTime, count);
+  jobs_.RunWait(deltaTime, pullDuration, count);
+  if (engine::CircleCollider2D* t = collectionTrigger2D.Get()) collectionDistance = t->radius() * 0.5f;
+  jobs_.RunPull(deltaTime, transform().position(), collectionDistance * collectionDistance, count);
+  std::vector<ItemMotionData>& motion = jobs_.MotionData();
+  for (int i = 0; i < count; ++i) {
+    DropItemBehaviour* item = attracted_[static_cast<std::size_t>(i)].item.Get();
+    if (!item) continue;
+    const ItemMotionData& m = motion[static_cast<std::size_t>(i)];
+    item->transform().SetPosition(m.currentPosition);
+    if (m.state == ItemMotionState::Idle) Collect(*item);
+  }
+}
+
+void ItemMagnetComponent::Collect(DropItemBehaviour& item) {
+  auto it = itemToIndex_.find(&item);
+  if (it == itemToIndex_.end()) return;
+  const auto index = static_cast<std::size_t>(it->second);
+  attracted_[index] = Slot{};
+  freeIndices_.push_back(it->second);
+  itemToIndex_.erase(it);
+  for (engine::Collider2D* c : item.gameObject().GetComponents<engine::Collider2D>()) {
+    previousDetected_.erase(c);
+    currentDetected_.erase(c);
+  }
+  item.PlayGetSound();
+  if (IngameManager* run = IngameManager::instance(); run && item.runId == run->RunId()) {
+    if (item.ItemType() == DropItemType::Module) run->AddModuleToInventory(item.ItemId(), item.Amount());
+    else run->AddCurrency(item.currencyType, item.Amount());
+  }
+  if (DropItemPool* pool = DropItemPool::existing()) pool->Return(&item);
+  else engine::Destroy(&item.gameObject());
+}
+
+void ItemMagnetComponent::OnOnDisable() {
+  for (const Slot& slot : attracted_)
+    if (engine::BoxCollider2D* box = slot.box.Get()) box->SetEnabled(true);
+  attracted_.clear();
+  freeIndices_.clear();
+  itemToIndex_.clear();
+  previousDetected_.clear();
+  currentDetected_.clear();
+  jobs_.Dispose();
+}

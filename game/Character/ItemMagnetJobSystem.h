@@ -1,0 +1,44 @@
+#pragma once
+// The motion records of the pickups the magnet is pulling and the three parallel steps over
+// them (push away, wait, pull in). Each step touches only the record at its own index and
+// reads the shared curve samples, so it runs on the engine's parallel-for without locks.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector3.h"
+
+enum class ItemMotionState : std::uint8_t { Idle = 0, Pushing = 1, PushWaiting = 2, Pulling = 3 };
+
+struct ItemMotionData {
+  engine::Vector3 currentPosition, startPosition, targetPosition;
+  float elapsedTime = 0, duration = 0;
+  ItemMotionState state = ItemMotionState::Idle;
+  float waitTimer = 0, waitDuration = 0;
+};
+
+class ItemMagnetJobSystem {
+ public:
+  static constexpr int CURVE_SAMPLE_COUNT = 64;
+  static constexpr int kBatchSize = 64;
+
+  void Initialize(int capacity, const engine::AnimationCurve& push, const engine::AnimationCurve& pull);
+  void Dispose();
+  // Grows to the next power of two at or above n; never shrinks.
+  void EnsureCapacity(int n);
+  bool IsInitialized() const { return isInitialized; }
+  int Capacity() const { return static_cast<int>(motionData.size()); }
+  std::vector<ItemMotionData>& MotionData() { return motionData; }
+
+  void RunPush(float deltaTime, int count);
+  void RunWait(float deltaTime, float pullDuration, int count);
+  void RunPull(float deltaTime, engine::Vector3 playerPosition, float collectionDistanceSq, int count);
+  static float Sample(const std::array<float, CURVE_SAMPLE_COUNT>& s, float t);
+
+ private:
+  std::vector<ItemMotionData> motionData;
+  std::array<float, CURVE_SAMPLE_COUNT> pushCurveSamples{};
+  std::array<float, CURVE_SAMPLE_COUNT> pullCurveSamples{};
+  bool isInitialized = false;
+};

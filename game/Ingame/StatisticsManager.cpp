@@ -1,0 +1,3 @@
+#include "game/Ingame/StatisticsManager.h"
+
+void StatisticsManager::AddTotalDamage(const BigDouble& damage) { totalDamage += damage; }

@@ -1,0 +1,144 @@
+// Drops: the piece split, the cap merge, an address without a template, the piece count's
+// rounding and clamp, instant credit of rare currencies, the once-a-frame pickup sound.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/DropItemPool.h"
+#include "game/Character/ItemDropHelper.h"
+#include "tests/character/CharacterFixture.h"
+
+namespace {
+
+engine::GameObject* MakePiece(const std::string&) {
+  engine::GameObject& go = engine::GameObject::Create("Piece");
+  go.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
+  auto& box = go.AddComponent<engine::BoxCollider2D>();
+  box.SetSize({0.3f, 0.3f});
+  box.SetIsTrigger(true);
+  go.AddComponent<DropItemBehaviour>();
+  return &go;
+}
+
+struct DropTest : CharacterFixture {
+  DropItemPool* pool = nullptr;
+  engine::GameObject* dropper = nullptr;
+  const std::string bit = DropItemPool::CurrencyAddress(10);
+
+  DropTest() {
+    pool = &DropItemPool::instance();
+    pool->createPiece = MakePiece;
+    dropper = &engine::GameObject::Create("Dropper");
+  }
+  std::vector<int> LyingAmounts() const {
+    std::vector<int> out;
+    for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>())
+      if (d->gameObject().activeInHierarchy()) out.push_back(d->Amount());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(DropTest, PiecesAndRemainderCarryTheWholeValue) {
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 7, 10, 3));
+  EXPECT_EQ(LyingAmounts(), (std::vector<int>{3, 10, 10, 10, 10, 10, 10, 10}));
+  EXPECT_EQ(run->OrdinaryItemCount(), 8u);
+  for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>()) {
+    const engine::Vector3 p = d->transform().position();
+    EXPECT_LE(std::hypot(p.x, p.y), 1.2f * std::sqrt(2.0f) + 1e-4f);
+  }
+}
+
+TEST_F(DropTest, AtTheCapTheValueMergesIntoTheNewestPiece) {
+  pool->maxPoolSize = 2;
+  pool->initialPoolSize = 2;
+  ItemDropHelper& helper = ItemDropHelper::GetOrAddComponent(*dropper);
+  helper.DropItem(DropItemData(10, 2, 10, 0));
+  ASSERT_EQ(pool->ActiveCount(bit), 2);
+  engine::LogCapture log;
+  helper.DropItem(DropItemData(10, 3, 10, 5));
+  EXPECT_EQ(LyingAmounts(), (std::vector<int>{10, 45}));
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "풀 크기 제한 도달"), 1);
+  helper.DropItem(DropItemData(10, 1, 10, 0));
+  EXPECT_EQ(LyingAmounts(), (std::vector<int>{10, 55}));
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "풀 크기 제한 도달"), 1);  // once per address
+}
+
+TEST_F(DropTest, AnAddressWithoutTemplateYieldsNothingAndSaysSoOnce) {
+  pool->createPiece = [](const std::string&) -> engine::GameObject* { return nullptr; };
+  engine::LogCapture log;
+  ItemDropHelper& helper = ItemDropHelper::GetOrAddComponent(*dropper);
+  helper.DropItem(DropItemData(10, 3, 10, 2));
+  helper.DropItem(DropItemData(10, 1, 10, 0));
+  EXPECT_TRUE(LyingAmounts().empty());
+  EXPECT_EQ(log.Count(engine::LogType::Error, "프리팹을 찾을 수 없습니다"), 1);
+  EXPECT_GE(log.Count(engine::LogType::Warning, "드롭을 만들지 못했고"), 1);
+}
+
+TEST_F(DropTest, PiecesReturnAndAreReused) {
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 2, 10, 0));
+  auto lying = engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>();
+  const int total = pool->GetTotalPoolSize(bit);
+  for (DropItemBehaviour* d : lying)
+    if (d->gameObject().activeInHierarchy()) pool->Return(d);
+  EXPECT_EQ(pool->ActiveCount(bit), 0);
+  EXPECT_EQ(run->OrdinaryItemCount(), 0u);
+  engine::LogCapture log;
+  pool->Return(lying.front());  // already idle: ignored with one warning
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "이미 풀로 반환된"), 1);
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 2, 10, 0));
+  EXPECT_EQ(pool->GetTotalPoolSize(bit), total);
+}
+
+TEST_F(DropTest, PrewarmFillsAFewPiecesPerFrame) {
+  pool->GetPooled(bit, {}, engine::Quaternion::identity);
+  const int first = pool->GetTotalPoolSize(bit);
+  engine.Frame();
+  EXPECT_EQ(pool->GetTotalPoolSize(bit), first + 20);
+  engine.RunFrames(5);
+  EXPECT_EQ(pool->GetTotalPoolSize(bit), 50);
+}
+
+TEST_F(DropTest, PieceCountRoundsHalfToEvenAndClamps) {
+  const struct {
+    float x;
+    int n;
+  } cases[] = {{2.5f, 2},
+               {3.5f, 4},
+               {0.4f, 0},
+               {-3.0f, 0},
+               {1e20f, INT_MAX},
+               {std::numeric_limits<float>::infinity(), 0},
+               {std::numeric_limits<float>::quiet_NaN(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(DropPieceCount(c.x), c.n) << c.x;
+  const DropItemData d = DropItemData::Split(10, 23, 10);
+  EXPECT_EQ(d.totalAmount, 2);
+  EXPECT_EQ(d.namuzi, 3);
+  EXPECT_EQ(DropItemData::Split(10, 23, 0).namuzi, 23);
+}
+
+TEST_F(DropTest, RamIsCreditedAtOnceWithoutPickups) {
+  auto row = std::make_shared<DataTable_Enemy>();
+  row->DropCurrency = CurrencyType::RAM;
+  EnemyCharacterBehaviour::resourcePacking = [](int) { return 10; };
+  EnemyCharacterBehaviour& e = MakeEnemy(5);
+  e.SetEnemyData(row,
+                 EnemyStat(EnemyStat::Args{.maxHp = BigDouble(5),
+                                           .hpCorrect = 1,
+                                           .Dmg = BigDouble(0),
+                                           .dmgCorrect = 1,
+                                           .Def = BigDouble(0),
+                                           .defCorrect = 1,
+                                           .RamValue = 23}),
+                 1);
+  SetStats({{StatId::resource_ram_rate, 1}});
+  e.InitStatus();
+  e.TakeDamage(BigDouble(5));
+  EXPECT_EQ(run->Currency(CurrencyType::RAM), 23);
+  EXPECT_TRUE(LyingAmounts().empty());
+  EnemyCharacterBehaviour::resourcePacking = [](int) { return 1; };
+}
+
+}  // namespace
