@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/boot/BootContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "engine/audio/AudioEngine.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
+  content::RegisterBootContent();
   content::RegisterPopupDemoScene();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

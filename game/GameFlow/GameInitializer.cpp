@@ -15,6 +15,7 @@
 #include "engine/render/FramePacing.h"
 #include "game/DataTable/AssetStoreTableSource.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Input/CursorManager.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/TouchSelection.h"
@@ -147,9 +148,14 @@ void GameInitializer::Init() {
     GameInitializer* self = GameInitializer::instance();
     return self ? self->GetMobileInputSetting() : nullptr;
   });
-  // SCENE LOADER: assign OnsceneloaderOnLoadComplete as the loader's persistent load-complete
-  // callback (it runs ApplyPostProcessing) once the scene loader exists.
+  SceneAssetLoader::Instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
+    if (GameInitializer* self = instance()) self->OnsceneloaderOnLoadComplete(scene);
+  };
 }
+
+void GameInitializer::OnsceneloaderOnLoadComplete(const SceneInstance& /*scene*/) { ApplyPostProcessing(); }
+
+void GameInitializer::OnOnApplicationQuit() { SceneAssetLoader::Instance().Dispose(); }
 
 std::shared_ptr<const MobileInputSettingScriptable> GameInitializer::GetMobileInputSetting() {
   if (mobileInputSetting) return mobileInputSetting;

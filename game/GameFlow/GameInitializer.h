@@ -44,6 +44,8 @@ class GameInitializer : public SceneSingleton<GameInitializer> {
   std::shared_ptr<const MobileInputSettingScriptable> GetMobileInputSetting();
 
   void OnOnDestroy() override;
+  void OnsceneloaderOnLoadComplete(const struct SceneInstance& scene);
+  void OnOnApplicationQuit() override;
 
  private:
   static void LoadTables();
