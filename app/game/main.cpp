@@ -33,6 +33,7 @@
 #include "engine/ui/UIGalleryScene.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
+#include "game/Character/Content/CharacterContent.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/Sound/GameAudioMixer.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   content::RegisterInputContent();
   content::RegisterBootContent();
   content::RegisterPopupDemoScene();
+  RegisterCharacterContent();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

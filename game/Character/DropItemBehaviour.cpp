@@ -26,6 +26,7 @@ void DropItemBehaviour::OnEnable() {
 }
 
 void DropItemBehaviour::OnDisable() {
+  if (IngameManager::ApplicationIsQuitting()) return;
   if (IngameManager* run = IngameManager::instance()) run->UnregisterItemDrop(*this);
 }
 

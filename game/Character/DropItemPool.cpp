@@ -24,8 +24,7 @@ const char* CurrencyName(int id) {
 
 engine::GameObject* FromTemplate(const std::string& address) {
   engine::AssetStore& assets = engine::Engine::Current().assets();
-  if (!assets.Exists(address)) return nullptr;
-  engine::Ref<engine::GameObject> prototype = assets.LoadTemplate(address);
+  engine::Ref<engine::GameObject> prototype = assets.TryLoadTemplate(address, false).prototype;
   return prototype ? engine::Instantiate(prototype) : nullptr;
 }
 }  // namespace
@@ -51,7 +50,10 @@ DropItemPool& DropItemPool::instance() {
   if (DropItemPool* p = instance_.Get()) return *p;
   engine::GameObject& host = engine::GameObject::Create("DropItemPool");
   engine::Engine::Current().world().DontDestroyOnLoad(host);
-  return host.AddComponent<DropItemPool>();
+  // Known at once: a scene being built runs its objects' Awake only when it is loaded.
+  DropItemPool& pool = host.AddComponent<DropItemPool>();
+  instance_ = &pool;
+  return pool;
 }
 
 void DropItemPool::Awake() {
@@ -60,8 +62,8 @@ void DropItemPool::Awake() {
     return;
   }
   instance_ = this;
-  poolContainer_ = &engine::GameObject::Create("PoolContainer", &transform()).transform();
-  if (!createPiece) createPiece = FromTemplate;
+  if (!poolContainer_)
+    poolContainer_ = &engine::GameObject::Create("PoolContainer", &transform()).transform();
 }
 
 void DropItemPool::OnDestroy() {
@@ -91,7 +93,7 @@ DropItemPool::Pool& DropItemPool::GetOrCreatePool(const std::string& address) {
 }
 
 PooledItem* DropItemPool::CreatePiece(Pool& pool, bool active) {
-  engine::GameObject* object = createPiece ? createPiece(pool.resourcePath) : nullptr;
+  engine::GameObject* object = createPiece ? createPiece(pool.resourcePath) : FromTemplate(pool.resourcePath);
   if (!object) return nullptr;
   if (!active) object->SetActive(false);
   object->transform().SetParent(poolContainer_.Get(), false);

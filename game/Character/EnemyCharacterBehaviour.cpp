@@ -43,7 +43,8 @@ void EnemyCharacterBehaviour::InitStatus() {
 }
 
 void EnemyCharacterBehaviour::InitScale() {
-  const float s = engine::Random::Range(minScale, maxScale);
+  // A boss set up before its first hook keeps its size.
+  const float s = isBoss ? bossSize : engine::Random::Range(minScale, maxScale);
   GetScaleTransform().SetLocalScale({s, s, s});
 }
 

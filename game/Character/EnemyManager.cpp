@@ -197,11 +197,16 @@ engine::Vector3 EnemyManager::GetRandomSpawnPosition() const {
   return {x, y, 0.0f};
 }
 
+EnemyCharacterBehaviour* EnemyManager::InstantiateEnemy(const DataTable_Enemy& row,
+                                                        engine::Vector3 position) {
+  return sources.createEnemy ? sources.createEnemy(row, position) : FromTemplate(row, position);
+}
+
 EnemyCharacterBehaviour* EnemyManager::CreateEnemy(int group, EnemyType variant, engine::Vector3 position,
                                                    const EnemyStat& stat, bool boss, float size,
                                                    int curruptId, int enhanceId) {
   std::shared_ptr<const DataTable_Enemy> row;
-  for (const auto& r : sources.enemyRows(group))
+  for (const auto& r : sources.enemyRows ? sources.enemyRows(group) : TableRows(group))
     if (r && (variant == EnemyType::None || r->Enemy_Type == variant)) {
       row = r;
       break;
@@ -212,7 +217,7 @@ EnemyCharacterBehaviour* EnemyManager::CreateEnemy(int group, EnemyType variant,
         fmt::format("No enemy row of type {0} in enemy group {1}", static_cast<int>(variant), group));
     return nullptr;
   }
-  EnemyCharacterBehaviour* enemy = sources.createEnemy(*row, position);
+  EnemyCharacterBehaviour* enemy = InstantiateEnemy(*row, position);
   if (!enemy) return nullptr;
   EnemyStat s = stat;
   s.Resist = row->Resist;

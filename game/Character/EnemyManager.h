@@ -59,6 +59,8 @@ class EnemyManager : public engine::Behaviour {
   int TotalWeight() const { return totalWeight_; }
   engine::Vector3 GetRandomSpawnPosition() const;
 
+  // An enemy from a row's template (through the sources), not yet configured.
+  EnemyCharacterBehaviour* InstantiateEnemy(const DataTable_Enemy& row, engine::Vector3 position);
   // Makes one enemy of a group: the first row of the variant type (any type for None) at a
   // position, with its numbers. A group without such a row logs an error and spawns nothing.
   EnemyCharacterBehaviour* CreateEnemy(int group, EnemyType variant, engine::Vector3 position,

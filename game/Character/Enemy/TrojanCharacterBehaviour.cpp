@@ -106,12 +106,12 @@ void TrojanCharacterBehaviour::BeforeDie() {
   // credit; the win sweep ends the Trojan whole.
   if (!canSplit || splitCount <= 0 || !enemyData || (run && run->isWin)) return;
   EnemyManager* manager = EnemyManager::Current();
-  if (!manager || !manager->sources.createEnemy) return;
+  if (!manager) return;
   PlayAudio(Enum_EnemyEvent::Trojan_Split, 1.0f);
   const engine::AnimationCurve curve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
   for (int i = 0; i < splitCount; ++i) {
     auto* child = dynamic_cast<TrojanCharacterBehaviour*>(
-        manager->sources.createEnemy(*enemyData, transform().position()));
+        manager->InstantiateEnemy(*enemyData, transform().position()));
     if (!child) continue;
     child->SetEnemyData(enemyData, enemyStat, 1.0f);
     if (skipRefreshMaterial) child->SetExtraEnemyUpgradeData();

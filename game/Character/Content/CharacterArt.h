@@ -1,0 +1,45 @@
+#pragma once
+// The characters' neon vector art: each silhouette is a set of outlines drawn as a soft wide
+// additive glow under a thin bright core, so kinds read by shape first and colour second.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace CharacterArt {
+
+using Outline = std::vector<engine::Vector3>;
+
+enum class Shape {
+  Player,
+  Malware,
+  Ransom,
+  Worm,
+  Trojan,
+  Spybot,
+  Rootkit,
+  Firewall,
+  Dummy,
+  Repeater,
+  Bit,
+  Byte,
+  ModuleBox,
+  Shot
+};
+
+// The outlines of a shape in local units (about one unit across).
+std::vector<Outline> Outlines(Shape shape);
+// Adds the outlines as children of the object ("Art"), in the colour; a second, wider ring
+// marks the stronger variant.
+void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth = 0.06f,
+          bool alter = false);
+
+inline constexpr engine::Color kPlayer{0.235f, 0.949f, 1.0f};
+inline constexpr engine::Color kEnemy{1.0f, 0.235f, 0.675f};
+inline constexpr engine::Color kEnemyHot{1.0f, 0.353f, 0.235f};
+inline constexpr engine::Color kBoss{0.608f, 0.361f, 1.0f};
+inline constexpr engine::Color kBit{0.486f, 1.0f, 0.42f};
+inline constexpr engine::Color kByte{1.0f, 0.824f, 0.235f};
+
+}  // namespace CharacterArt

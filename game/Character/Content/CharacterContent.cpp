@@ -1,0 +1,252 @@
+#include "game/Character/Content/CharacterContent.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "game/Character/Character2DController.h"
+#include "game/Character/CollisionTriggerBody.h"
+#include "game/Character/Content/CharacterArt.h"
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/DropItemPool.h"
+#include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
+#include "game/Character/Enemy/FirewallCharacterBehaviour.h"
+#include "game/Character/Enemy/MalwareCharacterBehaviour.h"
+#include "game/Character/Enemy/RansomCharacterBehaviour.h"
+#include "game/Character/Enemy/RepeaterMovement.h"
+#include "game/Character/Enemy/RootkiktCharacterBehaviour.h"
+#include "game/Character/Enemy/SpybotCharacterBehaviour.h"
+#include "game/Character/Enemy/TrojanCharacterBehaviour.h"
+#include "game/Character/Enemy/WormCharacterBehaviour.h"
+#include "game/Character/EnemyManager.h"
+#include "game/Character/ItemMagnetComponent.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/Stat/PlayerStat.h"
+
+using CharacterArt::Shape;
+
+namespace {
+
+const std::string kPrefix = "Assets/Content/Prefabs/Character/";
+
+template <class Kind>
+void EnemyTemplate(const std::string& name, Shape shape, engine::Color color, float radius) {
+  engine::ContentRegistry::RegisterTemplate(kPrefix + name, [=](engine::GameObject& root) {
+    root.SetName(name);
+    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+    root.AddComponent<Kind>();
+    // Solid bodies: the player's body is the trigger, so the crowd never searches itself.
+    root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
+    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    CharacterArt::Draw(root, shape, color);
+  });
+}
+
+void PickupTemplate(const std::string& address, Shape shape, engine::Color color) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](engine::GameObject& root) {
+    root.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
+    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({0.3f, 0.3f});
+    box.SetIsTrigger(true);
+    root.AddComponent<DropItemBehaviour>();
+    CharacterArt::Draw(root, shape, color, 0.045f);
+  });
+}
+
+SpybotProjectileBehaviour* MakeEnemyShot(engine::Vector3 at) {
+  engine::GameObject& go = engine::GameObject::Create("SpybotShot");
+  go.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
+  go.transform().SetPosition(at);
+  auto& c = go.AddComponent<engine::CircleCollider2D>();
+  c.SetRadius(0.12f);
+  c.SetIsTrigger(true);
+  CharacterArt::Draw(go, Shape::Shot, CharacterArt::kEnemyHot, 0.07f);
+  return &go.AddComponent<SpybotProjectileBehaviour>();
+}
+
+void Grid() {
+  engine::GameObject& grid = engine::GameObject::Create("CircuitGrid");
+  const engine::Color line{0.24f, 0.95f, 1.0f, 0.07f};
+  for (int i = -20; i <= 20; ++i) {
+    for (int axis = 0; axis < 2; ++axis) {
+      auto& r =
+          engine::GameObject::Create("GridLine", &grid.transform()).AddComponent<engine::LineRenderer>();
+      const float v = static_cast<float>(i);
+      if (axis == 0) r.SetPositions({{v, -12, 0}, {v, 12, 0}});
+      else r.SetPositions({{-20, v * 0.6f, 0}, {20, v * 0.6f, 0}});
+      r.SetWidths(0.02f, 0.02f);
+      r.SetColors(line, line);
+      r.SetSortingOrder(-10);
+    }
+  }
+}
+
+engine::Vector3 Around(float inner, float outer) {
+  const float a = engine::Random::Range(0.0f, 6.2831853f), r = engine::Random::Range(inner, outer);
+  return {std::cos(a) * r * 1.5f, std::sin(a) * r, 0};
+}
+
+EnemyCharacterBehaviour* Spawn(const std::string& address, engine::Vector3 at) {
+  engine::GameObject* go = engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(address), at,
+                                               engine::Quaternion::identity);
+  return go ? go->GetComponent<EnemyCharacterBehaviour>() : nullptr;
+}
+
+StatSheet DemoSheet() {
+  auto s = std::make_shared<StatBase>();
+  auto set = [&s](StatId id, double v) { s->SetStat(static_cast<int>(id), StatValue(BigDouble(v))); };
+  set(StatId::stat_common_hp_base, 500);
+  set(StatId::stat_common_hp_rate, 1);
+  set(StatId::stat_common_movespeed, 5);
+  set(StatId::resource_collect_range, 2.5);
+  return s;
+}
+
+void BuildStage() {
+  // The demo stands alone: the player's layers come from here, not from the saves.
+  PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
+  PlayerStat& layers = *PlayerStat::instance();
+  layers.Stat_Base(DemoSheet());
+  layers.Node_Stat(std::make_shared<StatBase>());
+  layers.Overclock_Stat(std::make_shared<StatBase>());
+  layers.CommonModule_Stat(std::make_shared<StatBase>());
+
+  auto& cam = engine::GameObject::Create("Main Camera");
+  cam.SetTag(engine::Camera::kMainCameraTag);
+  cam.transform().SetPosition({0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(7.5f);
+  camera.SetBackgroundColor({0.027f, 0.043f, 0.078f, 1});
+  Grid();
+
+  auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+  engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
+  auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  manager.outerBounds = {30, 18};
+
+  engine::GameObject& player =
+      *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPrefix + "Player"));
+  run.player = player.GetComponent<PlayerCharacterBehaviour>();
+  SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
+
+  const struct {
+    const char* name;
+    int count;
+    Shape shape;
+  } crowd[] = {{"Enemy_Malware", 9, Shape::Malware}, {"Enemy_Ransom", 5, Shape::Ransom},
+               {"Enemy_Worm", 10, Shape::Worm},      {"Enemy_Trojan", 7, Shape::Trojan},
+               {"Enemy_Spybot", 6, Shape::Spybot},   {"Enemy_Rootkit", 3, Shape::Rootkit}};
+  DataTable_Enemy row;
+  for (const auto& kind : crowd)
+    for (int i = 0; i < kind.count; ++i) {
+      row.resource = kPrefix + kind.name;
+      row.Enemy_Type = i % 3 == 2 ? EnemyType::Alter : EnemyType::Normal;
+      EnemyCharacterBehaviour* e = Spawn(*row.resource, Around(4.5f, 7.0f));
+      if (!e) continue;
+      // The stronger variant keeps the silhouette and adds a violet outer outline.
+      if (row.Enemy_Type == EnemyType::Alter)
+        CharacterArt::Draw(e->gameObject(), kind.shape, CharacterArt::kBoss, 0.03f, true);
+      e->enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(50),
+                                               .hpCorrect = 1,
+                                               .Dmg = BigDouble(1),
+                                               .dmgCorrect = 1,
+                                               .Def = BigDouble(0),
+                                               .defCorrect = 1,
+                                               .BitValue = 3});
+      e->InitStatus();
+      e->SetTarget(&player.transform());
+    }
+  row.resource = kPrefix + "Enemy_Malware";
+  if (EnemyCharacterBehaviour* boss = Spawn(*row.resource, {-8.5f, 4.2f, 0})) {
+    boss->isBoss = true;
+    boss->bossSize = 2.5f;
+    boss->SetBossScale();
+    boss->SetTarget(&player.transform());
+    CharacterArt::Draw(boss->gameObject(), Shape::Dummy, CharacterArt::kBoss, 0.03f);
+  }
+  for (int i = 0; i < 3; ++i) {
+    row.resource = kPrefix + "Enemy_Firewall";
+    Spawn(*row.resource, {9.5f, 5.5f - 1.1f * static_cast<float>(i), 0});
+  }
+  row.resource = kPrefix + "Enemy_TargetDummy";
+  Spawn(*row.resource, {-9.5f, -4.5f, 0});
+
+  DropItemPool& pool = DropItemPool::instance();
+  for (int i = 0; i < 70; ++i) {
+    const int currency = i % 3 == 0 ? 20 : 10;
+    if (PooledItem* piece = pool.GetPooled(DropItemPool::CurrencyAddress(currency), Around(1.5f, 6.5f),
+                                           engine::Quaternion::identity)) {
+      piece->dropItem->InitItem(DropItemData(currency, 1, 1, 0));
+      piece->gameObject().SetActive(true);
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterCharacterContent() {
+  if (engine::ContentRegistry::FindScene(kStageTestScene)) return;
+  engine::ContentRegistry::RegisterTemplate(kPrefix + "Player", [](engine::GameObject& root) {
+    root.SetName("Player");
+    root.SetTag("Player");
+    root.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
+    auto& player = root.AddComponent<PlayerCharacterBehaviour>();
+    auto& body = root.AddComponent<engine::CircleCollider2D>();
+    body.SetRadius(0.4f);
+    body.SetIsTrigger(true);
+    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
+    auto& controller = root.AddComponent<Character2DController>();
+    player.controller = &controller;
+    auto& magnet = root.AddComponent<ItemMagnetComponent>();
+    auto trigger = [&root](const char* name, float r) {
+      auto& c = engine::GameObject::Create(name, &root.transform()).AddComponent<engine::CircleCollider2D>();
+      c.SetRadius(r);
+      c.SetIsTrigger(true);
+      return &c;
+    };
+    magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
+    magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.6f);
+    player.itemMagnetComponent = &magnet;
+    CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
+  });
+  EnemyTemplate<MalwareCharacterBehaviour>("Enemy_Malware", Shape::Malware, CharacterArt::kEnemy, 0.4f);
+  EnemyTemplate<RansomCharacterBehaviour>("Enemy_Ransom", Shape::Ransom, CharacterArt::kEnemyHot, 0.4f);
+  EnemyTemplate<WormCharacterBehaviour>("Enemy_Worm", Shape::Worm, CharacterArt::kEnemy, 0.3f);
+  EnemyTemplate<TrojanCharacterBehaviour>("Enemy_Trojan", Shape::Trojan, CharacterArt::kEnemyHot, 0.42f);
+  EnemyTemplate<SpybotCharacterBehaviour>("Enemy_Spybot", Shape::Spybot, CharacterArt::kEnemy, 0.35f);
+  EnemyTemplate<RootkiktCharacterBehaviour>("Enemy_Rootkit", Shape::Rootkit, {0.85f, 0.3f, 1.0f}, 0.4f);
+  EnemyTemplate<DummyEnemyChatacterBehaviour>("Enemy_TargetDummy", Shape::Dummy, {0.9f, 0.95f, 1.0f}, 0.5f);
+  engine::ContentRegistry::RegisterTemplate(kPrefix + "Enemy_Firewall", [](engine::GameObject& root) {
+    root.SetName("Enemy_Firewall");
+    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+    root.AddComponent<FirewallCharacterBehaviour>().minScale = 1.0f;
+    root.GetComponent<FirewallCharacterBehaviour>()->maxScale = 1.0f;
+    root.AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.9f});
+    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    CharacterArt::Draw(root, Shape::Firewall, CharacterArt::kEnemyHot, 0.05f);
+  });
+  engine::ContentRegistry::RegisterTemplate(kPrefix + "Enemy_Repeater", [](engine::GameObject& root) {
+    root.SetName("Enemy_Repeater");
+    root.SetLayer(engine::LayerMask::NameToLayer("Repeater"));
+    root.AddComponent<DummyEnemyChatacterBehaviour>().SetInvincible(true);
+    root.AddComponent<RepeaterMovement>();
+    auto& c = root.AddComponent<engine::CircleCollider2D>();
+    c.SetRadius(0.3f);
+    c.SetIsTrigger(true);
+    CharacterArt::Draw(root, Shape::Repeater, CharacterArt::kPlayer, 0.05f);
+  });
+  PickupTemplate(DropItemPool::CurrencyAddress(10), Shape::Bit, CharacterArt::kBit);
+  PickupTemplate(DropItemPool::CurrencyAddress(20), Shape::Byte, CharacterArt::kByte);
+  PickupTemplate("Assets/Content/Prefabs/Item/ModuleBox", Shape::ModuleBox, CharacterArt::kPlayer);
+  engine::ContentRegistry::RegisterScene(kStageTestScene, BuildStage);
+}
