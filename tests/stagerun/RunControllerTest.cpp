@@ -46,14 +46,24 @@ struct RunControllerTest : CharacterFixture {
     openedLog = nullptr;
     engine::ContentRegistry::Clear();
   }
+
+  // For tests that make a fresh run per case: the fixture's own run leaves the stage.
+  PlayerCharacterBehaviour& PlayerWithoutFixtureRun() {
+    PlayerCharacterBehaviour& p = MakePlayer(100);
+    engine::Destroy(&run->gameObject());
+    run = nullptr;
+    engine.Frame();
+    return p;
+  }
 };
 
 TEST_F(RunControllerTest, SectorWinsWhenItsBossIsGoneEvenIfThePlayerDiesInTheSameFrame) {
   enum class End { Dead, Destroyed };
+  PlayerCharacterBehaviour& p = PlayerWithoutFixtureRun();
   for (End end : {End::Dead, End::Destroyed}) {
     opened.clear();
+    p.isDead = false;
     IngameManager& r = engine::GameObject::Create("Run").AddComponent<IngameManager>();
-    PlayerCharacterBehaviour& p = MakePlayer(100);
     r.player = &p;
     EnemyCharacterBehaviour& boss = MakeEnemy(50);
     engine.Frame();
@@ -65,10 +75,11 @@ TEST_F(RunControllerTest, SectorWinsWhenItsBossIsGoneEvenIfThePlayerDiesInTheSam
     EXPECT_FALSE(r.isWin);
     if (end == End::Dead) {
       boss.isDead = true;
+      p.isDead = true;  // the same frame: still a win
     } else {
-      engine::Destroy(&boss.gameObject());
+      engine::Destroy(&boss.gameObject());  // gone without being marked dead
+      engine.Frame();
     }
-    p.isDead = true;
     engine.Frame();
     EXPECT_TRUE(r.isWin);
     EXPECT_FALSE(r.isGameOver) << "the win test comes first";
@@ -80,7 +91,6 @@ TEST_F(RunControllerTest, SectorWinsWhenItsBossIsGoneEvenIfThePlayerDiesInTheSam
     EXPECT_TRUE(r.d_IsWin);
     EXPECT_EQ(opened.size(), 1u) << "decided once";
     engine::Destroy(&r.gameObject());
-    engine::Destroy(&p.gameObject());
     engine.Frame();
   }
 }
@@ -94,7 +104,7 @@ TEST_F(RunControllerTest, FailAndNoEndPerMode) {
   const Case cases[] = {{Enum_GameMode::Mode_Sector, true, false},
                         {Enum_GameMode::Mode_Infinity, true, false},
                         {Enum_GameMode::Mode_Dummy, false, true}};
-  PlayerCharacterBehaviour& p = MakePlayer(100);
+  PlayerCharacterBehaviour& p = PlayerWithoutFixtureRun();
   for (const Case& c : cases) {
     opened.clear();
     p.isDead = false;
