@@ -1,6 +1,8 @@
 #include "game/Managers/StageCurruptionDamage.h"
 
-#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/platform/Log.h"
 
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/DataTable/DataTableLoader.h"
@@ -23,6 +25,7 @@ void StageCurruptionDamage::OnStart() {
   auto it = sectors.find(id);
   if (it == sectors.end()) {
     // Without its row the sector is treated as clean rather than draining the player blindly.
+    engine::Log::Error(fmt::format("[StageCurruptionDamage] No sector row {}; no corruption.", id));
     isCleared = true;
     SetCorruptionRoot(false);
     return;
