@@ -23,6 +23,7 @@
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Managers/ModeSectorManager.h"
+#include "game/Managers/StageCurruptionDamage.h"
 #include "game/Scene/ModeSectorScene.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Screens/UI_Sector_Result.h"
@@ -111,6 +112,22 @@ void BuildHud(ModeSectorScene& controller) {
   hud.hpFill = fill.rectTransform();
   hud.hpText =
       &Label("HP", root, Vector2(-400, 292), Vector2(440, 24), 18, kDim, engine::TextAlignment::Left);
+  // The corruption readout beside the HP numbers: how far the defense falls short.
+  GameObject& corruption = GameObject::CreateUI("Corruption", &root);
+  corruption.rectTransform()->SetAnchoredPosition(Vector2(-300, 292));
+  engine::Text& corruptionText = Label("", corruption.transform(), Vector2(0, 0), Vector2(220, 24), 18,
+                                       kMagenta, engine::TextAlignment::Right);
+  corruption.SetActive(false);
+  auto& damage = canvas.AddComponent<StageCurruptionDamage>();
+  damage.stageType = Enum_StageType::ModeSector;
+  engine::Ref<GameObject> corruptionRef(&corruption);
+  engine::Ref<engine::Text> corruptionTextRef(&corruptionText);
+  damage.setCorruptionRoot = [corruptionRef](bool shown) {
+    if (corruptionRef) corruptionRef->SetActive(shown);
+  };
+  damage.setCorruptionValue = [corruptionTextRef](float shortfall) {
+    if (corruptionTextRef) corruptionTextRef->SetText(fmt::format("CORRUPTION -{}", shortfall));
+  };
 
   // Boss gauge, top centre.
   GameObject& boss = Rect("BossGauge", root, Vector2(120, 320), Vector2(580, 26), kPanel);
