@@ -13,6 +13,7 @@
 #include "content/boot/BootContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
+#include "content/prefabs/WeaponDemoScene.h"
 #include "content/stage/StageContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
   Velkor::RegisterGameAudioMixer();
+  RegisterWeaponDemoScene();
   // Sound goes to the device in a windowed run; headless runs (and a machine without a
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(

@@ -2,7 +2,8 @@
 // shots flying, 3,000 pickups kept lying around the player with the magnet pulling them in
 // (collected ones are dropped again elsewhere), all on one core. Enemies that reach the
 // player start again far out, standing in for the kills and spawns of a real stage. The argument selects what
-// runs (bits: 1 enemies, 2 shots, 4 pickups), so the differences show where the time goes.
+// runs (bits: 1 enemies, 2 shots, 4 pickups, 8 the magnet reaching every pickup), so the differences show
+// where the time goes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -82,6 +83,8 @@ void Stage(benchmark::State& state) {
   auto& magnet = pgo.AddComponent<ItemMagnetComponent>();
   magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
   magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.5f);
+  // Bit 8: the magnet reaches the whole stage (the win sweep), so every pickup is in flight.
+  if (parts & 8) magnet.additionalRadius = 1000;
 
   if (parts & 1) {
     for (int i = 0; i < 2000; ++i) {
@@ -164,4 +167,14 @@ void Stage(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Stage)->Arg(1)->Arg(2)->Arg(4)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Stage)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(7)
+    ->Arg(12)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);

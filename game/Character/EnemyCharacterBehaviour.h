@@ -66,6 +66,10 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   BigDouble GetResist() const override { return BigDouble(static_cast<double>(enemyStat.Resist)); }
   engine::Transform& GetScaleTransform() const override;
   float HealthRatio() const;
+  // The bottom of the body collider; only the benchmark's wall bricks answer.
+  virtual std::optional<engine::Vector3> GetBodyColliderBottomPosition() const { return std::nullopt; }
+  // The benchmark row a wall brick belongs to; other kinds ignore it.
+  virtual void SetBenchmarkData(int /*modeId*/, int /*level*/, int /*moduleDropId*/) {}
   bool IsNormal() const { return enemyType == EnemyType::Normal; }
   bool IsAlter() const { return enemyType == EnemyType::Alter; }
   bool IsEnhance() const { return enemyUpgrade.count(EnemyUpgrade::Enhance) > 0; }
@@ -87,7 +91,8 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   void InitDropItem();
 
  protected:
-  void OnAwake() override { InitScale(); }
+  // The kinds draw their random scale at creation; the bare base keeps the template's.
+  void OnAwake() override {}
   // The kinds steer and attack here; the bare base stands still.
   void OnUpdate(float /*deltaTime*/) override {}
   void OnStart() override;

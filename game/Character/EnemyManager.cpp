@@ -246,6 +246,10 @@ void EnemyManager::Update() {
     return;
   }
   if (gameMode == Enum_GameMode::Mode_Sector && sectorStarted_) SectorStep(engine::Time::deltaTime());
+  if (gameMode == Enum_GameMode::Mode_Benchmark && benchmark.started)
+    BenchmarkStep(engine::Time::deltaTime());
+  if (gameMode == Enum_GameMode::Mode_Overclock && overclock.started)
+    OverclockStep(engine::Time::deltaTime());
 }
 
 void EnemyManager::InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,
@@ -335,4 +339,177 @@ void EnemyManager::SectorBoss() {
                                        .RamValue = m.resource_ram_amount});
   CreateEnemy(m.Boss_ID, EnemyType::Normal, GetRandomSpawnPosition(), stat, true, m.Boss_SizeMultiply, -1,
               -1);
+}
+
+void EnemyManager::InitManager_Benchmark(int startModeId, std::vector<DataTable_Mode_Benchmark> rows,
+                                         float descentDuration) {
+  gameMode = Enum_GameMode::Mode_Benchmark;
+  benchmark = Benchmark{};
+  if (rows.empty()) {
+    engine::Log::Error("Benchmark table is empty; the benchmark does not start");
+    return;
+  }
+  if (!(descentDuration > 0.0f) || !std::isfinite(descentDuration)) {
+    // A zero duration would make the wall fall infinitely fast (or not at all for NaN).
+    engine::Log::Error(fmt::format("Benchmark descent duration {0} is not positive; using {1} s",
+                                   descentDuration, Benchmark::kFallbackDescentDuration));
+    descentDuration = Benchmark::kFallbackDescentDuration;
+  }
+  benchmark.currentBenchmarkModeId = startModeId;
+  benchmark.moveSpeed = std::fabs(-21.86f / descentDuration);
+  for (const auto& r : rows) benchmark.benchmarkModeIds.push_back(r.ID);
+  std::sort(benchmark.benchmarkModeIds.begin(), benchmark.benchmarkModeIds.end());
+  auto it = std::find(benchmark.benchmarkModeIds.begin(), benchmark.benchmarkModeIds.end(), startModeId);
+  benchmark.currentBenchmarkModeIndex =
+      it == benchmark.benchmarkModeIds.end() ? -1 : static_cast<int>(it - benchmark.benchmarkModeIds.begin());
+  benchmark.rows = std::move(rows);
+  benchmark.started = true;
+}
+
+void EnemyManager::BenchmarkStep(float deltaTime) {
+  IngameManager* run = IngameManager::instance();
+  if (run && (run->isWin || run->isGameOver)) return;
+  Benchmark& b = benchmark;
+  b.elaspedTime += deltaTime;
+  b.totalElapsedTime += deltaTime;
+  if (b.state == 0) {
+    if (b.elaspedTime > Benchmark::Start_Countdown) {
+      b.elaspedTime = 0;
+      b.state = 1;
+      BenchmarkSpawn();
+    }
+    return;
+  }
+  b.headPosition.y -= b.moveSpeed * deltaTime;
+  const float spacing = Benchmark::positionInterval + (b.spawnedCount > 0 ? b.spaceBetween : 0.0f);
+  float previousY = 0;
+  bool first = true;
+  for (const auto& ref : enemies_) {
+    EnemyCharacterBehaviour* e = ref.Get();
+    if (!e) continue;
+    engine::Vector3 p = e->transform().position();
+    if (first) {
+      const float line = b.headPosition.y;
+      if (std::fabs(line - p.y) > 0.1f) b.FallingDownMode = true;
+      if (b.FallingDownMode) {
+        const float step = b.moveSpeed * b.FirewallQuickDropdownSpeed * deltaTime;
+        if (std::fabs(p.y - line) <= step) p.y = line;
+        else if (p.y > line) p.y -= step;
+        else {
+          p.y = line;
+          b.FallingDownMode = false;
+        }
+      } else {
+        p.y = line;
+      }
+      first = false;
+    } else {
+      p.y = previousY + spacing;
+    }
+    e->transform().SetPosition(p);
+    previousY = p.y;
+  }
+  if (EnemyCharacterBehaviour* head = GetEnemy(0)) {
+    if (auto bottom = head->GetBodyColliderBottomPosition(); bottom && run && run->player)
+      run->player->SetBoundsTop(bottom->y);
+  }
+  if (!b.isSpawnOver) {
+    if (EnemyCount() > 6) return;
+    ++b.currentBenchmarkModeIndex;
+    if (b.currentBenchmarkModeIndex >= 0 &&
+        b.currentBenchmarkModeIndex < static_cast<int>(b.benchmarkModeIds.size())) {
+      b.currentBenchmarkModeId = b.benchmarkModeIds[static_cast<std::size_t>(b.currentBenchmarkModeIndex)];
+      BenchmarkSpawn();
+    } else {
+      b.isSpawnOver = true;
+    }
+    return;
+  }
+  if (EnemyCount() == 0 && run) run->isWillWin = true;
+}
+
+bool EnemyManager::BenchmarkSpawn() {
+  Benchmark& b = benchmark;
+  const DataTable_Mode_Benchmark* row = nullptr;
+  for (const auto& r : b.rows)
+    if (r.ID == b.currentBenchmarkModeId) row = &r;
+  if (!row) return false;
+  const float spacing = Benchmark::positionInterval + (b.spawnedCount > 0 ? b.spaceBetween : 0.0f);
+  const engine::Vector3 at{b.headPosition.x, b.headPosition.y + spacing * static_cast<float>(b.spawnedCount),
+                           b.headPosition.z};
+  const EnemyStat stat(EnemyStat::Args{.maxHp = row->Enemy_HP,
+                                       .hpCorrect = 1,
+                                       .Dmg = BigDouble::Zero,
+                                       .dmgCorrect = 1,
+                                       .Def = row->Enemy_DEF,
+                                       .defCorrect = 1});
+  EnemyCharacterBehaviour* e = CreateEnemy(row->EnemyID, EnemyType::Normal, at, stat, false, 1.0f, -1, -1);
+  if (!e) return false;
+  e->SetBenchmarkData(b.currentBenchmarkModeId, row->Level, row->ModuleDropGroupID);
+  ++b.spawnedCount;
+  return true;
+}
+
+void EnemyManager::InitManager_Overclock(std::vector<DataTable_EnemyGroup> groupRows,
+                                         const DataTable_Mode_Overclock& row) {
+  SetEnemyGroupData(row.EnemyGroup_ID, std::move(groupRows));
+  overclock = Overclock{};
+  overclock.row = row;
+  overclock.started = true;
+  PreCalculateWeights();
+}
+
+void EnemyManager::OverclockStep(float deltaTime) {
+  Overclock& o = overclock;
+  const DataTable_Mode_Overclock& r = o.row;
+  o.elaspedTime += deltaTime;
+  o.totalElapsedTime += deltaTime;
+  if (!(r.monster_spawn_total > o.spawnCount && o.elaspedTime > r.monster_spawn_interval)) return;
+  o.elaspedTime -= r.monster_spawn_interval;
+  if (r.monster_spawn_max <= EnemyCount()) return;
+  const int group = SelectEnemy();
+  if (group < 0) return;
+  const EnemyType variant =
+      r.monster_spawnrate_alter > engine::Random::Value() ? EnemyType::Alter : EnemyType::Normal;
+  const float r1 = engine::Random::Value();
+  const float r2 = engine::Random::Value();
+  const EnemyStat stat(EnemyStat::Args{.maxHp = r.Enemy_HP,
+                                       .hpCorrect = 1,
+                                       .Dmg = r.Enm_DMG,
+                                       .dmgCorrect = 1,
+                                       .Def = r.Enemy_DEF,
+                                       .defCorrect = 1});
+  if (CreateEnemy(group, variant, GetRandomSpawnPosition(), stat, false, 1.0f,
+                  r1 < r.monster_spawnrate_corrupt ? 10 : -1, r2 < r.monster_spawnrate_enhance ? 20 : -1))
+    ++o.spawnCount;
+}
+
+EnemyCharacterBehaviour* EnemyManager::SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible) {
+  const EnemyStat stat(EnemyStat::Args{.maxHp = BigDouble(static_cast<double>(hp)),
+                                       .hpCorrect = 1,
+                                       .Dmg = BigDouble::Zero,
+                                       .dmgCorrect = 1,
+                                       .Def = BigDouble::Zero,
+                                       .defCorrect = 1});
+  std::shared_ptr<const DataTable_Enemy> row;
+  for (const auto& r : sources.enemyRows ? sources.enemyRows(310) : TableRows(310))
+    if (r && r->ID == 10) row = r;
+  if (!row) {
+    engine::Log::Error("No training dummy row (enemy group 310, row 10)");
+    return nullptr;
+  }
+  EnemyCharacterBehaviour* dummy = InstantiateEnemy(*row, at.position());
+  if (!dummy) return nullptr;
+  engine::Vector3 local = dummy->transform().localPosition();
+  local.z = 0;
+  dummy->transform().SetLocalPosition(local);
+  EnemyStat s = stat;
+  s.Resist = 0;
+  dummy->SetEnemyData(row, s, 1.0f);
+  dummy->SetEnemyUpgradeData(-1, -1);
+  IngameManager* run = IngameManager::instance();
+  if (run && run->player) dummy->SetTarget(&run->player->transform());
+  dummy->InitStatus();
+  dummy->Test_IsInvincible = isInvincible;
+  return dummy;
 }

@@ -16,6 +16,8 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "game/DataTable/Rows/DataTable_Enemy.h"
 #include "game/DataTable/Rows/DataTable_EnemyGroup.h"
+#include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/Ingame/Enum_GameMode.h"
 #include "game/Stat/EnemyStat.h"
@@ -84,6 +86,45 @@ class EnemyManager : public engine::Behaviour {
                           const DataTable_Mode_Sector& mode, bool cleared);
   void SectorStep(float deltaTime);
 
+  // The overclock mode: a fixed total of enemies at the row's interval and cap.
+  struct Overclock {
+    float elaspedTime = 0, totalElapsedTime = 0;
+    int spawnCount = 0;
+    bool started = false;
+    DataTable_Mode_Overclock row;
+  };
+  Overclock overclock;
+  void InitManager_Overclock(std::vector<DataTable_EnemyGroup> groupRows,
+                             const DataTable_Mode_Overclock& row);
+  void OverclockStep(float deltaTime);
+
+  // The training dummy (enemy group 310, row 10) at a node, optionally invincible.
+  EnemyCharacterBehaviour* SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible);
+
+  // The benchmark mode: a column of wall bricks above the player, one level after another,
+  // whose head line descends the height between the constants in the descent duration.
+  struct Benchmark {
+    static constexpr float Start_Countdown = 1.0f, positionInterval = 4.713f, startPositionY = 13.66f,
+                           EndPositionY = -8.2f;
+    static constexpr float kFallbackDescentDuration = 60.0f;
+    int currentBenchmarkModeId = 10;
+    float elaspedTime = 0, totalElapsedTime = 0;
+    int state = 0;  // 0 countdown, 1 running
+    int spawnedCount = 0;
+    float moveSpeed = 0;
+    std::vector<int> benchmarkModeIds;
+    int currentBenchmarkModeIndex = -1;
+    engine::Vector3 headPosition{0, startPositionY, 0};
+    bool isSpawnOver = false, FallingDownMode = false, started = false;
+    float FirewallQuickDropdownSpeed = 20, spaceBetween = 0;
+    std::vector<DataTable_Mode_Benchmark> rows;
+  };
+  Benchmark benchmark;
+  // The rows of the benchmark table and the descent duration stat (seconds).
+  void InitManager_Benchmark(int startModeId, std::vector<DataTable_Mode_Benchmark> rows,
+                             float descentDuration);
+  void BenchmarkStep(float deltaTime);
+
  protected:
   void Awake() override;
   void Update() override;
@@ -91,6 +132,7 @@ class EnemyManager : public engine::Behaviour {
 
  private:
   bool SectorSpawn();
+  bool BenchmarkSpawn();
   void SectorBoss();
   std::vector<EnemyCharacterBehaviour*> OwnersOf(int count) const;
 

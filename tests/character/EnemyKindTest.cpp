@@ -193,6 +193,7 @@ TEST_F(EnemyKindTest, RootkiktHidesItsNeighboursAndKillingItBringsThemBack) {
 
 TEST_F(EnemyKindTest, OnlyTheHeadFirewallBelowItsSpawnHeightTakesHits) {
   std::vector<FirewallCharacterBehaviour*> column;
+  column.reserve(3);
   for (int i = 0; i < 3; ++i)
     column.push_back(&MakeEnemy<FirewallCharacterBehaviour>(100, {0, 5.0f + 4.7f * i, 0}));
   engine.Frame();
@@ -249,6 +250,65 @@ TEST_F(EnemyKindTest, RepeaterOrbitsOncePerSecondFromStraightAbove) {
   EXPECT_NEAR(orbit.transform().position().x, -2, 1e-3);
   engine.RunFrames(45);
   EXPECT_NEAR(orbit.transform().position().y, 2, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+struct BenchmarkModeTest : EnemyKindTest {
+  std::vector<FirewallCharacterBehaviour*> bricks;
+  BenchmarkModeTest() {
+    manager->sources.enemyRows = [](int group) {
+      auto r = std::make_shared<DataTable_Enemy>();
+      r->GroupID = group;
+      r->Enemy_Type = EnemyType::Normal;
+      return std::vector<std::shared_ptr<const DataTable_Enemy>>{r};
+    };
+    manager->sources.createEnemy = [this](const DataTable_Enemy&, Vector3 at) -> EnemyCharacterBehaviour* {
+      bricks.push_back(&MakeEnemy<FirewallCharacterBehaviour>(1, at));
+      return bricks.back();
+    };
+  }
+  static std::vector<DataTable_Mode_Benchmark> Rows(int n) {
+    std::vector<DataTable_Mode_Benchmark> rows;
+    for (int i = n; i >= 1; --i) {  // out of order: the mode sorts them
+      DataTable_Mode_Benchmark r;
+      r.ID = i * 10;
+      r.Level = i;
+      r.EnemyID = 500;
+      r.Enemy_HP = BigDouble(10);
+      rows.push_back(r);
+    }
+    return rows;
+  }
+};
+
+TEST_F(BenchmarkModeTest, ColumnOfLevelsThenTheWinOnceItIsGone) {
+  manager->InitManager_Benchmark(10, Rows(3), 60);
+  EXPECT_NEAR(manager->benchmark.moveSpeed, 21.86f / 60, 1e-6);
+  engine.RunFrames(60);
+  EXPECT_TRUE(bricks.empty());  // the 1 s countdown
+  engine.RunFrames(6);
+  ASSERT_EQ(bricks.size(), 3u);
+  EXPECT_EQ(bricks[2]->benchmarkLevel, 3);
+  EXPECT_TRUE(manager->benchmark.isSpawnOver);
+  EXPECT_NEAR(bricks[1]->transform().position().y - bricks[0]->transform().position().y, 4.713f, 1e-4);
+  EXPECT_FALSE(run->isWillWin);
+  for (auto* b : bricks) b->Die(true);
+  engine.RunFrames(12);
+  EXPECT_TRUE(run->isWillWin);
+}
+
+TEST_F(BenchmarkModeTest, BadSetUpsSayWhatTheyDo) {
+  engine::LogCapture log;
+  manager->InitManager_Benchmark(10, {}, 60);
+  engine.RunFrames(120);
+  EXPECT_TRUE(bricks.empty());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Benchmark table is empty"));
+  manager->InitManager_Benchmark(10, Rows(1), 0);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "descent duration 0 is not positive"));
+  EXPECT_NEAR(manager->benchmark.moveSpeed, 21.86f / 60, 1e-6);
 }
 
 }  // namespace

@@ -184,4 +184,37 @@ TEST_F(EnemyTest, ClearedSectorHasNoBossAndBadDataSkipsOnlyTheSpawn) {
   EXPECT_EQ(manager->sector.bossSpawnCount, 0);
 }
 
+TEST_F(EnemyTest, OverclockSpawnsExactlyItsTotalHoweverManyDie) {
+  DataTable_Mode_Overclock row;
+  row.EnemyGroup_ID = 1;
+  row.monster_spawn_interval = 0.05f;
+  row.monster_spawn_max = 5;
+  row.monster_spawn_total = 40;
+  row.Enemy_HP = BigDouble(1);
+  manager->gameMode = Enum_GameMode::Mode_Overclock;
+  manager->InitManager_Overclock({Group(10, 1)}, row);
+  for (int f = 0; f < 600; ++f) {
+    engine.Frame();
+    for (const auto& e : manager->GetEnemies())
+      if (e && !e->IsDead() && f % 7 == 0) e->TakeDamage(BigDouble(5));
+  }
+  EXPECT_EQ(manager->overclock.spawnCount, 40);
+  EXPECT_EQ(made.size(), 40u);
+}
+
+TEST_F(EnemyTest, TrainingDummyStandsWhereAskedAndMayBeInvincible) {
+  auto r = std::make_shared<DataTable_Enemy>();
+  r->GroupID = 310;
+  r->ID = 10;
+  rows.push_back(r);
+  engine::GameObject& spot = engine::GameObject::Create("Spot");
+  spot.transform().SetPosition({2, 3, 4});
+  EnemyCharacterBehaviour* d = manager->SpawnDummyEnemy(250, spot.transform(), true);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->transform().position(), Vector3(2, 3, 0));
+  EXPECT_EQ(d->maxHealth, BigDouble(250));
+  d->TakeDamage(BigDouble(1000));
+  EXPECT_EQ(d->currentHealth, BigDouble(250));
+}
+
 }  // namespace

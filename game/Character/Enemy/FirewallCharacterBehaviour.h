@@ -30,7 +30,12 @@ class FirewallCharacterBehaviour : public EnemyCharacterBehaviour {
     benchmarkLevel = level;
     moduleDropId = dropId;
   }
-  std::optional<engine::Vector3> GetBodyColliderBottomPosition() const;
+  std::optional<engine::Vector3> GetBodyColliderBottomPosition() const override;
+  void SetBenchmarkData(int modeId, int level, int dropId) override {
+    benchmarkModeId = modeId;
+    moveSpeed = 1;
+    SetModuleDropId(level, dropId);
+  }
   void SetEnemyUpgradeData(int, int) override {}
   bool TakeDamage(const BigDouble& damage) override;
   void DropItem() override;

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
+constexpr float HomingCandidateCache_kCell = 4.0f;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+std::int64_t CellKey(std::int64_t ix, std::int64_t iy) { return (ix << 32) ^ (iy & 0xFFFFFFFF); }
+std::int64_t CellOf(float v) { return static_cast<std::int64_t>(std::floor(v / HomingCandidateCache_kCell)); }
 }  // namespace
+
+std::vector<std::pair<std::int64_t, std::int32_t>> HomingCandidateCache::cellEntries;
+std::vector<std::int32_t> HomingCandidateCache::wideCandidates;
+std::vector<std::uint32_t> HomingCandidateCache::visitStamp;
+std::uint32_t HomingCandidateCache::queryStamp = 0;
 
 std::vector<engine::Ref<engine::Collider2D>> HomingCandidateCache::queryResults;
 engine::PhysicsShapeGroup2D HomingCandidateCache::shapeGroup;
@@ -38,6 +47,8 @@ void HomingCandidateCache::ResetStatics() {
   bodyInfos.clear();
   bodyInfosNext.clear();
   std::fill(candidates.begin(), candidates.end(), Candidate{});
+  cellEntries.clear();
+  wideCandidates.clear();
 }
 
 void HomingCandidateCache::DropBuild() {
@@ -96,6 +107,32 @@ void HomingCandidateCache::Build(const engine::ContactFilter2D& filter) {
   queryResults.clear();
   std::swap(bodyInfos, bodyInfosNext);
   bodyInfosNext.clear();
+  BuildGrid();
+}
+
+void HomingCandidateCache::BuildGrid() {
+  cellEntries.clear();
+  wideCandidates.clear();
+  for (std::int32_t i = 0; i < candidateCount; ++i) {
+    const Candidate& c = candidates[static_cast<std::size_t>(i)];
+    if (!std::isfinite(c.minX) || !std::isfinite(c.minY) || !std::isfinite(c.maxX) ||
+        !std::isfinite(c.maxY)) {
+      wideCandidates.push_back(i);
+      continue;
+    }
+    const std::int64_t x0 = CellOf(c.minX), x1 = CellOf(c.maxX), y0 = CellOf(c.minY), y1 = CellOf(c.maxY);
+    if (x1 - x0 >= kMaxCellsPerAxis || y1 - y0 >= kMaxCellsPerAxis) {
+      wideCandidates.push_back(i);
+      continue;
+    }
+    for (std::int64_t x = x0; x <= x1; ++x)
+      for (std::int64_t y = y0; y <= y1; ++y) cellEntries.emplace_back(CellKey(x, y), i);
+  }
+  std::sort(cellEntries.begin(), cellEntries.end());
+  if (visitStamp.size() < static_cast<std::size_t>(candidateCount))
+    visitStamp.resize(static_cast<std::size_t>(candidateCount));
+  std::fill(visitStamp.begin(), visitStamp.end(), 0u);
+  queryStamp = 0;
 }
 
 void HomingCandidateCache::ClearCandidateTail(std::int32_t previousCount) {
@@ -227,44 +264,67 @@ int HomingCandidateCache::TrySelect(engine::Vector3 p, float R, std::int32_t lay
   float A = kInf;
   BaseCharacterBehaviour* bestOwner = nullptr;
   bool tie = false;
-  for (std::int32_t i = 0; i < candidateCount; ++i) {
-    const Candidate& c = candidates[static_cast<std::size_t>(i)];
-    float gx = c.minX - p.x;
-    if (gx < 0.0f) gx = p.x - c.maxX;
-    if (gx < 0.0f) gx = 0.0f;
-    float gy = c.minY - p.y;
-    if (gy < 0.0f) gy = p.y - c.maxY;
-    if (gy < 0.0f) gy = 0.0f;
-    if (gx * gx + gy * gy > M * M) continue;
-    const float d = SurfaceDistance(c, p.x, p.y);
-    bool ambiguous = false;
-    if (std::isnan(d)) {
-      ambiguous = true;
-    } else {
-      if (d > M) continue;
-      ambiguous = d >= m;
-    }
-    CollisionTriggerBody* body = c.triggerBody.Get();
-    BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
-    if (!owner) continue;
-    const engine::Ref<BaseCharacterBehaviour> ownerRef(owner);
-    if (ignore.count(ownerRef) || (excluded && excluded->count(ownerRef))) continue;
-    engine::Transform* t = c.transform.Get();
-    if (!t) continue;
-    const engine::Vector3 tp = t->position();
-    const float s = (tp - p).sqrMagnitude();
-    if (ambiguous) {
-      A = std::min(A, s);
-    } else if (s < B) {
-      B = s;
-      bestOwner = owner;
-      tie = false;
-    } else if (s == B && bestOwner && bestOwner != owner) {
-      tie = true;
+  // Every candidate once, whichever cells hold it; the answer does not depend on the order.
+  if (++queryStamp == 0) {
+    std::fill(visitStamp.begin(), visitStamp.end(), 0u);
+    queryStamp = 1;
+  }
+  for (std::int32_t i : wideCandidates) Visit(i, p, M, m, ignore, excluded, B, A, bestOwner, tie);
+  const std::int64_t x0 = CellOf(p.x - M), x1 = CellOf(p.x + M), y0 = CellOf(p.y - M), y1 = CellOf(p.y + M);
+  for (std::int64_t x = x0; x <= x1; ++x) {
+    for (std::int64_t y = y0; y <= y1; ++y) {
+      const std::int64_t key = CellKey(x, y);
+      auto it =
+          std::lower_bound(cellEntries.begin(), cellEntries.end(), std::make_pair(key, std::int32_t{-1}));
+      for (; it != cellEntries.end() && it->first == key; ++it) {
+        std::uint32_t& stamp = visitStamp[static_cast<std::size_t>(it->second)];
+        if (stamp == queryStamp) continue;
+        stamp = queryStamp;
+        Visit(it->second, p, M, m, ignore, excluded, B, A, bestOwner, tie);
+      }
     }
   }
   if (tie) return static_cast<int>(Fallback::Tie);
   if (A <= B) return static_cast<int>(Fallback::Ambiguous);
   target = bestOwner;
   return static_cast<int>(Fallback::None);
+}
+
+bool HomingCandidateCache::Visit(std::int32_t i, engine::Vector3 p, float M, float m,
+                                 const CharacterSet& ignore, const CharacterSet* excluded, float& B, float& A,
+                                 BaseCharacterBehaviour*& bestOwner, bool& tie) {
+  const Candidate& c = candidates[static_cast<std::size_t>(i)];
+  float gx = c.minX - p.x;
+  if (gx < 0.0f) gx = p.x - c.maxX;
+  if (gx < 0.0f) gx = 0.0f;
+  float gy = c.minY - p.y;
+  if (gy < 0.0f) gy = p.y - c.maxY;
+  if (gy < 0.0f) gy = 0.0f;
+  if (gx * gx + gy * gy > M * M) return false;
+  const float d = SurfaceDistance(c, p.x, p.y);
+  bool ambiguous = false;
+  if (std::isnan(d)) {
+    ambiguous = true;
+  } else {
+    if (d > M) return false;
+    ambiguous = d >= m;
+  }
+  CollisionTriggerBody* body = c.triggerBody.Get();
+  BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
+  if (!owner) return false;
+  const engine::Ref<BaseCharacterBehaviour> ownerRef(owner);
+  if (ignore.count(ownerRef) || (excluded && excluded->count(ownerRef))) return false;
+  engine::Transform* t = c.transform.Get();
+  if (!t) return false;
+  const float s = (t->position() - p).sqrMagnitude();
+  if (ambiguous) {
+    A = std::min(A, s);
+  } else if (s < B) {
+    B = s;
+    bestOwner = owner;
+    tie = false;
+  } else if (s == B && bestOwner && bestOwner != owner) {
+    tie = true;
+  }
+  return true;
 }

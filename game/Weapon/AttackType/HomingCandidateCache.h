@@ -68,6 +68,19 @@ class HomingCandidateCache {
   static void AddCandidate(engine::Collider2D& collider, const BodyInfo& info);
   static void ClearCandidateTail(std::int32_t previousCount);
   static void DropBuild();
+  static void BuildGrid();
+  static bool Visit(std::int32_t index, engine::Vector3 p, float M, float m, const CharacterSet& ignore,
+                    const CharacterSet* excluded, float& B, float& A, BaseCharacterBehaviour*& bestOwner,
+                    bool& tie);
+
+  // A coarse grid over the candidates' boxes, so a query walks only the cells around it:
+  // (cell key, candidate) pairs sorted by key, and the candidates too wide for the grid.
+  static constexpr float kCellSize = 4.0f;
+  static constexpr int kMaxCellsPerAxis = 16;
+  static std::vector<std::pair<std::int64_t, std::int32_t>> cellEntries;
+  static std::vector<std::int32_t> wideCandidates;
+  static std::vector<std::uint32_t> visitStamp;
+  static std::uint32_t queryStamp;
 
   static std::vector<engine::Ref<engine::Collider2D>> queryResults;
   static engine::PhysicsShapeGroup2D shapeGroup;

@@ -255,7 +255,9 @@ void ProjectileBase::HandleTriggerEnter(engine::Collider2D& c) {
   if (c.gameObject().layer() != EnemyBodyLayer()) return;
   CollisionTriggerBody* body = BodyOf(c);
   BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
-  if (!owner) return;
+  // A body whose owner already died (its colliders linger until its delayed release) is
+  // no hit: a deadbolt launched from the corpse must not spend itself on it.
+  if (!owner || owner->isDead) return;
   const engine::Ref<BaseCharacterBehaviour> ownerRef(owner);
   if (IsFragmentChild && fragmentIgnoreTargets->count(ownerRef)) return;
   if (body->characterType != targetType) return;
