@@ -27,6 +27,7 @@
 #include "game/Scene/ModeSectorScene.h"
 #include "game/Sound/SoundManager.h"
 #include "game/UI/Screens/UI_Sector_Result.h"
+#include "game/Weapon/Weapon_Projectile.h"
 
 namespace content {
 namespace {
@@ -170,6 +171,27 @@ void BuildHud(ModeSectorScene& controller) {
   };
 }
 
+// Until the loadout screens exist the stage hands the player the first projectile weapon.
+class StarterLoadout : public engine::Behaviour {
+ public:
+  StatBase stats;
+};
+
+void EquipStarterWeapon(PlayerCharacterBehaviour& player) {
+  GameObject& weaponObject = GameObject::Create("ProjectileWeapon", &player.transform());
+  auto& loadout = weaponObject.AddComponent<StarterLoadout>();
+  const std::pair<int, double> values[] = {{310, 1.0}, {340, 1.0}, {380, 2.5}, {540, 9.0},
+                                           {550, 2.0}, {560, 9.0}, {580, 1.2}, {510, 1.0}};
+  for (const auto& [id, v] : values) loadout.stats.SetStat(id, StatValue(BigDouble(v), false));
+  auto& weapon = weaponObject.AddComponent<Weapon_Projectile>();
+  weapon.SetOwner(&player);
+  weapon.SetWeaponData(10);
+  weapon.SetStatBase(&loadout.stats);
+  weapon.SetNodeStat(nullptr);
+  weapon.SetOverclockStat(nullptr);
+  weapon.RefreshTotalStat();
+}
+
 void BuildSector() {
   RegisterCharacterContent();
   auto& cam = GameObject::Create("Main Camera");
@@ -191,8 +213,10 @@ void BuildSector() {
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
 
   if (GameObject* player =
-          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate)))
+          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate))) {
     run.player = player->GetComponent<PlayerCharacterBehaviour>();
+    EquipStarterWeapon(*run.player);
+  }
 
   auto& actions = system.AddComponent<StageActions>();
   actions.cancel->AddBinding("<Keyboard>/escape");

@@ -51,6 +51,27 @@ TEST_F(SectorRun, CorruptionKillsAndTheFailPopupRecordsNoClear) {
   EXPECT_EQ(Read(dir / "sector.json").find("100"), std::string::npos) << "no clear recorded";
 }
 
+TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
+  const auto dump = dir / "dump.json";
+  // The boss of the first sector comes after 90 s; the starter weapon brings it down.
+  ASSERT_EQ(Run("game",
+                "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=10 --frames 7200 "
+                "--dump-state " +
+                    dump.string()),
+            0);
+  EXPECT_NE(Read(dump).find("\"UI_Sector_Clear"), std::string::npos) << "the clear popup is open";
+  ASSERT_EQ(Run("savetool", "dump sector", (dir / "sector.json").string()), 0);
+  EXPECT_NE(Read(dir / "sector.json").find("\"SectorId\": 10"), std::string::npos) << "the clear is recorded";
+  ASSERT_EQ(Run("savetool", "dump currency", (dir / "currency.json").string()), 0);
+  const std::string currency = Read(dir / "currency.json");
+  const auto bit = currency.find("\"10\"");
+  ASSERT_NE(bit, std::string::npos);
+  const std::string key = "\"currencyValue\": ";
+  const auto at = currency.find(key, bit);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(std::stod(currency.substr(at + key.size())), 0.0) << "the bits the run collected are banked";
+}
+
 TEST_F(SectorRun, CancelPausesAndBackStaysWhileTheNodeSceneIsMissing) {
   std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 770 200\n"
                                        "82 mouse down left\n84 mouse up left\n100 quit\n";
