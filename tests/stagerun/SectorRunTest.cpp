@@ -72,7 +72,7 @@ TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
   EXPECT_GT(std::stod(currency.substr(at + key.size())), 0.0) << "the bits the run collected are banked";
 }
 
-TEST_F(SectorRun, CancelPausesAndBackStaysWhileTheNodeSceneIsMissing) {
+TEST_F(SectorRun, CancelPausesAndBackReturnsToTheNodeScene) {
   std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 770 200\n"
                                        "82 mouse down left\n84 mouse up left\n100 quit\n";
   const auto dump = dir / "dump.json";
@@ -81,8 +81,8 @@ TEST_F(SectorRun, CancelPausesAndBackStaysWhileTheNodeSceneIsMissing) {
                       (dir / "run.script").string() + " --dump-state " + dump.string()),
       0);
   const std::string state = Read(dump);
-  EXPECT_NE(state.find("\"UI_Sector_Pause"), std::string::npos);
-  EXPECT_NE(state.find("ModeSectorScene"), std::string::npos) << "still in the stage";
+  EXPECT_NE(state.find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+  EXPECT_EQ(state.find("ModeSectorScene"), std::string::npos) << "the stage is released";
   EXPECT_EQ(Run("game", "--headless --param Nope=1 --frames 1"), 2) << "unknown scene parameter";
 }
 
