@@ -79,3 +79,17 @@ TEST_F(HubScriptTest, RebootNeedsTheFullHold) {
 }
 
 }  // namespace
+
+// The way in: any key on the caution screen, then Start on the title, lands in the hub with
+// the title torn down cleanly (the start routine outlives its title).
+TEST_F(HubScriptTest, TheTitlesStartOpensTheHub) {
+  const auto file = dir.path() / "boot.txt";
+  const auto dump = dir.path() / "boot.json";
+  std::ofstream(file) << "60 key down space\n62 key up space\n200 key down enter\n202 key up enter\n"
+                      << "400 dump " << dump.string() << "\n410 quit\n";
+  const std::string status =
+      Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+            "' --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
+  EXPECT_EQ(status, "0\n");
+  EXPECT_EQ(ActiveScene("boot.json"), "Test_NodeScene");
+}
