@@ -12,6 +12,7 @@
 
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
+#include "content/prefabs/WeaponTemplates.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
   Velkor::RegisterGameAudioMixer();
+  RegisterWeaponTemplates();
   // Sound goes to the device in a windowed run; headless runs (and a machine without a
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(

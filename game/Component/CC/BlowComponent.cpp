@@ -1,0 +1,39 @@
+#include "game/Component/CC/BlowComponent.h"
+
+#include "game/Component/CC/CentrePush.h"
+
+BlowComponent& BlowComponent::GetOrAddBlowComponent(engine::GameObject& object) {
+  if (auto* c = object.GetComponent<BlowComponent>()) return *c;
+  return object.AddComponent<BlowComponent>();
+}
+
+void BlowComponent::SetBlowData(float power, float duration, engine::Transform* target,
+                                const engine::AnimationCurve& curve, const BigDouble& resist) {
+  // The same centre never acts twice on one character, also after its effect has ended.
+  if (engine::Transform* stored = blowTarget.Get(); stored && stored == target) return;
+  blowTarget = target;
+  blowCurve = curve;
+  blowPower = power;
+  blowDuration = duration;
+  elapsedTime = 0.0f;
+  if (resist > BigDouble::Zero) blowDuration = blowDuration * (1.0f - resist.ToFloat());
+  isActive = true;
+}
+
+void BlowComponent::StartBlow() {
+  if (isActive) return;
+  elapsedTime = 0.0f;
+  isActive = true;
+}
+
+void BlowComponent::MoveAwayFromTarget(float deltaTime) {
+  CentrePushStep(transform(), blowTarget.Get(), _blowLastPosition, blowCurve, blowPower, elapsedTime,
+                 blowDuration, deltaTime, 1.0f);
+}
+
+void BlowComponent::OnUpdate(float deltaTime) {
+  if (!isActive) return;
+  elapsedTime += deltaTime;
+  MoveAwayFromTarget(deltaTime);
+  if (blowDuration <= elapsedTime) isActive = false;
+}

@@ -1,0 +1,22 @@
+#include "game/Function/ModuleFunction/Function_Module_DustExplosion.h"
+
+#include "engine/core/AssetStore.h"
+#include "game/Function/CombatAssets.h"
+
+void Function_Module_DustExplosion::ApplyFunction(CorrosionComponent& component,
+                                                  const BigDouble& damage) const {
+  const int stack = component.GetCurrentStack();
+  BaseCharacterBehaviour* character = component.ownerCharacter.Get();
+  if (character) {
+    if (engine::GameObject* fx = CombatTemplate(kEffectAddress)) {
+      if (engine::GameObject* made = engine::Instantiate(fx, &character->transform())) {
+        made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        made->transform().SetParent(nullptr, true);
+        const float s = character->GetScaleTransform().localScale().x;
+        made->transform().SetLocalScale({s, s, s});
+      }
+    }
+    character->TakeDamage(BigDouble(stack) * damage * moduleStat.optional_v_01);
+  }
+  component.ClearCorrosion();
+}

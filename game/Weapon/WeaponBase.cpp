@@ -1,0 +1,299 @@
+#include "game/Weapon/WeaponBase.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Log.h"
+#include "game/Character/CollisionTriggerBody.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/Function/CombatAssets.h"
+#include "game/Function/CombatTables.h"
+#include "game/Function/ModuleFunction/ModuleFunctionFactory.h"
+#include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
+#include "game/Function/WeaponFunction/Function_Weapon_ElectricParams.h"
+#include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
+#include "game/Function/WeaponFunction/Function_Weapon_Extra_Grenade.h"
+#include "game/Function/WeaponFunction/Function_Weapon_explosion.h"
+#include "game/Function/WeaponFunction/Function_Weapon_projectile.h"
+#include "game/Weapon/AttackType/ProjectileBase.h"
+#include "game/Weapon/AttackType/ProjectilePool.h"
+
+namespace {
+// a/b/name.ext -> a/b/name_additional.ext; an address without extension gets the suffix at its end.
+std::string AdditionalPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "_additional";
+  return path.substr(0, dot) + "_additional" + path.substr(dot);
+}
+
+std::string ForwardSlashes(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+int PairedBaseRow(std::int32_t extraId) {
+  switch (extraId) {
+    case 50: return 10;
+    case 60: return 20;
+    case 70: return 30;
+    case 80: return 40;
+    default: return 0;
+  }
+}
+}  // namespace
+
+void WeaponBase::AddExtraWeaponData(std::int32_t extraDataId) {
+  const auto& table = CombatTables().Weapon();
+  weaponDataExtraList.push_back(table.at(extraDataId));
+  if (const int base = PairedBaseRow(extraDataId))
+    extraWeaponStatList.push_back(WeaponStat::FromDataTable(*table.at(extraDataId), *table.at(base)));
+}
+
+void WeaponBase::SetWeaponData(std::int32_t dataId) {
+  weaponData = CombatTables().Weapon().at(dataId);
+  weaponStat = WeaponStat::FromDataTable(*weaponData);
+  attackType = weaponData->attack_type;
+  if (attackType == AttackType::Electric || attackType == AttackType::Projectile) {
+    auto& checker = gameObject().AddComponent<RealDistanceChecker>();
+    checker.SetLayer("PlayerAttack");
+    if (attackType == AttackType::Electric) {
+      const std::array<std::string_view, 2> layers = {"EnemyBody", "Repeater"};
+      checker.SetCheckLayers(layers);
+    } else {
+      checker.SetCheckLayer("EnemyBody");
+    }
+    realDistanceChecker = &checker;
+  }
+  projectilePath_ = ForwardSlashes(weaponStat->ResourcePath());
+  projectileAdditionalPath_ = ForwardSlashes(AdditionalPath(weaponStat->ResourcePath()));
+}
+
+void WeaponBase::SetStatBase(const StatBase* statBase) {
+  weaponStat->SetStatBase(statBase);
+  for (auto& s : extraWeaponStatList) s->SetStatBase(statBase);
+}
+void WeaponBase::SetNodeStat(const StatBase* nodeStat) {
+  weaponStat->SetNodeStat(nodeStat);
+  for (auto& s : extraWeaponStatList) s->SetNodeStat(nodeStat);
+}
+void WeaponBase::SetOverclockStat(const StatBase* overclockStat) {
+  weaponStat->SetOverclockStat(overclockStat);
+  for (auto& s : extraWeaponStatList) s->SetOverclockStat(overclockStat);
+}
+
+void WeaponBase::EquipModuleByData(std::int32_t moduleGroupId, std::int32_t moduleDataId) {
+  const DataTable_Module& row = *CombatTables().Module().at(moduleGroupId).at(moduleDataId);
+  EquipModuleByName(row.function.value_or(""), moduleGroupId, moduleDataId);
+}
+
+bool WeaponBase::EquipModuleByName(const std::string& moduleName, std::int32_t moduleGroupId,
+                                   std::int32_t moduleDataId) {
+  std::shared_ptr<Function_ModuleBase> module = CreateModuleFunction(moduleName);
+  if (!module) {
+    engine::Log::Error(fmt::format("알 수 없는 모듈 이름입니다: {0}", moduleName));
+    return false;
+  }
+  EquipModule(module, moduleGroupId, moduleDataId);
+  return true;
+}
+
+void WeaponBase::EquipModule(const std::shared_ptr<Function_ModuleBase>& module, std::int32_t moduleGroupId,
+                             std::int32_t moduleDataId) {
+  module->InitModuleStat(moduleGroupId, moduleDataId);
+  modules.push_back(module);
+  weaponStat->EquipModule(module);
+  for (auto& s : extraWeaponStatList) s->EquipModule(module);
+  engine::Log::Info(fmt::format("모듈 {0} (GroupID: {1}, ID: {2})이 무기에 장착되었습니다.",
+                                module->functionName, moduleGroupId, moduleDataId));
+}
+
+bool WeaponBase::UnequipModule(const Function_ModuleBase* module) {
+  const bool removed = weaponStat->UnequipModule(module);
+  for (auto& s : extraWeaponStatList) s->UnequipModule(module);
+  if (removed) engine::Log::Info("모듈 " + module->functionName + "이 무기에서 제거되었습니다.");
+  return removed;
+}
+
+void WeaponBase::RefreshTotalStat() {
+  weaponStat->RefreshTotalStat();
+  for (auto& s : extraWeaponStatList) s->RefreshTotalStat();
+}
+
+std::shared_ptr<Function_WeaponBase> WeaponBase::GetFunctionData(std::string_view name) {
+  for (const auto& [n, f] : functions_)
+    if (n == name) return f;
+  std::shared_ptr<Function_WeaponBase> made;
+  bool extra = false;
+  if (name == "Weapon_projectile") {
+    made = std::make_shared<Function_Weapon_projectile>();
+  } else if (name == "Weapon_explosion") {
+    made = std::make_shared<Function_Weapon_explosion>();
+  } else if (name == "Weapon_corrosion") {
+    made = std::make_shared<Function_Weapon_corrosion>();
+  } else if (name == "Weapon_electric") {
+    made = std::make_shared<Function_Weapon_electric>();
+  } else if (name == "Extra_Deadbolt") {
+    made = std::make_shared<Function_Weapon_Extra_Deadbolt>();
+    extra = true;
+  } else if (name == "Extra_Grenade") {
+    made = std::make_shared<Function_Weapon_Extra_Grenade>();
+    extra = true;
+  } else if (name == "Extra_Poison") {
+    made = std::make_shared<Function_Weapon_Extra_Poison>();
+    extra = true;
+  } else if (name == "Extra_Static") {
+    made = std::make_shared<Function_Weapon_Extra_Static>();
+    extra = true;
+  } else {
+    return nullptr;
+  }
+  if (extra) {
+    for (const auto& s : extraWeaponStatList)
+      if (s->Function() == name) {
+        made->weaponStat = s;
+        break;
+      }
+  } else {
+    made->weaponStat = weaponStat;
+  }
+  functions_.emplace_back(std::string(name), made);
+  return made;
+}
+
+bool WeaponBase::HasExtra(std::string_view name) {
+  for (const auto& [n, has] : _extraDictionary)
+    if (n == name) return has;
+  const bool has = std::any_of(weaponDataExtraList.begin(), weaponDataExtraList.end(),
+                               [&](const auto& row) { return row->function && *row->function == name; });
+  _extraDictionary.emplace_back(std::string(name), has);
+  return has;
+}
+
+const DataTable_Weapon* WeaponBase::deadboltWeaponData() {
+  if (!_deadboltWeaponData)
+    for (const auto& row : weaponDataExtraList)
+      if (row->function && *row->function == "Extra_Deadbolt") {
+        _deadboltWeaponData = row.get();
+        break;
+      }
+  return _deadboltWeaponData;
+}
+
+void WeaponBase::UpdateAttackCoolTime(float deltaTime) {
+  const float speed = weaponStat->GetFinalAttackSpeed().ToFloat();
+  currentAttackCoolTime = currentAttackCoolTime - BigDouble(speed * deltaTime);
+  if (currentAttackCoolTime <= BigDouble::Zero) currentAttackCoolTime = BigDouble::Zero;
+}
+
+bool WeaponBase::AttackWeapon(BaseCharacterBehaviour* target) {
+  switch (weaponStat->AttackType()) {
+    case AttackType::Projectile: {
+      currentAttackCoolTime = MAX_ATTACK_COOL_TIME;
+      auto f = std::dynamic_pointer_cast<Function_Weapon_projectile>(GetFunctionData(weaponStat->Function()));
+      if (!f) {
+        engine::Log::Error("Projectile function data is not found!");
+        return false;
+      }
+      f->GetLaunchAngles(launchAngles_);
+      for (std::size_t i = 0; i < launchAngles_.size(); ++i)
+        Attack_Projectile(target, launchAngles_[i], i > 0);
+      return OnAttack(target);
+    }
+    case AttackType::Electric: currentAttackCoolTime = MAX_ATTACK_COOL_TIME; return OnAttack(target);
+    case AttackType::Explosion: return OnAttack(target);
+    case AttackType::Corrosion: OnAttack(target); return true;
+    default: return false;
+  }
+}
+
+ProjectileBase* WeaponBase::CreateProjectileAt(const std::string& path, engine::Vector3 position,
+                                               engine::Quaternion rotation) {
+  engine::GameObject* prototype = CombatTemplate(path);
+  auto* templ = prototype ? prototype->GetComponent<ProjectileBase>() : nullptr;
+  ProjectileBase* p = templ ? ProjectilePool::Spawn(templ, position, rotation) : nullptr;
+  if (!p) {
+    engine::Log::Error("Failed to create projectile from path: " + path);
+    return nullptr;
+  }
+  p->onHit = AttackBase::Listener::Of(this);
+  p->targetType = Enum_CharacterType::Enemy;
+  return p;
+}
+
+void WeaponBase::Attack_Projectile(BaseCharacterBehaviour* target, float angle, bool isAdditional) {
+  const std::string& path = isAdditional ? projectileAdditionalPath_ : projectilePath_;
+  ProjectileBase* p = CreateProjectileAt(path, transform().position(), transform().rotation());
+  if (!p) return;
+  p->Owner = Owner;
+  p->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  p->target = target;
+  p->startAngle = angle;
+  p->onTargetDead = AttackBase::Listener::Of(this);
+}
+
+void WeaponBase::OnHitAction(BaseCharacterBehaviour& target, AttackBase& attack) {
+  WeaponStat* stat = attack.functionData ? attack.functionData->weaponStat.get() : nullptr;
+  if (!stat) return;
+  engine::GameObject* fx = CombatTemplate(stat->BeshotVFX_Path());
+  if (!fx) return;
+  if (stat->AttackType() == AttackType::Projectile) {
+    engine::Instantiate(fx, attack.transform().position(), engine::Quaternion::identity);
+    return;
+  }
+  if (engine::GameObject* made = engine::Instantiate(fx, &target.GetScaleTransform())) {
+    made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (const int m = stat->BeshotVFX_multiply(); m > 0) {
+      const auto s = static_cast<float>(m);
+      made->transform().SetLocalScale({s, s, s});
+    }
+  }
+}
+
+void WeaponBase::OnTargetDeadWeapon(BaseCharacterBehaviour& dead, AttackBase& attack) {
+  if (!HasExtra("Extra_Deadbolt")) return;
+  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Deadbolt>(GetFunctionData("Extra_Deadbolt"));
+  if (!f || !(f->deadbolt_Rate() > 0.0f)) return;
+  const engine::Vector3 at = dead.transform().position();
+  const int layer = engine::LayerMask::NameToLayer("EnemyBody");
+  engine::Physics2D::OverlapCircle({at.x, at.y}, kDeadboltRadius,
+                                   engine::ContactFilter2D::Layers(engine::LayerMask::Bit(layer)),
+                                   _deadboltColliderBuffer);
+  if (_deadboltColliderBuffer.empty()) return;
+  deadboltOrder_.clear();
+  for (const auto& ref : _deadboltColliderBuffer) {
+    engine::Collider2D* c = ref.Get();
+    if (!c) continue;
+    const engine::Vector2 p = c->ClosestPoint({at.x, at.y});
+    const float dx = p.x - at.x;
+    const float dy = p.y - at.y;
+    deadboltOrder_.emplace_back(dx * dx + dy * dy, c);
+  }
+  std::stable_sort(deadboltOrder_.begin(), deadboltOrder_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const DataTable_Weapon* row = deadboltWeaponData();
+  const std::string path = row && row->resource_path ? ForwardSlashes(*row->resource_path) : std::string();
+  int count = f->deadbolt_Count();
+  for (const auto& [d, c] : deadboltOrder_) {
+    if (count <= 0) break;
+    auto* body = c->GetComponent<CollisionTriggerBody>();
+    BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
+    if (!owner || owner->isDead || body->characterType != attack.targetType) continue;
+    ProjectileBase* p = CreateProjectileAt(path, at, engine::Quaternion::identity);
+    if (!p) return;
+    p->Owner = Owner;
+    p->IsDeadboltProjectile = true;
+    p->SetFunctionData(f);
+    p->target = owner;
+    p->startAngle = 0.0f;
+    p->UpdateTargetDirection();
+    --count;
+  }
+  _deadboltColliderBuffer.clear();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The projectile weapon: when ready, aims at the closest enemy in range by collider surface
+// and fires its fan of pooled projectiles.
+#include "game/Weapon/WeaponBase.h"
+
+class Weapon_Projectile : public WeaponBase {
+ public:
+  void OnWeaponUpdate(float deltaTime) override;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// A stage in miniature: a player with a projectile weapon, enemies with body markers on
+// the enemy body layer, the projectile templates, and frames of 0.02 s (one physics step
+// each).
+#include <memory>
+#include <vector>
+
+#include "content/prefabs/WeaponTemplates.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
+#include "game/Character/CollisionTriggerBody.h"
+#include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Weapon/AttackType/HomingCandidateCache.h"
+#include "game/Weapon/AttackType/ProjectileBase.h"
+#include "game/Weapon/AttackType/ProjectilePool.h"
+#include "game/Weapon/Weapon_Projectile.h"
+#include "tests/weapon/WeaponFixture.h"
+
+namespace weapontest {
+
+struct SceneTest : WeaponTest {
+  PlayerCharacterBehaviour* player = nullptr;
+
+  SceneTest() {
+    RegisterWeaponTemplates();
+    ProjectilePool::ResetStatics();
+    ProjectileBase::ResetStatics();
+    HomingCandidateCache::ResetStatics();
+    UseTables();
+    player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
+  }
+
+  EnemyCharacterBehaviour& Enemy(engine::Vector2 at, float radius = 0.3f, double hp = 1e6) {
+    engine::GameObject& g = engine::GameObject::Create("Enemy");
+    g.transform().SetPosition({at.x, at.y, 0.0f});
+    g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+    auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+    e.maxHp = e.currentHp = hp;
+    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    c.SetRadius(radius);
+    c.SetIsTrigger(true);
+    auto& body = g.AddComponent<CollisionTriggerBody>();
+    body.characterType = Enum_CharacterType::Enemy;
+    body.ownerCharacter = &e;
+    body.col = &c;
+    return e;
+  }
+  static int Hits(const EnemyCharacterBehaviour& e, double perHit) {
+    return static_cast<int>(std::lround((e.maxHp - e.currentHp).ToDouble() / perHit));
+  }
+
+  // The projectile weapon on the player with base-layer stats (damage and speed rates 1 plus the given ones).
+  Weapon_Projectile& Weapon(std::initializer_list<std::pair<int, double>> stats,
+                            std::vector<int> extras = {}) {
+    engine::GameObject& g = engine::GameObject::Create("ProjectileWeapon", &player->transform());
+    auto& w = g.AddComponent<Weapon_Projectile>();
+    w.SetOwner(player);
+    for (int id : extras) w.AddExtraWeaponData(id);
+    w.SetWeaponData(10);
+    StatBase base = Sheet({{310, 1.0}, {340, 1.0}, {380, 1.0}, {540, 10.0}});
+    for (const auto& [id, v] : stats) base.SetStat(id, BaseValue(v));
+    w.SetStatBase(&base);
+    w.SetNodeStat(nullptr);
+    w.SetOverclockStat(nullptr);
+    w.RefreshTotalStat();
+    return w;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(0.02f);
+  }
+  ProjectilePool* Pool() const { return ProjectilePool::current.Get(); }
+  std::vector<ProjectileBase*> ActiveProjectiles() const {
+    std::vector<ProjectileBase*> out;
+    for (ProjectileBase* p : engine::FindObjectsByType<ProjectileBase>())
+      if (p->gameObject().activeInHierarchy() && p->pool) out.push_back(p);
+    return out;
+  }
+};
+
+}  // namespace weapontest
