@@ -1,12 +1,12 @@
 // The timed statuses on a character, driven by whole frames of 0.02 s.
 #include <gtest/gtest.h>
 
+#include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Component/CC/BlowComponent.h"
 #include "game/Component/CC/CorrosionComponent.h"
 #include "game/Component/CC/ElectricComponent.h"
 #include "game/Component/CC/ElectroMagnetComponent.h"
 #include "game/Component/CC/KnockbackComponent.h"
-#include "game/Character/EnemyCharacterBehaviour.h"
 #include "tests/weapon/WeaponFixture.h"
 
 using namespace weapontest;
@@ -81,7 +81,8 @@ TEST_F(StatusTest, PauseEndsAKnockbackWithoutMovingButHoldsABlow) {
   engine::GameObject& centre = engine::GameObject::Create("Centre");
   centre.transform().SetPosition({-1.0f, 0.0f, 0.0f});
   auto& blow = BlowComponent::GetOrAddBlowComponent(e.gameObject());
-  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1), BigDouble::Zero);
+  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+                   BigDouble::Zero);
   HalcyBehaviour::BehaviourUpdateStop = true;
   Seconds(1.0f);
   HalcyBehaviour::BehaviourUpdateStop = false;
@@ -93,10 +94,12 @@ TEST_F(StatusTest, PauseEndsAKnockbackWithoutMovingButHoldsABlow) {
   EXPECT_FALSE(blow.IsBlowActive());
   EXPECT_NEAR(e.transform().position().x, 0.4f, 0.05f);
   // The same centre never blows twice; another one restarts it.
-  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1), BigDouble::Zero);
+  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+                   BigDouble::Zero);
   EXPECT_FALSE(blow.IsBlowActive());
   engine::GameObject& other = engine::GameObject::Create("Other");
-  blow.SetBlowData(1.0f, 0.4f, &other.transform(), engine::AnimationCurve::Constant(0, 1, 1), BigDouble::Zero);
+  blow.SetBlowData(1.0f, 0.4f, &other.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+                   BigDouble::Zero);
   EXPECT_TRUE(blow.IsBlowActive());
 }
 
@@ -114,7 +117,7 @@ TEST_F(StatusTest, CorrosionStacksTicksAndExpires) {
   EXPECT_EQ(c.GetCurrentStack(), 3);
   EXPECT_EQ(maxEvents, (std::vector<int>{3, 3}));  // on reaching and on every later application
   Seconds(0.5f);
-  EXPECT_EQ(ticks, 1);  // one interval after creation
+  EXPECT_EQ(ticks, 1);                     // one interval after creation
   c.AddCorrosionStack(&e, 3, 0.3f, 1.0f);  // restarts the duration, not the tick schedule
   Seconds(0.9f);
   EXPECT_TRUE(c.IsCorrosive());

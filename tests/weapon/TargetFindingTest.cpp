@@ -11,7 +11,8 @@ using namespace weapontest;
 
 namespace {
 struct TargetTest : SceneTest {
-  std::int32_t mask = static_cast<std::int32_t>(engine::LayerMask::Bit(engine::LayerMask::NameToLayer("EnemyBody")));
+  std::int32_t mask =
+      static_cast<std::int32_t>(engine::LayerMask::Bit(engine::LayerMask::NameToLayer("EnemyBody")));
   engine::ContactFilter2D filter = engine::ContactFilter2D::Layers(static_cast<std::uint32_t>(mask));
   HomingCandidateCache::CharacterSet none;
 

@@ -119,7 +119,7 @@ void ExplosionBase::OnUpdate(float deltaTime) {
 }
 
 void ExplosionBase::InstantiateExplosionArea() {
-  engine::Transform* parent = areaParent ? areaParent.Get() : &transform();
+  engine::Transform* parent = areaParent ? areaParent.Get() : (scaler ? scaler.Get() : &transform());
   engine::GameObject* made =
       explosionAreaTemplate
           ? engine::Instantiate(explosionAreaTemplate, transform().position(), transform().rotation(), parent)
