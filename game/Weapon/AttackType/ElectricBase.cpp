@@ -126,6 +126,14 @@ engine::Transform* ElectricBase::FindClosestEnemy(engine::Vector3 center, float 
 const std::vector<ElectricBase::TransformRef>& ElectricBase::FindChainedEnemies(
     engine::Transform* parent, engine::Transform& current, float radius,
     const std::vector<TransformRef>& exclusions) {
+  exclusionSet_.clear();
+  for (const auto& r : exclusions) exclusionSet_.insert(r.Get());
+  return Chained(parent, current, radius, exclusionSet_);
+}
+
+const std::vector<ElectricBase::TransformRef>& ElectricBase::Chained(engine::Transform* parent,
+                                                                     engine::Transform& current, float radius,
+                                                                     const TransformSet& exclusions) {
   found_.clear();
   sortBuffer_.clear();
   const engine::Vector3 here = current.position();
@@ -139,7 +147,7 @@ const std::vector<ElectricBase::TransformRef>& ElectricBase::FindChainedEnemies(
     if (!c) continue;
     engine::Transform& t = c->transform();
     if (&t == &current) continue;
-    if (!canRehitSameTarget && InList(exclusions, &t)) continue;
+    if (!canRehitSameTarget && exclusions.count(&t)) continue;
     if (cone) {
       const engine::Vector3 dir = Normalized(t.position() - here);
       const float lengths = forward.magnitude() * dir.magnitude();
@@ -183,7 +191,7 @@ void ElectricBase::TriggerAttack() {
 
   std::unordered_map<const engine::Transform*, TransformRef> parentOf;
   parentOf[first] = TransformRef(&transform());
-  std::vector<TransformRef> visited{TransformRef(first)};
+  TransformSet visited{first};
   std::vector<std::vector<TransformRef>> levels;
   std::vector<TransformRef> current{TransformRef(first)};
   std::vector<TransformRef> candidates;
@@ -196,15 +204,16 @@ void ElectricBase::TriggerAttack() {
       if (!here) continue;  // destroyed mid-chain
       auto pit = parentOf.find(here);
       engine::Transform* parent = pit != parentOf.end() ? pit->second.Get() : nullptr;
-      for (const auto& f : FindChainedEnemies(parent, *here, chainDistance, visited)) {
+      for (const auto& f : Chained(parent, *here, chainDistance, visited)) {
         if (!parentOf.count(f.Get())) parentOf[f.Get()] = ref;
         candidates.push_back(f);
       }
     }
     if (candidates.empty()) break;
     std::vector<TransformRef> next;
+    TransformSet seen;
     for (const auto& c : candidates)
-      if (c && !InList(next, c.Get())) next.push_back(c);
+      if (c && seen.insert(c.Get()).second) next.push_back(c);
     const engine::Vector2 centre = Flat(transform().position());
     std::vector<std::pair<float, TransformRef>> order;
     order.reserve(next.size());
@@ -217,9 +226,11 @@ void ElectricBase::TriggerAttack() {
     if (next.empty()) break;
     levels.push_back(next);
     if (!canRehitSameTarget)
-      for (const auto& n : next) visited.push_back(n);
+      for (const auto& n : next) visited.insert(n.Get());
+    TransformSet kept;
+    for (const auto& n : next) kept.insert(n.Get());
     for (const auto& c : candidates)
-      if (!InList(next, c.Get())) parentOf.erase(c.Get());
+      if (!kept.count(c.Get())) parentOf.erase(c.Get());
     current = next;
   }
   for (const auto& l : levels) lastChain.push_back(l);

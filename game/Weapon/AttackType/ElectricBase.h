@@ -9,6 +9,7 @@
 //   e.SetOwner(player); e.SetFunctionData(fn); e.SetTarget(enemy);   // strikes next frame
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,6 +80,11 @@ class ElectricBase : public AttackBase {
  private:
   void Visuals(engine::Transform& target, engine::Vector3 boltStartPosition);
   bool InList(const std::vector<TransformRef>& list, const engine::Transform* t) const;
+  using TransformSet = std::unordered_set<const engine::Transform*>;
+  // The hop search against a set, so a long chain does not scan its member list per candidate.
+  const std::vector<TransformRef>& Chained(engine::Transform* parent, engine::Transform& current,
+                                           float radius, const TransformSet& exclusions);
+  TransformSet exclusionSet_;
   bool fired_ = false;
   std::vector<TransformRef> found_;
   std::vector<std::pair<float, TransformRef>> sortBuffer_;
