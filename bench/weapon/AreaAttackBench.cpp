@@ -133,7 +133,7 @@ void BM_ExplosionKills500(benchmark::State& state) {
   x.SetScaler(80.0f);
   for (auto _ : state) {
     state.PauseTiming();
-    auto enemies = Grid(1.0);
+    auto enemies = Grid(state.range(0) ? 1e300 : 1.0);
     s.e.Frame(0.02f);
     const std::size_t placed = x.placedAreas.size();
     x.StartExplosion();
@@ -147,14 +147,15 @@ void BM_ExplosionKills500(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ExplosionKills500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Arg 0: every enemy dies in the burst; arg 1: the same hits on enemies that survive.
+BENCHMARK(BM_ExplosionKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ChainKills500(benchmark::State& state) {
   Stage s;
   auto& w = s.Weapon(40, {{660, 40}, {680, 20}, {670, 2.0}, {690, 0.9}, {710, 0.0}, {700, 1.0}});
   for (auto _ : state) {
     state.PauseTiming();
-    auto enemies = Grid(1e-3);
+    auto enemies = Grid(state.range(0) ? 1e300 : 1e-3);
     s.e.Frame(0.02f);
     auto& c = engine::GameObject::Create("Electric").AddComponent<ElectricBase>();
     c.SetOwner(s.player);
@@ -170,7 +171,7 @@ void BM_ChainKills500(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ChainKills500)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CorrosionField500(benchmark::State& state) {
   Stage s;
