@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponTemplates.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
   content::RegisterPopupDemoScene();
+  content::RegisterAreaAttackDemoScene();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "content/areaattacks/AreaAttackArt.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
-#include "game/Weapon/AttackType/ExplosionArea.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {
@@ -25,18 +25,6 @@ void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, boo
   auto& c = root.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(radius);
   c.SetIsTrigger(true);
-}
-// One explosion area: a trigger circle of diameter 1 (the area's scale sizes it) and its
-// wait indicator.
-void BuildExplosionArea(engine::GameObject& root) {
-  auto& c = root.AddComponent<engine::CircleCollider2D>();
-  c.SetRadius(0.5f);
-  c.SetIsTrigger(true);
-  engine::GameObject& indicator = engine::GameObject::Create("WaitIndicator", &root.transform());
-  indicator.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-  auto& area = root.AddComponent<ExplosionArea>();
-  area.areaCollider = &c;
-  area.explosionWaitIndicator = &indicator;
 }
 }  // namespace
 
@@ -56,5 +44,5 @@ void RegisterWeaponTemplates() {
   });
   engine::ContentRegistry::RegisterTemplate(
       root + "Weapon_Deadbolt", [](engine::GameObject& g) { BuildProjectile(g, 0.2f, 3.0f, true); });
-  engine::ContentRegistry::RegisterTemplate(root + "ExplosionArea", BuildExplosionArea);
+  content::RegisterAreaAttackTemplates();
 }
