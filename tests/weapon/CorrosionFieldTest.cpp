@@ -100,3 +100,22 @@ TEST_F(FieldTest, TicksAfterTheFieldIsGoneAreSkippedAndPoisonNeverPulses) {
   for (int i = 0; i < 60; ++i) engine.Frame(0.02f);
   EXPECT_EQ(p.pulseCount, 0);
 }
+
+TEST_F(FieldTest, AKillingTickSpreadsStacksToLivingNeighboursOnly) {
+  tables.AddModule(903, 1, "Contagion", 0.5, 4.0, 5);  // half the stacks, a circle 4 across, 5 enemies
+  UseTables();
+  auto& dying = Enemy({1.0f, 0.0f}, 0.2f, 20.0);
+  auto& near = Enemy({2.0f, 0.0f}, 0.2f);
+  auto& far = Enemy({6.0f, 0.0f}, 0.2f);
+  auto& w = Corrosion({{903, 1}});
+  auto& f = Field(w, 0.5f);
+  engine.Frame(0.02f);
+  f.onCorrosionTickAction(3, &dying);  // 42 against 20 health
+  EXPECT_TRUE(dying.isDead);
+  EXPECT_EQ(Stack(near), 2);  // round-half-to-even of 1.5
+  EXPECT_EQ(Stack(far), 0);
+  // The spread stacks tick through this field.
+  auto* c = near.GetComponent<CorrosionComponent>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_NEAR(c->onCorrosionTickAction(2, &near).ToDouble(), 28.0, 1e-3);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Component/CC/ElectricComponent.h"
+#include "game/Component/CC/ElectroMagnetComponent.h"
 #include "tests/weapon/AreaAttackFixture.h"
 
 using namespace weapontest;
@@ -91,4 +92,25 @@ TEST_F(ChainTest, ADestroyedTargetFallsBackToTheClosestEnemy) {
   engine.Frame(0.02f);  // destroyed at the end of this frame, before the strike's first frame
   engine.Frame(0.02f);
   EXPECT_GT(Taken(other), 0.0);
+}
+
+TEST_F(ChainTest, ElectroMagnetPullsTheChainTowardTheFirstTargetEvenWithLightningRod) {
+  tables.AddModule(900, 1, "LightningRod", 0, 0, 0);
+  tables.AddModule(902, 1, "ElectroMagnet", 4.0, 0.5, 0);
+  UseTables();
+  std::vector<EnemyCharacterBehaviour*> line;
+  for (int i = 0; i < 3; ++i) line.push_back(&Enemy({2.0f + 3.0f * static_cast<float>(i), 0.0f}, 0.3f));
+  auto& w = Electric({{900, 1}, {902, 1}});
+  Strike(w, line[0]);
+  engine.Frame(0.02f);
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Taken(*line[i]), 0.0);
+    auto* pull = line[i]->GetComponent<ElectroMagnetComponent>();
+    ASSERT_NE(pull, nullptr);
+    EXPECT_TRUE(pull->isActive);
+    EXPECT_EQ(pull->ownerCharacter.Get(), line[0]);
+    EXPECT_FLOAT_EQ(pull->magnetPower, 4.0f);
+  }
+  EXPECT_EQ(line[0]->GetComponent<ElectroMagnetComponent>(), nullptr);
 }

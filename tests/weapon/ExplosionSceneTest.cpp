@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/Component/CC/VaccumComponent.h"
 #include "tests/weapon/AreaAttackFixture.h"
 
 using namespace weapontest;
@@ -133,4 +134,67 @@ TEST_F(ExplosionTest, GrenadeSlowsInTenthSecondStepsThenStops) {
   EXPECT_NEAR(g.transform().position().x, 0.0f, 1e-5f);
   // The blink interval shrinks from 0.5 toward 0.1 over the delay.
   EXPECT_NEAR(e.GrenadeBlinkInterval(), 0.5f - 0.4f * (0.625f / 5.0f), 0.01f);
+}
+
+TEST_F(ExplosionTest, ModulesPullOnceFromTheFirstFrameAndDropTheArea) {
+  tables.AddModule(910, 1, "Vaccum", 3.0, 0.5, 0);
+  tables.AddModule(911, 1, "Dropper", 0, 0, 0);
+  UseTables();
+  auto& w = Inert(20, {{590, 0.3}, {610, 0}, {520, -0.5}}, {{910, 1}, {911, 1}});
+  auto& inside = Enemy({1.2f, 0.0f}, 0.1f);
+  auto& outside = Enemy({3.0f, 0.0f}, 0.1f);
+  auto& e = Explosion(w, "Weapon_explosion", 4.0f);
+  EXPECT_TRUE(e.IsVaccum);
+  EXPECT_TRUE(e.IsDropper);
+  e.StartExplosion();
+  ASSERT_GT(UntilPlaced(e, 60), 0);
+  ExplosionArea* area = e.placedAreas[0].Get();
+  // Detached: moving the explosion leaves the area where it was placed.
+  EXPECT_EQ(area->transform().parent(), nullptr);
+  e.transform().SetPosition({10.0f, 0.0f, 0.0f});
+  engine.Frame(0.02f);
+  engine.Frame(0.02f);
+  ASSERT_EQ(area->burstCount, 0);  // still waiting, already pulling
+  auto* pull = inside.GetComponent<VaccumComponent>();
+  ASSERT_NE(pull, nullptr);
+  EXPECT_TRUE(pull->IsVaccumActive());
+  EXPECT_EQ(outside.GetComponent<VaccumComponent>(), nullptr);
+  EXPECT_NEAR(area->transform().position().x, 0.0f, 1e-4f);
+  // Once per character per area: the timer is not restarted on later frames.
+  const float elapsed = pull->elapsedTime;
+  engine.Frame(0.02f);
+  EXPECT_GT(pull->elapsedTime, elapsed);
+  EXPECT_EQ(area->vaccumEnemySet.size(), 1u);
+}
+
+TEST_F(ExplosionTest, GrenadeBurstsAfterItsDelayAndRemovesItself) {
+  auto& w = Inert(20, {{520, -0.5}});
+  w.AddExtraWeaponData(60);
+  w.SetWeaponData(20);
+  w.RefreshTotalStat();
+  engine::GameObject& g = engine::GameObject::Create("Grenade");
+  engine::GameObject& s = engine::GameObject::Create("Scaler", &g.transform());
+  auto& e = g.AddComponent<ExplosionBase>();
+  e.scaler = &s.transform();
+  e.SetOwner(player);
+  e.SetGrenade(true);
+  e.SetFunctionData(w.GetFunctionData("Extra_Grenade"));
+  e.SetScaler(2.0f);
+  e.grenade_Speed = 0.0f;
+  e.grenade_DelayTime = 0.2f;
+  e.explosion_DelayTime = 0.1f;
+  int frame = 0;
+  int burstFrame = -1;
+  e.onTriggerExplosionShake = [&] { burstFrame = frame; };
+  engine::Ref<ExplosionBase> alive(&e);
+  engine.Frame(0.02f);
+  e.ShootGrenade({1.0f, 0.0f, 0.0f});
+  int goneFrame = -1;
+  for (frame = 1; frame <= 40 && goneFrame < 0; ++frame) {
+    engine.Frame(0.02f);
+    if (!alive) goneFrame = frame;
+  }
+  // 0.2 s countdown, a frame to start, a frame to place, 0.1 s of wait; gone 0.1 s later.
+  EXPECT_NEAR(burstFrame, 17, 2);
+  EXPECT_NEAR(goneFrame - burstFrame, 5, 1);
 }
