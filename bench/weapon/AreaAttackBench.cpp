@@ -74,8 +74,10 @@ std::vector<engine::GameObject*> Grid(double hp) {
   std::vector<engine::GameObject*> out;
   for (int i = 0; i < kEnemies; ++i) {
     engine::GameObject& g = engine::GameObject::Create("Enemy");
+    const int column = i % 25;
+    const int row = i / 25;
     g.transform().SetPosition(
-        {1.0f + 1.2f * static_cast<float>(i % 25), -12.0f + 1.2f * static_cast<float>(i / 25), 0.0f});
+        {1.0f + 1.2f * static_cast<float>(column), -12.0f + 1.2f * static_cast<float>(row), 0.0f});
     g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     auto& e = g.AddComponent<EnemyCharacterBehaviour>();
     e.maxHp = e.currentHp = hp;

@@ -199,6 +199,7 @@ void Build() {
 
   // A line of enemies the chain runs along.
   std::vector<EnemyCharacterBehaviour*> line;
+  line.reserve(5);
   for (int i = 0; i < 5; ++i)
     line.push_back(&Enemy(
         {-1.5f + 2.3f * static_cast<float>(i), -2.6f + 0.35f * static_cast<float>(i % 2), 0.0f}, true));

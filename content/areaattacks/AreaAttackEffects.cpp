@@ -1,6 +1,8 @@
 #include "content/areaattacks/AreaAttackEffects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

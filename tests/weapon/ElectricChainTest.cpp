@@ -27,6 +27,7 @@ struct ChainTest : AreaTest {
 
 TEST_F(ChainTest, DamageFallsByLevelAndStopsAfterTheLastLevel) {
   std::vector<EnemyCharacterBehaviour*> line;
+  line.reserve(5);
   for (int i = 0; i < 5; ++i) line.push_back(&Enemy({2.0f + 3.0f * static_cast<float>(i), 0.0f}, 0.3f));
   auto& w = Electric();
   Strike(w, line[0]);
@@ -74,6 +75,7 @@ TEST_F(ChainTest, LightningRodPutsTheWholeChainIntoTheFirstTarget) {
   tables.AddModule(900, 1, "LightningRod", 0, 0, 0);
   UseTables();
   std::vector<EnemyCharacterBehaviour*> line;
+  line.reserve(4);
   for (int i = 0; i < 4; ++i) line.push_back(&Enemy({2.0f + 3.0f * static_cast<float>(i), 0.0f}, 0.3f));
   auto& w = Electric({{900, 1}});
   auto& e = Strike(w, line[0]);
@@ -99,6 +101,7 @@ TEST_F(ChainTest, ElectroMagnetPullsTheChainTowardTheFirstTargetEvenWithLightnin
   tables.AddModule(902, 1, "ElectroMagnet", 4.0, 0.5, 0);
   UseTables();
   std::vector<EnemyCharacterBehaviour*> line;
+  line.reserve(3);
   for (int i = 0; i < 3; ++i) line.push_back(&Enemy({2.0f + 3.0f * static_cast<float>(i), 0.0f}, 0.3f));
   auto& w = Electric({{900, 1}, {902, 1}});
   Strike(w, line[0]);

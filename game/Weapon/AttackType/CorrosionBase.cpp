@@ -170,10 +170,9 @@ void CorrosionBase::Spread(int stack, BaseCharacterBehaviour& dead) {
   if (!functionData || !functionData->weaponStat) return;
   const auto* list = functionData->weaponStat->GetModule("Contagion");
   if (!list) return;
-  const engine::Ref<CorrosionBase> self(this);
   const AttackBase::Listener hitListener = onHit;
-  const Function_Module_Contagion::HitCallback hitCallback = [self, hitListener](BaseCharacterBehaviour* c,
-                                                                                 AttackBase* a) {
+  const Function_Module_Contagion::HitCallback hitCallback = [hitListener](BaseCharacterBehaviour* c,
+                                                                           AttackBase* a) {
     if (AttackListener* l = hitListener.Get(); l && c && a) l->OnHitAction(*c, *a);
   };
   for (const auto& m : *list)

@@ -155,6 +155,10 @@ void ExplosionBase::InstantiateExplosionArea() {
   if (IsVaccum) area->SetVacuum(true, vaccumPower, vaccumDuration);
   if (IsBlow) area->SetBlow(true, blowPower, blowDuration);
   made->SetActive(true);
+  // A stage-long explosion places an area per attack: forget the released ones.
+  placedAreas.erase(std::remove_if(placedAreas.begin(), placedAreas.end(),
+                                   [](const engine::Ref<ExplosionArea>& a) { return !a; }),
+                    placedAreas.end());
   placedAreas.emplace_back(area);
 }
 

@@ -77,7 +77,7 @@ class ExplosionBase : public AttackBase {
   Velkor::SoundManager::Clip grenade_explosionSound;
   std::function<void()> onTriggerExplosionShake;
   std::function<void(ExplosionBase&)> destroyAction;
-  // Areas placed so far, for the weapon's readout and tests.
+  // Areas placed and not yet released, for the weapon's readout and tests.
   std::vector<engine::Ref<ExplosionArea>> placedAreas;
   // The drop factor of the last hit (shown in its damage number).
   float lastHitFactor = 1.0f;
