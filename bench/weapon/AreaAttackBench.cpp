@@ -137,9 +137,9 @@ void BM_ExplosionKills500(benchmark::State& state) {
     state.PauseTiming();
     auto enemies = Grid(state.range(0) ? 1e300 : 1.0);
     s.e.Frame(0.02f);
-    const std::size_t placed = x.placedAreas.size();
     x.StartExplosion();
-    while (x.placedAreas.size() == placed) s.e.Frame(0.02f);
+    do s.e.Frame(0.02f);
+    while (x.progression != Enum_Progression::End);
     state.ResumeTiming();
     s.e.Frame(0.02f);  // the area's first frame: the burst
     s.e.Frame(0.02f);
@@ -150,7 +150,7 @@ void BM_ExplosionKills500(benchmark::State& state) {
   }
 }
 // Arg 0: every enemy dies in the burst; arg 1: the same hits on enemies that survive.
-BENCHMARK(BM_ExplosionKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ExplosionKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_ChainKills500(benchmark::State& state) {
   Stage s;
@@ -173,7 +173,7 @@ void BM_ChainKills500(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ChainKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainKills500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_CorrosionField500(benchmark::State& state) {
   Stage s;
