@@ -11,8 +11,10 @@
 #include <fmt/format.h>
 
 #include "content/areaattacks/AreaAttackDemoScene.h"
+#include "content/boot/BootContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
+#include "content/prefabs/WeaponDemoScene.h"
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
@@ -35,7 +37,9 @@
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "engine/ui/rendering/DrawingTestScene.h"
 #include "game/GameFlow/GameInitializer.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
+#include "game/Visual/VisualsTestScene.h"
 
 namespace {
 
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  UseGameDataFolder();
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.mobile) engine::Platform::SimulatePhone();
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
   engine::InputDevices::Install(engine);
   engine::RegisterEngineTestScenes();
   Velkor::RegisterGameAudioMixer();
-  RegisterWeaponTemplates();
+  RegisterWeaponDemoScene();
   // Sound goes to the device in a windowed run; headless runs (and a machine without a
   // sound card) mix on the frame clock without output.
   engine::AudioEngine audio(
@@ -89,8 +94,10 @@ int main(int argc, char** argv) {
   engine::RegisterMotionTestScene();
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
+  content::RegisterBootContent();
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
+  VisualsTestScene::Register();
 
   // A real window by default; headless runs draw offscreen, and only the frames a
   // screenshot asks for.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
@@ -98,7 +99,7 @@ void BM_PlayerStatFullRebuild(benchmark::State& state) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("halcy_stat_bench_" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(folder);
-  ::setenv("HALCY_DATA_DIR", folder.c_str(), 1);
+  engine::DataFolder::SetOverride(folder);
   {
     auto files = std::make_shared<std::map<std::string, std::vector<std::uint8_t>>>(TableFiles());
     DataTableLoader tables([files](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
@@ -127,7 +128,7 @@ void BM_PlayerStatFullRebuild(benchmark::State& state) {
       benchmark::DoNotOptimize(stat.OutgamePlayerCharacterStat.get());
     }
   }
-  ::unsetenv("HALCY_DATA_DIR");
+  engine::DataFolder::SetOverride({});
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

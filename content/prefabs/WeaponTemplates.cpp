@@ -5,14 +5,23 @@
 #include "content/areaattacks/AreaAttackArt.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {
 // A trigger circle on the player's attack layer, with the shot's sounds.
-void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, bool withStartSound) {
+void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, bool withStartSound,
+                     const char* art = "Assets/Content/Art/Weapon/Projectile") {
+  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  sprite.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
+  sprite.SetBlendMode(engine::BlendMode::Additive);
+  sprite.SetSortingOrder(20);
   root.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
   auto& p = root.AddComponent<ProjectileBase>();
   p.lifeTime = lifeTime;
@@ -40,9 +49,29 @@ void RegisterWeaponTemplates() {
     BuildProjectile(g, 0.15f, 2.0f, false);
   });
   engine::ContentRegistry::RegisterTemplate(root + "Weapon_Projectile_fragment", [](engine::GameObject& g) {
-    BuildProjectile(g, 0.1f, 0.6f, false);
+    BuildProjectile(g, 0.1f, 0.6f, false, "Assets/Content/Art/Weapon/Projectile_Fragment");
   });
+  engine::ContentRegistry::RegisterTemplate(root + "Weapon_Deadbolt", [](engine::GameObject& g) {
+    BuildProjectile(g, 0.2f, 3.0f, true, "Assets/Content/Art/Weapon/Deadbolt");
+  });
+  // A shot's hit: one burst of cyan and white sparks that ends and removes itself (pooled).
   engine::ContentRegistry::RegisterTemplate(
-      root + "Weapon_Deadbolt", [](engine::GameObject& g) { BuildProjectile(g, 0.2f, 3.0f, true); });
+      "Assets/Content/Effect/VFX_Hit_Projectile", [](engine::GameObject& g) {
+        auto& ps = g.AddComponent<engine::ParticleSystem>();
+        ps.main.duration = 0.2f;
+        ps.main.loop = false;
+        ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
+        ps.main.startSpeed = engine::ParticleRange(2.5f, 6.0f);
+        ps.main.startSize = engine::ParticleRange(0.08f, 0.18f);
+        ps.main.startColorMin = engine::Color(0.235f, 0.949f, 1.0f, 1.0f);
+        ps.main.startColorMax = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
+        ps.emission.rateOverTime = 0.0f;
+        engine::ParticleBurst burst;
+        burst.count = 10;
+        ps.emission.bursts = {burst};
+        ps.shape.radius = 0.1f;
+        g.AddComponent<engine::ParticleSystemRenderer>();
+      });
   content::RegisterAreaAttackTemplates();
 }

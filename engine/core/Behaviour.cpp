@@ -40,6 +40,14 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 
 void Behaviour::StopAllRoutines() { Engine::Current().world().StopRoutines(*this); }
 
+void Behaviour::AddFrameHooks(std::uint8_t hooks) {
+  const auto added = static_cast<std::uint8_t>(hooks & kHookAllFrames & ~hooks_);
+  if (added == 0) return;
+  hooks_ = static_cast<std::uint8_t>(hooks_ | added);
+  // Not yet attached: AddComponent's attach reads the whole mask.
+  if (gameObject_) Engine::Current().world().OnFrameHooksAdded(*this, added);
+}
+
 std::size_t Behaviour::RunningRoutineCount() const { return routines_.size(); }
 
 CancellationToken Behaviour::GetCancellationTokenOnDestroy() const {

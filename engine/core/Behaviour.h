@@ -2,6 +2,7 @@
 // A component with lifecycle hooks and an enabled flag. The World calls the hooks;
 // FrameLoop.h documents when. Every hook call is guarded: a throwing hook is logged
 // and the frame goes on.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -71,6 +72,11 @@ class Behaviour : public Component {
   virtual void OnTransformParentChanged() {}
   virtual void OnTransformChildrenChanged() {}
 
+  // Adds frame phases (HookMask bits) this behaviour is visited in from now on, for a base
+  // whose hooks only sometimes have work (a deferred step armed at run time). Order within
+  // the phase is that of a behaviour added now.
+  void AddFrameHooks(std::uint8_t hooks);
+
  private:
   friend class World;
   friend struct HookTraits;
@@ -91,11 +97,21 @@ class Behaviour : public Component {
 // Which frame hooks T overrides, read from the type at compile time. A hook that
 // cannot be named from here (a private override, an overload) counts as overridden,
 // so such a behaviour is always visited.
+//
+// A base class whose engine hooks forward to hooks of its own can say which phases a
+// subclass needs with a public `template <class T> static constexpr std::uint8_t
+// FrameHooksOf()`; that answer then replaces the reading of the engine hooks.
 struct HookTraits {
   template <class T>
   static constexpr std::uint8_t Of() {
-    return Bit<T>(FixedUpdateOf<T>(), kHookFixedUpdate) | Bit<T>(UpdateOf<T>(), kHookUpdate) |
-           Bit<T>(LateUpdateOf<T>(), kHookLateUpdate);
+    if constexpr (requires {
+                    { T::template FrameHooksOf<T>() } -> std::convertible_to<std::uint8_t>;
+                  }) {
+      return T::template FrameHooksOf<T>();
+    } else {
+      return Bit<T>(FixedUpdateOf<T>(), kHookFixedUpdate) | Bit<T>(UpdateOf<T>(), kHookUpdate) |
+             Bit<T>(LateUpdateOf<T>(), kHookLateUpdate);
+    }
   }
 
  private:

@@ -54,6 +54,19 @@ std::shared_ptr<ScenePreload> SceneManager::PreloadScene(const std::string& addr
   return preload;
 }
 
+bool SceneManager::DiscardPreload(const std::shared_ptr<ScenePreload>& preload) {
+  if (!preload || preload->activated_ || preload->activationQueued_) return false;
+  auto it = std::find(preloads_.begin(), preloads_.end(), preload);
+  if (it == preloads_.end()) return false;
+  preloads_.erase(it);
+  preload->held_.clear();
+  preload->activated_ = true;  // never again: the scene is gone
+  Scene* scene = preload->scene_;
+  preload->scene_ = nullptr;
+  if (scene) engine_.world().ReleaseScenes({scene});
+  return true;
+}
+
 bool SceneManager::LoadScene(const std::string& address) {
   auto preload = PreloadScene(address);
   if (!preload) return false;

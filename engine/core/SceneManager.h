@@ -46,6 +46,9 @@ class SceneManager {
   bool LoadScene(const std::string& address);
   // Builds the scene now without activating it; nullptr for an unknown address.
   std::shared_ptr<ScenePreload> PreloadScene(const std::string& address);
+  // Tears down a built scene that was never activated (its objects never woke). False when
+  // the preload is already activated or queued for activation.
+  bool DiscardPreload(const std::shared_ptr<ScenePreload>& preload);
   bool HasScene(const std::string& address) const;
 
   Scene* GetActiveScene() const;

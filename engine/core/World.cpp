@@ -186,6 +186,14 @@ void World::OnComponentAttached(Component& c) {
 
 void World::OnEnabledChanged(Behaviour& b) { Reconcile(b); }
 
+void World::OnFrameHooksAdded(Behaviour& b, std::uint8_t hooks) {
+  if (b.IsDestroyed()) return;
+  const bool live = b.started_ && b.enabledState_;
+  if (hooks & kHookFixedUpdate) fixedUpdates_.Add(b, live);
+  if (hooks & kHookUpdate) updates_.Add(b, live);
+  if (hooks & kHookLateUpdate) lateUpdates_.Add(b, live);
+}
+
 void World::StopRoutines(Behaviour& b) {
   auto runs = std::move(detail::RoutinesOf(b));
   detail::RoutinesOf(b).clear();

@@ -95,6 +95,9 @@ class World {
   // Lifecycle plumbing used by GameObject, Behaviour and Transform.
   void OnComponentAttached(Component& component);
   void OnEnabledChanged(Behaviour& behaviour);
+  // Enters the behaviour in the phase lists of `hooks`, visited from the next walk over
+  // them when it is started and enabled.
+  void OnFrameHooksAdded(Behaviour& behaviour, std::uint8_t hooks);
   void OnHierarchyChanged(GameObject& subtreeRoot);
   // Tells the moved subtree and both parents (either may be null) about a re-parenting.
   void SendParentChanged(GameObject& moved, GameObject* oldParent, GameObject* newParent);

@@ -19,8 +19,9 @@ namespace {
 
 struct FolderSettings {
   std::mutex mutex;
-  std::string organization = "Halcy";
-  std::string application = "Halcy";
+  std::string organization;
+  std::string application = "Application";
+  std::string environmentVariable;
   fs::path override;
 };
 
@@ -42,11 +43,19 @@ fs::path MakeAbsolute(const fs::path& path) {
 
 }  // namespace
 
-void DataFolder::SetApplication(std::string organization, std::string application) {
+void DataFolder::SetApplication(std::string organization, std::string application,
+                                std::string environmentVariable) {
   FolderSettings& s = Settings();
   std::lock_guard lock(s.mutex);
   s.organization = std::move(organization);
   s.application = std::move(application);
+  s.environmentVariable = std::move(environmentVariable);
+}
+
+std::string DataFolder::EnvironmentVariable() {
+  FolderSettings& s = Settings();
+  std::lock_guard lock(s.mutex);
+  return s.environmentVariable;
 }
 
 void DataFolder::SetOverride(const fs::path& folder) {
@@ -59,7 +68,10 @@ fs::path DataFolder::Path() {
   FolderSettings& s = Settings();
   std::lock_guard lock(s.mutex);
   if (!s.override.empty()) return s.override;
-  if (const std::string env = EnvironmentValue(EnvironmentVariable); !env.empty()) return MakeAbsolute(env);
+  if (!s.environmentVariable.empty()) {
+    if (const std::string env = EnvironmentValue(s.environmentVariable.c_str()); !env.empty())
+      return MakeAbsolute(env);
+  }
 
   // The XDG base directory rules ignore a relative XDG_DATA_HOME.
   fs::path dataHome;
@@ -71,7 +83,9 @@ fs::path DataFolder::Path() {
   } else {
     dataHome = MakeAbsolute("data");
   }
-  return (dataHome / s.organization / s.application).lexically_normal();
+  const fs::path folder =
+      s.organization.empty() ? fs::path(s.application) : fs::path(s.organization) / s.application;
+  return (dataHome / folder).lexically_normal();
 }
 
 std::optional<fs::path> DataFolder::Resolve(std::string_view relativeName) {

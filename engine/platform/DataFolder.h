@@ -2,8 +2,9 @@
 // The per-application data folder (saves, preferences) and file helpers confined to it.
 //
 // Location, first match wins: the folder set with SetOverride (the game's --data-dir), the
-// environment variable HALCY_DATA_DIR, $XDG_DATA_HOME/<organization>/<application>/, and
-// ~/.local/share/<organization>/<application>/.
+// environment variable named with SetApplication, $XDG_DATA_HOME/<organization>/<application>/,
+// and ~/.local/share/<organization>/<application>/. The names come from the program's main;
+// until it names itself the folder is <data home>/Application and no variable is read.
 //
 // The helpers take names relative to the folder ("SaveData_v1/save_node.dat"). An absolute
 // name, one with a ".." component, one that names the folder itself ("", "."), or one with
@@ -18,10 +19,12 @@ namespace engine {
 
 class DataFolder {
  public:
-  static constexpr const char* EnvironmentVariable = "HALCY_DATA_DIR";
-
-  // The two folder names under the user's data home.
-  static void SetApplication(std::string organization, std::string application);
+  // The two folder names under the user's data home (an empty organization is left out),
+  // and the environment variable that can point at another folder (none when empty).
+  static void SetApplication(std::string organization, std::string application,
+                             std::string environmentVariable = {});
+  // The variable named with SetApplication; empty when there is none.
+  static std::string EnvironmentVariable();
   // An empty path removes the override.
   static void SetOverride(const std::filesystem::path& folder);
 

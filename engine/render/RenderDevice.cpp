@@ -250,8 +250,16 @@ void RenderDevice::Draw(const DrawList& list) {
     const SDL_BlendMode blend = ToSdl(c.blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, blend);
     else SDL_SetRenderDrawBlendMode(renderer_, blend);
-    SDL_RenderGeometry(renderer_, tex, vertices, vertexCount, list.indices().data() + c.firstIndex,
-                       static_cast<int>(c.indexCount));
+    // SDL refuses a textured draw when any vertex it is handed has a uv outside 0..1, so
+    // each command gets only the vertices its indices use: one line's scrolled uvs then
+    // can't blank every other textured draw of the frame.
+    const int* indices = list.indices().data() + c.firstIndex;
+    const int indexCount = static_cast<int>(c.indexCount);
+    const auto [lo, hi] = std::minmax_element(indices, indices + indexCount);
+    if (*lo < 0 || *hi >= vertexCount) continue;
+    scratchIndices_.assign(indices, indices + indexCount);
+    for (int& i : scratchIndices_) i -= *lo;
+    SDL_RenderGeometry(renderer_, tex, vertices + *lo, *hi - *lo + 1, scratchIndices_.data(), indexCount);
     ++drawCalls_;
     triangles_ += c.indexCount / 3;
   }

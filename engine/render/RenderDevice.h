@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Texture2D.h"
 #include "engine/render/DrawList.h"
@@ -113,6 +114,8 @@ class RenderDevice {
   std::int64_t triangles_ = 0;
   int framesSinceCollect_ = 0;
   bool countOnly_ = false;
+  // A command's own indices, rebased onto the vertices it uses (Draw).
+  std::vector<int> scratchIndices_;
 };
 
 // Writes an RGBA image as PNG; false (and a log line) on failure.

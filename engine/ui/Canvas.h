@@ -18,7 +18,6 @@
 
 namespace engine {
 
-
 class Canvas : public Behaviour {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };

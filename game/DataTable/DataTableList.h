@@ -18,7 +18,6 @@
 #include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/DataTable/Rows/DataTable_Module_Share_Correction.h"
 #include "game/DataTable/Rows/DataTable_Node.h"
-#include "game/DataTable/Rows/DataTable_Node_Prev.h"
 #include "game/DataTable/Rows/DataTable_PSE_Option.h"
 #include "game/DataTable/Rows/DataTable_Resource_Packing.h"
 #include "game/DataTable/Rows/DataTable_Stat.h"

@@ -15,6 +15,7 @@
 #include "engine/render/FramePacing.h"
 #include "game/DataTable/AssetStoreTableSource.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Input/CursorManager.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/TouchSelection.h"
@@ -80,7 +81,7 @@ void GameInitializer::OnRuntimeInitialize_After() {
 }
 
 void GameInitializer::ApplyPostProcessing() {
-  // The scene loader's load-complete callback calls this too once the loader exists.
+  // Also after every completed scene change, through the scene loader.
   RenderFeatureController::instance()->SetAllCamerasPostProcessingEnabled(GameOption::PostProcessing());
 }
 
@@ -147,9 +148,17 @@ void GameInitializer::Init() {
     GameInitializer* self = GameInitializer::instance();
     return self ? self->GetMobileInputSetting() : nullptr;
   });
-  // SCENE LOADER: assign OnsceneloaderOnLoadComplete as the loader's persistent load-complete
-  // callback (it runs ApplyPostProcessing) once the scene loader exists.
+  SceneAssetLoader::Instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
+    if (GameInitializer* self = instance()) self->OnsceneloaderOnLoadComplete(scene);
+  };
 }
+
+void GameInitializer::OnsceneloaderOnLoadComplete(const SceneInstance& /*scene*/) {
+  // Every completed scene change: the new scene's cameras take the stored post-processing.
+  if (isInit) ApplyPostProcessing();
+}
+
+void GameInitializer::OnOnApplicationQuit() { SceneAssetLoader::Instance().Dispose(); }
 
 std::shared_ptr<const MobileInputSettingScriptable> GameInitializer::GetMobileInputSetting() {
   if (mobileInputSetting) return mobileInputSetting;

@@ -45,6 +45,9 @@ class GameInitializer : public SceneSingleton<GameInitializer> {
 
   void OnOnDestroy() override;
 
+  void OnsceneloaderOnLoadComplete(const struct SceneInstance& scene);
+  void OnOnApplicationQuit() override;
+
  private:
   static void LoadTables();
   static void InitializeSaves();

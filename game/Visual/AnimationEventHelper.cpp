@@ -68,7 +68,8 @@ engine::GameObject* AnimationEventHelper::Anim_PlayEffectAtPoint(const std::stri
   const std::string first = parameters.substr(0, split), second = parameters.substr(split + 1);
   const auto effectIndex = ParseInt(first);
   if (!effectIndex) {
-    Error(gameObject(), fmt::format("첫 번째 파라미터(이펙트 인덱스)를 정수로 변환할 수 없습니다: '{}'", first));
+    Error(gameObject(),
+          fmt::format("첫 번째 파라미터(이펙트 인덱스)를 정수로 변환할 수 없습니다: '{}'", first));
     return nullptr;
   }
   const auto pointIndex = ParseInt(second);
@@ -79,8 +80,8 @@ engine::GameObject* AnimationEventHelper::Anim_PlayEffectAtPoint(const std::stri
   }
   if (!CheckEffectIndex(*effectIndex)) return nullptr;
   if (*pointIndex < 0 || *pointIndex >= static_cast<int>(effectSpawnPoints.size())) {
-    Error(gameObject(), fmt::format("생성 위치 인덱스가 잘못되었습니다: {}. 등록된 위치 개수: {}", *pointIndex,
-                                    effectSpawnPoints.size()));
+    Error(gameObject(), fmt::format("생성 위치 인덱스가 잘못되었습니다: {}. 등록된 위치 개수: {}",
+                                    *pointIndex, effectSpawnPoints.size()));
     return nullptr;
   }
   const auto& prototype = effectTemplates[static_cast<std::size_t>(*effectIndex)];
@@ -90,7 +91,8 @@ engine::GameObject* AnimationEventHelper::Anim_PlayEffectAtPoint(const std::stri
   }
   engine::Transform* point = effectSpawnPoints[static_cast<std::size_t>(*pointIndex)].Get();
   if (point == nullptr) {
-    Error(gameObject(), fmt::format("{}번 인덱스의 생성 위치(Transform)가 비어있습니다 (null).", *pointIndex));
+    Error(gameObject(),
+          fmt::format("{}번 인덱스의 생성 위치(Transform)가 비어있습니다 (null).", *pointIndex));
     return nullptr;
   }
   return engine::Instantiate(prototype, point);

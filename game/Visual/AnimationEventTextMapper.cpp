@@ -16,22 +16,21 @@ void AnimationEventTextMapper::Awake() {
 void AnimationEventTextMapper::Init() {
   audioSource = gameObject().GetComponent<engine::AudioSource>();
   if (audioSource && !outputMixerGroup.empty()) audioSource->SetOutputAudioMixerGroup(outputMixerGroup);
-  // Pointers into textMappings: rebuilt by every Init, so a mapping list changed before
-  // Init never leaves a stale entry.
   mappingDictionary.clear();
-  for (auto& mapping : textMappings) {
-    if (!mapping.key.empty() && mapping.targetText) mappingDictionary[mapping.key] = &mapping;
+  for (std::size_t i = 0; i < textMappings.size(); ++i) {
+    const TextMapping& mapping = textMappings[i];
+    if (!mapping.key.empty() && mapping.targetText) mappingDictionary[mapping.key] = i;
   }
 }
 
 void AnimationEventTextMapper::TypeTextByKey(const std::string& key) {
   if (TextTypingEffect* active = currentlyActiveText.Get()) active->StopAllEffects();
   const auto it = mappingDictionary.find(key);
-  if (it == mappingDictionary.end()) {
+  if (it == mappingDictionary.end() || it->second >= textMappings.size()) {
     engine::Log::Warning("Text mapping key not found: " + key);
     return;
   }
-  TextMapping& mapping = *it->second;
+  TextMapping& mapping = textMappings[it->second];
   TextTypingEffect* target = mapping.targetText.Get();
   if (target == nullptr) return;  // its label was destroyed since Init
   currentlyActiveText = target;

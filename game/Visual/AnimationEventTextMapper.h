@@ -1,6 +1,7 @@
 #pragma once
 // Starts the typewriter on a label chosen by a key from an animation event; one label is
 // active at a time. The extra-stage result screen fills the first mapping and calls Init.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class AnimationEventTextMapper : public engine::Behaviour {
   float blinkSpeed = 0.5f;
   std::string outputMixerGroup;  // mixer group name; empty for none
   std::vector<TextMapping> textMappings;
-  std::map<std::string, TextMapping*> mappingDictionary;
+  // Key to index in textMappings (indices stay valid when the list grows).
+  std::map<std::string, std::size_t> mappingDictionary;
   engine::Ref<TextTypingEffect> currentlyActiveText;
   engine::Ref<engine::AudioSource> audioSource;
   bool IsCustomRun = false;

@@ -14,7 +14,8 @@ DebugDamageText* DebugDamageText::CreateDamageText(engine::GameObject* target, A
                                                    const std::string& extraText) {
   if (!SaveDataManager::instance().GetDamageDebug()) return nullptr;
   if (target == nullptr) return nullptr;
-  const engine::Ref<engine::GameObject> prototype = ResourceLoader::instance()->LoadTemplate(kTemplateAddress);
+  const engine::Ref<engine::GameObject> prototype =
+      ResourceLoader::instance()->LoadTemplate(kTemplateAddress);
   if (!prototype) return nullptr;
   engine::GameObject* made =
       engine::Instantiate(prototype, target->transform().position(), engine::Quaternion::identity);
@@ -26,10 +27,11 @@ DebugDamageText* DebugDamageText::CreateDamageText(engine::GameObject* target, A
 }
 
 std::string DebugDamageText::FormatDamage(const std::string& tag, const BigDouble& damage,
-                                          const BigDouble& fixedDamage, bool isCritical, bool isCriticalFixdamage,
-                                          const std::string& extraText) {
-  return fmt::format("{} {}{} / {}{} {}", tag, isCritical ? "*" : "", engine::FormatFloat(damage.ToFloat(), "F1"),
-                     isCriticalFixdamage ? "*" : "", engine::FormatFloat(fixedDamage.ToFloat(), "F1"), extraText);
+                                          const BigDouble& fixedDamage, bool isCritical,
+                                          bool isCriticalFixdamage, const std::string& extraText) {
+  return fmt::format("{} {}{} / {}{} {}", tag, isCritical ? "*" : "",
+                     engine::FormatFloat(damage.ToFloat(), "F1"), isCriticalFixdamage ? "*" : "",
+                     engine::FormatFloat(fixedDamage.ToFloat(), "F1"), extraText);
 }
 
 void DebugDamageText::SetDamage(AttackType type, const BigDouble& damage, const BigDouble& fixedDamage,
@@ -72,15 +74,14 @@ void DebugDamageText::Start() {
   animationSequence->Append(rise);
   const engine::Ref<engine::TextMesh> label = text;
   if (label) {
-    auto fade = engine::Tweens::To<float>(
-        [label] { return label ? label->color().a : 0.0f; },
-        [label](const float& a) {
-          if (!label) return;
-          engine::Color c = label->color();
-          c.a = a;
-          label->SetColor(c);
-        },
-        0.0f, duration);
+    auto fade = engine::Tweens::To<float>([label] { return label ? label->color().a : 0.0f; },
+                                          [label](const float& a) {
+                                            if (!label) return;
+                                            engine::Color c = label->color();
+                                            c.a = a;
+                                            label->SetColor(c);
+                                          },
+                                          0.0f, duration);
     fade->SetEase(engine::Ease::OutQuad);
     animationSequence->Join(fade);
   }

@@ -28,14 +28,16 @@ class DebugDamageText : public engine::Behaviour {
   std::shared_ptr<engine::Sequence> animationSequence;
 
   // The label made, or null while the option is off (the template is then not loaded).
-  static DebugDamageText* CreateDamageText(engine::GameObject* target, AttackType type, const BigDouble& damage,
-                                           const BigDouble& fixedDamage, bool isCritical, bool isCriticalFixdamage,
+  static DebugDamageText* CreateDamageText(engine::GameObject* target, AttackType type,
+                                           const BigDouble& damage, const BigDouble& fixedDamage,
+                                           bool isCritical, bool isCriticalFixdamage,
                                            const std::string& extraText = "");
   void SetDamage(AttackType type, const BigDouble& damage, const BigDouble& fixedDamage, bool isCritical,
                  bool isCriticalFixdamage, const std::string& extraText = "");
   // The label text for a hit ("[P] *12.3 / 5.0 ").
-  static std::string FormatDamage(const std::string& tag, const BigDouble& damage, const BigDouble& fixedDamage,
-                                  bool isCritical, bool isCriticalFixdamage, const std::string& extraText);
+  static std::string FormatDamage(const std::string& tag, const BigDouble& damage,
+                                  const BigDouble& fixedDamage, bool isCritical, bool isCriticalFixdamage,
+                                  const std::string& extraText);
 
  protected:
   void Start() override;

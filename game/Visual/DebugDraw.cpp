@@ -35,7 +35,8 @@ void DebugDraw::Style(engine::LineRenderer& line, engine::Color color, bool loop
   line.SetEnabled(true);
 }
 
-void DebugDraw::DrawLine(const std::string& id, engine::Vector3 start, engine::Vector3 end, engine::Color color) {
+void DebugDraw::DrawLine(const std::string& id, engine::Vector3 start, engine::Vector3 end,
+                         engine::Color color) {
   engine::LineRenderer* line = GetOrCreateLineRenderer(id);
   Style(*line, color, false);
   line->SetPositions({start, end});

@@ -15,7 +15,8 @@ void ExpandingRingEffect::Awake() {
   image = gameObject().GetComponent<engine::Image>();
   engine::Image* target = image.Get();
   if (target == nullptr) return;
-  materialInstance = target->material() ? target->material()->Clone() : std::make_shared<engine::Material>("Ring");
+  materialInstance =
+      target->material() ? target->material()->Clone() : std::make_shared<engine::Material>("Ring");
   target->SetMaterial(materialInstance);
 }
 
@@ -34,9 +35,7 @@ void ExpandingRingEffect::Update() {
   }
 }
 
-void ExpandingRingEffect3D::Awake() {
-  objectRenderer = gameObject().GetComponent<engine::Renderer>();
-}
+void ExpandingRingEffect3D::Awake() { objectRenderer = gameObject().GetComponent<engine::Renderer>(); }
 
 void ExpandingRingEffect3D::Update() {
   elapsedTime += engine::Time::deltaTime();

@@ -15,7 +15,8 @@ void LightningBoltVisual::Awake() {
   if (const auto& shared = line->sharedMaterial()) {
     lineMaterialInstance = shared->Clone();
     line->SetSharedMaterial(lineMaterialInstance);
-    if (lineMaterialInstance->HasTexture(mainTexturePropertyName)) mainTexPropertyID = mainTexturePropertyName;
+    if (lineMaterialInstance->HasTexture(mainTexturePropertyName))
+      mainTexPropertyID = mainTexturePropertyName;
     if (lineMaterialInstance->HasColor(colorPropertyName)) colorPropertyID = colorPropertyName;
   }
   line->SetEnabled(false);
@@ -26,7 +27,9 @@ void LightningBoltVisual::Initialize(engine::Vector3 startPoint, engine::Vector3
     line->SetEnabled(true);
     line->SetPositions({startPoint, endPoint});
   }
-  StartRoutine(Animate());
+  // A second call restarts the bolt rather than running two clocks on one object.
+  if (animation_.IsRunning()) StopRoutine(animation_);
+  animation_ = StartRoutine(Animate());
 }
 
 engine::Routine LightningBoltVisual::Animate() {
@@ -51,7 +54,8 @@ engine::Routine LightningBoltVisual::Animate() {
 }
 
 void LightningBoltVisual::ShowFrame(float elapsed) {
-  if (animationSprites.empty() || framesPerSecond <= 0.0f || !lineMaterialInstance || mainTexPropertyID.empty())
+  if (animationSprites.empty() || framesPerSecond <= 0.0f || !lineMaterialInstance ||
+      mainTexPropertyID.empty())
     return;
   const auto count = static_cast<long long>(animationSprites.size());
   const auto index = static_cast<int>(static_cast<long long>(std::floor(elapsed * framesPerSecond)) % count);
@@ -61,8 +65,9 @@ void LightningBoltVisual::ShowFrame(float elapsed) {
   const auto w = static_cast<float>(sprite->texture->width);
   const auto h = static_cast<float>(sprite->texture->height);
   if (engine::LineRenderer* line = lineRenderer.Get()) line->SetTexture(sprite);
-  lineMaterialInstance->SetVector("_MainTex_ST", engine::Vector4(sprite->rect.width / w, sprite->rect.height / h,
-                                                                 sprite->rect.x / w, sprite->rect.y / h));
+  lineMaterialInstance->SetVector(
+      "_MainTex_ST", engine::Vector4(sprite->rect.width / w, sprite->rect.height / h, sprite->rect.x / w,
+                                     sprite->rect.y / h));
   lastFrame_ = index;
 }
 

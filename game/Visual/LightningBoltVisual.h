@@ -41,6 +41,7 @@ class LightningBoltVisual : public engine::Behaviour {
   engine::Routine Animate();
   void ShowFrame(float elapsed);
   int lastFrame_ = -1;
+  engine::RoutineHandle animation_;
 };
 
 }  // namespace rezal

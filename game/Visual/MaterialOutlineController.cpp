@@ -4,7 +4,9 @@
 
 namespace REZAL {
 
-void MaterialOutlineController::Awake() { spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>(); }
+void MaterialOutlineController::Awake() {
+  spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+}
 
 void MaterialOutlineController::LateUpdate() {
   engine::SpriteRenderer* r = spriteRenderer.Get();

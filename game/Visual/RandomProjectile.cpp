@@ -29,8 +29,8 @@ void RandomProjectile::Awake() {
 
 void RandomProjectile::SetDirection(engine::Vector3 value) { direction = UnitOrZero(value); }
 
-void RandomProjectile::Initialize(engine::Vector3 launchDirection, float speed, float deceleration, float lifetime_,
-                                  float rotationSpeedDegrees, float rotationDeceleration) {
+void RandomProjectile::Initialize(engine::Vector3 launchDirection, float speed, float deceleration,
+                                  float lifetime_, float rotationSpeedDegrees, float rotationDeceleration) {
   direction = UnitOrZero(launchDirection);
   currentSpeed = speed;
   decelerationPerTenth = deceleration;
@@ -60,7 +60,8 @@ void RandomProjectile::Update() {
     currentSpeed = std::max(0.0f, currentSpeed - n * decelerationPerTenth);
     const float spinStep = n * rotationDecelerationPerTenth;
     if (currentRotationSpeed > 0.0f) currentRotationSpeed = std::max(0.0f, currentRotationSpeed - spinStep);
-    else if (currentRotationSpeed < 0.0f) currentRotationSpeed = std::min(0.0f, currentRotationSpeed + spinStep);
+    else if (currentRotationSpeed < 0.0f)
+      currentRotationSpeed = std::min(0.0f, currentRotationSpeed + spinStep);
     decelerationTimer -= n * kStep;
   }
 }

@@ -34,8 +34,8 @@ RandomProjectile* RandomProjectileLauncher::Launch() {
     engine::Log::Warning("[RandomProjectileLauncher] no projectile template to launch is set");
     return nullptr;
   }
-  engine::GameObject* made =
-      engine::Instantiate(projectileTemplate, transform().position() + spawnOffset, engine::Quaternion::identity);
+  engine::GameObject* made = engine::Instantiate(projectileTemplate, transform().position() + spawnOffset,
+                                                 engine::Quaternion::identity);
   if (made == nullptr) return nullptr;
   auto* projectile = made->GetComponent<RandomProjectile>();
   if (projectile == nullptr) projectile = &made->AddComponent<RandomProjectile>();
@@ -58,10 +58,9 @@ RandomProjectile* RandomProjectileLauncher::Launch() {
 
   // One of the two values, not one between them.
   const float spin = engine::Random::Value() < 0.5f ? rotationSpeedMin : rotationSpeedMax;
-  const float spinDeceleration =
-      (std::abs(spin) > 0.0f && decelerationPerTenth > 0.0f && launchSpeed > 0.0f)
-          ? std::abs(spin) * decelerationPerTenth / launchSpeed
-          : 0.0f;
+  const float spinDeceleration = (std::abs(spin) > 0.0f && decelerationPerTenth > 0.0f && launchSpeed > 0.0f)
+                                     ? std::abs(spin) * decelerationPerTenth / launchSpeed
+                                     : 0.0f;
   projectile->Initialize(dir, launchSpeed, decelerationPerTenth, projectileLifetime, spin, spinDeceleration);
   return projectile;
 }

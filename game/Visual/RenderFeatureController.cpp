@@ -1,6 +1,5 @@
 #include "game/Visual/RenderFeatureController.h"
 
-
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenPass.h"

@@ -41,10 +41,11 @@ std::vector<engine::Vector3> RobustConnector::ElbowPath(engine::Vector3 start, e
   const int resolution = std::max(cornerResolution, 0);
 
   std::vector<engine::Vector3> points;
-  points.reserve(static_cast<std::size_t>(2 * resolution + 4));
+  points.reserve(2 * static_cast<std::size_t>(resolution) + 4);
   points.push_back(start);
   points.emplace_back(midX - dirX * r, start.y, 0.0f);
-  AddArc(points, {midX - dirX * r, start.y + ry, 0.0f}, {0.0f, -ry, 0.0f}, {dirX * r, 0.0f, 0.0f}, resolution);
+  AddArc(points, {midX - dirX * r, start.y + ry, 0.0f}, {0.0f, -ry, 0.0f}, {dirX * r, 0.0f, 0.0f},
+         resolution);
   points.emplace_back(midX, end.y - ry, 0.0f);
   AddArc(points, {midX + dirX * r, end.y - ry, 0.0f}, {-dirX * r, 0.0f, 0.0f}, {0.0f, ry, 0.0f}, resolution);
   points.push_back(end);

@@ -18,8 +18,8 @@ class RobustConnector : public engine::Behaviour {
   engine::Ref<engine::LineRenderer> lineRenderer;
 
   // The path between two points with these settings.
-  static std::vector<engine::Vector3> ElbowPath(engine::Vector3 start, engine::Vector3 end, float cornerRadius,
-                                                int cornerResolution);
+  static std::vector<engine::Vector3> ElbowPath(engine::Vector3 start, engine::Vector3 end,
+                                                float cornerRadius, int cornerResolution);
 
  protected:
   void Awake() override;

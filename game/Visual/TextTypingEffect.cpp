@@ -19,8 +19,9 @@ void TextTypingEffect::Stop(engine::RoutineHandle& handle) {
 }
 
 void TextTypingEffect::StartTyping(const std::string& text, float delay,
-                                   const std::shared_ptr<const engine::AudioClip>& typingSound, float soundInterval,
-                                   bool blinkCursor, const std::string& cursorChar, float blinkSpeed) {
+                                   const std::shared_ptr<const engine::AudioClip>& typingSound,
+                                   float soundInterval, bool blinkCursor, const std::string& cursorChar,
+                                   float blinkSpeed) {
   fullText = text;
   StopAllEffects();
   const bool active = gameObject().activeInHierarchy();
@@ -31,7 +32,8 @@ void TextTypingEffect::StartTyping(const std::string& text, float delay,
   }
 }
 
-engine::Routine TextTypingEffect::Type(float delay, bool blinkCursor, std::string cursorChar, float blinkSpeed) {
+engine::Routine TextTypingEffect::Type(float delay, bool blinkCursor, std::string cursorChar,
+                                       float blinkSpeed) {
   isTyping_ = true;
   engine::Text* label = textLabel.Get();
   int total = 0;

@@ -24,8 +24,9 @@ class TextTypingEffect : public engine::Behaviour {
   bool IsTyping() const { return isTyping_; }
   bool IsBlinking() const { return isBlinking_; }
 
-  void StartTyping(const std::string& text, float delay, const std::shared_ptr<const engine::AudioClip>& typingSound,
-                   float soundInterval, bool blinkCursor, const std::string& cursorChar, float blinkSpeed);
+  void StartTyping(const std::string& text, float delay,
+                   const std::shared_ptr<const engine::AudioClip>& typingSound, float soundInterval,
+                   bool blinkCursor, const std::string& cursorChar, float blinkSpeed);
   void StopAllEffects();
   void SkipTyping();
 

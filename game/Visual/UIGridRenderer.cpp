@@ -40,7 +40,9 @@ float UIGridRenderer::SnapToPixel(float v) const {
   return RoundEven(v * s) / s;
 }
 
-engine::Vector2 UIGridRenderer::SnapToPixel(engine::Vector2 v) const { return {SnapToPixel(v.x), SnapToPixel(v.y)}; }
+engine::Vector2 UIGridRenderer::SnapToPixel(engine::Vector2 v) const {
+  return {SnapToPixel(v.x), SnapToPixel(v.y)};
+}
 
 void UIGridRenderer::ForceRegenerateGrid() {
   CalculateCanvasScaleFactor();
@@ -65,8 +67,8 @@ void UIGridRenderer::GenerateGrid() {
     MakeLine({0.0f, SnapToPixel(sy * static_cast<float>(i) - sy * static_cast<float>(ny) * 0.5f)},
              {SnapToPixel(sx * static_cast<float>(nx)), w});
   }
-  engine::Log::Info(fmt::format("격자 생성 완료: 스케일 팩터 {}, 선 두께 {}", engine::FormatFloat(canvasScaleFactor),
-                                engine::FormatFloat(w)));
+  engine::Log::Info(fmt::format("격자 생성 완료: 스케일 팩터 {}, 선 두께 {}",
+                                engine::FormatFloat(canvasScaleFactor), engine::FormatFloat(w)));
 }
 
 void UIGridRenderer::MakeLine(engine::Vector2 position, engine::Vector2 size) {

@@ -20,7 +20,8 @@ void RegisterAll() {
   using REZAL::RandomProjectileLauncher;
   using REZAL::TextTypingEffect;
   AnimationBindings::RegisterEvent<AnimationEventTextMapper>(
-      "TypeTextByKey", [](AnimationEventTextMapper& m, const AnimationEvent& e) { m.TypeTextByKey(e.stringParameter); });
+      "TypeTextByKey",
+      [](AnimationEventTextMapper& m, const AnimationEvent& e) { m.TypeTextByKey(e.stringParameter); });
   AnimationBindings::RegisterEvent<AnimationEventTextMapper>(
       "SkipAllTyping", [](AnimationEventTextMapper& m, const AnimationEvent&) { m.SkipAllTyping(); });
   AnimationBindings::RegisterEvent<AnimationEventTextMapper>(
@@ -36,7 +37,8 @@ void RegisterAll() {
       "Anim_PlayEffectAtPoint",
       [](AnimationEventHelper& h, const AnimationEvent& e) { h.Anim_PlayEffectAtPoint(e.stringParameter); });
   AnimationBindings::RegisterEvent<AnimatorParameterSetter>(
-      "SetBoolTrue", [](AnimatorParameterSetter& s, const AnimationEvent& e) { s.SetBoolTrue(e.stringParameter); });
+      "SetBoolTrue",
+      [](AnimatorParameterSetter& s, const AnimationEvent& e) { s.SetBoolTrue(e.stringParameter); });
   AnimationBindings::RegisterEvent<AnimatorParameterSetter>(
       "SetBoolFalse",
       [](AnimatorParameterSetter& s, const AnimationEvent& e) { s.SetBoolFalse(e.stringParameter); });

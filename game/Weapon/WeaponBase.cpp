@@ -21,6 +21,7 @@
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Grenade.h"
 #include "game/Function/WeaponFunction/Function_Weapon_explosion.h"
 #include "game/Function/WeaponFunction/Function_Weapon_projectile.h"
+#include "game/Visual/EffectPool.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
 
@@ -244,7 +245,8 @@ void WeaponBase::OnHitAction(BaseCharacterBehaviour& target, AttackBase& attack)
   engine::GameObject* fx = CombatTemplate(stat->BeshotVFX_Path());
   if (!fx) return;
   if (stat->AttackType() == AttackType::Projectile) {
-    engine::Instantiate(fx, attack.transform().position(), engine::Quaternion::identity);
+    EffectPool::Spawn(engine::Ref<engine::GameObject>(fx), attack.transform().position(),
+                      engine::Quaternion::identity);
     return;
   }
   if (engine::GameObject* made = engine::Instantiate(fx, &target.GetScaleTransform())) {

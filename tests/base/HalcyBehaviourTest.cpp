@@ -167,6 +167,71 @@ TEST_F(Behaviours, DeactiveAfterFrameCountsUnstoppedLateUpdates) {
   EXPECT_FALSE(p.IsWillDeactive);
 }
 
+// Only an update hook: the engine visits it in the frame step alone.
+class Mover : public HalcyBehaviour {
+ public:
+  int updates = 0;
+  void OnStart() override {}
+  void OnUpdate(float) override { ++updates; }
+};
+class LateMover : public Mover {
+ public:
+  void OnLateUpdate(float) override {}
+};
+class FixedMover : public Mover {
+ public:
+  void OnFixedUpdate(float) override {}
+};
+// Binds the engine's late callback itself, in place of the base's.
+class OwnLateBinding : public Mover {
+ protected:
+  void LateUpdate() override {}
+};
+
+TEST(HalcyBehaviourHooks, SubclassesAreVisitedOnlyInThePhasesTheyUse) {
+  using engine::HookTraits;
+  struct Case {
+    const char* name;
+    std::uint8_t hooks;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"update only", HookTraits::Of<Mover>(), engine::kHookUpdate},
+      {"late hook", HookTraits::Of<LateMover>(), engine::kHookUpdate | engine::kHookLateUpdate},
+      {"fixed hook", HookTraits::Of<FixedMover>(), engine::kHookUpdate | engine::kHookFixedUpdate},
+      {"own late binding", HookTraits::Of<OwnLateBinding>(), engine::kHookUpdate | engine::kHookLateUpdate},
+      {"every hook", HookTraits::Of<Probe>(), engine::kHookAllFrames},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.hooks, c.expected) << c.name;
+}
+
+TEST_F(Behaviours, DeactiveAfterFrameCountsDownWithoutALateHook) {
+  // Armed during its own frame step, and armed before its first frame.
+  for (bool beforeStart : {false, true}) {
+    engine::GameObject& g = engine::GameObject::Create("mover");
+    auto& m = g.AddComponent<Mover>();
+    if (beforeStart) {
+      m.DeactiveAfterFrame(1);
+    } else {
+      engine.Frame();
+      m.DeactiveAfterFrame(2);
+      engine.Frame();  // 2 -> 1
+      EXPECT_TRUE(g.activeSelf());
+    }
+    engine.Frame();
+    EXPECT_FALSE(g.activeSelf()) << (beforeStart ? "armed before start" : "armed while running");
+    EXPECT_FALSE(m.IsWillDeactive);
+    const int updates = m.updates;
+    g.SetActive(true);  // re-activated: runs again and is not deactivated again
+    engine.Frame();
+    engine.Frame();
+    EXPECT_TRUE(g.activeSelf());
+    EXPECT_EQ(m.updates, updates + 2);
+    engine::Destroy(&g);
+    engine.Frame();
+  }
+}
+
 TEST_F(Behaviours, DelayedReleaseHappensOnceInScaledGameTime) {
   struct Case {
     float timeScale;

@@ -57,10 +57,11 @@ class DataFolderTest : public ::testing::Test {
 }  // namespace
 
 TEST(DataFolderLocation, OverrideThenEnvironmentThenXdgThenHome) {
-  DataFolder::SetApplication("Studio", "Game");
+  DataFolder::SetApplication("Studio", "Game", "STUDIO_GAME_DATA");
   ScopedEnv home("HOME", "/home/player");
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-  ScopedEnv env(DataFolder::EnvironmentVariable, nullptr);
+  ScopedEnv env("STUDIO_GAME_DATA", nullptr);
+  EXPECT_EQ(DataFolder::EnvironmentVariable(), "STUDIO_GAME_DATA");
   EXPECT_EQ(DataFolder::Path(), fs::path("/home/player/.local/share/Studio/Game"));
   {
     ScopedEnv relativeXdg("XDG_DATA_HOME", "relative/data");  // ignored: not absolute
@@ -68,13 +69,19 @@ TEST(DataFolderLocation, OverrideThenEnvironmentThenXdgThenHome) {
   }
   ScopedEnv xdgSet("XDG_DATA_HOME", "/xdg");
   EXPECT_EQ(DataFolder::Path(), fs::path("/xdg/Studio/Game"));
-  ScopedEnv envSet(DataFolder::EnvironmentVariable, "/env/dir");
+  ScopedEnv envSet("STUDIO_GAME_DATA", "/env/dir");
   EXPECT_EQ(DataFolder::Path(), fs::path("/env/dir"));
   DataFolder::SetOverride("/from/command/line");
   EXPECT_EQ(DataFolder::Path(), fs::path("/from/command/line"));
   DataFolder::SetOverride({});
   EXPECT_EQ(DataFolder::Path(), fs::path("/env/dir"));
-  DataFolder::SetApplication("Halcy", "Halcy");
+
+  // A program that names no variable is not redirected by another program's; without an
+  // organization the application folder sits straight under the data home.
+  DataFolder::SetApplication("", "Tool");
+  EXPECT_EQ(DataFolder::EnvironmentVariable(), "");
+  EXPECT_EQ(DataFolder::Path(), fs::path("/xdg/Tool"));
+  DataFolder::SetApplication("", "Application");
 }
 
 TEST_F(DataFolderTest, RefusesNamesThatLeaveOrNameTheFolder) {

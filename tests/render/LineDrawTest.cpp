@@ -7,6 +7,7 @@
 #include "DrawFixture.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 using drawtest::Pixel;
 using namespace engine;
@@ -71,3 +72,21 @@ TEST_F(LineDraw, DebugLinesDrawOnlyWhenAskedFor) {
 }
 
 }  // namespace
+
+// A scrolled line hands SDL uvs outside 0..1; that must not blank the frame's other
+// textured draws, which share the frame's vertex list.
+TEST_F(LineDraw, AScrolledLineLeavesOtherTexturedDrawsAlone) {
+  MakeCamera();
+  auto& line = GameObject::Create("scrolled").AddComponent<LineRenderer>();
+  line.SetPositions({Vector3(-6, -3, 0), Vector3(6, -3, 0)});
+  line.SetWidthMultiplier(0.5f);
+  line.SetTexture(drawtest::SolidSprite({255, 255, 255, 255}));
+  line.material()->SetVector("_MainTex_ST", Vector4(3, 1, -2.5f, 0));
+  auto& g = GameObject::Create("sprite");
+  g.transform().SetPosition(Vector3(0, 2, 0));
+  auto& sprite = g.AddComponent<SpriteRenderer>();
+  sprite.SetSprite(drawtest::SolidSprite({255, 60, 172, 255}));
+  sprite.SetSortingOrder(5);  // drawn after the line
+  const auto image = Capture();
+  EXPECT_TRUE(drawtest::Near(Pixel(image, 160, 90 - 36), {255, 60, 172, 255}));
+}

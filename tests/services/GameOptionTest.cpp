@@ -1,8 +1,10 @@
 #include "game/HalcyFramework/Services/GameOption.h"
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,19 +96,46 @@ TEST_F(GameOptionTest, AStoredLanguageIsTakenUncheckedAndThenCached) {
   EXPECT_EQ(GameOption::language(), SystemLanguage::Portuguese);
 }
 
-TEST_F(GameOptionTest, AbsentKeysReadAsTheirDefaults) {
-  EXPECT_FALSE(GameOption::VSync());
-  EXPECT_FALSE(GameOption::WindowedMode());
-  EXPECT_EQ(GameOption::BGMVolume(), 1.0f);
-  EXPECT_EQ(GameOption::SFXVolume(), 1.0f);
-  EXPECT_EQ(GameOption::PSEOption(), 0);
-  EXPECT_TRUE(GameOption::PostProcessing());
-  EXPECT_TRUE(GameOption::CRT_Effect());
-  EXPECT_EQ(GameOption::CameraShake(), 1);
-  EXPECT_EQ(GameOption::CameraZoom(), 1);
-  EXPECT_EQ(GameOption::GameFrame(), -1);
-  EXPECT_EQ(GameOption::MaxGameFrame(), -1);
-  EXPECT_FALSE(Preferences::HasKey("VSync"));  // reading writes nothing
+TEST_F(GameOptionTest, EachOptionReadsItsDefaultUntilThePlayerChangesIt) {
+  // Read, changed, restarted, then its key removed (a settings reset): the default
+  // applies exactly while nothing is stored under the option's own key.
+  struct Case {
+    const char* key;
+    float defaultValue;
+    float changed;
+    std::function<float()> read;
+    std::function<void(float)> write;
+  };
+  const std::vector<Case> cases = {
+      {"VSync", 0, 1, [] { return GameOption::VSync() ? 1.0f : 0.0f; },
+       [](float v) { GameOption::set_VSync(v > 0); }},
+      {"WindowedMode", 0, 1, [] { return GameOption::WindowedMode() ? 1.0f : 0.0f; },
+       [](float v) { GameOption::set_WindowedMode(v > 0); }},
+      {"BgmSoundVolume", 1, 0.25f, [] { return GameOption::BGMVolume(); },
+       [](float v) { GameOption::set_BGMVolume(v); }},
+      {"SfxSoundVolume", 1, 0, [] { return GameOption::SFXVolume(); },
+       [](float v) { GameOption::set_SFXVolume(v); }},
+      {"PSEOption", 0, 2, [] { return static_cast<float>(GameOption::PSEOption()); },
+       [](float v) { GameOption::set_PSEOption(static_cast<int>(v)); }},
+      {"PostProcessing", 1, 0, [] { return GameOption::PostProcessing() ? 1.0f : 0.0f; },
+       [](float v) { GameOption::set_PostProcessing(v > 0); }},
+      {"CRT_Effect", 1, 0, [] { return GameOption::CRT_Effect() ? 1.0f : 0.0f; },
+       [](float v) { GameOption::set_CRT_Effect(v > 0); }},
+      {"CameraShake", 1, 0, [] { return static_cast<float>(GameOption::CameraShake()); },
+       [](float v) { GameOption::set_CameraShake(static_cast<int>(v)); }},
+      {"CameraZoom", 1, 3, [] { return static_cast<float>(GameOption::CameraZoom()); },
+       [](float v) { GameOption::set_CameraZoom(static_cast<int>(v)); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.read(), c.defaultValue) << c.key;
+  EXPECT_FALSE(std::filesystem::exists(file_)) << "reading the defaults writes nothing";
+  for (const Case& c : cases) {
+    c.write(c.changed);
+    Restart();
+    EXPECT_EQ(c.read(), c.changed) << c.key;
+    ASSERT_TRUE(Preferences::HasKey(c.key)) << c.key;
+    Preferences::DeleteKey(c.key);
+    EXPECT_EQ(c.read(), c.defaultValue) << c.key;
+  }
 }
 
 TEST_F(GameOptionTest, FlagsAreStoredValuesAboveZero) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tools/statdump/StatDump.h"
+#include "engine/platform/DataFolder.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "tests/stat/StatFixture.h"
 
@@ -114,11 +115,11 @@ TEST(StatDumpTool, ReadsTheSavesOfTheDataFolderOverTheShippedTables) {
   TempDataFolder fresh;
   TempDataFolder bought;
   {
-    ::setenv("HALCY_DATA_DIR", bought.path().c_str(), 1);
+    engine::DataFolder::SetOverride(bought.path());
     SaveDataManager saves(SaveKey::BuiltIn());
     saves.Initialize();
     saves.SetNodeData(level->GroupID, level->ID);
-    ::unsetenv("HALCY_DATA_DIR");
+    engine::DataFolder::SetOverride({});
   }
 
   const RunResult before = RunStatDump("--data-dir " + fresh.path().string() + " --sheet menu");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -151,11 +152,11 @@ inline SaveKey StatTestKey() { return *SaveKey::FromText("stat-test-key-01"); }
 class SavesInTempFolder {
  public:
   SavesInTempFolder() {
-    ::setenv("HALCY_DATA_DIR", folder.path().c_str(), 1);
+    engine::DataFolder::SetOverride(folder.path());
     manager = std::make_unique<SaveDataManager>(StatTestKey());
     manager->Initialize();
   }
-  ~SavesInTempFolder() { ::unsetenv("HALCY_DATA_DIR"); }
+  ~SavesInTempFolder() { engine::DataFolder::SetOverride({}); }
 
   TempDataFolder folder;
   std::unique_ptr<SaveDataManager> manager;

@@ -127,6 +127,11 @@ TEST(BigDoubleOrdering, ComparisonOperatorsFollowSignsAndExponents) {
       {BigDouble(1), nan, false, false, false},
       {nan, nan, false, false, false},
       {BigDouble::PositiveInfinity, BigDouble::PositiveInfinity, false, false, true},
+      {Raw(-2, 4), Raw(-3, 4), false, true, false},
+      {Raw(-1, 9), Raw(1, 2), true, false, false},
+      {Raw(1, 9), Raw(-1, 12), false, true, false},
+      {BigDouble(-1), BigDouble::Zero, true, false, false},
+      {BigDouble::Zero, Raw(1, -30), true, false, false},
   };
   for (const Case& c : cases) {
     std::string what = Text(c.a) + " vs " + Text(c.b);

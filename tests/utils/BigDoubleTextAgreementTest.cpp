@@ -29,6 +29,20 @@ std::string ReferenceGrouped(const BigDouble& v) {
   return engine::FormatDouble(std::stod(mantissa), "#,##0") + "E" + std::to_string(v.Exponent());
 }
 
+// The currency text composed from the exponential text and the runtime formatter, for
+// values from 1 up to the last unit.
+std::string ReferenceCurrency(const BigDouble& v) {
+  const std::string sign = v < BigDouble::Zero ? "-" : "";
+  const std::string e = v.ToString("E");
+  const size_t plus = e.find('+');
+  const int power = std::stoi(e.substr(plus + 1));
+  if (power <= 2) return sign + BigDouble::Truncate(BigDouble::Abs(v)).ToString();
+  const double m = std::stod(e.substr(0, plus - 1));
+  std::string digits = engine::FormatDouble(std::abs(m) * std::pow(10.0, power % 3), "F");
+  if (const size_t at = digits.find(".00"); at != std::string::npos) digits.erase(at, 3);
+  return sign + digits + BigDouble::BigNumber::CurrencyUnits()[static_cast<size_t>(power / 3)];
+}
+
 std::vector<BigDouble> StressValues() {
   std::vector<BigDouble> out;
   std::mt19937_64 g(7);
@@ -77,6 +91,30 @@ TEST(BigDoubleTextAgreement, GeneralAndGroupedTextMatchTheRuntimeFormatter) {
       ADD_FAILURE() << "grouped of " << v.Mantissa() << "e" << v.Exponent() << ": " << grouped << " vs "
                     << ReferenceGrouped(v);
   }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(BigDoubleTextAgreement, CurrencyTextMatchesTheExponentialText) {
+  std::vector<BigDouble> values = StressValues();
+  // Mantissas whose 15-digit text rounds up to 10, and amounts that round to whole units.
+  for (int64_t power : {0, 2, 3, 5, 7, 299, 300, 308}) {
+    for (double m : {1.0, 9.9999999999999995, 9.999999999999998, 9.99999999999999, 9.995, 9.994999999999999,
+                     1.0049999999999999, 1.005, 4.5})
+      values.push_back(BigDouble::FromMantissaExponentNoNormalize(m, power));
+  }
+  int mismatches = 0;
+  int compared = 0;
+  for (const BigDouble& v : values) {
+    if (!BigDouble::IsFinite(v.Mantissa()) || BigDouble::Abs(v) < BigDouble::One || v.Exponent() > 308 ||
+        std::abs(v.Mantissa()) >= 10.0)
+      continue;
+    ++compared;
+    const std::string text = v.ToStringCurrency();
+    if (text != ReferenceCurrency(v) && mismatches++ < 10)
+      ADD_FAILURE() << "currency of " << v.Mantissa() << "e" << v.Exponent() << ": " << text << " vs "
+                    << ReferenceCurrency(v);
+  }
+  EXPECT_GT(compared, 20000);
   EXPECT_EQ(mismatches, 0);
 }
 

@@ -27,11 +27,25 @@ TEST(IListExtensions, MovesToFrontAndBackKeepTheRestInOrder) {
   IListExtensions::SetToFirst(names, std::string("zz"));  // absent: unchanged
   EXPECT_EQ(names, (std::vector<std::string>{"d", "a", "c", "b"}));
 
+  // On ints the value and index forms read differently: 3 the value, 3 the position.
   std::vector<int> list = {1, 2, 3, 4};
-  IListExtensions::SetToLast(list, 0);  // on ints: by index
-  EXPECT_EQ(list, (std::vector<int>{2, 3, 4, 1}));
-  IListExtensions::SetToFirst(list, 2);
+  IListExtensions::SetToLast(list, 3);
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 4, 3}));
+  IListExtensions::SetToLastAt(list, 0);
+  EXPECT_EQ(list, (std::vector<int>{2, 4, 3, 1}));
+  IListExtensions::SetToFirst(list, 4);
   EXPECT_EQ(list, (std::vector<int>{4, 2, 3, 1}));
+  IListExtensions::SetToFirstAt(list, 3);
+  EXPECT_EQ(list, (std::vector<int>{1, 4, 2, 3}));
+  for (int outside : {-1, 4}) {  // an index past either end changes nothing
+    IListExtensions::SetToFirstAt(list, outside);
+    IListExtensions::SetToLastAt(list, outside);
+  }
+  EXPECT_EQ(list, (std::vector<int>{1, 4, 2, 3}));
+  IListExtensions::SetToFirstAt(list, 1);
+  IListExtensions::SetToLastAt(list, 2);
+  EXPECT_EQ(list, (std::vector<int>{4, 1, 3, 2}));
+  list = {4, 2, 3, 1};
   IListExtensions::Swap(list, 0, 3);
   EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4}));
   std::vector<int> copy = IListExtensions::CopyAllTo(list);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/tools/statdump/StatDump.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/TableBytesSource.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", message.type == engine::LogType::Error ? "error" : "warning",
                  message.text.c_str());
   });
-  ::setenv("HALCY_DATA_DIR", dataDir.c_str(), 1);
+  engine::DataFolder::SetOverride(dataDir);
 
   try {
     DataTableLoader tables(ContentRootSource(DefaultContentRoot()));

@@ -26,3 +26,7 @@ struct DataTable_Node {
   HALCY_RECORD_FIELDS(DataTable_Node, GroupID, ID, Release, node_type, node_level, currency_type,
                       Currency_Value, stat_ID, stat_Value, node_name, node_description, icon_path)
 };
+
+// The older copy of the node table (node_prev) has the same columns: it reads into the same
+// rows rather than a copied type.
+using DataTable_Node_Prev = DataTable_Node;

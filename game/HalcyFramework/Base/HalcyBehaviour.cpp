@@ -24,6 +24,11 @@ float HalcyBehaviour::GetBehaviourFixedDeltaTime() {
   return behaviourFixedDeltaTime;
 }
 
+void HalcyBehaviour::DeactiveAfterFrame(int delayFrame) {
+  IHalcyBehaviour::DeactiveAfterFrame(delayFrame);
+  if (IsWillDeactive) AddFrameHooks(engine::kHookLateUpdate);
+}
+
 void HalcyBehaviour::Awake() { OnAwake(); }
 
 void HalcyBehaviour::OnEnable() {

@@ -123,34 +123,12 @@ BigDouble BigDouble::Normalize(double m, int64_t e) {
 
 // --- tests --------------------------------------------------------------------------
 
-bool BigDouble::IsNaN(const BigDouble& v) { return std::isnan(v.mantissa); }
-bool BigDouble::IsInfinity(const BigDouble& v) { return std::isinf(v.mantissa); }
 bool BigDouble::IsPositiveInfinity(const BigDouble& v) { return std::isinf(v.mantissa) && v.mantissa > 0; }
 bool BigDouble::IsNegativeInfinity(const BigDouble& v) { return std::isinf(v.mantissa) && v.mantissa < 0; }
-bool BigDouble::IsZero(double d) { return std::abs(d) < kSmallestSubnormal; }
-bool BigDouble::IsFinite(double d) { return std::isfinite(d); }
 bool BigDouble::IsInteger(double d) { return IsZero(std::abs(std::fmod(d, 1.0))); }
 bool BigDouble::AreEqual(double a, double b) { return std::abs(a - b) < Tolerance; }
 
 // --- arithmetic ---------------------------------------------------------------------
-
-BigDouble BigDouble::Add(const BigDouble& left, const BigDouble& right) {
-  if (IsZero(left.mantissa)) return right;
-  if (IsZero(right.mantissa)) return left;
-  if (!std::isfinite(left.mantissa) || !std::isfinite(right.mantissa)) {
-    return BigDouble(left.mantissa + right.mantissa);
-  }
-  const BigDouble& bigger = left.exponent >= right.exponent ? left : right;
-  const BigDouble& smaller = left.exponent >= right.exponent ? right : left;
-  int64_t gap;
-  if (__builtin_sub_overflow(bigger.exponent, smaller.exponent, &gap) || gap > MaxSignificantDigits)
-    return bigger;
-  // Align both mantissas at 14 integer digits and round: sums of integers stay exact
-  // and x + (-x) is exactly zero.
-  double s = (1e14 * bigger.mantissa) +
-             ((1e14 * smaller.mantissa) * PowersOf10Lookup(smaller.exponent - bigger.exponent));
-  return Normalize(std::nearbyint(s), AddExponents(bigger.exponent, -14));
-}
 
 BigDouble BigDouble::Subtract(const BigDouble& left, const BigDouble& right) {
   return Add(left, Negate(right));
@@ -214,24 +192,6 @@ BigDouble BigDouble::Truncate(const BigDouble& v) {
 }
 
 // --- ordering and equality ----------------------------------------------------------
-
-bool BigDouble::Less(const BigDouble& a, const BigDouble& b) {
-  if (IsNaN(a) || IsNaN(b)) return false;
-  if (IsZero(a.mantissa)) return b.mantissa > 0;
-  if (IsZero(b.mantissa)) return a.mantissa < 0;
-  if (a.exponent == b.exponent) return a.mantissa < b.mantissa;
-  if (a.mantissa > 0) return b.mantissa > 0 && a.exponent < b.exponent;
-  return b.mantissa > 0 || a.exponent > b.exponent;
-}
-
-bool BigDouble::Greater(const BigDouble& a, const BigDouble& b) {
-  if (IsNaN(a) || IsNaN(b)) return false;
-  if (IsZero(a.mantissa)) return b.mantissa < 0;
-  if (IsZero(b.mantissa)) return a.mantissa > 0;
-  if (a.exponent == b.exponent) return a.mantissa > b.mantissa;
-  if (a.mantissa > 0) return b.mantissa < 0 || a.exponent > b.exponent;
-  return b.mantissa < 0 && a.exponent < b.exponent;
-}
 
 bool BigDouble::Equals(const BigDouble& other) const {
   if (IsNaN(*this) || IsNaN(other)) return false;

@@ -5,6 +5,7 @@
 //
 // Normal form: 1 <= |mantissa| < 10, zero is (0, 0), non-finite values keep a NaN or
 // infinite mantissa. Every operation is pure and allocates nothing.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -54,12 +55,14 @@ class BigDouble {
   static double PowersOf10Lookup(int64_t power);
 
   // --- tests ----------------------------------------------------------------------
-  static bool IsNaN(const BigDouble& v);
-  static bool IsInfinity(const BigDouble& v);
+  // Inline: every comparison, sum and text starts with these.
+  static bool IsNaN(const BigDouble& v) { return std::isnan(v.mantissa); }
+  static bool IsInfinity(const BigDouble& v) { return std::isinf(v.mantissa); }
   static bool IsPositiveInfinity(const BigDouble& v);
   static bool IsNegativeInfinity(const BigDouble& v);
-  static bool IsZero(double d);
-  static bool IsFinite(double d);
+  // Below the smallest subnormal in magnitude: zero of either sign.
+  static bool IsZero(double d) { return d == 0.0; }
+  static bool IsFinite(double d) { return std::isfinite(d); }
   static bool IsInteger(double d);
   static bool AreEqual(double a, double b);
 
@@ -227,6 +230,12 @@ class BigDouble {
   static bool Greater(const BigDouble& a, const BigDouble& b);
   static BigDouble PowInternal(const BigDouble& v, double power);
 
+  // 10^-gap for the gaps a sum aligns over; the same correctly rounded doubles as the
+  // power table.
+  static constexpr double kAlignPowers[MaxSignificantDigits + 1] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
+                                                                    1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                                                                    1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17};
+
   double mantissa = 0.0;
   int64_t exponent = 0;
 };
@@ -239,6 +248,40 @@ inline constexpr BigDouble BigDouble::PositiveInfinity =
     BigDouble::FromMantissaExponentNoNormalize(std::numeric_limits<double>::infinity(), 0);
 inline constexpr BigDouble BigDouble::NegativeInfinity =
     BigDouble::FromMantissaExponentNoNormalize(-std::numeric_limits<double>::infinity(), 0);
+
+// Inline: comparisons and sums are the inner loops of stat and damage code.
+inline bool BigDouble::Less(const BigDouble& a, const BigDouble& b) {
+  // Two positive values of different powers, the usual case, need one test.
+  if ((a.mantissa > 0) & (b.mantissa > 0) & (a.exponent != b.exponent)) return a.exponent < b.exponent;
+  if (IsNaN(a) || IsNaN(b)) return false;
+  if (IsZero(a.mantissa)) return b.mantissa > 0;
+  if (IsZero(b.mantissa)) return a.mantissa < 0;
+  if (a.exponent == b.exponent) return a.mantissa < b.mantissa;
+  if (a.mantissa > 0) return b.mantissa > 0 && a.exponent < b.exponent;
+  return b.mantissa > 0 || a.exponent > b.exponent;
+}
+
+// The mirror of Less in every case, zeros, NaN and infinities included.
+inline bool BigDouble::Greater(const BigDouble& a, const BigDouble& b) { return Less(b, a); }
+
+inline BigDouble BigDouble::Add(const BigDouble& left, const BigDouble& right) {
+  if (IsZero(left.mantissa)) return right;
+  if (IsZero(right.mantissa)) return left;
+  if (!std::isfinite(left.mantissa) || !std::isfinite(right.mantissa)) {
+    return BigDouble(left.mantissa + right.mantissa);
+  }
+  const BigDouble& bigger = left.exponent >= right.exponent ? left : right;
+  const BigDouble& smaller = left.exponent >= right.exponent ? right : left;
+  int64_t gap = 0;
+  if (__builtin_sub_overflow(bigger.exponent, smaller.exponent, &gap) || gap > MaxSignificantDigits)
+    return bigger;
+  // Align both mantissas at 14 integer digits and round: sums of integers stay exact
+  // and x + (-x) is exactly zero.
+  double s = (1e14 * bigger.mantissa) + ((1e14 * smaller.mantissa) * kAlignPowers[gap]);
+  const int64_t power =
+      bigger.exponent < std::numeric_limits<int64_t>::min() + 14 ? -ExpLimit : bigger.exponent - 14;
+  return Normalize(std::nearbyint(s), power);
+}
 
 template <>
 struct std::hash<BigDouble> {

@@ -68,59 +68,102 @@ std::string Zeros(int places) {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-void AppendInteger(std::string& out, int64_t v) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof(buf), v);
-  out.append(buf, res.ptr);
-}
-
 bool NormalMantissa(double m) { return (m >= 1.0 && m < 10.0) || (m <= -1.0 && m > -10.0); }
 
 // The general text without a conversion through the runtime's formatter: the same
-// digits, from exact integer arithmetic. False where that path does not reach.
-bool FastGeneral(const BigDouble& value, std::string& out) {
+// digits, from exact integer arithmetic. Null where that path does not reach.
+char* FastGeneral(const BigDouble& value, char* out) {
   bignum::Digits15 d;
   const int64_t exponent = value.Exponent();
   if (exponent >= -6 && exponent <= 20) {
-    if (!bignum::ToDigits15(value.ToDouble(), static_cast<int>(exponent), d)) return false;
-    bignum::AppendGeneral(d, out);
-    return true;
+    if (!bignum::ToDigits15(value.ToDouble(), static_cast<int>(exponent), d)) return nullptr;
+    return bignum::WriteGeneral(d, out);
   }
-  if (!NormalMantissa(value.Mantissa()) || !bignum::ToDigits15(value.Mantissa(), 0, d)) return false;
-  bignum::AppendGeneral(d, out);
-  out.push_back('E');
-  if (exponent >= 0) out.push_back('+');
-  AppendInteger(out, exponent);
-  return true;
+  if (!NormalMantissa(value.Mantissa()) || !bignum::ToDigits15(value.Mantissa(), 0, d)) return nullptr;
+  out = bignum::WriteGeneral(d, out);
+  *out++ = 'E';
+  if (exponent >= 0) *out++ = '+';
+  return bignum::WriteInteger(exponent, out);
 }
 
 // "#,##0" for the values whose text needs no round trip through the general form.
-bool FastGrouped(const BigDouble& value, std::string& out) {
+char* FastGrouped(const BigDouble& value, char* out) {
   bignum::Digits15 d;
   const int64_t exponent = value.Exponent();
   if (exponent <= 14) {
     const double x = value.ToDouble();
     if (x == 0) {
-      out.push_back('0');
-      return true;
+      *out++ = '0';
+      return out;
     }
-    if (!bignum::ToDigits15(x, static_cast<int>(exponent), d)) return false;
-    bignum::AppendGroupedInteger(d, out);
-    return true;
+    if (!bignum::ToDigits15(x, static_cast<int>(exponent), d)) return nullptr;
+    return bignum::WriteGroupedInteger(d, out);
   }
   if (exponent <= 20 || !NormalMantissa(value.Mantissa()) || !bignum::ToDigits15(value.Mantissa(), 0, d))
-    return false;
-  bignum::AppendGroupedInteger(d, out);
-  out.push_back('E');
-  AppendInteger(out, exponent);
-  return true;
+    return nullptr;
+  out = bignum::WriteGroupedInteger(d, out);
+  *out++ = 'E';
+  return bignum::WriteInteger(exponent, out);
+}
+
+// The powers of ten the exponential text rounds its mantissa with, computed as that
+// text computes them so the rounding is the same to the last bit.
+struct MantissaScales {
+  double up[2];
+  double down[2];
+};
+const MantissaScales& ExponentialScales() {
+  static const MantissaScales scales = [] {
+    constexpr int len = BigDouble::MaxSignificantDigits + 1;
+    MantissaScales s{};
+    for (int d = 0; d < 2; ++d) {
+      s.up[d] = std::pow(10.0, len - d);
+      s.down[d] = std::pow(10.0, d - len);
+    }
+    return s;
+  }();
+  return scales;
+}
+
+// The currency text of a normalised value from 1 up to the last unit, without its
+// exponential text: that text's mantissa is the 15-digit rounding of the mantissa
+// rounded at 18 digits, which is then scaled into its unit and written with two places.
+char* FastCurrency(const BigDouble& value, char* out) {
+  const double m = value.Mantissa();
+  const int64_t power = value.Exponent();
+  const auto unitCount = static_cast<int64_t>(BigDouble::BigNumber::CurrencyUnits().size());
+  if (!NormalMantissa(m) || power < 0 || power / 3 >= unitCount) return nullptr;
+  if (m < 0) *out++ = '-';
+  if (power <= 2) return FastGeneral(BigDouble::Truncate(BigDouble::Abs(value)), out);
+  const int d = std::abs(m) == 1.0 ? 0 : 1;  // ceil(log10|m|) over [1, 10)
+  const MantissaScales& scales = ExponentialScales();
+  const double rounded = std::nearbyint(m * scales.up[d]) * scales.down[d];
+  bignum::Digits15 digits;
+  if (!bignum::ToDigits15(rounded, 0, digits)) return nullptr;
+  digits.negative = false;
+  const int64_t q = power / 3;
+  constexpr double kUnitScale[] = {1.0, 10.0, 100.0};
+  const double shown = bignum::ToDouble(digits) * kUnitScale[power - 3 * q];
+  if (!bignum::ToDigits15(shown, static_cast<int>(power - 3 * q), digits)) return nullptr;
+  char* end = bignum::WriteFixed(digits, 2, out);
+  if (end[-1] == '0' && end[-2] == '0') end -= 3;  // whole amounts drop ".00"
+  const std::string& unit = BigDouble::BigNumber::CurrencyUnits()[static_cast<size_t>(q)];
+  for (char c : unit) *end++ = c;
+  return end;
 }
 
 }  // namespace
 
 using BigNumber = BigDouble::BigNumber;
 
-std::string BigDouble::ToString() const { return BigNumber::FormatBigDouble(*this, {}); }
+std::string BigDouble::ToString() const {
+  // The general form of a finite non-zero value, without the format dispatch.
+  if (std::isfinite(mantissa) && !IsZero(mantissa) && exponent != ExpLimit && exponent > -ExpLimit) {
+    char text[bignum::kTextBuffer];
+    if (char* end = FastGeneral(*this, text)) return {text, end};
+  }
+  return BigNumber::FormatBigDouble(*this, {});
+}
 
 std::string BigDouble::ToString(std::string_view format) const {
   return BigNumber::FormatBigDouble(*this, format);
@@ -178,9 +221,8 @@ std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view 
   if (IsNaN(value)) return "NaN";
   if (value.exponent == ExpLimit) return value.mantissa > 0 ? "Infinity" : "-Infinity";
   if (format == "#,##0" && std::isfinite(value.mantissa)) {
-    std::string text;
-    text.reserve(32);
-    if (FastGrouped(value, text)) return text;
+    char text[bignum::kTextBuffer];
+    if (char* end = FastGrouped(value, text)) return {text, end};
   }
   if (format.find("#,##") != std::string_view::npos) {
     if (value.exponent <= 14) return engine::FormatDouble(value.ToDouble(), format);
@@ -218,9 +260,8 @@ std::string BigNumber::FormatBigDouble(const BigDouble& value, std::string_view 
 std::string BigNumber::FormatGeneral(const BigDouble& value, int places) {
   if (value.exponent <= -ExpLimit || IsZero(value.mantissa)) return "0";
   if (places <= 0 && std::isfinite(value.mantissa)) {
-    std::string text;
-    text.reserve(24);
-    if (FastGeneral(value, text)) return text;
+    char text[bignum::kTextBuffer];
+    if (char* end = FastGeneral(value, text)) return {text, end};
   }
   std::string format = places <= 0 ? std::string("G") : fmt::format("G{}", places);
   if (value.exponent >= -6 && value.exponent <= 20) return engine::FormatDouble(value.ToDouble(), format);
@@ -293,6 +334,10 @@ const std::vector<std::string>& BigNumber::CurrencyUnits() {
 std::string BigNumber::FormatCurrencyString(const BigDouble& value) {
   if (value > BigDouble(-1.0) && value < One) return "0";
   if (IsInfinity(value)) return "Infinity";
+  {
+    char text[bignum::kTextBuffer];
+    if (char* end = FastCurrency(value, text)) return {text, end};
+  }
   std::string sign = value < Zero ? "-" : "";
   std::string s = FormatBigDouble(value, "E");
   size_t plus = s.find('+');

@@ -2,10 +2,14 @@
 // Fast decimal digits of a double for BigDouble's text: the first 15 significant digits
 // correctly rounded (ties to even), the same digits the runtime's general format starts
 // from, computed with exact integer arithmetic instead of a generic conversion.
+//
+// The writers put text into a caller's buffer and return its end, so a whole text costs
+// one string construction; kTextBuffer characters always suffice.
 #include <cstdint>
-#include <string>
 
 namespace bignum {
+
+inline constexpr int kTextBuffer = 64;
 
 struct Digits15 {
   char digits[16] = {};  // no trailing zeros; empty for zero
@@ -18,9 +22,15 @@ struct Digits15 {
 // the general path. `power` is a guess of floor(log10|x|), off by one at most.
 bool ToDigits15(double x, int power, Digits15& out);
 
+// The digits read back as the nearest double, as parsing their text would.
+double ToDouble(const Digits15& d);
+
 // The general ("G") text of the digits, as the runtime writes a double.
-void AppendGeneral(const Digits15& d, std::string& out);
+char* WriteGeneral(const Digits15& d, char* out);
 // "#,##0": rounded half away from zero to an integer, grouped by thousands.
-void AppendGroupedInteger(Digits15 d, std::string& out);
+char* WriteGroupedInteger(Digits15 d, char* out);
+// "F<decimals>": rounded half away from zero to `decimals` places.
+char* WriteFixed(Digits15 d, int decimals, char* out);
+char* WriteInteger(int64_t v, char* out);
 
 }  // namespace bignum

@@ -3,7 +3,6 @@
 // moves to the front or back. Random picks of an empty list give nothing instead of
 // reading past the end.
 #include <algorithm>
-#include <concepts>
 #include <utility>
 #include <vector>
 
@@ -56,27 +55,30 @@ struct IListExtensions {
     return list;
   }
 
-  // Moves the element (which must be in the list) to the front; absent elements change nothing.
-  // On a list of ints the index form is the one chosen, as the more specific overload.
+  // Moves the element to the front or back; an absent element changes nothing. The index
+  // forms are named apart ("At"), so on a list of ints a value is never read as an index.
   template <class T>
-  requires(!std::same_as<T, int>) static void SetToFirst(std::vector<T>& list, const T& element) {
+  static void SetToFirst(std::vector<T>& list, const T& element) {
     auto it = std::find(list.begin(), list.end(), element);
-    if (it != list.end()) SetToFirst(list, static_cast<int>(it - list.begin()));
+    if (it != list.end()) SetToFirstAt(list, static_cast<int>(it - list.begin()));
   }
   template <class T>
-  static void SetToFirst(std::vector<T>& list, int index) {
+  static void SetToLast(std::vector<T>& list, const T& element) {
+    auto it = std::find(list.begin(), list.end(), element);
+    if (it != list.end()) SetToLastAt(list, static_cast<int>(it - list.begin()));
+  }
+
+  // The element at `index` to the front or back; an index outside the list changes nothing.
+  template <class T>
+  static void SetToFirstAt(std::vector<T>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
     T value = std::move(list[static_cast<size_t>(index)]);
     list.erase(list.begin() + index);
     list.insert(list.begin(), std::move(value));
   }
-
   template <class T>
-  requires(!std::same_as<T, int>) static void SetToLast(std::vector<T>& list, const T& element) {
-    auto it = std::find(list.begin(), list.end(), element);
-    if (it != list.end()) SetToLast(list, static_cast<int>(it - list.begin()));
-  }
-  template <class T>
-  static void SetToLast(std::vector<T>& list, int index) {
+  static void SetToLastAt(std::vector<T>& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
     T value = std::move(list[static_cast<size_t>(index)]);
     list.erase(list.begin() + index);
     list.push_back(std::move(value));

@@ -7,6 +7,11 @@
 
 class UtilServerTime {
  public:
+  // The device's universal clock the server clock follows; null restores the system clock
+  // (tests fix it to read exact times).
+  using Clock = engine::DateTime (*)();
+  static void SetClock(Clock utcNow);
+
   // Whole hours of (device local time - universal time), truncated toward zero.
   static int32_t GetLocalGMT();
   // 1970-01-01 (no zone kind) + gmt hours + timestamp seconds.
@@ -24,4 +29,6 @@ class UtilServerTime {
   static int64_t _delta_milliseconds;
   static int64_t _delta_gmt_milliseconds;
   static int32_t _gmt_server;
+  static Clock _clock;
+  static engine::DateTime DeviceUtcNow();
 };

@@ -1,0 +1,79 @@
+#include "content/boot/BootWidgets.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+
+namespace content::boot {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+GameObject& Rect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
+  GameObject& g = GameObject::CreateUI(name, &parent);
+  g.rectTransform()->SetSizeDelta(size);
+  g.rectTransform()->SetAnchoredPosition(pos);
+  engine::Image& image = g.AddComponent<engine::Image>();
+  image.SetColor(color);
+  image.SetRaycastTarget(false);
+  return g;
+}
+
+GameObject& Stretch(const std::string& name, Transform& parent) {
+  GameObject& g = GameObject::CreateUI(name, &parent);
+  g.rectTransform()->SetAnchorMin(Vector2(0, 0));
+  g.rectTransform()->SetAnchorMax(Vector2(1, 1));
+  g.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  return g;
+}
+
+void Outline(GameObject& panel, Color color, float width) {
+  const struct {
+    Vector2 min, max, size;
+  } edges[] = {{{0, 1}, {1, 1}, {0, width}},
+               {{0, 0}, {1, 0}, {0, width}},
+               {{0, 0}, {0, 1}, {width, 0}},
+               {{1, 0}, {1, 1}, {width, 0}}};
+  for (const auto& e : edges) {
+    GameObject& line = Rect("Border", panel.transform(), Vector2(0, 0), e.size, color);
+    line.rectTransform()->SetAnchorMin(e.min);
+    line.rectTransform()->SetAnchorMax(e.max);
+  }
+}
+
+engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vector2 size, float fontSize,
+                    Color color, engine::TextAlignment align) {
+  GameObject& g = GameObject::CreateUI("Label", &parent);
+  g.rectTransform()->SetSizeDelta(size);
+  g.rectTransform()->SetAnchoredPosition(pos);
+  engine::Text& t = g.AddComponent<engine::Text>();
+  t.SetText(text);
+  t.SetFontSize(fontSize);
+  t.SetAlignment(align);
+  t.SetColor(color);
+  t.SetRaycastTarget(false);
+  return t;
+}
+
+void Field(Transform& root) {
+  Rect("Field", root, Vector2(0, 0), Vector2(1280, 720), kField);
+  for (int i = -8; i <= 8; ++i)
+    Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 720), kGrid);
+  for (int j = -4; j <= 4; ++j)
+    Rect("GridH", root, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
+}
+
+GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+  GameObject& g = GameObject::CreateUI(name, parent);
+  engine::Canvas& canvas = g.AddComponent<engine::Canvas>();
+  canvas.SetSortingOrder(sortingOrder);
+  g.AddComponent<engine::CanvasScaler>();
+  g.AddComponent<engine::GraphicRaycaster>();
+  return g;
+}
+
+}  // namespace content::boot

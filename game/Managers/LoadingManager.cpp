@@ -1,0 +1,63 @@
+#include "game/Managers/LoadingManager.h"
+
+#include "engine/core/AssetStore.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
+
+void LoadingManager::Awake() { SetDontDestroy(true); }
+
+bool LoadingManager::IsLoading() {
+  if (ApplicationIsQuitting()) return false;
+  LoadingManager* self = instance();
+  return self && self->_loadingTransition && self->_loadingTransition->gameObject().activeInHierarchy();
+}
+
+void LoadingManager::Init() {
+  if (_isInit) return;
+  engine::Ref<engine::GameObject> canvasTemplate =
+      ResourceLoader::instance()->LoadTemplate(canvasTemplatePath);
+  if (!canvasTemplate) return;
+  _canvas = engine::Instantiate(canvasTemplate, &gameObject().transform());
+  engine::Ref<engine::GameObject> transitionTemplate =
+      ResourceLoader::instance()->LoadTemplate(templateObjectPath);
+  if (!_canvas || !transitionTemplate) return;
+  engine::GameObject* transitionObject = engine::Instantiate(transitionTemplate, &_canvas->transform());
+  if (!transitionObject) return;
+  _loadingTransition = transitionObject->GetComponent<UI_LoadingTransition>();
+  if (!_loadingTransition) return;
+  transitionObject->SetActive(false);
+  engine::Ref<LoadingManager> self(this);
+  _loadingTransition->OnTriggerAnimationCompleted = [self](const std::string& trigger) {
+    if (self) self->HandleAnimationCompleted(trigger);
+  };
+  _loadingTransition->OnDoEndCompleted = [self] {
+    if (self && self->OnDoEndCompleted) self->OnDoEndCompleted();
+  };
+  _isInit = true;
+}
+
+void LoadingManager::ShowLoading(bool isShow) {
+  if (!_isInit) Init();
+  if (!_isInit) return;  // a template is missing: the request is lost, the next one retries
+  queue.EnqueueRequest(isShow);
+  TryProcessNext();
+}
+
+void LoadingManager::TryProcessNext() {
+  if (queue._isAnimating) return;
+  const std::optional<bool> next = queue.TakeNext();
+  if (!next) return;
+  queue._isAnimating = true;
+  if (*next) {
+    _loadingTransition->gameObject().SetActive(true);
+    _loadingTransition->SetTrigger("doStart");
+  } else {
+    _loadingTransition->SetTrigger("doEnd");
+  }
+}
+
+void LoadingManager::HandleAnimationCompleted(const std::string& trigger) {
+  if (trigger == "doStart") queue._isShow = true;
+  if (trigger == "doEnd") queue._isShow = false;
+  queue._isAnimating = false;
+  TryProcessNext();
+}

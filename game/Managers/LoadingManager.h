@@ -1,0 +1,44 @@
+#pragma once
+// LoadingManager: the persistent loading transition over scene changes. Created on the
+// first request, it holds its canvas across scene loads; show and hide requests queue
+// behind a running animation and repeats are dropped.
+//
+//   LoadingManager::instance()->ShowLoading(true);   // cover; false uncovers
+//   if (LoadingManager::IsLoading()) ...             // an overlay is on screen
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/HalcyFramework/Base/SceneSingleton.h"
+#include "game/Managers/OverlayRequestQueue.h"
+#include "game/Managers/UI_LoadingTransition.h"
+
+class LoadingManager : public SceneSingleton<LoadingManager> {
+ public:
+  static constexpr const char* canvasTemplatePath = "Assets/Content/Prefabs/UI/Base/LoadingCanvas";
+  static constexpr const char* templateObjectPath = "Assets/Content/Prefabs/UI/LoadingTransition";
+
+  void ShowLoading(bool isShow);
+  // The transition object exists and is active in the hierarchy.
+  static bool IsLoading();
+  void SetOnDoEndCompleted(std::function<void()> action) { OnDoEndCompleted = std::move(action); }
+
+  bool isShow() const { return queue._isShow; }
+  bool isAnimating() const { return queue._isAnimating; }
+  UI_LoadingTransition* transition() const { return _loadingTransition.Get(); }
+
+  std::function<void()> OnDoEndCompleted;
+  OverlayRequestQueue queue;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Init();
+  void TryProcessNext();
+  void HandleAnimationCompleted(const std::string& trigger);
+
+  engine::Ref<engine::GameObject> _canvas;
+  engine::Ref<UI_LoadingTransition> _loadingTransition;
+  bool _isInit = false;
+};

@@ -1,0 +1,112 @@
+#include "game/Visual/VisualTemplates.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/AssetAddress.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/Visual/DebugDamageText.h"
+#include "game/Visual/ExpandingRingEffect.h"
+#include "game/Visual/LightningBoltVisual.h"
+#include "game/Visual/RandomProjectile.h"
+#include "game/Visual/RingRenderer.h"
+
+namespace VisualTemplates {
+namespace {
+
+constexpr engine::Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);
+
+std::shared_ptr<const engine::Sprite> Art(const char* address) {
+  engine::Engine* e = engine::Engine::TryCurrent();
+  return e ? e->assets().LoadSprite(address) : nullptr;
+}
+
+// The bolt sheet holds four frames side by side.
+std::vector<std::shared_ptr<const engine::Sprite>> BoltFrames(
+    const std::shared_ptr<const engine::Sprite>& sheet) {
+  std::vector<std::shared_ptr<const engine::Sprite>> frames;
+  if (!sheet || !sheet->texture) return frames;
+  const float w = sheet->rect.width / 4.0f;
+  for (int i = 0; i < 4; ++i) {
+    auto frame = std::make_shared<engine::Sprite>(*sheet);
+    frame->rect =
+        engine::Rect(sheet->rect.x + w * static_cast<float>(i), sheet->rect.y, w, sheet->rect.height);
+    frame->svgSource = nullptr;  // a region of the sheet, not the whole picture
+    frames.push_back(std::move(frame));
+  }
+  return frames;
+}
+
+void BuildBolt(engine::GameObject& root) {
+  auto& line = root.AddComponent<engine::LineRenderer>();
+  auto material = std::make_shared<engine::Material>("LightningBolt");
+  material->SetTexture("_MainTex", kBoltArt);
+  material->SetColor("_Color", engine::Color::white);
+  line.SetSharedMaterial(std::move(material));
+  line.SetWidths(0.45f, 0.45f);
+  line.SetBlendMode(engine::BlendMode::Additive);
+  line.SetSortingOrder(20);
+  auto& bolt = root.AddComponent<rezal::LightningBoltVisual>();
+  bolt.animationSprites = BoltFrames(Art(kBoltArt));
+}
+
+void BuildRing(engine::GameObject& root) {
+  auto& ring = root.AddComponent<RingRenderer>();
+  ring.SetSortingOrder(15);
+  auto& effect = root.AddComponent<REZAL::ExpandingRingEffect3D>();
+  effect.duration = 1.2f;
+  effect.radiusMultiplier = 1.5f;
+  effect.thicknessOverLifetime = engine::AnimationCurve::Linear(0.0f, 0.12f, 1.0f, 0.03f);
+  const engine::GradientColorKey colours[] = {{engine::Color::white, 0.0f}, {kCyan, 0.35f}, {kCyan, 1.0f}};
+  const engine::GradientAlphaKey alphas[] = {{1.0f, 0.0f}, {0.9f, 0.5f}, {0.0f, 1.0f}};
+  effect.colorOverLifetime.SetKeys(colours, alphas);
+}
+
+void BuildDamageLabel(engine::GameObject& root) {
+  auto& text = root.AddComponent<engine::TextMesh>();
+  text.SetFontAddress("Fonts/Mono");
+  text.SetFontSize(0.22f);
+  text.SetAlignment(engine::TextAlignment::Center);
+  text.SetSortingOrder(60);
+  text.SetColor(engine::Color::white);
+  root.AddComponent<DebugDamageText>();
+}
+
+void BuildShard(engine::GameObject& root) {
+  root.transform().SetLocalScale({0.45f, 0.45f, 1.0f});
+  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  sprite.SetSprite(Art(kShardArt));
+  sprite.SetSortingOrder(12);
+  sprite.material()->SetFloat("_GlowAmount", 0.6f);
+  root.AddComponent<REZAL::RandomProjectile>();
+}
+
+void BuildDash(engine::GameObject& root) {
+  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  sprite.SetSprite(Art(kDashArt));
+  sprite.SetSortingOrder(11);
+}
+
+}  // namespace
+
+void Register() {
+  const auto add = [](const char* address, engine::TemplateBuilder builder) {
+    const auto key = engine::AssetAddress::Normalize(address);
+    if (key && engine::ContentRegistry::FindTemplate(*key) == nullptr)
+      engine::ContentRegistry::RegisterTemplate(address, std::move(builder));
+  };
+  add(kLightningBolt, BuildBolt);
+  add(kExpandingRing, BuildRing);
+  add(DebugDamageText::kTemplateAddress, BuildDamageLabel);
+  add(kDataShard, BuildShard);
+  add(kDash, BuildDash);
+}
+
+}  // namespace VisualTemplates

@@ -1,0 +1,185 @@
+// Typewriter timing and sound interval, the blink cursor, the key mapper, effect spawns
+// from event parameters and event dispatch by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/AnimationBindings.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "game/Visual/AnimationEventHelper.h"
+#include "game/Visual/AnimationEventTextMapper.h"
+#include "game/Visual/TextTypingEffect.h"
+
+using REZAL::TextTypingEffect;
+
+namespace {
+
+struct TypingTest : ::testing::Test {
+  engine::Engine engine;  // 60 frames per second
+  engine::AudioEngine audio{engine, engine::AudioBackendKind::Null};
+  std::shared_ptr<engine::AudioClip> clip = [] {
+    auto c = std::make_shared<engine::AudioClip>();
+    c->name = "type";
+    c->channels = 1;
+    c->frequency = 1000;
+    c->samples.assign(5000, 0.0f);  // 5 s: every one-shot is still playing when counted
+    return c;
+  }();
+  engine::Text* text = nullptr;
+  TextTypingEffect* typing = nullptr;
+
+  TypingTest() {
+    auto& g = engine::GameObject::CreateUI("Label");
+    g.AddComponent<engine::AudioSource>();
+    text = &g.AddComponent<engine::Text>();
+    typing = &g.AddComponent<TextTypingEffect>();
+  }
+  int visible() const {
+    return std::min(text->maxVisibleCharacters(), static_cast<int>(text->characterCount()));
+  }
+};
+
+TEST_F(TypingTest, TenCharactersAtFiftyMillisecondsTakeHalfASecondWithASoundEveryTenth) {
+  typing->StartTyping("ABCDEFGHIJ", 0.05f, clip, 0.1f, false, "_", 0.5f);
+  EXPECT_TRUE(typing->IsTyping());
+  EXPECT_EQ(visible(), 0);
+  EXPECT_EQ(audio.ActiveOneShotCount(), 1);  // the first plays in the frame typing starts
+  engine.RunFrames(15);                      // 0.25 s
+  EXPECT_NEAR(visible(), 5, 1);
+  engine.RunFrames(13);  // 0.4667 s: not all yet
+  EXPECT_LT(visible(), 10);
+  engine.RunFrames(4);  // past 0.5 s
+  EXPECT_EQ(visible(), 10);
+  EXPECT_FALSE(typing->IsTyping());
+  EXPECT_NEAR(audio.ActiveOneShotCount(), 5, 1);
+  const int played = audio.ActiveOneShotCount();
+  engine.RunFrames(30);
+  EXPECT_EQ(audio.ActiveOneShotCount(), played);  // the sound stops with the typing
+}
+
+TEST_F(TypingTest, ZeroDelayShowsAllAtOnceWithoutSound) {
+  typing->StartTyping("ABCDEFGHIJ", 0.0f, clip, 0.1f, false, "_", 0.5f);
+  EXPECT_EQ(visible(), 10);
+  EXPECT_FALSE(typing->IsTyping());
+  engine.RunFrames(3);
+  EXPECT_EQ(audio.ActiveOneShotCount(), 0);
+}
+
+TEST_F(TypingTest, TheCursorBlinksAfterTypingAndStopRestoresTheText) {
+  typing->StartTyping("OK", 0.0f, nullptr, 0.1f, true, "_", 0.5f);
+  EXPECT_TRUE(typing->IsBlinking());
+  EXPECT_EQ(text->text(), "OK_");
+  engine.RunFrames(31);  // 0.5 s later the cursor is off
+  EXPECT_EQ(text->text(), "OK");
+  engine.RunFrames(30);
+  EXPECT_EQ(text->text(), "OK_");
+  typing->SkipTyping();  // typing is over: nothing happens
+  EXPECT_TRUE(typing->IsBlinking());
+  typing->StopAllEffects();
+  EXPECT_FALSE(typing->IsBlinking());
+  EXPECT_EQ(text->text(), "OK");
+  engine.RunFrames(40);
+  EXPECT_EQ(text->text(), "OK");
+}
+
+TEST_F(TypingTest, SkipRevealsEverythingAndStartsNoBlink) {
+  typing->StartTyping("ABCDEFGHIJ", 0.05f, nullptr, 0.1f, true, "_", 0.5f);
+  engine.RunFrames(3);
+  typing->SkipTyping();
+  EXPECT_EQ(visible(), 10);
+  EXPECT_FALSE(typing->IsTyping());
+  engine.RunFrames(40);
+  EXPECT_FALSE(typing->IsBlinking());
+  EXPECT_EQ(text->text(), "ABCDEFGHIJ");
+}
+
+TEST_F(TypingTest, MapperStopsThePreviousLabelAndWarnsOnAnUnknownKey) {
+  auto& holder = engine::GameObject::Create("Mapper");
+  holder.SetActive(false);
+  auto& mapper = holder.AddComponent<REZAL::AnimationEventTextMapper>();
+  REZAL::AnimationEventTextMapper::TextMapping mapping;
+  mapping.key = "intro";
+  mapping.targetText = typing;
+  mapper.textMappings.push_back(mapping);
+  mapper.blinkCursorAfterTyping = true;
+  holder.SetActive(true);  // wakes: builds the key map
+
+  mapper.TypeTextByKey("intro");
+  EXPECT_EQ(mapper.currentlyActiveText.Get(), typing);
+  engine.RunFrames(2);
+  engine::LogCapture log;
+  mapper.TypeTextByKey("missing");
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Text mapping key not found: missing"));
+  EXPECT_FALSE(typing->IsTyping());
+  EXPECT_FALSE(typing->IsBlinking());
+}
+
+struct EffectSpawnTest : ::testing::Test {
+  engine::Engine engine;
+  REZAL::AnimationEventHelper* helper = nullptr;
+  engine::Transform* point = nullptr;
+
+  EffectSpawnTest() {
+    engine::ContentRegistry::RegisterTemplate("Assets/Content/Tests/VisualSpark.prefab",
+                                              [](engine::GameObject& root) { root.SetName("Spark"); });
+    auto& g = engine::GameObject::Create("Caster");
+    g.transform().SetPosition({2, 3, 0});
+    helper = &g.AddComponent<REZAL::AnimationEventHelper>();
+    const auto spark = engine.assets().LoadTemplate("Assets/Content/Tests/VisualSpark.prefab");
+    helper->effectTemplates = {spark, engine::Ref<engine::GameObject>(), spark};
+    point = &engine::GameObject::Create("Muzzle").transform();
+    helper->effectSpawnPoints = {point, engine::Ref<engine::Transform>()};
+  }
+  ~EffectSpawnTest() override { engine::ContentRegistry::Clear(); }
+};
+
+TEST_F(EffectSpawnTest, ParametersSpawnUnderTheirPointOrLogTheirError) {
+  engine::GameObject* made = helper->Anim_PlayEffectAtPoint(" 2 ; 0 ");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->transform().parent(), point);
+
+  const struct {
+    const char* parameters;
+    const char* error;
+  } bad[] = {
+      {"", "파라미터가 비어있습니다"},
+      {"2", "형식이 잘못되었습니다"},
+      {"2;0;1", "형식이 잘못되었습니다"},
+      {"a;0", "첫 번째 파라미터"},
+      {"2;x", "두 번째 파라미터"},
+      {"5;0", "이펙트 인덱스가 잘못되었습니다: 5"},
+      {"2;-1", "생성 위치 인덱스가 잘못되었습니다: -1"},
+      {"1;0", "1번 인덱스의 이펙트 프리팹이 비어있습니다"},
+      {"0;1", "1번 인덱스의 생성 위치(Transform)가 비어있습니다"},
+  };
+  for (const auto& c : bad) {
+    engine::LogCapture log;
+    EXPECT_EQ(helper->Anim_PlayEffectAtPoint(c.parameters), nullptr) << c.parameters;
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, c.error)) << c.parameters;
+  }
+  EXPECT_EQ(point->childCount(), 1);
+
+  made = helper->Anim_PlayEffectByIndex(0);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->transform().position(), engine::Vector3(2, 3, 0));
+  EXPECT_EQ(made->transform().parent(), nullptr);
+}
+
+TEST_F(EffectSpawnTest, AnimationEventsReachTheOperationsByName) {
+  engine::AnimationEvent e;
+  e.functionName = "Anim_PlayEffectAtPoint";
+  e.stringParameter = "0;0";
+  EXPECT_TRUE(engine::AnimationBindings::SendEvent(helper->gameObject(), e));
+  EXPECT_EQ(point->childCount(), 1);
+}
+
+}  // namespace
