@@ -10,12 +10,14 @@
 
 #include <fmt/format.h>
 
+#include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
 #include "content/hub/HubContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
 #include "content/stage/StageContent.h"
+#include "content/prefabs/WeaponTemplates.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   content::RegisterBootContent();
   content::RegisterHubContent();
   content::RegisterPopupDemoScene();
+  content::RegisterAreaAttackDemoScene();
   VisualsTestScene::Register();
   RegisterCharacterContent();
   content::RegisterStageContent();
