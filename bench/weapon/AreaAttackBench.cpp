@@ -80,7 +80,7 @@ std::vector<engine::GameObject*> Grid(double hp) {
         {1.0f + 1.2f * static_cast<float>(column), -12.0f + 1.2f * static_cast<float>(row), 0.0f});
     g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-    e.maxHp = e.currentHp = hp;
+    e.maxHealth = e.currentHealth = hp;
     auto& c = g.AddComponent<engine::CircleCollider2D>();
     c.SetRadius(0.4f);
     c.SetIsTrigger(true);

@@ -74,7 +74,7 @@ EnemyCharacterBehaviour& Enemy(Vector3 at, bool spiky) {
   r.SetSprite(spiky ? malware : trojan);
   r.SetSortingOrder(10);
   auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-  e.maxHp = e.currentHp = 1e12;
+  e.maxHealth = e.currentHealth = 1e12;
   auto& c = g.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(0.3f);
   c.SetIsTrigger(true);

@@ -25,7 +25,7 @@ struct AreaTest : SceneTest {
     w.RefreshTotalStat();
     return w;
   }
-  static double Taken(const EnemyCharacterBehaviour& e) { return (e.maxHp - e.currentHp).ToDouble(); }
+  static double Taken(const EnemyCharacterBehaviour& e) { return (e.maxHealth - e.currentHealth).ToDouble(); }
 };
 
 }  // namespace weapontest
