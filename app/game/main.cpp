@@ -10,10 +10,14 @@
 
 #include <fmt/format.h>
 
+#include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
+#include "content/hub/HubContent.h"
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
+#include "content/stage/StageContent.h"
+#include "content/prefabs/WeaponTemplates.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -38,6 +42,7 @@
 #include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/GameFlow/GameInitializer.h"
 #include "game/SaveData/GameDataFolder.h"
+#include "game/GameFlow/SceneParameterOption.h"
 #include "game/Sound/GameAudioMixer.h"
 #include "game/Visual/VisualsTestScene.h"
 
@@ -67,6 +72,11 @@ int main(int argc, char** argv) {
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.mobile) engine::Platform::SimulatePhone();
+  for (const auto& [name, value] : options.params)
+    if (!ApplySceneParameterOption(name, value, error)) {
+      std::fprintf(stderr, "game: %s\n", error.c_str());
+      return 2;
+    }
 
   std::optional<engine::InputScript> script;
   if (options.script) {
@@ -95,9 +105,12 @@ int main(int argc, char** argv) {
   engine::RegisterDrawingTestScene();
   content::RegisterInputContent();
   content::RegisterBootContent();
+  content::RegisterHubContent();
   content::RegisterPopupDemoScene();
+  content::RegisterAreaAttackDemoScene();
   VisualsTestScene::Register();
   RegisterCharacterContent();
+  content::RegisterStageContent();
   InstallPlayerWeaponEquip();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

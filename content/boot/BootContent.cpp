@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/OptionsContent.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -370,6 +371,7 @@ void RegisterBootContent() {
   ContentRegistry::RegisterTemplate(RebootManager::canvasTemplatePath,
                                     [](GameObject& g) { BuildOverlayCanvas(g, 900); });
   ContentRegistry::RegisterTemplate(RebootManager::templateObjectPath, BuildRebootAnimation);
+  RegisterOptionsContent();
   ContentRegistry::SetFirstScene(kCautionScene);
 }
 

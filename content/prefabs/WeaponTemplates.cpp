@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/areaattacks/AreaAttackArt.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -72,4 +73,5 @@ void RegisterWeaponTemplates() {
         ps.shape.radius = 0.1f;
         g.AddComponent<engine::ParticleSystemRenderer>();
       });
+  content::RegisterAreaAttackTemplates();
 }

@@ -31,7 +31,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 const char* LaunchOptions::Usage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
          "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n"
-         "            [--screenshot-dir DIR]\n";
+         "            [--screenshot-dir DIR] [--param NAME=VALUE]...\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -78,6 +78,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         return std::nullopt;
       }
       o.seed = n;
+    } else if (a == "--param") {
+      if (!value(v)) return std::nullopt;
+      const auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        error = fmt::format("--param wants NAME=VALUE, not '{}'", v);
+        return std::nullopt;
+      }
+      o.params.emplace_back(v.substr(0, eq), v.substr(eq + 1));
     } else if (a == "--data-dir" || a == "--dump-state" || a == "--script" || a == "--scene" ||
                a == "--screenshot-dir") {
       if (!value(v)) return std::nullopt;

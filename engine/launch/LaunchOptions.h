@@ -10,9 +10,11 @@
 //   --scene ADDRESS     starts in this scene instead of the game's first scene
 //   --mobile            the platform reports a phone (Platform::SimulatePhone)
 //   --screenshot-dir D  where `screenshot NAME` script commands and the last frame are written
+//   --param NAME=VALUE  a named value for the first scene (repeatable; the game reads them)
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +31,7 @@ struct LaunchOptions {
   std::optional<std::string> script;
   std::optional<std::string> scene;
   std::optional<std::string> screenshotDir;
+  std::vector<std::pair<std::string, std::string>> params;  // in the order given
 
   // Fills `error` and returns nothing on an unknown option or a bad value.
   static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

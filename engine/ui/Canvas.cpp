@@ -81,7 +81,12 @@ Rect Canvas::pixelRect() const {
 
 Canvas* Canvas::NearestOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(true); }
 
-void Canvas::OnEnable() { ActiveRegistry<Canvas>::Add(this); }
+void Canvas::OnEnable() {
+  ActiveRegistry<Canvas>::Add(this);
+  // Placed at once, not at the frame's canvas pass: the pointer pass of the first frame
+  // runs before it and would otherwise hit the children of an unplaced canvas.
+  if (isRootCanvas()) PlaceRootCanvas(*this);
+}
 void Canvas::OnDisable() { ActiveRegistry<Canvas>::Remove(this); }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() { return ActiveRegistry<Canvas>::Snapshot(); }

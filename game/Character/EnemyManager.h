@@ -19,18 +19,10 @@
 #include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
 #include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
+#include "game/Ingame/Enum_GameMode.h"
 #include "game/Stat/EnemyStat.h"
 
 class EnemyCharacterBehaviour;
-
-enum class Enum_GameMode {
-  Mode_Sector = 0,
-  Mode_Overclock = 1,
-  Mode_Benchmark = 2,
-  Mode_ExtraStage = 3,
-  Mode_Dummy = 4,
-  Mode_Infinity = 5
-};
 
 class EnemyManager : public engine::Behaviour {
  public:

@@ -1,33 +1,257 @@
 #include "game/Ingame/IngameManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/UI/Popup/PopupManager.h"
+#include "game/Ingame/StageExit.h"
+
+// This library sits below the characters: it reads their fields and calls them only
+// through virtual functions, so it needs their headers but none of their code.
 
 namespace {
 std::uint32_t nextRunId = 0;
+
+int SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+template <class T>
+void Prune(std::vector<engine::Ref<T>>& list) {
+  std::erase_if(list, [](const engine::Ref<T>& r) { return !r.IsAlive(); });
+}
+
+void AllInputs(bool on) {
+  if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetAllInputScriptActive(on);
+}
+}  // namespace
 
 void IngameManager::Awake() {
   CreateInstance();
   runId_ = ++nextRunId;
 }
 
-void IngameManager::AddCurrency(CurrencyType type, int amount) {
-  if (IsDecided()) return;
-  currency_[type] += amount;
+bool IngameManager::IsPlayerDead() {
+  PlayerCharacterBehaviour* p = player.Get();
+  if (!p) {
+    // A scene without a player can still be left through the pause popup.
+    if (!missingPlayerLogged_)
+      engine::Log::Warning("[IngameManager] No player in the stage; the run treats it as alive.");
+    missingPlayerLogged_ = true;
+    return false;
+  }
+  return p->isDead;
 }
 
-void IngameManager::AddForceCurrency(CurrencyType type, int amount) { currency_[type] += amount; }
+bool IngameManager::IsBossGone() const {
+  const EnemyCharacterBehaviour* b = appearedBoss.Get();
+  return !b || b->isDead;
+}
 
-void IngameManager::AddModuleToInventory(int moduleId, int amount) { modules_[moduleId] += amount; }
+void IngameManager::Update() {
+  if (isGameOver) {
+    d_IsGameOver = true;
+    return;
+  }
+  if (isWin) {
+    d_IsWin = true;
+    return;
+  }
+  if (runBanked_) return;
+  // While the next scene waits to be activated this run is over; deciding it now would
+  // credit the run a second time.
+  const SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  if (loader.IsLoading() || loader.IsLoadedButNotActivated()) return;
+
+  bool won = false;
+  switch (gameMode) {
+    case Enum_GameMode::Mode_Sector: won = isAppearBoss && IsBossGone(); break;
+    case Enum_GameMode::Mode_Overclock:
+    case Enum_GameMode::Mode_ExtraStage:
+    case Enum_GameMode::Mode_Benchmark: won = isWillWin; break;
+    case Enum_GameMode::Mode_Dummy:
+    case Enum_GameMode::Mode_Infinity: break;
+  }
+  if (won) {
+    OnWin();
+    return;
+  }
+  if (IsPlayerDead() || isWillGameOver) OnFail();
+}
+
+void IngameManager::OnWin() {
+  isWin = true;
+  // The rest waits for the end of this frame, so the frame's last pickups are filed.
+  winRoutinePending_ = true;
+}
+
+void IngameManager::FinishWin() {
+  winRoutinePending_ = false;
+  Prune(rareItems_);
+  const std::vector<engine::Ref<engine::Behaviour>> rare = rareItems_;
+  for (const auto& ref : rare) {
+    auto* item = static_cast<DropItemBehaviour*>(ref.Get());
+    if (!item) continue;
+    AddForceCurrency(item->currencyType, item->amount);
+    engine::Destroy(&item->gameObject());
+  }
+  rareItems_.clear();
+  switch (gameMode) {
+    case Enum_GameMode::Mode_Sector: OpenResult(GAME_SECTOR_CLEAR_POPUP_PATH, Enum_ResultType::Win); break;
+    case Enum_GameMode::Mode_Overclock:
+      OpenResult(GAME_OVERCLOCK_CLEAR_POPUP_PATH, Enum_ResultType::Win);
+      break;
+    case Enum_GameMode::Mode_Benchmark:
+      OpenResult(GAME_BENCHMARK_CLEAR_POPUP_PATH, Enum_ResultType::Win);
+      dict_ModuleBenchmark.clear();
+      break;
+    case Enum_GameMode::Mode_ExtraStage:
+      OpenResult(GAME_EXTRA_STAGE_CLEAR_POPUP_PATH, Enum_ResultType::Win);
+      break;
+    case Enum_GameMode::Mode_Dummy:
+    case Enum_GameMode::Mode_Infinity: break;
+  }
+  dict_Currency.clear();
+}
+
+void IngameManager::OnFail() {
+  isGameOver = true;
+  switch (gameMode) {
+    case Enum_GameMode::Mode_Sector:
+      OpenResult(GAME_SECTOR_OVER_POPUP_PATH, Enum_ResultType::Fail);
+      dict_Currency.clear();
+      break;
+    case Enum_GameMode::Mode_Overclock:
+      OpenResult(GAME_OVERCLOCK_OVER_POPUP_PATH, Enum_ResultType::Fail);
+      dict_Currency.clear();
+      break;
+    case Enum_GameMode::Mode_Benchmark:
+      OpenResult(GAME_BENCHMARK_OVER_POPUP_PATH, Enum_ResultType::Fail);
+      dict_ModuleBenchmark.clear();
+      break;
+    case Enum_GameMode::Mode_ExtraStage:
+      OpenResult(GAME_EXTRA_STAGE_OVER_POPUP_PATH, Enum_ResultType::Fail);
+      dict_Currency.clear();
+      break;
+    case Enum_GameMode::Mode_Infinity:
+      OpenResult(GAME_INFINITY_OVER_POPUP_PATH, Enum_ResultType::Fail);
+      dict_Currency.clear();
+      break;
+    case Enum_GameMode::Mode_Dummy:
+      break;  // the training stage goes on: no popup, the inputs and totals stay
+  }
+}
+
+StageResultData IngameManager::ResultData() {
+  return StageResultData{gameMode, &dict_Currency, &dict_ModuleBenchmark, resultGroupId, resultDataId};
+}
+
+UI_StageResult* IngameManager::OpenResult(const char* address, Enum_ResultType type) {
+  AllInputs(false);
+  UI_StageResult* popup = PopupManager::instance()->InstantiatePopup<UI_StageResult>(address);
+  if (!popup) {
+    // Without its popup the player would be left with every input off.
+    engine::Log::Error(fmt::format("[IngameManager] Result popup missing: {}", address));
+    AllInputs(true);
+    StageExit::ReturnNodeScene();
+    return nullptr;
+  }
+  popup->InitResult(type, ResultData());
+  if (type != Enum_ResultType::Pause) resultPopup = popup;
+  return popup;
+}
+
+void IngameManager::OpenPausePopup(engine::Component& targetScript) {
+  const char* address = nullptr;
+  switch (gameMode) {
+    case Enum_GameMode::Mode_Sector: address = GAME_SECTOR_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_Overclock: address = GAME_OVERCLOCK_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_Benchmark: address = GAME_BENCHMARK_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_ExtraStage: address = GAME_EXTRA_STAGE_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_Dummy: address = GAME_DUMMY_STAGE_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_Infinity: address = GAME_INFINITY_PAUSE_POPUP_PATH; break;
+  }
+  if (!address) return;
+  UI_StageResult* popup = PopupManager::instance()->InstantiatePopup<UI_StageResult>(address);
+  if (!popup) {
+    engine::Log::Error(fmt::format("[IngameManager] Pause popup missing: {}", address));
+    return;
+  }
+  popup->InitResult(Enum_ResultType::Pause, ResultData());
+  pausePopup = popup;
+  engine::Ref<engine::Component> target(&targetScript);
+  engine::Ref<IngameManager> self(this);
+  popup->SetCloseAction([self, target]() {
+    if (IngameManager* run = self.Get()) run->pausePopup = nullptr;
+    if (HalcyInputManager* input = HalcyInputManager::instance(); input && target.IsAlive())
+      input->SetInputScriptActive(target.Get(), true);
+  });
+  if (HalcyInputManager* input = HalcyInputManager::instance())
+    input->SetInputScriptActive(&targetScript, false);
+}
+
+void IngameManager::MarkRunBanked() {
+  runBanked_ = true;
+  dict_Currency.clear();
+  dict_ModuleBenchmark.clear();
+  pendingCurrencyUI.clear();
+}
+
+void IngameManager::LateUpdate() {
+  if (winRoutinePending_) FinishWin();
+  if (pendingCurrencyUI.empty()) return;
+  for (const auto& [type, total] : pendingCurrencyUI) PushCurrencyRows(type, total);
+  pendingCurrencyUI.clear();
+}
+
+void IngameManager::PushCurrencyRows(CurrencyType type, int total) {
+  auto it = ui_Data_Slots.find(type);
+  if (it == ui_Data_Slots.end()) return;
+  for (const auto& row : it->second)
+    if (row) row(total);
+}
+
+void IngameManager::AddCurrency(CurrencyType type, int amount) {
+  if (IsDecided()) return;
+  int& total = dict_Currency[type];
+  total = SaturatingAdd(total, amount);
+  pendingCurrencyUI[type] = total;
+}
+
+void IngameManager::AddForceCurrency(CurrencyType type, int amount) {
+  if (runBanked_) return;
+  int& total = dict_Currency[type];
+  total = SaturatingAdd(total, amount);
+  pendingCurrencyUI.erase(type);
+  PushCurrencyRows(type, total);
+}
+
+void IngameManager::AddModuleToInventory(int moduleId, int amount) {
+  if (runBanked_) return;
+  int& count = dict_ModuleBenchmark[moduleId];
+  count = SaturatingAdd(count, amount);
+}
 
 std::int64_t IngameManager::Currency(CurrencyType type) const {
-  auto it = currency_.find(type);
-  return it == currency_.end() ? 0 : it->second;
+  auto it = dict_Currency.find(type);
+  return it == dict_Currency.end() ? 0 : it->second;
 }
 
 int IngameManager::ModuleCount(int moduleId) const {
-  auto it = modules_.find(moduleId);
-  return it == modules_.end() ? 0 : it->second;
+  auto it = dict_ModuleBenchmark.find(moduleId);
+  return it == dict_ModuleBenchmark.end() ? 0 : it->second;
 }
 
 bool IngameManager::IsRare(CurrencyType type) {
@@ -37,6 +261,7 @@ bool IngameManager::IsRare(CurrencyType type) {
 
 void IngameManager::RegisterItemDrop(engine::Behaviour& item, CurrencyType type) {
   auto& set = IsRare(type) ? rareItems_ : ordinaryItems_;
+  Prune(set);
   auto same = [&item](const engine::Ref<engine::Behaviour>& r) { return r.Get() == &item; };
   if (std::find_if(set.begin(), set.end(), same) == set.end()) set.emplace_back(&item);
 }
@@ -52,12 +277,13 @@ void IngameManager::UnregisterItemDrop(engine::Behaviour& item) {
   }
 }
 
-void IngameManager::SetAppearBoss(engine::Behaviour& boss) {
+void IngameManager::SetAppearBoss(EnemyCharacterBehaviour& boss) {
   appearedBoss = &boss;
   isAppearBoss = true;
 }
 
-void IngameManager::AddModuleBenchmark(int level, int /*dropId*/, engine::Vector3 /*position*/) {
+void IngameManager::AddModuleBenchmark(int level, int dropId, engine::Vector3 /*position*/) {
   lastModuleLevel = std::max(lastModuleLevel, level);
+  lastModuleDropId = dropId;
   ++moduleBenchmarkDrops;
 }

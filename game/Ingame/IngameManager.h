@@ -1,44 +1,101 @@
 #pragma once
-// The stage's run controller, as far as the characters, the spawners and the pickups need
-// it: the run's outcome flags, its player, the run's currency and module totals, the sets
-// of lying pickups and the boss-gauge notifications. One per stage scene.
+// The stage's run controller, one per stage scene: decides every frame whether the run
+// is won or lost by its mode's rule, runs the end of the run and opens the result popups,
+// opens the pause popup, keeps the run's currency and module totals with the HUD rows that
+// show them, the sets of lying pickups and the boss-gauge notifications.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
-
-#include "engine/core/Behaviour.h"
+#include "game/Ingame/Enum_GameMode.h"
+#include "game/Ingame/UI_StageResult.h"
 
 class PlayerCharacterBehaviour;
+class EnemyCharacterBehaviour;
+class PopupBaseBehaviour;
 
 class IngameManager : public ExistSceneSingleton<IngameManager> {
  public:
+  static constexpr const char* GAME_SECTOR_CLEAR_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Clear";
+  static constexpr const char* GAME_SECTOR_OVER_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Deploy";
+  static constexpr const char* GAME_SECTOR_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Pause";
+  static constexpr const char* GAME_OVERCLOCK_CLEAR_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_OverClock_Clear";
+  static constexpr const char* GAME_OVERCLOCK_OVER_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_OverClock_Deploy";
+  static constexpr const char* GAME_OVERCLOCK_PAUSE_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_OverClock_Pause";
+  static constexpr const char* GAME_BENCHMARK_CLEAR_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_BenchMark_Complete";
+  static constexpr const char* GAME_BENCHMARK_OVER_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_BenchMark_Complete";
+  static constexpr const char* GAME_BENCHMARK_PAUSE_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_BenchMark_Pause";
+  static constexpr const char* GAME_EXTRA_STAGE_CLEAR_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_ExtraStage_Clear";
+  static constexpr const char* GAME_EXTRA_STAGE_OVER_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_ExtraStage_Deploy";
+  static constexpr const char* GAME_EXTRA_STAGE_PAUSE_POPUP_PATH =
+      "Assets/Content/Prefabs/UI/UI_ExtraStage_Pause";
+  static constexpr const char* GAME_DUMMY_STAGE_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Dummy_Pause";
+  static constexpr const char* GAME_INFINITY_CLEAR_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Clear";
+  static constexpr const char* GAME_INFINITY_OVER_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Deploy";
+  static constexpr const char* GAME_INFINITY_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Pause";
+  static constexpr const char* MODULE_DROP_BOX_TEMPLATE_PATH = "Assets/Content/Prefabs/Currency/Module_Box";
+
+  Enum_GameMode gameMode = Enum_GameMode::Mode_Sector;
+  engine::Ref<PlayerCharacterBehaviour> player;
+
+  // Run totals: collected currencies and the benchmark's modules (module id -> count).
+  std::map<CurrencyType, int> dict_Currency;
+  std::map<CurrencyType, int> pendingCurrencyUI;
+  // HUD rows showing a currency's run total; each is told the new total.
+  std::map<CurrencyType, std::vector<std::function<void(int)>>> ui_Data_Slots;
+  int lastModuleLevel = 1;
+  int lastModuleDropId = 80;
+  std::map<int, int> dict_ModuleBenchmark;
+  bool isAlreadyDirectDrop = false;
+
+  bool isWillWin = false;
   bool isWin = false;
   bool isGameOver = false;
-  bool isWillWin = false;
   bool isWillGameOver = false;
   bool isWaitTime = false;
-  engine::Ref<PlayerCharacterBehaviour> player;
+  bool d_IsWin = false;
+  bool d_IsGameOver = false;
+  bool isPendingBackgroundPause = false;
+  engine::Ref<PopupBaseBehaviour> pausePopup;
+
+  // The overclock level or extra-stage group the result popups are told about.
+  int resultGroupId = 0;
+  int resultDataId = 0;
+
+  bool IsWin() const { return isWin; }
+  bool IsGameOver() const { return isGameOver; }
+  bool IsWaitTime() const { return isWaitTime; }
+  PopupBaseBehaviour* PausePopup() const { return pausePopup.Get(); }
 
   // Every run gets its own number; a pickup remembers the run it was dropped in, so one
   // left over from an ended run never credits a later one.
   std::uint32_t RunId() const { return runId_; }
 
-  bool IsDecided() const { return isWin || isGameOver || isWillWin || isWillGameOver; }
-  // Ignored once the run is decided (or about to be).
+  bool IsDecided() const { return isWin || isGameOver || isWillWin || isWillGameOver || runBanked_; }
+  // Ignored once the run is decided (or about to be); the HUD hears of it late in the frame.
   void AddCurrency(CurrencyType type, int amount);
-  // Also after the run is decided.
+  // Also after the run is decided; the HUD rows are told at once.
   void AddForceCurrency(CurrencyType type, int amount);
   void AddModuleToInventory(int moduleId, int amount);
   // One module of a benchmark drop group, dropped at a position; counted here until the
   // module pickups of the benchmark exist.
   void AddModuleBenchmark(int level, int dropId, engine::Vector3 position);
   int moduleBenchmarkDrops = 0;
-  int lastModuleLevel = 0;
   std::int64_t Currency(CurrencyType type) const;
   int ModuleCount(int moduleId) const;
 
@@ -51,22 +108,43 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   void SetBossGauge(bool shown) { bossGaugeShown = shown; }
   void ResetBossGauge() { bossAppearTime = 0.0f; }
   void SetBossAppearTime(float seconds) { bossAppearTime = seconds; }
-  // The boss (an enemy) arms the gauge and, in a sector, the win check.
-  void SetAppearBoss(engine::Behaviour& boss);
+  // The boss arms the gauge and, in a sector, the win check.
+  void SetAppearBoss(EnemyCharacterBehaviour& boss);
   bool bossGaugeShown = false;
   float bossAppearTime = 0.0f;
   bool isAppearBoss = false;
-  engine::Ref<engine::Behaviour> appearedBoss;
+  engine::Ref<EnemyCharacterBehaviour> appearedBoss;
+
+  // Opens the mode's pause popup and takes the input from targetScript until it closes.
+  void OpenPausePopup(engine::Component& targetScript);
+  // Called by a pause popup's Back once it banked the run: the live totals are emptied
+  // and nothing more is decided or counted, so nothing is credited twice.
+  void MarkRunBanked();
+  bool IsRunBanked() const { return runBanked_; }
+
+  // The result popup last opened (win or fail), for inspection.
+  engine::Ref<UI_StageResult> resultPopup;
 
  protected:
   void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
 
  private:
   static bool IsRare(CurrencyType type);
+  bool IsPlayerDead();
+  bool IsBossGone() const;
+  void OnWin();
+  void OnFail();
+  void FinishWin();
+  UI_StageResult* OpenResult(const char* address, Enum_ResultType type);
+  StageResultData ResultData();
+  void PushCurrencyRows(CurrencyType type, int total);
 
   std::uint32_t runId_ = 0;
-  std::map<CurrencyType, std::int64_t> currency_;
-  std::map<int, int> modules_;
+  bool runBanked_ = false;
+  bool winRoutinePending_ = false;
+  bool missingPlayerLogged_ = false;
   std::vector<engine::Ref<engine::Behaviour>> rareItems_;
   std::vector<engine::Ref<engine::Behaviour>> ordinaryItems_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The run's statistics: damage dealt, kills, boss kills and hits the player took.
-// One per stage scene; callers check that it exists.
+// The run's statistics: damage dealt, kills, boss kills, hits the player took and play
+// time. One per stage scene; callers check that it exists. The d_ fields mirror the
+// counters for inspection.
 #include <functional>
 #include <vector>
 
@@ -9,16 +10,47 @@
 
 class StatisticsManager : public ExistSceneSingleton<StatisticsManager> {
  public:
+  using DamageHandler = std::function<void(const BigDouble&)>;
+
   BigDouble totalDamage;
   int totalKillcount = 0;
-  int totalBosskillcount = 0;
   int totalBeshotcount = 0;
+  float totalPlayTime = 0.0f;
+  int totalBosskillcount = 0;
+  double d_TotalDamage = 0.0;
+  int d_TotalKillcount = 0;
+  int d_TotalBeshotcount = 0;
+  float d_TotalPlayTime = 0.0f;
+  int d_TotalBosskillcount = 0;
 
+  const BigDouble& TotalDamage() const { return totalDamage; }
+  int TotalKillcount() const { return totalKillcount; }
+  int TotalBeshotcount() const { return totalBeshotcount; }
+  float TotalPlayTime() const { return totalPlayTime; }
+  int TotalBosskillcount() const { return totalBosskillcount; }
+
+  // Raises the damage handlers with the amount just added, not the new total.
   void AddTotalDamage(const BigDouble& damage);
-  void AddTotalKillcount(int n) { totalKillcount += n; }
-  void AddTotalBosskillcount(int n) { totalBosskillcount += n; }
-  void AddTotalBeshotcount(int n) { totalBeshotcount += n; }
+  void AddTotalKillcount(int killcount);
+  void AddTotalBeshotcount(int beshotcount);
+  void AddTotalBosskillcount(int bosskillcount);
+  void UpdateTotalPlayTime(float deltaTime);
+  // Everything back to zero; the damage handlers stay registered.
+  void ResetTotalStatistics();
+
+  // A handler may be added more than once; removal takes out its latest addition.
+  // Handlers are told apart by the id Add returns.
+  int AddOnTotalDamageChanged(DamageHandler handler);
+  void RemoveOnTotalDamageChanged(int handlerId);
 
  protected:
   void Awake() override { CreateInstance(); }
+
+ private:
+  struct Entry {
+    int id;
+    DamageHandler handler;
+  };
+  std::vector<Entry> onTotalDamageChanged_;
+  int nextHandlerId_ = 0;
 };

@@ -59,13 +59,15 @@ void TitleScene::OnUpdate(float /*deltaTime*/) {
 engine::Task<> TitleScene::OnClickStart() {
   if (isStarting) co_return;
   isStarting = true;
+  const engine::Ref<TitleScene> self(this);
   // A failure inside the change clears the guard, so Start works again.
   try {
     co_await RunStart();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[TitleScene] The start failed: ") + e.what());
   }
-  isStarting = false;
+  // A completed change has destroyed this title with its scene.
+  if (self) self->isStarting = false;
 }
 
 engine::Task<> TitleScene::RunStart() {

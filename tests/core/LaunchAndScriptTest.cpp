@@ -39,6 +39,10 @@ TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
   EXPECT_EQ(o->dumpState, "out.json");
   EXPECT_FALSE(o->mobile);
   EXPECT_TRUE(LaunchOptions::Parse({"--mobile"}, error)->mobile);
+  auto p = LaunchOptions::Parse({"--param", "SectorId=12", "--param", "Name=a=b"}, error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->params,
+            (std::vector<std::pair<std::string, std::string>>{{"SectorId", "12"}, {"Name", "a=b"}}));
 
   for (const auto& bad : std::vector<std::vector<std::string>>{{"--frames", "-1"},
                                                                {"--frames", "3x"},
@@ -47,6 +51,8 @@ TEST(LaunchOptions, ParsesValuesAndRefusesBadOnes) {
                                                                {"--seconds", "-2"},
                                                                {"--seed", "99999999999"},
                                                                {"--scene", ""},
+                                                               {"--param", "NoValue"},
+                                                               {"--param", "=3"},
                                                                {"--fullscreen"}}) {
     error.clear();
     EXPECT_FALSE(LaunchOptions::Parse(bad, error)) << bad[0];

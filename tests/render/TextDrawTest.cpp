@@ -99,6 +99,10 @@ TEST(Text, LayoutWrapsAlignsLimitsAndAutoSizes) {
   style.wrap = false;
   EXPECT_EQ(LayoutText("alpha beta gamma", style, 10.0f, 1e9f).lineCount, 1);
   style.wrap = true;
+  // A "\r\n" pair is one break and the carriage return draws no glyph.
+  const auto crlf = LayoutText("ab\r\ncd", style, 200, 100);
+  EXPECT_EQ(crlf.lineCount, 2);
+  EXPECT_EQ(crlf.glyphs.size(), 4u);
 
   // Alignment: centred and right lines move right by half and all of the spare width.
   const float w = MeasureText("abc", style, 1e9f).x;

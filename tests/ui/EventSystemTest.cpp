@@ -216,3 +216,27 @@ TEST_F(EventSystemTest, EventTriggersAnswerThroughTheSystem) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+
+// A canvas made during play is placed before the first pointer pass sees it: a menu entry
+// near its centre is not hovered by a pointer resting at the screen's corner.
+TEST_F(EventSystemTest, ANewCanvasIsPlacedBeforeTheFirstPointerPass) {
+  std::vector<std::string> log;
+  GameObject& root = GameObject::CreateUI("Menu Canvas");
+  root.AddComponent<Canvas>().SetSortingOrder(10);
+  root.AddComponent<CanvasScaler>();
+  root.AddComponent<GraphicRaycaster>();
+  GameObject& entry = GameObject::CreateUI("Entry", &root.transform());
+  entry.rectTransform()->SetSizeDelta(Vector2(360, 60));
+  entry.rectTransform()->SetAnchoredPosition(Vector2(0, -20));
+  entry.AddComponent<Image>();
+  Recorder& r = entry.AddComponent<Recorder>();
+  r.log = &log;
+  r.tag = "entry";
+  engine.Frame(1.0f / 60);
+  engine.Frame(1.0f / 60);
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+}  // namespace uitest

@@ -65,7 +65,8 @@ Built Build(const std::vector<StyledChar>& chars, const TextStyle& style, float 
     if (!c.sprite.empty()) {
       if (Resolver()) it.sprite = Resolver()(c.sprite);
       it.advance = static_cast<float>(it.pixelSize) * 1.05f;
-    } else if (c.code != U'\n') {
+    } else if (c.code != U'\n' && c.code != U'\r') {
+      // A carriage return draws nothing, so table texts written with "\r\n" break once.
       // Only the advance: sizes tried by auto-size never reach the atlas.
       it.isGlyph = true;
       it.advance = static_cast<float>(atlas.Advance(style.face, it.pixelSize, c.bold, c.code));

@@ -1,0 +1,324 @@
+#include "content/boot/OptionsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputAction.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/rendering/RawImage.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
+#include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
+#include "game/HalcyFramework/UI/Button/HoldButton.h"
+#include "game/HalcyFramework/UI/Button/SimpleButton.h"
+#include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
+#include "game/UI/Options/OptionRows.h"
+#include "game/UI/Options/Popup_ResetSaveData.h"
+#include "game/UI/Options/UI_Options.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr float kRowWidth = 700;
+constexpr float kRowHeight = 40;
+constexpr float kWidgetX = 150;  // centre of the widget column
+constexpr float kWidgetWidth = 300;
+
+// The popup's input actions live as long as the popup.
+class OptionActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> navigate = std::make_unique<engine::InputAction>("Navigate");
+  std::unique_ptr<engine::InputAction> submit = std::make_unique<engine::InputAction>("Submit");
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+  OptionActions() {
+    navigate->AddMoveBindings();
+    submit->AddBinding("<Keyboard>/enter");
+    submit->AddBinding("<Keyboard>/space");
+    submit->AddBinding("<Gamepad>/buttonSouth");
+    cancel->AddBinding("<Keyboard>/escape");
+    cancel->AddBinding("<Gamepad>/buttonEast");
+  }
+};
+
+engine::Text& Translated(TextEnum id, const std::string& fallback, Transform& parent, Vector2 pos,
+                         Vector2 size, float fontSize, Color color,
+                         engine::TextAlignment align = engine::TextAlignment::Center) {
+  engine::Text& t = Label(fallback, parent, pos, size, fontSize, color, align);
+  SimpleTextTranslator& tr = t.gameObject().AddComponent<SimpleTextTranslator>();
+  tr.SetT_Text(&t);
+  tr.SetTextEnumValue(id);
+  tr.ChangeLanguage();
+  return t;
+}
+
+void Popup(GameObject& root, const std::string& /*name*/) {
+  root.AddRectTransform();
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  canvas.SetSortingOrder(500);
+  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  root.AddComponent<engine::GraphicRaycaster>();
+}
+
+ZbackComponent& Veil(Transform& host) {
+  GameObject& back = Stretch("ZBack", host);
+  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
+  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.78f));
+  engine::Button& backButton = back.AddComponent<engine::Button>();
+  backButton.SetTargetGraphic(&veil);
+  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
+  zback.img_black = &veil;
+  zback.block = &veil;
+  zback.btn = &backButton;
+  return zback;
+}
+
+// A row: a direct child of the list with its caption on the left; the widget goes in the
+// returned frame, which carries the selection rect.
+GameObject& Row(Transform& list, int index, TextEnum caption, const std::string& fallback,
+                GameObject*& frame) {
+  GameObject& row = GameObject::CreateUI("Row " + std::to_string(index), &list);
+  row.rectTransform()->SetAnchoredPosition(Vector2(0, 200 - kRowHeight * 1.12f * static_cast<float>(index)));
+  row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
+  Rect("Stripe", row.transform(), Vector2(0, 0), Vector2(kRowWidth, kRowHeight),
+       Color(1, 1, 1, index % 2 == 0 ? 0.025f : 0.0f));
+  Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
+  if (caption == TextEnum{})
+    Label(fallback, row.transform(), Vector2(-175, 0), Vector2(320, kRowHeight), 18, kDim,
+          engine::TextAlignment::Left);
+  else
+    Translated(caption, fallback, row.transform(), Vector2(-175, 0), Vector2(320, kRowHeight), 18, kDim,
+               engine::TextAlignment::Left);
+  frame = &GameObject::CreateUI("Widget", &row.transform());
+  frame->rectTransform()->SetAnchoredPosition(Vector2(kWidgetX, 0));
+  frame->rectTransform()->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
+  SelectableRectTransform& rect = frame->AddComponent<SelectableRectTransform>();
+  rect.rectTransform = frame->rectTransform();
+  return *frame;
+}
+
+SelectableRectTransform* SelectRect(GameObject& frame) {
+  return frame.GetComponent<SelectableRectTransform>();
+}
+
+template <class T>
+T& Clickable(GameObject& g, engine::Image& face) {
+  face.SetRaycastTarget(true);
+  engine::Button& b = g.AddComponent<engine::Button>();
+  b.SetTargetGraphic(&face);
+  engine::ColorBlock colors;
+  colors.highlightedColor = Color(1.4f, 1.4f, 1.4f, 1);
+  colors.pressedColor = Color(0.6f, 0.6f, 0.6f, 1);
+  colors.fadeDuration = 0.05f;
+  b.SetColors(colors);
+  T& button = g.AddComponent<T>();
+  button.button = &b;
+  return button;
+}
+
+ToggleButton& Toggle(GameObject& frame) {
+  ToggleButton& toggle = frame.AddComponent<ToggleButton>();
+  toggle.selectableTransform = SelectRect(frame);
+  GameObject& face =
+      Rect("Switch", frame.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 10), kChrome);
+  Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
+  GameObject& on =
+      Rect("OnFill", face.transform(), Vector2(kWidgetWidth / 4, 0),
+           Vector2(kWidgetWidth / 2 - 4, kRowHeight - 16), Color(kCyan.r, kCyan.g, kCyan.b, 0.3f));
+  toggle.obj_On = &on;
+  toggle.t_On =
+      &Translated(TextEnum::UI_title_option_on, "On", face.transform(), Vector2(kWidgetWidth / 4, 0),
+                  Vector2(kWidgetWidth / 2, kRowHeight - 10), 17, kCyan);
+  toggle.t_Off =
+      &Translated(TextEnum::UI_title_option_off, "Off", face.transform(), Vector2(-kWidgetWidth / 4, 0),
+                  Vector2(kWidgetWidth / 2, kRowHeight - 10), 17, kDim);
+  toggle.button = &Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>());
+  return toggle;
+}
+
+// range: the slider's own minimum (x) and maximum (y).
+NumberSlider& Slider(GameObject& frame, NumberSliderType type, bool clamp, Vector2 range) {
+  NumberSlider& number = frame.AddComponent<NumberSlider>();
+  number.selectableTransform = SelectRect(frame);
+  number.type = type;
+  number.isClampValue = clamp;
+  const float track = kWidgetWidth - 70;
+  GameObject& area = GameObject::CreateUI("Slider", &frame.transform());
+  area.rectTransform()->SetAnchoredPosition(Vector2(-35, 0));
+  area.rectTransform()->SetSizeDelta(Vector2(track, 24));
+  engine::Image& hit = area.AddComponent<engine::Image>();
+  hit.SetColor(Color(0, 0, 0, 0));
+  Rect("Track", area.transform(), Vector2(0, 0), Vector2(track, 4), kChrome);
+  GameObject& fillArea = GameObject::CreateUI("Fill Area", &area.transform());
+  fillArea.rectTransform()->SetSizeDelta(Vector2(track, 4));
+  GameObject& fill = Rect("Fill", fillArea.transform(), Vector2(0, 0), Vector2(0, 4), kCyan);
+  GameObject& handleArea = GameObject::CreateUI("Handle Slide Area", &area.transform());
+  handleArea.rectTransform()->SetSizeDelta(Vector2(track, 24));
+  GameObject& handle = Rect("Handle", handleArea.transform(), Vector2(0, 0), Vector2(10, 22), kCyan);
+  engine::Slider& s = area.AddComponent<engine::Slider>();
+  s.SetFillRect(fill.rectTransform());
+  s.SetHandleRect(handle.rectTransform());
+  s.SetTargetGraphic(handle.GetComponent<engine::Image>());
+  s.SetMinValue(range.x);
+  s.SetMaxValue(range.y);
+  hit.SetRaycastTarget(true);
+  number.slider = &s;
+  number.t_Value = &Label("", frame.transform(), Vector2(kWidgetWidth / 2 - 24, 0), Vector2(70, kRowHeight),
+                          18, kCyan, engine::TextAlignment::Right);
+  return number;
+}
+
+Option_PSE& Pse(GameObject& frame) {
+  Option_PSE& pse = frame.AddComponent<Option_PSE>();
+  pse.selectableTransform = SelectRect(frame);
+  const TextEnum names[] = {TextEnum::UI_title_option_pse_high, TextEnum::UI_title_option_pse_medium,
+                            TextEnum::UI_title_option_pse_low};
+  const char* fallback[] = {"High", "Medium", "Low"};
+  const float w = kWidgetWidth / 3 - 6;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& face = Rect("Level " + std::to_string(i), frame.transform(),
+                            Vector2(-kWidgetWidth / 3 + static_cast<float>(i) * (w + 6), 0),
+                            Vector2(w, kRowHeight - 10), kChrome);
+    GameObject& mark = Stretch("Mark", face.transform());
+    Rect("Glow", mark.transform(), Vector2(0, 0), Vector2(w, kRowHeight - 10),
+         Color(kAmber.r, kAmber.g, kAmber.b, 0.22f));
+    Outline(mark, kAmber, 2);
+    mark.SetActive(false);
+    Translated(names[i], fallback[i], face.transform(), Vector2(0, 0), Vector2(w, kRowHeight - 10), 16, kDim);
+    pse.btn_PSEOption.emplace_back(&Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>()));
+    pse.obj_PSEOption.emplace_back(&mark);
+  }
+  return pse;
+}
+
+Option_Language& Language(GameObject& frame) {
+  Option_Language& lang = frame.AddComponent<Option_Language>();
+  lang.selectableTransform = SelectRect(frame);
+  GameObject& face =
+      Rect("Dropdown", frame.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 8), kChrome);
+  Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
+  engine::Text& caption =
+      Label("", face.transform(), Vector2(-10, 0), Vector2(kWidgetWidth - 40, kRowHeight - 8), 17, kCyan);
+  Label("v", face.transform(), Vector2(kWidgetWidth / 2 - 16, 0), Vector2(20, kRowHeight - 8), 16, kDim);
+  face.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::Dropdown& dropdown = face.AddComponent<engine::Dropdown>();
+  dropdown.SetTargetGraphic(face.GetComponent<engine::Image>());
+  dropdown.SetCaptionText(&caption);
+  dropdown.listStyle().itemHeight = 32;
+  dropdown.listStyle().maxListHeight = 200;
+  lang.dropdown_Language = &dropdown;
+  return lang;
+}
+
+Option_Reset& Reset(GameObject& frame) {
+  Option_Reset& reset = frame.AddComponent<Option_Reset>();
+  reset.selectableTransform = SelectRect(frame);
+  GameObject& face = Rect("HoldReset", frame.transform(), Vector2(0, 0),
+                          Vector2(kWidgetWidth, kRowHeight - 8), Color(0.20f, 0.10f, 0.16f, 1));
+  Outline(face, kMagenta);
+  GameObject& fill = Rect("Fill", face.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 8),
+                          Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.45f));
+  engine::Image& fillImage = *fill.GetComponent<engine::Image>();
+  fillImage.SetType(engine::Image::Type::Filled);
+  fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fillImage.SetFillAmount(0);
+  Translated(TextEnum::UI_title_option_hold, "Hold to reset", face.transform(), Vector2(0, 0),
+             Vector2(kWidgetWidth, kRowHeight - 8), 17, kMagenta);
+  reset.holdFill_Reset = &fillImage;
+  reset.holdBtn_Reset = &Clickable<HoldButton>(face, *face.GetComponent<engine::Image>());
+  return reset;
+}
+
+void BuildOptions(GameObject& root) {
+  Popup(root, "UI_Option");
+  UI_Options& options = root.AddComponent<UI_Options>();
+  options.zBackComponent = &Veil(root.transform());
+  OptionActions& actions = root.AddComponent<OptionActions>();
+  options.input_Navigate = actions.navigate.get();
+  options.input_Submit = actions.submit.get();
+  options.input_Cancel = actions.cancel.get();
+
+  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(760, 580), kPanel);
+  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(window, kCyan, 2);
+  options.scaler = window.rectTransform();
+  Rect("Accent", window.transform(), Vector2(0, 287), Vector2(760, 6), kCyan);
+  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-250, 252), Vector2(220, 40),
+             28, kCyan, engine::TextAlignment::Left);
+  Rect("Rule", window.transform(), Vector2(0, 228), Vector2(700, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
+
+  GameObject& list = GameObject::CreateUI("Items", &window.transform());
+  list.rectTransform()->SetAnchoredPosition(Vector2(0, 5));
+  options.layout_Items = &list.transform();
+  GameObject* frame = nullptr;
+  Transform& items = list.transform();
+  Row(items, 0, TextEnum::UI_title_option_windowed, "Windowed Mode", frame);
+  options.btn_WindowedMode = &Toggle(*frame);
+  Row(items, 1, TextEnum{}, "V-Sync", frame);
+  options.btn_VSync = &Toggle(*frame);
+  Row(items, 2, TextEnum::UI_title_option_postprocessing, "Post-Processing", frame);
+  options.btn_PostProcessing = &Toggle(*frame);
+  Row(items, 3, TextEnum::UI_title_option_crteffect, "CRT Screen Effect", frame);
+  options.btn_CRT_Effect = &Toggle(*frame);
+  Row(items, 4, TextEnum::UI_option_BGM, "Music", frame);
+  options.slider_BGMVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(0, 1));
+  Row(items, 5, TextEnum::UI_option_SFX, "Sound Effects", frame);
+  options.slider_SFXVolume = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(0, 1));
+  Row(items, 6, TextEnum::UI_Option_FPS, "Frame Rate Limit", frame);
+  options.slider_FPSLimit = &Slider(*frame, NumberSliderType::Int, false, Vector2(30, 120));
+  options.slider_FPSLimit->slider->SetWholeNumbers(true);
+  Row(items, 7, TextEnum::UI_title_option_pse_title, "Photosensitivity", frame);
+  options.option_PSE = &Pse(*frame);
+  Row(items, 8, TextEnum::UI_title_option_language, "Language", frame);
+  options.option_Language = &Language(*frame);
+  Row(items, 9, TextEnum::UI_title_option_reset, "Reset Data", frame);
+  options.option_Reset = &Reset(*frame);
+
+  Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", window.transform(),
+        Vector2(0, -256), Vector2(700, 22), 14, kDim);
+}
+
+void BuildResetNotice(GameObject& root) {
+  Popup(root, "UI_Option_reset");
+  Popup_ResetSaveData& notice = root.AddComponent<Popup_ResetSaveData>();
+  notice.zBackComponent = &Veil(root.transform());
+  OptionActions& actions = root.AddComponent<OptionActions>();
+  notice.input_Submit = actions.submit.get();
+  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(560, 260), kPanel);
+  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(window, kMagenta, 2);
+  notice.scaler = window.rectTransform();
+  Rect("Accent", window.transform(), Vector2(0, 127), Vector2(560, 6), kMagenta);
+  Translated(TextEnum::UI_title_option_reset_complete, "Reset Complete", window.transform(), Vector2(0, 80),
+             Vector2(520, 40), 28, kMagenta);
+  Translated(TextEnum::UI_title_option_reset_description, "All save data has been reset.", window.transform(),
+             Vector2(0, 15), Vector2(520, 60), 17, kDim);
+  GameObject& face = Rect("Confirm", window.transform(), Vector2(0, -75), Vector2(200, 44), kChrome);
+  Outline(face, kCyan);
+  Translated(TextEnum::UI_title_option_reset_button, "Confirm", face.transform(), Vector2(0, 0),
+             Vector2(200, 44), 18, kCyan);
+  notice.btn_Confirm = &Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>());
+}
+
+}  // namespace
+
+void RegisterOptionsContent() {
+  engine::ContentRegistry::RegisterTemplate(UI_Options::kAddress, BuildOptions);
+  engine::ContentRegistry::RegisterTemplate(UI_Options::kResetNoticeAddress, BuildResetNotice);
+}
+
+}  // namespace content

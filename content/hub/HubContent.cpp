@@ -1,0 +1,260 @@
+#include "content/hub/HubContent.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <fmt/format.h>
+#include "content/boot/BootWidgets.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/InputState.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystems/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/Scene/NodeScene.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/NodeTree/Button_Reboot.h"
+#include "game/UI/NodeTree/NodeAchievementTally.h"
+#include "game/UI/NodeTree/NodeLineComponent.h"
+#include "game/UI/NodeTree/NodeSceneManager.h"
+#include "game/UI/NodeTree/UI_Node_Slot_Default.h"
+#include "game/UI/NodeTree/UI_Node_Slot_WeaponBranch.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr const char* kHubMusic = "Assets/Content/Sound/BGM/Hub";
+constexpr float kCellW = 200;
+constexpr float kCellH = 112;
+constexpr float kColumnStep = 250;
+constexpr float kRowStep = 150;
+constexpr int kColumnRows = 8;  // a long branch wraps into a second column
+
+const Color kLine{0.235f, 0.949f, 1.0f, 0.55f};
+const Color kGreen{0.35f, 1.0f, 0.55f, 1};
+
+class HubMusic : public HalcyBehaviour {
+ protected:
+  void OnStart() override {}
+  void OnUpdate(float /*deltaTime*/) override {
+    if (played_) return;
+    played_ = true;
+    Velkor::SoundManager::instance()->PlayBGM(kHubMusic, 0.5f);
+  }
+
+ private:
+  bool played_ = false;
+};
+
+UI_Node_Slot_Default& Cell(Transform& content, int groupId, Vector2 at) {
+  GameObject& frame = Rect("Node_" + std::to_string(groupId), content, at, Vector2(kCellW, kCellH), kCyan);
+  GameObject& inner = Rect("Body", frame.transform(), Vector2(0, 0), Vector2(kCellW - 4, kCellH - 4), kPanel);
+  Transform& body = inner.transform();
+  auto& name = Label("", body, Vector2(0, 38), Vector2(kCellW - 16, 22), 15, Color::white);
+  auto& level = Label("", body, Vector2(-50, 14), Vector2(90, 20), 13, kDim);
+  auto& sum = Label("", body, Vector2(50, 14), Vector2(90, 20), 13, kGreen);
+  GameObject& buttonObj = Rect("Button_NodeSlot", body, Vector2(0, -28), Vector2(kCellW - 20, 40), kChrome);
+  // The helper's rectangles are decoration; the button and the map take pointer hits.
+  buttonObj.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  auto& button = buttonObj.AddComponent<engine::Button>();
+  auto& title = Label("", buttonObj.transform(), Vector2(0, 8), Vector2(kCellW - 30, 18), 12, kDim);
+  auto& price = Label("", buttonObj.transform(), Vector2(0, -9), Vector2(kCellW - 30, 18), 14, kAmber);
+  GameObject& dim =
+      Rect("Dim", frame.transform(), Vector2(0, 0), Vector2(kCellW, kCellH), Color(0, 0, 0, 0.25f));
+  dim.GetComponent<engine::Image>()->SetRaycastTarget(false);
+
+  // Awake runs when the component is added, so every field is set on a fresh inactive host.
+  frame.SetActive(false);
+  auto& cell = frame.AddComponent<UI_Node_Slot_Default>();
+  cell.NodeGroupId = groupId;
+  cell.t_NodeName = name;
+  cell.t_NodeLevel = level;
+  cell.t_Sum = sum;
+  cell.t_ButtonTitle = title;
+  cell.t_Price = price;
+  cell.img_MainSlot = frame.GetComponent<engine::Image>();
+  cell.img_ButtonBackground = buttonObj.GetComponent<engine::Image>();
+  cell.obj_Dim = dim;
+  cell.btn_NodeSlot = button;
+  cell.color_Node_Unlock = Color(0.30f, 0.40f, 0.52f, 1);
+  cell.color_Node_CanPricing = kCyan;
+  cell.color_Node_CannotPricing = Color(0.45f, 0.55f, 0.65f, 1);
+  cell.color_Node_Complete = kGreen;
+  cell.color_Node_Disabled = Color(0.30f, 0.34f, 0.40f, 1);
+  cell.color_Node_Enabled = kGreen;
+  cell.color_button_Unlock = Color(0.14f, 0.20f, 0.30f, 1);
+  cell.color_button_CanPricing = Color(0.10f, 0.36f, 0.42f, 1);
+  cell.color_button_CannotPricing = Color(0.16f, 0.18f, 0.24f, 1);
+  cell.color_button_Complete = Color(0.10f, 0.34f, 0.20f, 1);
+  cell.color_button_Enabled = Color(0.10f, 0.40f, 0.22f, 1);
+  cell.color_button_Disabled = Color(0.30f, 0.14f, 0.22f, 1);
+  frame.SetActive(true);
+  return cell;
+}
+
+void Line(Transform& layer, engine::RectTransform& from, engine::RectTransform& to, bool horizontalFirst) {
+  GameObject& g = GameObject::CreateUI("Line", &layer);
+  g.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  auto& line = g.AddComponent<NodeLineComponent>();
+  line.start = from;
+  line.end = to;
+  line.horizontalFirst = horizontalFirst;
+  line.thickness = 3;
+  line.cornerRadius = 14;
+  line.SetColor(kLine);
+}
+
+// The weapon branch panel beside the core: one button per weapon toggle node, each joined
+// to its cell by a line that lights while the weapon is active.
+void WeaponBranch(Transform& cells, Transform& lines, Vector2 at,
+                  const std::map<int, UI_Node_Slot_Default*>& cellOf) {
+  constexpr int kWeaponGroups[] = {2000, 2010, 2020, 2030};
+  constexpr const char* kNames[] = {"PROJ", "EXPL", "CORR", "ELEC"};
+  GameObject& panel = Rect("UI_Node_Slot_WeaponBranch", cells, at, Vector2(420, 130), kAmber);
+  Rect("Body", panel.transform(), Vector2(0, 0), Vector2(416, 126), kPanel);
+  Label("WEAPON BRANCH", panel.transform(), Vector2(0, 46), Vector2(400, 24), 17, kAmber);
+  auto& select = Label("", panel.transform(), Vector2(0, 22), Vector2(400, 20), 13, kDim);
+  panel.SetActive(false);
+  auto& branch = panel.AddComponent<UI_Node_Slot_WeaponBranch>();
+  branch.t_SelectWeapon = select;
+  branch.color_Locked = Color(0.16f, 0.18f, 0.24f, 1);
+  branch.color_Deactive = Color(0.14f, 0.26f, 0.36f, 1);
+  branch.color_Active = Color(0.55f, 0.40f, 0.10f, 1);
+  for (int i = 0; i < 4; ++i) {
+    GameObject& b = Rect(std::string("Button_Weapon_0") + std::to_string(i + 1), panel.transform(),
+                         Vector2(-150.0f + 100.0f * static_cast<float>(i), -22), Vector2(86, 46), kChrome);
+    b.GetComponent<engine::Image>()->SetRaycastTarget(true);
+    auto& w = branch.weapons[static_cast<std::size_t>(i)];
+    w.button = b.AddComponent<engine::Button>();
+    w.background = b.GetComponent<engine::Image>();
+    w.label = Label(kNames[i], b.transform(), Vector2(0, 0), Vector2(80, 20), 14, Color::white);
+    auto it = cellOf.find(kWeaponGroups[i]);
+    if (it == cellOf.end()) continue;
+    w.linkNode = it->second;
+    GameObject& lineObj = GameObject::CreateUI("Line_Weapon", &lines);
+    lineObj.rectTransform()->SetSizeDelta(Vector2(0, 0));
+    auto& line = lineObj.AddComponent<NodeLineComponent>();
+    line.start = b.rectTransform();
+    line.end = it->second->gameObject().rectTransform();
+    line.horizontalFirst = false;
+    line.thickness = 2;
+    line.SetColor(Color(kAmber.r, kAmber.g, kAmber.b, 0.25f));
+    auto& swap = lineObj.AddComponent<NodeLineConnectSwapComponent>();
+    swap.nodeLineComponent = line;
+    swap.color_Default = Color(kAmber.r, kAmber.g, kAmber.b, 0.25f);
+    swap.color_Change = kAmber;
+    line.nodeLineConnectSwapComponent = swap;
+    w.line = line;
+  }
+  panel.SetActive(true);
+}
+
+void BuildNodeScene() {
+  NodeAchievementTally::ResetForSceneLoad();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  GameObject& canvas = MakeCanvas("Canvas", 0);
+  Field(canvas.transform());
+
+  // The map: a full-screen scroll view over a content sized for every branch.
+  const auto& nodes = DataTableLoader::instance().Node();
+  std::map<int, std::vector<int>> families;
+  for (const auto& [groupId, rows] : nodes) families[groupId / 1000].push_back(groupId);
+  int columns = 0;
+  for (const auto& [family, groups] : families) {
+    columns += (static_cast<int>(groups.size()) + kColumnRows - 1) / kColumnRows;
+  }
+  const float width = static_cast<float>(columns) * kColumnStep + 300;
+  const float height = kColumnRows * kRowStep + 560;
+
+  GameObject& viewport =
+      Rect("Scroll_Nodes", canvas.transform(), Vector2(0, 0), Vector2(1280, 720), Color(0, 0, 0, 0));
+  // The viewport is the whole screen (no mask needed); it takes the drags that pan the map.
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
+  content.rectTransform()->SetSizeDelta(Vector2(width, height));
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.SetViewport(viewport.rectTransform());
+  scroll.SetContent(content.rectTransform());
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+
+  GameObject& lines = GameObject::CreateUI("Lines", &content.transform());
+  lines.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  GameObject& cells = GameObject::CreateUI("Cells", &content.transform());
+  cells.rectTransform()->SetSizeDelta(Vector2(0, 0));
+
+  // The core sits above the branches; each branch hangs from the bus below it.
+  const float top = height / 2 - 150;
+  GameObject& core = Rect("Button_Reboot", cells.transform(), Vector2(0, top), Vector2(150, 150), kMagenta);
+  Rect("CoreBody", core.transform(), Vector2(0, 0), Vector2(142, 142), kPanel)
+      .GetComponent<engine::Image>()
+      ->SetRaycastTarget(false);
+  Label("REBOOT", core.transform(), Vector2(0, 12), Vector2(140, 30), 22, kMagenta);
+  Label("hold 3 s", core.transform(), Vector2(0, -20), Vector2(140, 20), 13, kDim);
+  core.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  auto& reboot = core.AddComponent<Button_Reboot>();
+  reboot.scrollViewRect = viewport.rectTransform();
+
+  std::map<int, UI_Node_Slot_Default*> cellOf;
+  float x = -width / 2 + 250;
+  for (const auto& [family, groups] : families) {
+    engine::RectTransform* previous = core.rectTransform();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const int row = static_cast<int>(i) % kColumnRows;
+      if (i > 0 && row == 0) x += kColumnStep;
+      const Vector2 at{x, top - 260 - static_cast<float>(row) * kRowStep};
+      UI_Node_Slot_Default& cell = Cell(cells.transform(), groups[i], at);
+      cellOf[groups[i]] = &cell;
+      engine::RectTransform* here = cell.gameObject().rectTransform();
+      Line(lines.transform(), *previous, *here, previous == core.rectTransform() || row == 0);
+      previous = here;
+    }
+    x += kColumnStep;
+  }
+
+  // Above the weapon column, so its lines drop straight into the weapon cells.
+  WeaponBranch(cells.transform(), lines.transform(), Vector2(-width / 2 + 460, top), cellOf);
+
+  auto& manager = canvas.AddComponent<NodeSceneManager>();
+  manager.scroll_Nodes = scroll;
+  manager.minZoom = 0.3f;
+  manager.currentZoom = 0.3f;
+
+  Label("NODE TREE", canvas.transform(), Vector2(-520, 330), Vector2(220, 30), 22, kCyan,
+        engine::TextAlignment::Left);
+  // Deploy: shown once a weapon is enabled; until then a hint says what to do.
+  GameObject& access = Rect("btn_Access", canvas.transform(), Vector2(520, -310), Vector2(200, 54), kCyan);
+  access.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Rect("Body", access.transform(), Vector2(0, 0), Vector2(196, 50), Color(0.06f, 0.22f, 0.28f, 1));
+  Label("DEPLOY", access.transform(), Vector2(0, 0), Vector2(190, 40), 22, kCyan);
+  auto& accessButton = access.AddComponent<engine::Button>();
+  GameObject& hint =
+      Rect("obj_SelectWeaponInfo", canvas.transform(), Vector2(470, -310), Vector2(320, 40), kPanel);
+  Outline(hint, kChrome);
+  Label("Enable a weapon to deploy", hint.transform(), Vector2(0, 0), Vector2(300, 30), 15, kDim);
+  auto& scene = canvas.AddComponent<NodeScene>();
+  scene.btn_Access = accessButton;
+  scene.obj_SelectWeaponInfo = hint;
+  canvas.AddComponent<HubMusic>();
+}
+
+}  // namespace
+
+void RegisterHubContent() {
+  if (engine::ContentRegistry::FindScene(kNodeScene)) return;
+  engine::ContentRegistry::RegisterScene(kNodeScene, BuildNodeScene);
+}
+
+}  // namespace content

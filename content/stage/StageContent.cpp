@@ -1,0 +1,281 @@
+#include "content/stage/StageContent.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "content/stage/StageHud.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputAction.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystems/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/Character/Content/CharacterContent.h"
+#include "game/Character/EnemyManager.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/Managers/ModeSectorManager.h"
+#include "game/Managers/StageCurruptionDamage.h"
+#include "game/Scene/ModeSectorScene.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/Screens/UI_Sector_Result.h"
+#include "game/Weapon/Weapon_Projectile.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::boot;
+
+constexpr const char* kSectorScene = "Assets/Content/Scenes/ModeSectorScene";
+const std::string kPlayerTemplate = "Assets/Content/Prefabs/Character/Player";
+
+const char* CurrencyName(CurrencyType t) {
+  switch (t) {
+    case CurrencyType::Bit: return "BIT";
+    case CurrencyType::Byte: return "BYTE";
+    case CurrencyType::RAM: return "RAM";
+    case CurrencyType::Cache: return "CACHE";
+    case CurrencyType::Script: return "SCRIPT";
+    default: return "DATA";
+  }
+}
+
+Color CurrencyColor(CurrencyType t) {
+  switch (t) {
+    case CurrencyType::Bit: return kCyan;
+    case CurrencyType::Byte: return kAmber;
+    case CurrencyType::RAM: return kMagenta;
+    default: return kDim;
+  }
+}
+
+// The stage's input actions live as long as the stage.
+class StageActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+};
+
+// Plays the stage track once the stage runs.
+class StageMusic : public engine::Behaviour {
+ protected:
+  void Start() override { Velkor::SoundManager::instance()->PlayBGM("Assets/Content/Sound/BGM/Stage", 0.5f); }
+};
+
+void WorldGrid() {
+  GameObject& grid = GameObject::Create("CircuitGrid");
+  const Color line{0.24f, 0.95f, 1.0f, 0.06f};
+  for (int i = -24; i <= 24; ++i)
+    for (int axis = 0; axis < 2; ++axis) {
+      auto& r = GameObject::Create("GridLine", &grid.transform()).AddComponent<engine::LineRenderer>();
+      const float v = static_cast<float>(i);
+      if (axis == 0) r.SetPositions({{v, -14, 0}, {v, 14, 0}});
+      else r.SetPositions({{-24, v * 0.6f, 0}, {24, v * 0.6f, 0}});
+      r.SetWidths(0.02f, 0.02f);
+      r.SetColors(line, line);
+      r.SetSortingOrder(-10);
+    }
+}
+
+engine::Button& HudButton(const std::string& caption, Transform& parent, Vector2 pos, Vector2 size,
+                          Color color) {
+  GameObject& g = Rect(caption, parent, pos, size, Color(color.r, color.g, color.b, 0.12f));
+  g.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(g, color, 2);
+  Label(caption, g.transform(), Vector2(0, 0), size, 24, color);
+  engine::Button& b = g.AddComponent<engine::Button>();
+  b.SetTargetGraphic(g.GetComponent<engine::Image>());
+  return b;
+}
+
+void BuildHud(ModeSectorScene& controller) {
+  GameObject& canvas = MakeCanvas("HUD", 10);
+  Transform& root = canvas.transform();
+  StageHud& hud = canvas.AddComponent<StageHud>();
+
+  // HP bar, top left.
+  GameObject& hpBack = Rect("HPBar", root, Vector2(-400, 320), Vector2(440, 30), kPanel);
+  Outline(hpBack, kCyan, 1);
+  GameObject& fill = Rect("Fill", hpBack.transform(), Vector2(0, 0), Vector2(420, 18), kCyan);
+  fill.rectTransform()->SetPivot({0, 0.5f});
+  fill.rectTransform()->SetAnchoredPosition({-210, 0});
+  hud.hpFill = fill.rectTransform();
+  hud.hpText =
+      &Label("HP", root, Vector2(-400, 292), Vector2(440, 24), 18, kDim, engine::TextAlignment::Left);
+  // The corruption readout beside the HP numbers: how far the defense falls short.
+  GameObject& corruption = GameObject::CreateUI("Corruption", &root);
+  corruption.rectTransform()->SetAnchoredPosition(Vector2(-300, 292));
+  engine::Text& corruptionText = Label("", corruption.transform(), Vector2(0, 0), Vector2(220, 24), 18,
+                                       kMagenta, engine::TextAlignment::Right);
+  corruption.SetActive(false);
+  auto& damage = canvas.AddComponent<StageCurruptionDamage>();
+  damage.stageType = Enum_StageType::ModeSector;
+  engine::Ref<GameObject> corruptionRef(&corruption);
+  engine::Ref<engine::Text> corruptionTextRef(&corruptionText);
+  damage.setCorruptionRoot = [corruptionRef](bool shown) {
+    if (corruptionRef) corruptionRef->SetActive(shown);
+  };
+  damage.setCorruptionValue = [corruptionTextRef](float shortfall) {
+    if (corruptionTextRef) corruptionTextRef->SetText(fmt::format("CORRUPTION -{}", shortfall));
+  };
+
+  // Boss gauge, top centre.
+  GameObject& boss = Rect("BossGauge", root, Vector2(120, 320), Vector2(580, 26), kPanel);
+  Outline(boss, kMagenta, 1);
+  GameObject& bossFill = Rect("Fill", boss.transform(), Vector2(0, 0), Vector2(560, 14), kMagenta);
+  bossFill.rectTransform()->SetPivot({0, 0.5f});
+  bossFill.rectTransform()->SetAnchoredPosition({-280, 0});
+  hud.bossGauge = &boss;
+  hud.bossFill = bossFill.rectTransform();
+  hud.bossText = &Label("", boss.transform(), Vector2(0, -26), Vector2(560, 22), 16, kMagenta);
+
+  // Sector number and the earned-currency rows, top right.
+  GameObject& panel = Rect("Earned", root, Vector2(530, 250), Vector2(200, 170), kPanel);
+  Outline(panel, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f), 1);
+  Label("SECTOR", panel.transform(), Vector2(-30, 62), Vector2(120, 26), 16, kDim);
+  controller.t_StageCount = &Label("01", panel.transform(), Vector2(55, 62), Vector2(60, 26), 22, kCyan);
+  const CurrencyType rows[] = {CurrencyType::Bit, CurrencyType::Byte, CurrencyType::RAM};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 26 - 34.0f * static_cast<float>(i);
+    Label(CurrencyName(rows[i]), panel.transform(), Vector2(-45, y), Vector2(90, 26), 18,
+          CurrencyColor(rows[i]), engine::TextAlignment::Left);
+    hud.currencyTexts[rows[i]] = &Label("0", panel.transform(), Vector2(45, y), Vector2(90, 26), 20, kDim,
+                                        engine::TextAlignment::Right);
+  }
+  GameObject& cleared = GameObject::CreateUI("ClearedMark", &panel.transform());
+  Label("REPLAY", cleared.transform(), Vector2(0, -72), Vector2(180, 20), 14, kDim);
+  GameObject& fresh = GameObject::CreateUI("NewMark", &panel.transform());
+  Label("FIRST RUN", fresh.transform(), Vector2(0, -72), Vector2(180, 20), 14, kAmber);
+  controller.obj_EarnedCurrency = {&cleared, &fresh};
+
+  engine::Button& disconnect =
+      HudButton("DISCONNECT", root, Vector2(540, -320), Vector2(180, 44), Color(kDim.r, kDim.g, kDim.b, 1));
+  engine::Ref<ModeSectorScene> self(&controller);
+  disconnect.onClick().AddListener([self] {
+    if (self) self->OnClickDisconnect();
+  });
+  engine::Ref<engine::Button> button(&disconnect);
+  controller.btn_Disconnect = [button] {
+    if (button) button->onClick().Invoke();
+  };
+}
+
+// Until the loadout screens exist the stage hands the player the first projectile weapon.
+class StarterLoadout : public engine::Behaviour {
+ public:
+  StatBase stats;
+};
+
+void EquipStarterWeapon(PlayerCharacterBehaviour& player) {
+  GameObject& weaponObject = GameObject::Create("ProjectileWeapon", &player.transform());
+  auto& loadout = weaponObject.AddComponent<StarterLoadout>();
+  const std::pair<int, double> values[] = {{310, 1.0}, {340, 1.0}, {380, 2.5}, {540, 9.0},
+                                           {550, 2.0}, {560, 9.0}, {580, 1.2}, {510, 1.0}};
+  for (const auto& [id, v] : values) loadout.stats.SetStat(id, StatValue(BigDouble(v), false));
+  auto& weapon = weaponObject.AddComponent<Weapon_Projectile>();
+  weapon.SetOwner(&player);
+  weapon.SetWeaponData(10);
+  weapon.SetStatBase(&loadout.stats);
+  weapon.SetNodeStat(nullptr);
+  weapon.SetOverclockStat(nullptr);
+  weapon.RefreshTotalStat();
+}
+
+void BuildSector() {
+  RegisterCharacterContent();
+  auto& cam = GameObject::Create("Main Camera");
+  cam.SetTag(engine::Camera::kMainCameraTag);
+  cam.transform().SetPosition({0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(7.5f);
+  camera.SetBackgroundColor(kField);
+  WorldGrid();
+
+  GameObject& system = GameObject::Create("Stage");
+  auto& run = system.AddComponent<IngameManager>();
+  run.gameMode = Enum_GameMode::Mode_Sector;
+  system.AddComponent<StatisticsManager>();
+  auto& enemies = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  enemies.outerBounds = {30, 18};
+  GameObject::Create("ModeSectorManager").AddComponent<ModeSectorManager>();
+  system.AddComponent<StageMusic>();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+
+  if (GameObject* player =
+          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate))) {
+    run.player = player->GetComponent<PlayerCharacterBehaviour>();
+    EquipStarterWeapon(*run.player);
+  }
+
+  auto& actions = system.AddComponent<StageActions>();
+  actions.cancel->AddBinding("<Keyboard>/escape");
+  actions.cancel->AddBinding("<Gamepad>/start");
+  auto& controller = system.AddComponent<ModeSectorScene>();
+  controller.cancelAction = actions.cancel.get();
+  BuildHud(controller);
+}
+
+// A sector result popup: title, earned rows, Deploy and Back.
+void SectorPopup(const char* address, const char* title, Color accent, const char* deployCaption) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
+    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
+    root.AddRectTransform();
+    auto& popup = root.AddComponent<UI_Sector_Result>();
+    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
+    Transform& c = canvas.transform();
+    GameObject& dim = Stretch("Dim", c);
+    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
+    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 420), kPanel);
+    Outline(panel, accent, 2);
+    Rect("Bar", panel.transform(), Vector2(0, 196), Vector2(560, 6), accent);
+    Label(title, panel.transform(), Vector2(0, 150), Vector2(520, 50), 38, accent);
+    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 98), Vector2(520, 26), 18, kDim);
+    std::shared_ptr<int> rowCount = std::make_shared<int>(0);
+    engine::Ref<Transform> panelRef(&panel.transform());
+    popup.onShowRow = [panelRef, rowCount](CurrencyType type, int amount) {
+      if (!panelRef) return;
+      const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
+      Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
+            engine::TextAlignment::Left);
+      Label(fmt::format("+{}", amount), *panelRef, Vector2(90, y), Vector2(160, 30), 24, kDim,
+            engine::TextAlignment::Right);
+    };
+    engine::Button& deploy =
+        HudButton(deployCaption, panel.transform(), Vector2(-130, -160), Vector2(220, 56), accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(130, -160), Vector2(220, 56), kDim);
+    engine::Ref<UI_Sector_Result> self(&popup);
+    deploy.onClick().AddListener([self] {
+      if (self) self->OnClickDeploy();
+    });
+    back.onClick().AddListener([self] {
+      if (self) self->OnClickBack();
+    });
+    engine::Ref<GameObject> deployObject(&deploy.gameObject());
+    popup.onDeployShown = [deployObject](bool shown) {
+      if (deployObject) deployObject->SetActive(shown);
+    };
+  });
+}
+
+}  // namespace
+
+void RegisterStageContent() {
+  if (engine::ContentRegistry::FindScene(kSectorScene)) return;
+  SectorPopup(IngameManager::GAME_SECTOR_CLEAR_POPUP_PATH, "SECTOR CLEARED", kCyan, "NEXT SECTOR");
+  SectorPopup(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "REDEPLOY");
+  SectorPopup(IngameManager::GAME_SECTOR_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
+  engine::ContentRegistry::RegisterScene(kSectorScene, BuildSector);
+}
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#pragma once
+// Leaving a stage for the node scene. Until the node scene exists this logs that it is
+// missing and the stage stays.
+namespace StageExit {
+inline constexpr const char* NODE_SCENE_PATH = "Assets/Content/Scenes/TestBed/Test_NodeScene";
+// Returns whether the node scene was loaded.
+bool ReturnNodeScene();
+}  // namespace StageExit

@@ -1,0 +1,95 @@
+// Scripted runs of the hub on a fresh save: what the clicks bought is in the save records
+// (read back with the save tool), and the reboot button ends the game only after its hold.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Screen points (origin bottom-left) of the first visit's whole-map view.
+constexpr const char* kFirstCellButton = "107 493";   // Projectile Weapon, price 0
+constexpr const char* kSecondCellButton = "107 448";  // Explosion Weapon, price 250
+constexpr const char* kCore = "640 580";              // the reboot button
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  ::pclose(pipe);
+  return out;
+}
+
+class HubScriptTest : public ::testing::Test {
+ protected:
+  void Play(const std::string& script) {
+    const auto file = dir.path() / "script.txt";
+    std::ofstream(file) << script;
+    Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+          "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames 600 --script '" + file.string() +
+          "' > /dev/null 2>&1");
+  }
+  nlohmann::json Dump(const std::string& record) {
+    return nlohmann::json::parse(Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" +
+                                       dir.path().string() + "' dump " + record),
+                                 nullptr, false);
+  }
+  std::string ActiveScene(const std::string& dumpName) {
+    std::ifstream in(dir.path() / dumpName);
+    const auto state = nlohmann::json::parse(in, nullptr, false);
+    return state.is_object() ? state.value("activeScene", "") : "";
+  }
+  TempFolder dir;
+};
+
+TEST_F(HubScriptTest, ClicksBuyWhatIsAffordableAndStoreEachLevel) {
+  Play(std::string("30 mouse move ") + kFirstCellButton +
+       "\n32 mouse down left\n34 mouse up left\n36 mouse down left\n38 mouse up left\n"
+       "40 mouse move " +
+       kSecondCellButton + "\n42 mouse down left\n44 mouse up left\n50 quit\n");
+  const auto node = Dump("node");
+  ASSERT_TRUE(node.is_object()) << node;
+  // The free weapon is bought once and switched off by the second click; the 250-bit one is
+  // not affordable on a fresh save and leaves no record.
+  ASSERT_TRUE(node.contains("2000"));
+  ASSERT_EQ(node["2000"].size(), 1u);
+  EXPECT_EQ(node["2000"][0]["dataId"], 200001);
+  EXPECT_EQ(node["2000"][0]["nodeEnabled"], 0);
+  EXPECT_FALSE(node.contains("2010"));
+  // The switch went through the weapon branch: enabled, then released from the saved order.
+  EXPECT_TRUE(Dump("weapon_equipindex")["WeaponEquipIndex"].empty());
+  EXPECT_EQ(Dump("currency")["10"]["currencyValue"], 0.0);
+}
+
+TEST_F(HubScriptTest, RebootNeedsTheFullHold) {
+  // 2.8 s of holding, then release: still in the hub.
+  Play(std::string("30 mouse move ") + kCore + "\n32 mouse down left\n200 mouse up left\n260 dump " +
+       (dir.path() / "short.json").string() + "\n262 quit\n");
+  EXPECT_EQ(ActiveScene("short.json"), "Test_NodeScene");
+  // 3.2 s: the ending scene.
+  Play(std::string("30 mouse move ") + kCore + "\n32 mouse down left\n224 dump " +
+       (dir.path() / "long.json").string() + "\n226 quit\n");
+  EXPECT_EQ(ActiveScene("long.json"), "RebootScene");
+}
+
+}  // namespace
+
+// The way in: any key on the caution screen, then Start on the title, lands in the hub with
+// the title torn down cleanly (the start routine outlives its title).
+TEST_F(HubScriptTest, TheTitlesStartOpensTheHub) {
+  const auto file = dir.path() / "boot.txt";
+  const auto dump = dir.path() / "boot.json";
+  std::ofstream(file) << "60 key down space\n62 key up space\n200 key down enter\n202 key up enter\n"
+                      << "400 dump " << dump.string() << "\n410 quit\n";
+  const std::string status =
+      Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+            "' --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
+  EXPECT_EQ(status, "0\n");
+  EXPECT_EQ(ActiveScene("boot.json"), "Test_NodeScene");
+}

@@ -1,0 +1,63 @@
+// The reboot button: the ending starts after the full hold and not before; an early release
+// eases the view back.
+#include <gtest/gtest.h>
+
+#include "game/UI/NodeTree/Button_Reboot.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+using namespace engine;
+
+struct RebootFixture : uitest::UiFixture {
+  GameObject& view = Box("View", 640, 360, 1000, 600);
+  GameObject& buttonObject = Box("Reboot", 640, 360, 100, 100, &view.transform());
+  Button_Reboot& button = buttonObject.AddComponent<Button_Reboot>();
+  int completions = 0;
+
+  RebootFixture() {
+    button.scrollViewRect = view.rectTransform();
+    button.onHoldComplete = [this] { ++completions; };
+    engine.Frame();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) engine.Frame(1.0f / 60.0f);
+  }
+};
+
+TEST_F(RebootFixture, FullHoldStartsTheEndingOnce) {
+  const Vector2 rest = view.rectTransform()->anchoredPosition();
+  ClickAt(640, 360);  // a tap is far too short
+  EXPECT_EQ(completions, 0);
+  Seconds(0.5f);
+  EXPECT_EQ(view.rectTransform()->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(view.rectTransform()->anchoredPosition(), rest);
+
+  MouseMove(640, 360);
+  MouseButton(true);
+  Seconds(2.9f);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_GT(view.rectTransform()->localScale().x, 2.5f);
+  button.Press();  // a second press while held changes nothing
+  Seconds(0.15f);
+  EXPECT_EQ(completions, 1);
+  Seconds(1.0f);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RebootFixture, EarlyReleaseEasesBack) {
+  const Vector2 rest = view.rectTransform()->anchoredPosition();
+  button.Release();  // no press, view at rest: nothing
+  EXPECT_FALSE(button.IsPressed());
+  button.Press();
+  Seconds(2.9f);
+  button.Release();
+  Seconds(0.25f);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(view.rectTransform()->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(view.rectTransform()->anchoredPosition(), rest);
+  Seconds(1.0f);
+  EXPECT_EQ(completions, 0);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// One sector run of the built game, headless, from the scene's first frame to its popup:
+// corruption drains the player to death and the fail popup opens without recording a
+// clear; cancel opens the pause popup and Back leaves the stage where it is while the node
+// scene is missing.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct SectorRun : ::testing::Test {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("halcy_sector_run_" + std::to_string(::getpid()));
+  SectorRun() {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+  }
+  ~SectorRun() override { std::filesystem::remove_all(dir); }
+
+  int Run(const std::string& tool, const std::string& args, const std::string& out = "/dev/null") const {
+    const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/" + tool + " --data-dir " +
+                            (dir / "data").string() + " " + args + " > " + out + " 2>/dev/null";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(SectorRun, CorruptionKillsAndTheFailPopupRecordsNoClear) {
+  const auto dump = dir / "dump.json";
+  ASSERT_EQ(Run("game",
+                "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=100 --frames 240 "
+                "--dump-state " +
+                    dump.string()),
+            0);
+  const std::string state = Read(dump);
+  EXPECT_NE(state.find("\"UI_Sector_Deploy"), std::string::npos) << "the fail popup is open";
+  EXPECT_EQ(state.find("\"UI_Sector_Clear"), std::string::npos);
+  ASSERT_EQ(Run("savetool", "dump sector", (dir / "sector.json").string()), 0);
+  EXPECT_EQ(Read(dir / "sector.json").find("100"), std::string::npos) << "no clear recorded";
+}
+
+TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
+  const auto dump = dir / "dump.json";
+  // The boss of the first sector comes after 90 s; the starter weapon brings it down.
+  ASSERT_EQ(Run("game",
+                "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=10 --frames 7200 "
+                "--dump-state " +
+                    dump.string()),
+            0);
+  EXPECT_NE(Read(dump).find("\"UI_Sector_Clear"), std::string::npos) << "the clear popup is open";
+  ASSERT_EQ(Run("savetool", "dump sector", (dir / "sector.json").string()), 0);
+  EXPECT_NE(Read(dir / "sector.json").find("\"SectorId\": 10"), std::string::npos) << "the clear is recorded";
+  ASSERT_EQ(Run("savetool", "dump currency", (dir / "currency.json").string()), 0);
+  const std::string currency = Read(dir / "currency.json");
+  const auto bit = currency.find("\"10\"");
+  ASSERT_NE(bit, std::string::npos);
+  const std::string key = "\"currencyValue\": ";
+  const auto at = currency.find(key, bit);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(std::stod(currency.substr(at + key.size())), 0.0) << "the bits the run collected are banked";
+}
+
+TEST_F(SectorRun, CancelPausesAndBackReturnsToTheNodeScene) {
+  std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 770 200\n"
+                                       "82 mouse down left\n84 mouse up left\n100 quit\n";
+  const auto dump = dir / "dump.json";
+  ASSERT_EQ(
+      Run("game", "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=10 --script " +
+                      (dir / "run.script").string() + " --dump-state " + dump.string()),
+      0);
+  const std::string state = Read(dump);
+  EXPECT_NE(state.find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+  EXPECT_EQ(state.find("ModeSectorScene"), std::string::npos) << "the stage is released";
+  EXPECT_EQ(Run("game", "--headless --param Nope=1 --frames 1"), 2) << "unknown scene parameter";
+}
+
+}  // namespace
