@@ -192,6 +192,19 @@ void EquipStarterWeapon(PlayerCharacterBehaviour& player) {
   weapon.RefreshTotalStat();
 }
 
+// The player arms itself from the save in its first-frame start; a save with no weapon
+// unlocked yet still gets the starter weapon, once, in the first update after it.
+class StarterWeaponFallback : public engine::Behaviour {
+ public:
+  engine::Ref<PlayerCharacterBehaviour> player;
+
+ protected:
+  void Update() override {
+    if (PlayerCharacterBehaviour* p = player.Get(); p && p->equippedWeapons.empty()) EquipStarterWeapon(*p);
+    SetEnabled(false);
+  }
+};
+
 void BuildSector() {
   RegisterCharacterContent();
   auto& cam = GameObject::Create("Main Camera");
@@ -215,7 +228,7 @@ void BuildSector() {
   if (GameObject* player =
           engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate))) {
     run.player = player->GetComponent<PlayerCharacterBehaviour>();
-    EquipStarterWeapon(*run.player);
+    system.AddComponent<StarterWeaponFallback>().player = run.player;
   }
 
   auto& actions = system.AddComponent<StageActions>();
