@@ -139,6 +139,7 @@ void InputState::Apply(const InputEvent& e) {
       mouseDelta_.x += to.x - mousePosition_.x;
       mouseDelta_.y += to.y - mousePosition_.y;
       mousePosition_ = to;
+      mousePositionKnown_ = true;
       break;
     }
     case InputEvent::Kind::Axis: {

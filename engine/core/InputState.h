@@ -82,7 +82,13 @@ class InputState {
 
   // Puts the pointer somewhere at once, without counting as movement (the device layer
   // moves the system pointer to match).
-  void WarpMouse(Vector2 position) { mousePosition_ = position; }
+  void WarpMouse(Vector2 position) {
+    mousePosition_ = position;
+    mousePositionKnown_ = true;
+  }
+  // The pointer has reported where it is (a move or a warp); until then mousePosition() is a
+  // default, not a place the player pointed at.
+  bool mousePositionKnown() const { return mousePositionKnown_; }
 
  private:
   // Held controls by device and name; looked up by name views, so reads never allocate.
@@ -111,6 +117,7 @@ class InputState {
   ControlSet pressed_, pressedLastFrame_, pressedThisFrame_, releasedThisFrame_;
   std::map<std::string, float, std::less<>> axes_, axesLastFrame_;
   Vector2 mousePosition_, mouseDelta_, wheel_;
+  bool mousePositionKnown_ = false;
   std::vector<TouchState> touches_;
   InputDevice lastDevice_ = InputDevice::Keyboard;
   bool anyInput_ = false;

@@ -82,7 +82,9 @@ TEST_F(InputTest, UnpluggingThePadReleasesWhatItHeld) {
 }
 
 TEST_F(InputTest, MouseDeltaCountsMovesButNotWarps) {
+  EXPECT_FALSE(in().mousePositionKnown()) << "no place before the pointer reports one";
   Step({MouseMove(100, 100)});
+  EXPECT_TRUE(in().mousePositionKnown());
   Step({MouseMove(102, 101), MouseMove(103, 103)});
   EXPECT_FLOAT_EQ(in().mouseDelta().x, 3);
   EXPECT_FLOAT_EQ(in().mouseDelta().y, 3);

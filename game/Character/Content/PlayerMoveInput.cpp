@@ -40,6 +40,8 @@ void PlayerMoveInput::OnStart() {
       if (in.touches().empty() || in.touches().front().ended) return std::nullopt;
       return in.touches().front().position;
     }
+    // No pointer until the mouse has reported a place: a run without one stands still.
+    if (!in.mousePositionKnown()) return std::nullopt;
     return in.mousePosition();
   };
   SyncInputType();
