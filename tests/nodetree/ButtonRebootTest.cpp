@@ -2,6 +2,8 @@
 // eases the view back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/UI/NodeTree/Button_Reboot.h"
 #include "tests/ui/UiFixture.h"
 
@@ -20,7 +22,7 @@ struct RebootFixture : uitest::UiFixture {
     engine.Frame();
   }
   void Seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) engine.Frame(1.0f / 60.0f);
+    for (long i = 0; i < std::lround(s * 60.0f); ++i) engine.Frame(1.0f / 60.0f);
   }
 };
 

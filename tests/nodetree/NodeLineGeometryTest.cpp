@@ -8,8 +8,8 @@
 namespace {
 using engine::Vector2;
 
-std::vector<Vector2> Poly(Vector2 a, Vector2 b, std::vector<std::optional<Vector2>> waypoints = {},
-                          std::vector<SegmentAxis> axes = {}, bool horizontalFirst = true) {
+std::vector<Vector2> Poly(Vector2 a, Vector2 b, const std::vector<std::optional<Vector2>>& waypoints = {},
+                          const std::vector<SegmentAxis>& axes = {}, bool horizontalFirst = true) {
   std::vector<Vector2> route;
   std::vector<Vector2> poly;
   BuildNodeLineRoute(a, b, waypoints, horizontalFirst, route);
@@ -22,7 +22,7 @@ std::vector<std::pair<float, float>> QuadSpans(const engine::VertexHelper& vh, i
   std::vector<std::pair<float, float>> spans;
   for (int q = 0; q < quads; ++q) {
     const auto& v = vh.vertices();
-    const auto i = static_cast<std::size_t>(firstVertex + 4 * q);
+    const auto i = static_cast<std::size_t>(firstVertex) + 4 * static_cast<std::size_t>(q);
     spans.emplace_back(v[i].position.x, v[i + 2].position.x);
   }
   return spans;
@@ -56,8 +56,8 @@ TEST(NodeLineGeometry, CornerRadiusIsLimitedByShortSegments) {
   // Arc around (6, 6): outer radius 8, inner 4.
   const Vector2 centre{6, 6};
   for (int k = 0; k <= 6; ++k) {
-    const auto& outer = v[static_cast<std::size_t>(4 + 2 * k)].position;
-    const auto& inner = v[static_cast<std::size_t>(5 + 2 * k)].position;
+    const auto& outer = v[4 + 2 * static_cast<std::size_t>(k)].position;
+    const auto& inner = v[5 + 2 * static_cast<std::size_t>(k)].position;
     EXPECT_NEAR(std::hypot(outer.x - centre.x, outer.y - centre.y), 8.0f, 1e-4);
     EXPECT_NEAR(std::hypot(inner.x - centre.x, inner.y - centre.y), 4.0f, 1e-4);
   }

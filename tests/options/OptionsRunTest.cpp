@@ -58,7 +58,7 @@ class Script {
     Wait(25);
   }
   fs::path Write(const fs::path& dir, const std::string& name) const {
-    const fs::path file = dir / name;
+    fs::path file = dir / name;
     std::ofstream out(file);
     for (const auto& l : lines_) out << l << '\n';
     out << frame_ << " quit\n";
@@ -91,7 +91,7 @@ nlohmann::json Dump(const fs::path& data, const std::string& record) {
 
 fs::path ShotDir() {
   // Kept after the run so the screens can be looked at.
-  const fs::path dir = fs::path(HALCY_BINARY_DIR) / "screenshots" / "options";
+  fs::path dir = fs::path(HALCY_BINARY_DIR) / "screenshots" / "options";
   fs::create_directories(dir);
   return dir;
 }

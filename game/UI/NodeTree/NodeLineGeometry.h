@@ -13,7 +13,7 @@
 #include "engine/ui/rendering/VertexHelper.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 enum class SegmentAxis { Horizontal = 0, Vertical = 1 };
