@@ -16,8 +16,10 @@
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
-#include "content/stage/StageContent.h"
 #include "content/prefabs/WeaponTemplates.h"
+#include "content/stage/BenchmarkContent.h"
+#include "content/stage/OverclockContent.h"
+#include "content/stage/StageContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -41,8 +43,8 @@
 #include "game/Character/Content/CharacterContent.h"
 #include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/GameFlow/GameInitializer.h"
-#include "game/SaveData/GameDataFolder.h"
 #include "game/GameFlow/SceneParameterOption.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
 #include "game/Visual/VisualsTestScene.h"
 
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
   VisualsTestScene::Register();
   RegisterCharacterContent();
   content::RegisterStageContent();
+  content::RegisterOverclockContent();
+  content::RegisterBenchmarkContent();
   InstallPlayerWeaponEquip();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

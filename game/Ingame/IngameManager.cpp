@@ -5,15 +5,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/Character/Character2DController.h"
 #include "game/Character/DropItemBehaviour.h"
+#include "game/Character/DropItemData.h"
+#include "game/Character/Enemy/FirewallCharacterBehaviour.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
+#include "game/Ingame/BenchmarkModulePick.h"
+#include "game/Ingame/ModuleBoxThrow.h"
 #include "game/Ingame/StageExit.h"
 
 // This library sits below the characters: it reads their fields and calls them only
@@ -79,8 +88,17 @@ void IngameManager::Update() {
   switch (gameMode) {
     case Enum_GameMode::Mode_Sector: won = isAppearBoss && IsBossGone(); break;
     case Enum_GameMode::Mode_Overclock:
-    case Enum_GameMode::Mode_ExtraStage:
-    case Enum_GameMode::Mode_Benchmark: won = isWillWin; break;
+    case Enum_GameMode::Mode_ExtraStage: won = isWillWin; break;
+    case Enum_GameMode::Mode_Benchmark:
+      won = isWillWin;
+      // The head of the wall reaching the bottom ends the run: the player is overrun.
+      if (!won)
+        if (const EnemyManager* enemies = EnemyManager::Current())
+          if (const EnemyCharacterBehaviour* head = enemies->GetEnemy(0);
+              head && head->IsFirewall() &&
+              head->transform().position().y <= FirewallCharacterBehaviour::EndPositionY)
+            if (PlayerCharacterBehaviour* p = player.Get(); p && !p->isDead) p->Die();
+      break;
     case Enum_GameMode::Mode_Dummy:
     case Enum_GameMode::Mode_Infinity: break;
   }
@@ -95,6 +113,10 @@ void IngameManager::OnWin() {
   isWin = true;
   // The rest waits for the end of this frame, so the frame's last pickups are filed.
   winRoutinePending_ = true;
+  winSweepElapsed_ = 0;
+  // The benchmark sweeps the pickups still lying before its result opens.
+  if (gameMode == Enum_GameMode::Mode_Benchmark)
+    if (PlayerCharacterBehaviour* p = player.Get()) p->SetItemMagnetRadius(1000);
 }
 
 void IngameManager::FinishWin() {
@@ -108,6 +130,8 @@ void IngameManager::FinishWin() {
     engine::Destroy(&item->gameObject());
   }
   rareItems_.clear();
+  if (PlayerCharacterBehaviour* p = player.Get()) p->SetItemMagnetDisabled();
+  if (gameMode == Enum_GameMode::Mode_Benchmark) DrawBonusModules();
   switch (gameMode) {
     case Enum_GameMode::Mode_Sector: OpenResult(GAME_SECTOR_CLEAR_POPUP_PATH, Enum_ResultType::Win); break;
     case Enum_GameMode::Mode_Overclock:
@@ -138,6 +162,7 @@ void IngameManager::OnFail() {
       dict_Currency.clear();
       break;
     case Enum_GameMode::Mode_Benchmark:
+      DrawBonusModules();
       OpenResult(GAME_BENCHMARK_OVER_POPUP_PATH, Enum_ResultType::Fail);
       dict_ModuleBenchmark.clear();
       break;
@@ -178,7 +203,10 @@ void IngameManager::OpenPausePopup(engine::Component& targetScript) {
   switch (gameMode) {
     case Enum_GameMode::Mode_Sector: address = GAME_SECTOR_PAUSE_POPUP_PATH; break;
     case Enum_GameMode::Mode_Overclock: address = GAME_OVERCLOCK_PAUSE_POPUP_PATH; break;
-    case Enum_GameMode::Mode_Benchmark: address = GAME_BENCHMARK_PAUSE_POPUP_PATH; break;
+    case Enum_GameMode::Mode_Benchmark:
+      DrawBonusModules();
+      address = GAME_BENCHMARK_PAUSE_POPUP_PATH;
+      break;
     case Enum_GameMode::Mode_ExtraStage: address = GAME_EXTRA_STAGE_PAUSE_POPUP_PATH; break;
     case Enum_GameMode::Mode_Dummy: address = GAME_DUMMY_STAGE_PAUSE_POPUP_PATH; break;
     case Enum_GameMode::Mode_Infinity: address = GAME_INFINITY_PAUSE_POPUP_PATH; break;
@@ -210,7 +238,13 @@ void IngameManager::MarkRunBanked() {
 }
 
 void IngameManager::LateUpdate() {
-  if (winRoutinePending_) FinishWin();
+  if (winRoutinePending_) {
+    // The benchmark waits up to 5 s of game time for the magnet to bring the pickups in.
+    Prune(ordinaryItems_);
+    if (gameMode == Enum_GameMode::Mode_Benchmark && winSweepElapsed_ < 5.0f && !ordinaryItems_.empty())
+      winSweepElapsed_ += engine::Time::deltaTime();
+    else FinishWin();
+  }
   if (pendingCurrencyUI.empty()) return;
   for (const auto& [type, total] : pendingCurrencyUI) PushCurrencyRows(type, total);
   pendingCurrencyUI.clear();
@@ -282,8 +316,72 @@ void IngameManager::SetAppearBoss(EnemyCharacterBehaviour& boss) {
   isAppearBoss = true;
 }
 
-void IngameManager::AddModuleBenchmark(int level, int dropId, engine::Vector3 /*position*/) {
+void IngameManager::AddModuleBenchmark(int level, int dropId, engine::Vector3 position) {
   lastModuleLevel = std::max(lastModuleLevel, level);
   lastModuleDropId = dropId;
   ++moduleBenchmarkDrops;
+  if (const std::optional<std::int32_t> module = PickBenchmarkModuleFromTables(dropId))
+    DropModuleItem(*module, position);
+}
+
+void IngameManager::AddModuleDirectBenchmark(int moduleLevel, int moduleDropId) {
+  lastModuleLevel = std::max(lastModuleLevel, moduleLevel);
+  lastModuleDropId = moduleDropId;
+  if (const std::optional<std::int32_t> module = PickBenchmarkModuleFromTables(moduleDropId))
+    AddModuleToInventory(*module, 1);
+}
+
+bool IngameManager::IsAlreadyDirectDrop() {
+  const bool done = isAlreadyDirectDrop;
+  isAlreadyDirectDrop = true;
+  return done;
+}
+
+void IngameManager::DrawBonusModules() {
+  if (IsAlreadyDirectDrop()) return;
+  const int n = PlayerCharacterBehaviour::status().module_reward_add.Value().ToInt();
+  for (int i = 0; i < n; ++i) AddModuleDirectBenchmark(lastModuleLevel, lastModuleDropId);
+}
+
+engine::Vector3 IngameManager::GetRandomPositionInPlayerArea() const {
+  float left = playerAreaLeft, right = playerAreaRight, bottom = playerAreaBottom, top = playerAreaTop;
+  const PlayerCharacterBehaviour* p = player.Get();
+  if (const auto* mover = p ? p->GetComponent<Character2DController>() : nullptr) {
+    float l = 0, r = 0, b = 0, t = 0;
+    mover->GetCameraBounds(l, r, b, t);
+    left = std::max(left, l);
+    bottom = std::max(bottom, b);
+    right = std::min(right, r);
+    top = std::min(top, t);
+  }
+  if (left >= right || bottom >= top) {
+    engine::Log::Warning("플레이어 이동 가능 영역과 카메라 영역의 교집합이 없습니다!");
+    return p ? p->transform().position() : engine::Vector3{};
+  }
+  const float lo = left + 0.5f < right - 0.5f ? left + 0.5f : left;
+  const float hi = right - 0.5f > lo ? right - 0.5f : right;
+  const float blo = bottom + 0.5f < top - 0.5f ? bottom + 0.5f : bottom;
+  const float bhi = top - 0.5f > blo ? top - 0.5f : top;
+  return {engine::Random::Range(lo, hi), engine::Random::Range(blo, bhi), 0};
+}
+
+void IngameManager::DropModuleItem(int moduleId, engine::Vector3 dropPosition) {
+  const engine::Ref<engine::GameObject> prototype =
+      engine::Engine::Current().assets().LoadTemplate(MODULE_DROP_BOX_TEMPLATE_PATH);
+  if (!prototype) {
+    engine::Log::Warning(std::string("모듈 박스 프리팹을 로드할 수 없습니다: ") +
+                         MODULE_DROP_BOX_TEMPLATE_PATH);
+    return;
+  }
+  engine::GameObject* box = engine::Instantiate(prototype, dropPosition, engine::Quaternion::identity);
+  if (!box) return;
+  auto* item = box->GetComponent<DropItemBehaviour>();
+  if (!item) item = &box->AddComponent<DropItemBehaviour>();
+  item->InitItem(DropItemData::CreateModuleData(moduleId, 1));
+  auto& flight = box->AddComponent<ModuleBoxThrow>();
+  flight.start = dropPosition;
+  flight.target = GetRandomPositionInPlayerArea();
+  flight.throwDuration = throwDuration;
+  flight.rotationDuration = rotationDuration;
+  flight.rotationSpeed = engine::Random::Range(rotationSpeedMin, rotationSpeedMax);
 }

@@ -96,6 +96,18 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   // module pickups of the benchmark exist.
   void AddModuleBenchmark(int level, int dropId, engine::Vector3 position);
   int moduleBenchmarkDrops = 0;
+  // One bonus module of a drop group straight into the tally, without a box.
+  void AddModuleDirectBenchmark(int moduleLevel, int moduleDropId);
+  // Whether the run's bonus draws are done; marks them done.
+  bool IsAlreadyDirectDrop();
+  // The bonus draws of a benchmark run (module_reward_add of them), once per run.
+  void DrawBonusModules();
+  // Where a thrown module box lands: inside the player's area and the camera view.
+  engine::Vector3 GetRandomPositionInPlayerArea() const;
+  void DropModuleItem(int moduleId, engine::Vector3 dropPosition);
+  float playerAreaLeft = -8, playerAreaRight = 8, playerAreaBottom = -7, playerAreaTop = 5;
+  float throwDuration = 0.8f, rotationDuration = 1.2f;
+  float rotationSpeedMin = 360, rotationSpeedMax = 720;
   std::int64_t Currency(CurrencyType type) const;
   int ModuleCount(int moduleId) const;
 
@@ -144,6 +156,7 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   std::uint32_t runId_ = 0;
   bool runBanked_ = false;
   bool winRoutinePending_ = false;
+  float winSweepElapsed_ = 0;
   bool missingPlayerLogged_ = false;
   std::vector<engine::Ref<engine::Behaviour>> rareItems_;
   std::vector<engine::Ref<engine::Behaviour>> ordinaryItems_;

@@ -1,0 +1,194 @@
+#include "content/stage/BenchmarkContent.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "content/stage/ModeStageKit.h"
+#include "content/stage/StageHud.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/Character/Content/CharacterArt.h"
+#include "game/Character/DropItemBehaviour.h"
+#include "game/Character/EnemyManager.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/Managers/BenchmarkManager.h"
+#include "game/Managers/Benchmark_AttackFunction.h"
+#include "game/Managers/Benchmark_AttackObject.h"
+#include "game/Scene/BenchmarkScene.h"
+#include "game/UI/Screens/UI_Benchmark_Result.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::boot;
+using content::stagekit::HudButton;
+
+constexpr const char* kBenchmarkScene = "Assets/Content/Scenes/BenchmarkScene";
+constexpr const char* kAttackTemplate = "Assets/Content/Prefabs/Character/Benchmark_Attack";
+
+engine::LineRenderer& Line(GameObject& parent, const std::string& name, std::vector<engine::Vector3> points,
+                           float width, Color color, int order, bool loop = false) {
+  auto& r = GameObject::Create(name, &parent.transform()).AddComponent<engine::LineRenderer>();
+  r.SetUseWorldSpace(false);
+  r.SetPositions(std::move(points));
+  r.SetLoop(loop);
+  r.SetWidths(width, width);
+  r.SetColors(color, color);
+  r.SetSortingOrder(order);
+  return r;
+}
+
+// A bar one unit long (its x scale is the attack's length): a warning frame, a fill that
+// grows during the telegraph and a bright flash at the hit.
+void RegisterAttackTemplate() {
+  engine::ContentRegistry::RegisterTemplate(kAttackTemplate, [](GameObject& root) {
+    root.SetName("Benchmark_Attack");
+    root.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
+    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({1.0f, 0.6f});
+    box.SetIsTrigger(true);
+    auto& attack = root.AddComponent<Benchmark_AttackObject>();
+    const Color warn{1.0f, 0.27f, 0.63f, 0.8f};
+    Line(root, "Frame", {{-0.5f, -0.3f, 0}, {0.5f, -0.3f, 0}, {0.5f, 0.3f, 0}, {-0.5f, 0.3f, 0}}, 0.05f, warn,
+         5, true);
+    GameObject& fill = GameObject::Create("Fill", &root.transform());
+    Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f, Color(1.0f, 0.27f, 0.63f, 0.28f), 4);
+    attack.fillTransform = &fill.transform();
+    GameObject& flash = GameObject::Create("Flash", &root.transform());
+    Line(flash, "FlashLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.62f, Color(1.0f, 0.85f, 0.95f, 0.9f), 6);
+    attack.hitFlash = &flash;
+    attack.explosionSound =
+        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Explosion");
+  });
+}
+
+void RegisterModuleBox() {
+  engine::ContentRegistry::RegisterTemplate(
+      IngameManager::MODULE_DROP_BOX_TEMPLATE_PATH, [](GameObject& root) {
+        root.SetName("Module_Box");
+        root.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
+        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.4f, 0.4f});
+        box.SetIsTrigger(true);
+        root.AddComponent<DropItemBehaviour>();
+        CharacterArt::Draw(root, CharacterArt::Shape::ModuleBox, CharacterArt::kPlayer, 0.05f);
+      });
+}
+
+void BuildBenchmark() {
+  stagekit::StageParts parts =
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, "Assets/Content/Sound/BGM/Boss");
+  parts.system->AddComponent<BenchmarkManager>();
+  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate = kAttackTemplate;
+  auto& controller = parts.system->AddComponent<BenchmarkScene>();
+  controller.cancelAction = parts.actions->cancel.get();
+
+  GameObject& canvas = MakeCanvas("HUD", 10);
+  Transform& root = canvas.transform();
+  stagekit::HpBar(canvas);
+  GameObject& panel = Rect("Benchmark", root, Vector2(500, 250), Vector2(250, 130), kPanel);
+  Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.6f), 1);
+  Rect("Bar", panel.transform(), Vector2(0, 62), Vector2(250, 4), kMagenta);
+  Label("BENCHMARK", panel.transform(), Vector2(0, 40), Vector2(230, 26), 18, kMagenta);
+  Label("DESCENT", panel.transform(), Vector2(-60, 8), Vector2(110, 26), 16, kDim,
+        engine::TextAlignment::Left);
+  engine::Ref<engine::Text> time(&Label("0.0", panel.transform(), Vector2(60, 8), Vector2(110, 26), 22,
+                                        kAmber, engine::TextAlignment::Right));
+  controller.t_benchmark_Time = [time](float seconds) {
+    if (time) time->SetText(fmt::format("{:.1f}", seconds));
+  };
+  Label("DAMAGE", panel.transform(), Vector2(-60, -24), Vector2(110, 26), 16, kDim,
+        engine::TextAlignment::Left);
+  engine::Ref<engine::Text> damage(&Label("0", panel.transform(), Vector2(60, -24), Vector2(130, 26), 22,
+                                          kCyan, engine::TextAlignment::Right));
+  if (StatisticsManager* stats = parts.system->GetComponent<StatisticsManager>()) {
+    engine::Ref<StatisticsManager> statsRef(stats);
+    stats->AddOnTotalDamageChanged([damage, statsRef](const BigDouble&) {
+      if (damage && statsRef) damage->SetText(fmt::format("{:.0f}", statsRef->totalDamage.ToDouble()));
+    });
+  }
+
+  engine::Button& disconnect =
+      HudButton("DISCONNECT", root, Vector2(540, -320), Vector2(180, 44), Color(kDim.r, kDim.g, kDim.b, 1));
+  engine::Ref<BenchmarkScene> self(&controller);
+  disconnect.onClick().AddListener([self] {
+    if (self) self->OnClickDisconnect();
+  });
+  engine::Ref<engine::Button> button(&disconnect);
+  controller.btn_Disconnect = [button] {
+    if (button) button->onClick().Invoke();
+  };
+}
+
+// The benchmark popup: the damage record, the modules won, Deploy and Back.
+void BenchmarkPopup(const char* address, const char* title, Color accent, const char* deployCaption) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
+    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
+    root.AddRectTransform();
+    auto& popup = root.AddComponent<UI_Benchmark_Result>();
+    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
+    Transform& c = canvas.transform();
+    GameObject& dim = Stretch("Dim", c);
+    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
+    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(600, 460), kPanel);
+    Outline(panel, accent, 2);
+    Rect("Bar", panel.transform(), Vector2(0, 216), Vector2(600, 6), accent);
+    Label(title, panel.transform(), Vector2(0, 172), Vector2(560, 50), 38, accent);
+    engine::Ref<Transform> panelRef(&panel.transform());
+    popup.onShowRecord = [panelRef, accent](std::int64_t run, std::int64_t best) {
+      if (!panelRef) return;
+      Label("DAMAGE", *panelRef, Vector2(-150, 120), Vector2(200, 26), 18, kDim, engine::TextAlignment::Left);
+      Label(fmt::format("{}", run), *panelRef, Vector2(120, 120), Vector2(260, 30), 26, accent,
+            engine::TextAlignment::Right);
+      Label("BEST", *panelRef, Vector2(-150, 88), Vector2(200, 26), 18, kDim, engine::TextAlignment::Left);
+      Label(fmt::format("{}", best), *panelRef, Vector2(120, 88), Vector2(260, 30), 22, kDim,
+            engine::TextAlignment::Right);
+    };
+    Label("MODULES", panel.transform(), Vector2(0, 50), Vector2(560, 24), 16, kDim);
+    auto count = std::make_shared<int>(0);
+    popup.onShowModule = [panelRef, count](const std::string& name, bool saved) {
+      if (!panelRef || *count >= 8) return;  // the panel shows the first eight
+      const int i = (*count)++;
+      const float x = i % 2 == 0 ? -140.0f : 140.0f;
+      const float y = 18 - 32.0f * static_cast<float>(i / 2);
+      Label(fmt::format("{} {}", saved ? "+" : "~", name), *panelRef, Vector2(x, y), Vector2(270, 28), 18,
+            saved ? kCyan : kDim);
+    };
+    engine::Button& deploy =
+        HudButton(deployCaption, panel.transform(), Vector2(-140, -180), Vector2(220, 56), accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(140, -180), Vector2(220, 56), kDim);
+    engine::Ref<UI_Benchmark_Result> self(&popup);
+    deploy.onClick().AddListener([self] {
+      if (self) self->OnClickDeploy();
+    });
+    back.onClick().AddListener([self] {
+      if (self) self->OnClickBack();
+    });
+  });
+}
+
+}  // namespace
+
+void RegisterBenchmarkContent() {
+  if (engine::ContentRegistry::FindScene(kBenchmarkScene)) return;
+  RegisterAttackTemplate();
+  RegisterModuleBox();
+  BenchmarkPopup(IngameManager::GAME_BENCHMARK_CLEAR_POPUP_PATH, "BENCHMARK COMPLETE", kCyan, "RUN AGAIN");
+  BenchmarkPopup(IngameManager::GAME_BENCHMARK_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
+  engine::ContentRegistry::RegisterScene(kBenchmarkScene, BuildBenchmark);
+}
+
+}  // namespace content

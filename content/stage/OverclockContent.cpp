@@ -1,0 +1,161 @@
+#include "content/stage/OverclockContent.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "content/stage/ModeStageKit.h"
+#include "content/stage/StageHud.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Managers/OverclockManager.h"
+#include "game/Scene/OverclockScene.h"
+#include "game/UI/Screens/UI_Overclock_Result.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::boot;
+using content::stagekit::HudButton;
+
+constexpr const char* kOverclockScene = "Assets/Content/Scenes/OverclockScene";
+
+// One goal panel: a framed box under the goal title with its value rows.
+GameObject& GoalPanel(Transform& root, const std::string& name, const std::string& title, Color accent) {
+  GameObject& panel = Rect(name, root, Vector2(500, 232), Vector2(250, 150), kPanel);
+  Outline(panel, Color(accent.r, accent.g, accent.b, 0.6f), 1);
+  Rect("Bar", panel.transform(), Vector2(0, 72), Vector2(250, 4), accent);
+  Label(title, panel.transform(), Vector2(0, 48), Vector2(230, 28), 18, accent);
+  return panel;
+}
+
+engine::Text& Row(GameObject& panel, const std::string& caption, float y, Color color) {
+  Label(caption, panel.transform(), Vector2(-60, y), Vector2(110, 26), 16, kDim, engine::TextAlignment::Left);
+  return Label("0", panel.transform(), Vector2(60, y), Vector2(110, 26), 22, color,
+               engine::TextAlignment::Right);
+}
+
+void BuildGoalPanels(Transform& root, StageClearFunction& f) {
+  {
+    GameObject& p = GoalPanel(root, "Goal_Killall", "PURGE TARGETS", kCyan);
+    f.ui_Killall.obj = &p;
+    f.ui_Killall.t_value_current = &Row(p, "PURGED", 10, kCyan);
+    f.ui_Killall.t_value_goal = &Row(p, "TARGET", -24, kDim);
+  }
+  {
+    GameObject& p = GoalPanel(root, "Goal_KillallTime", "PURGE BEFORE TIMEOUT", kAmber);
+    f.ui_KillallTime.obj = &p;
+    f.ui_KillallTime.t_value_current = &Row(p, "PURGED", 14, kAmber);
+    f.ui_KillallTime.t_value_goal = &Row(p, "TARGET", -14, kDim);
+    f.ui_KillallTime.t_value_time = &Row(p, "TIMEOUT", -42, kMagenta);
+  }
+  {
+    GameObject& p = GoalPanel(root, "Goal_Time", "HOLD THE LINE", kCyan);
+    f.ui_Time.obj = &p;
+    f.ui_Time.t_value_time = &Row(p, "REMAINING", -6, kCyan);
+  }
+  {
+    GameObject& p = GoalPanel(root, "Goal_BeshotTime", "STAY UNTOUCHED", kMagenta);
+    f.ui_BeshotTime.obj = &p;
+    f.ui_BeshotTime.t_value_current = &Row(p, "HITS", 14, kMagenta);
+    f.ui_BeshotTime.t_value_goal = &Row(p, "LIMIT", -14, kDim);
+    f.ui_BeshotTime.t_value_time = &Row(p, "REMAINING", -42, kCyan);
+  }
+}
+
+void BuildOverclock() {
+  stagekit::StageParts parts =
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Overclock, "Assets/Content/Sound/BGM/Stage");
+  auto& mode = GameObject::Create("OverclockManager").AddComponent<OverclockManager>();
+  mode._GroupId = 10;  // the first overclock when the hub names none
+  auto& controller = parts.system->AddComponent<OverclockScene>();
+  controller.cancelAction = parts.actions->cancel.get();
+
+  GameObject& canvas = MakeCanvas("HUD", 10);
+  Transform& root = canvas.transform();
+  stagekit::HpBar(canvas);
+  // The level being overclocked, top centre.
+  GameObject& level = Rect("Level", root, Vector2(120, 320), Vector2(360, 34), kPanel);
+  Outline(level, kAmber, 1);
+  std::string caption = "OVERCLOCK";
+  if (auto row = OverclockManager::FindRow(mode.GroupId(), mode.DataId()))
+    caption = fmt::format("OVERCLOCK {:02}  //  LV {}", row->GroupID / 10, row->Level);
+  Label(caption, level.transform(), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
+  BuildGoalPanels(root, controller.stageClearFunction);
+
+  engine::Button& disconnect =
+      HudButton("DISCONNECT", root, Vector2(540, -320), Vector2(180, 44), Color(kDim.r, kDim.g, kDim.b, 1));
+  engine::Ref<OverclockScene> self(&controller);
+  disconnect.onClick().AddListener([self] {
+    if (self) self->OnClickDisconnect();
+  });
+  engine::Ref<engine::Button> button(&disconnect);
+  controller.btn_Disconnect = [button] {
+    if (button) button->onClick().Invoke();
+  };
+}
+
+// An overclock result popup: title, the stat bonuses of a clear, Deploy and Back.
+void OverclockPopup(const char* address, const char* title, const char* subtitle, Color accent,
+                    const char* deployCaption) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
+    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
+    root.AddRectTransform();
+    auto& popup = root.AddComponent<UI_Overclock_Result>();
+    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
+    Transform& c = canvas.transform();
+    GameObject& dim = Stretch("Dim", c);
+    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
+    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 420), kPanel);
+    Outline(panel, accent, 2);
+    Rect("Bar", panel.transform(), Vector2(0, 196), Vector2(560, 6), accent);
+    Label(title, panel.transform(), Vector2(0, 150), Vector2(520, 50), 38, accent);
+    Label(subtitle, panel.transform(), Vector2(0, 98), Vector2(520, 26), 18, kDim);
+    auto rowCount = std::make_shared<int>(0);
+    engine::Ref<Transform> panelRef(&panel.transform());
+    popup.onShowStat = [panelRef, rowCount, accent](const std::string& stat, const std::string& value) {
+      if (!panelRef) return;
+      const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
+      Label(stat, *panelRef, Vector2(-90, y), Vector2(300, 30), 20, kDim, engine::TextAlignment::Left);
+      Label(fmt::format("+{}", value), *panelRef, Vector2(150, y), Vector2(140, 30), 24, accent,
+            engine::TextAlignment::Right);
+    };
+    engine::Button& deploy =
+        HudButton(deployCaption, panel.transform(), Vector2(-130, -160), Vector2(220, 56), accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(130, -160), Vector2(220, 56), kDim);
+    engine::Ref<UI_Overclock_Result> self(&popup);
+    deploy.onClick().AddListener([self] {
+      if (self) self->OnClickDeploy();
+    });
+    back.onClick().AddListener([self] {
+      if (self) self->OnClickBack();
+    });
+    engine::Ref<GameObject> deployObject(&deploy.gameObject());
+    popup.onDeployShown = [deployObject](bool shown) {
+      if (deployObject) deployObject->SetActive(shown);
+    };
+  });
+}
+
+}  // namespace
+
+void RegisterOverclockContent() {
+  if (engine::ContentRegistry::FindScene(kOverclockScene)) return;
+  OverclockPopup(IngameManager::GAME_OVERCLOCK_CLEAR_POPUP_PATH, "OVERCLOCK STABLE", "CORE GAINS UNLOCKED",
+                 kCyan, "NEXT LEVEL");
+  OverclockPopup(IngameManager::GAME_OVERCLOCK_OVER_POPUP_PATH, "OVERCLOCK FAILED", "THE CORE THROTTLED BACK",
+                 kMagenta, "RETRY");
+  OverclockPopup(IngameManager::GAME_OVERCLOCK_PAUSE_POPUP_PATH, "PAUSED",
+                 "NOTHING IS BANKED IN AN OVERCLOCK", kAmber, "RESUME");
+  engine::ContentRegistry::RegisterScene(kOverclockScene, BuildOverclock);
+}
+
+}  // namespace content

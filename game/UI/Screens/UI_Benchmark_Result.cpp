@@ -1,0 +1,106 @@
+#include "game/UI/Screens/UI_Benchmark_Result.h"
+
+#include <algorithm>
+
+#include "game/Achievement/AchievementManager.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StageExit.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/SaveData/SaveDataManager.h"
+
+std::vector<std::int32_t> UI_Benchmark_Result::GetAvailableModuleIds(int groupId) {
+  std::vector<std::int32_t> ids;
+  const auto& modules = DataTableLoader::instance().Module();
+  auto g = modules.find(groupId);
+  if (g == modules.end()) return ids;
+  ids.reserve(g->second.size());
+  for (const auto& [id, row] : g->second) ids.push_back(row->ID);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::pair<std::int64_t, std::int64_t> UI_Benchmark_Result::NextRecord(std::int64_t high, std::int64_t run) {
+  return {std::max(high, run), run};
+}
+
+void UI_Benchmark_Result::List(int groupId, bool saved) {
+  const std::vector<std::int32_t> ids = GetAvailableModuleIds(groupId);
+  if (ids.empty()) return;
+  list_modules.push_back(groupId);
+  if (!onShowModule) return;
+  const auto& modules = DataTableLoader::instance().Module();
+  const auto& row = *modules.find(groupId)->second.find(ids.front())->second;
+  onShowModule(GlobalText::GetGlobal(row.name), saved);
+}
+
+void UI_Benchmark_Result::AddModuleBySave(int groupId) {
+  const std::vector<std::int32_t> ids = GetAvailableModuleIds(groupId);
+  if (ids.empty()) return;
+  const auto [added, haveId] = SaveDataManager::instance().AddModuleWithHavedId(ids.front(), groupId);
+  if (!added) return;
+  List(groupId, true);
+}
+
+void UI_Benchmark_Result::AddModule(int groupId) { List(groupId, false); }
+
+void UI_Benchmark_Result::InitResult(Enum_ResultType type, const StageResultData& data) {
+  dict_Module = data.modules;
+  resultType = type;
+  if (type == Enum_ResultType::Pause) {
+    TimeScaleHelper::instance()->SetIsPaused(true);
+    if (dict_Module)
+      for (const auto& [group, count] : *dict_Module)
+        for (int i = 0; i < count; ++i) AddModule(group);
+    return;
+  }
+  if (type != Enum_ResultType::Win && type != Enum_ResultType::Fail) return;
+  if (dict_Module)
+    for (const auto& [group, count] : *dict_Module)
+      for (int i = 0; i < count; ++i) AddModuleBySave(group);
+  SaveDataManager& save = SaveDataManager::instance();
+  const StatisticsManager* stats = StatisticsManager::instance();
+  const double total = stats ? stats->totalDamage.ToDouble() : 0.0;
+  // Truncated toward zero; a total beyond 64 bits keeps the largest record.
+  const std::int64_t run = total >= 9.2e18 ? INT64_MAX : total <= 0 ? 0 : static_cast<std::int64_t>(total);
+  const auto [high, last] = NextRecord(save.GetBenchmarkData().first, run);
+  save.SetBenchmarkData(high, last);
+  if (onShowRecord) onShowRecord(last, high);
+  if (type == Enum_ResultType::Win)
+    if (AchievementManager* achievements = AchievementManager::instance()) achievements->Unlock(10);
+}
+
+void UI_Benchmark_Result::OnClickDeploy() {
+  if (leaving_) return;
+  if (resultType == Enum_ResultType::Pause) {
+    PopupClose(PopupCloseCode::Result);
+    return;
+  }
+  leaving_ = true;
+  SceneAssetLoader::Instance().LoadSceneSync(BENCHMARK_SCENE_PATH, engine::LoadSceneMode::Single);
+}
+
+void UI_Benchmark_Result::OnClickBack() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (resultType == Enum_ResultType::Pause && dict_Module) {
+    // Leaving a paused run keeps its modules, but it sets no record.
+    SaveDataManager& save = SaveDataManager::instance();
+    for (const auto& [group, count] : *dict_Module) {
+      const std::vector<std::int32_t> ids = GetAvailableModuleIds(group);
+      if (ids.empty()) continue;
+      for (int i = 0; i < count; ++i) save.AddModuleWithHavedId(ids.front(), group);
+    }
+    // Banked: the run must not save these modules again, nor end in a result now.
+    if (IngameManager* run = IngameManager::instance()) run->MarkRunBanked();
+  }
+  if (!StageExit::ReturnNodeScene()) leaving_ = false;  // still here: Back may be tried again
+}
+
+void UI_Benchmark_Result::OnClose(int /*closeCode*/) {
+  if (resultType == Enum_ResultType::Pause) TimeScaleHelper::instance()->SetIsPaused(false);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The benchmark's result popup. Win and Fail save every module the run won (each a module
+// of its group's lowest id) and the damage record (the best total and this run's); Win also
+// asks for the benchmark achievement. Pause lists the modules won so far without saving;
+// leaving a paused run with Back saves its modules but no record. No currency is shown.
+//
+//   popup->InitResult(Enum_ResultType::Fail, data);  // data.modules: module group -> count
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Ingame/UI_StageResult.h"
+
+class UI_Benchmark_Result : public UI_StageResult {
+ public:
+  static constexpr const char* BENCHMARK_SCENE_PATH = "Assets/Content/Scenes/BenchmarkScene";
+
+  Enum_ResultType resultType = Enum_ResultType::None;
+  std::map<int, int>* dict_Module = nullptr;
+  // One row per module listed: told (module name, saved).
+  std::function<void(const std::string&, bool)> onShowModule;
+  // The damage record shown: (this run, best).
+  std::function<void(std::int64_t, std::int64_t)> onShowRecord;
+  // The module groups listed, in order, for inspection.
+  std::vector<int> list_modules;
+
+  void InitResult(Enum_ResultType type, const StageResultData& data) override;
+
+  // Saves one module of the group and lists it.
+  void AddModuleBySave(int groupId);
+  // Lists one module of the group as an unsaved preview.
+  void AddModule(int groupId);
+  // The module ids of a group, ascending; empty for a group the module table lacks.
+  static std::vector<std::int32_t> GetAvailableModuleIds(int groupId);
+  // The records after a run: the best of all runs and this run's total.
+  static std::pair<std::int64_t, std::int64_t> NextRecord(std::int64_t high, std::int64_t run);
+
+  // Win and Fail: a new benchmark run; Pause: resumes.
+  void OnClickDeploy();
+  void OnClickBack();
+
+ protected:
+  void OnInitUIElement() override {}
+  void OnStart() override {}
+  void OnUpdate(float /*deltaTime*/) override {}
+  void OnClose(int closeCode) override;
+
+ private:
+  void List(int groupId, bool saved);
+  bool leaving_ = false;
+};
