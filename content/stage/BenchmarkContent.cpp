@@ -112,11 +112,14 @@ void BuildBenchmark() {
   };
   Label("DAMAGE", panel.transform(), Vector2(-60, -24), Vector2(110, 26), 16, kDim,
         engine::TextAlignment::Left);
-  engine::Ref<engine::Text> damage(&Label("0", panel.transform(), Vector2(60, -24), Vector2(130, 26), 22,
+  engine::Ref<engine::Text> damage(&Label("0", panel.transform(), Vector2(60, -24), Vector2(110, 26), 22,
                                           kCyan, engine::TextAlignment::Right));
   if (StatisticsManager* stats = parts.system->GetComponent<StatisticsManager>()) {
     engine::Ref<StatisticsManager> statsRef(stats);
     stats->AddOnTotalDamageChanged([damage, statsRef](const BigDouble&) {
+      // The readout stops with the run, so it agrees with the record the result saves.
+      const IngameManager* run = IngameManager::instance();
+      if (run && (run->isWin || run->isGameOver)) return;
       if (damage && statsRef) damage->SetText(fmt::format("{:.0f}", statsRef->totalDamage.ToDouble()));
     });
   }
