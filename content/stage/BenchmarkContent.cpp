@@ -166,7 +166,8 @@ void BenchmarkPopup(const char* address, const char* title, Color accent, const 
       if (!panelRef || *count >= 8) return;  // the panel shows the first eight
       const int i = (*count)++;
       const float x = i % 2 == 0 ? -140.0f : 140.0f;
-      const float y = 18 - 32.0f * static_cast<float>(i / 2);
+      const int line = i / 2;  // two modules a line
+      const float y = 18 - 32.0f * static_cast<float>(line);
       Label(fmt::format("{} {}", saved ? "+" : "~", name), *panelRef, Vector2(x, y), Vector2(270, 28), 18,
             saved ? kCyan : kDim);
     };
