@@ -22,7 +22,13 @@ void Benchmark_AttackObject::Initialize(const BigDouble& attackDamage, float att
   }
   if (engine::GameObject* flash = hitFlash.Get()) flash->SetActive(false);
   isInitialized = true;
-  if (waitTime <= 0) Hit();
+  if (waitTime <= 0) {
+    Hit();
+    return;
+  }
+  if (warningSound)
+    if (Velkor::SoundManager* sound = Velkor::SoundManager::instance())
+      sound->PlaySFX(warningSound, 0.6f, startPitch);
 }
 
 void Benchmark_AttackObject::OnUpdate(float deltaTime) {

@@ -16,6 +16,9 @@ class Benchmark_AttackObject : public HalcyBehaviour {
   engine::Ref<engine::Transform> fillTransform;
   // Shown for the hit's flash; may be unset.
   engine::Ref<engine::GameObject> hitFlash;
+  // The telegraph's tone (at startPitch) and the hit's sound; either may be unset.
+  Velkor::SoundManager::Clip warningSound;
+  float startPitch = 1.0f;
   Velkor::SoundManager::Clip explosionSound;
   // How long the object stays after its hit (there is no end event to wait for).
   float afterHitLifetime = 0.35f;

@@ -81,7 +81,7 @@ TEST_F(ModeResultTest, OverclockWinRecordsTheClearListsItsBonusAndOffersTheNextL
   EXPECT_FALSE(SaveDataManager::instance().IsClearOverclock(20, 30));
 }
 
-TEST_F(ModeResultTest, OverclockPauseThenBackBanksNothingAndClearsBothIds) {
+TEST_F(ModeResultTest, OverclockPauseDeployResumesAndBackBanksNothingAndClearsBothIds) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
   run->gameMode = Enum_GameMode::Mode_Overclock;
@@ -93,6 +93,14 @@ TEST_F(ModeResultTest, OverclockPauseThenBackBanksNothingAndClearsBothIds) {
   engine.Frame();
   run->AddCurrency(CurrencyType::Bit, 40);
   const double bits = SavedBits();
+  // Deploy resumes.
+  run->OpenPausePopup(owner);
+  ASSERT_NE(run->PausePopup(), nullptr);
+  static_cast<UI_Overclock_Result*>(run->PausePopup())->OnClickDeploy();
+  for (int i = 0; i < 3; ++i) engine.Frame();
+  EXPECT_FALSE(TimeScaleHelper::instance()->IsPaused());
+  EXPECT_EQ(run->PausePopup(), nullptr);
+  // Back leaves.
   run->OpenPausePopup(owner);
   auto* pause = static_cast<UI_Overclock_Result*>(run->PausePopup());
   ASSERT_NE(pause, nullptr);
