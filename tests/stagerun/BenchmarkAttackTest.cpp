@@ -1,8 +1,12 @@
 // The benchmark's area attack: its telegraph holds while the game is paused, one attack
 // hurts the player once however many of its colliders lie inside, an attack with no wait
-// hits in the frame it is made, and the object goes after its hit.
+// hits in the frame it is made, and the object goes after its hit. The scheduler attacks
+// only while the head of the wall can be hit, and the head reaching the bottom ends the run.
+#include "engine/core/ContentRegistry.h"
 #include "engine/physics/ColliderKinds2D.h"
+#include "game/Character/Enemy/FirewallCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/Managers/Benchmark_AttackFunction.h"
 #include "game/Managers/Benchmark_AttackObject.h"
 #include "tests/character/CharacterFixture.h"
 
@@ -56,6 +60,51 @@ TEST_F(BenchmarkAttackTest, NoWaitHitsAtOnceAndAMissLeavesThePlayerWhole) {
   hit.Initialize(BigDouble(25), 3.0f, 0.0f);
   EXPECT_TRUE(hit.HasHit());
   EXPECT_DOUBLE_EQ(Hp(p), 75.0);
+}
+
+struct BenchmarkWallTest : BenchmarkAttackTest {
+  BenchmarkWallTest() {
+    engine::ContentRegistry::RegisterTemplate("Test/BenchmarkAttack", [](engine::GameObject& root) {
+      root.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 0.6f});
+      root.AddComponent<Benchmark_AttackObject>();
+    });
+  }
+  ~BenchmarkWallTest() override { engine::ContentRegistry::Clear(); }
+
+  // A firewall of benchmark level 10 (attacks every 2.92 to 4.4 s), made at y 5.
+  FirewallCharacterBehaviour& MakeHead() {
+    auto& wall = MakeEnemy<FirewallCharacterBehaviour>(1e9, {0, 5, 0});
+    wall.benchmarkModeId = 10;
+    return wall;
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.Frame();
+  }
+};
+
+TEST_F(BenchmarkWallTest, AttacksComeOnlyWhileTheHeadCanBeHit) {
+  MakePlayer(1e6);
+  auto& scheduler = manager->gameObject().AddComponent<Benchmark_AttackFunction>();
+  scheduler.attackTemplate = "Test/BenchmarkAttack";
+  FirewallCharacterBehaviour& wall = MakeHead();
+  Seconds(10);
+  EXPECT_EQ(scheduler.attacksFired, 0) << "at its spawn height the head cannot be hit";
+  wall.transform().SetPosition({0, 3, 0});
+  Seconds(10);
+  EXPECT_GE(scheduler.attacksFired, 2);
+  EXPECT_LE(scheduler.attacksFired, 4);
+}
+
+TEST_F(BenchmarkWallTest, TheHeadReachingTheBottomOverrunsThePlayer) {
+  PlayerCharacterBehaviour& p = MakePlayer(100);
+  run->gameMode = Enum_GameMode::Mode_Benchmark;
+  FirewallCharacterBehaviour& wall = MakeHead();
+  Seconds(0.5f);
+  EXPECT_FALSE(run->isGameOver);
+  wall.transform().SetPosition({0, FirewallCharacterBehaviour::EndPositionY, 0});
+  engine.Frame();
+  EXPECT_TRUE(p.isDead);
+  EXPECT_TRUE(run->isGameOver) << "lost in the same frame";
 }
 
 }  // namespace
