@@ -65,12 +65,8 @@ void StealthEffectComponent::Update() {
 }
 
 void RootkiktCharacterBehaviour::InitStatus() {
-  moveSpeed = Tuning(1, moveSpeed);
-  stealthRange = Tuning(2, stealthRange);
-  maintainDistance = Tuning(3, maintainDistance);
-  stealthCycle = Tuning(4, stealthCycle);
-  accelerationRate = Tuning(5, accelerationRate);
-  stealthDuration = Tuning(6, stealthDuration);
+  ReadTuning(
+      {&moveSpeed, &stealthRange, &maintainDistance, &stealthCycle, &accelerationRate, &stealthDuration});
   EnemyCharacterBehaviour::InitStatus();
 }
 
