@@ -1,5 +1,6 @@
 #include "game/Character/Enemy/EnemyKindBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -53,9 +54,18 @@ void EnemyKindBehaviour::SetDrift(float speedThreshold, float frequency, float a
 }
 
 engine::Vector3 EnemyKindBehaviour::WithDrift(engine::Vector3 velocity, float speed) const {
-  if (std::fabs(speed) >= noiseSpeedThreshold) return velocity;
+  if (!drifts_ || std::fabs(speed) >= noiseSpeedThreshold) return velocity;
   const float t = engine::Time::time();
   velocity.x += (kind::Noise(noiseOffset.x + t * noiseFrequency, noiseOffset.y) - 0.5f) * 2 * noiseAmplitude;
   velocity.y += (kind::Noise(noiseOffset.x, noiseOffset.y + t * noiseFrequency) - 0.5f) * 2 * noiseAmplitude;
   return velocity;
+}
+
+void EnemyKindBehaviour::ApproachAlong(EnemyMovement& m, engine::Vector3 offset, float desired,
+                                       float acceleration, float deltaTime) {
+  const float step = acceleration * deltaTime;
+  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
+  const engine::Vector3 v = WithDrift(kind::Normalized(offset) * currentSpeed, currentSpeed);
+  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
+  else m.StopMovement();
 }

@@ -33,6 +33,10 @@ class EnemyKindBehaviour : public EnemyCharacterBehaviour {
   void SetDrift(float speedThreshold, float frequency, float amplitude);
   // The velocity with the drift added when the speed is slow enough.
   engine::Vector3 WithDrift(engine::Vector3 velocity, float speed) const;
+  // Eases currentSpeed toward `desired` by at most acceleration * deltaTime and moves along
+  // `offset` at it, drift included; a velocity of almost nothing stops the mover.
+  void ApproachAlong(EnemyMovement& m, engine::Vector3 offset, float desired, float acceleration,
+                     float deltaTime);
 
  private:
   bool drifts_ = false;

@@ -18,11 +18,7 @@ void RansomCharacterBehaviour::OnUpdate(float deltaTime) {
   if (isLatched && d > disconnectRange) isLatched = false;
   else if (!isLatched && d <= attackRange) isLatched = true;
   const float desired = moveSpeed * std::clamp((d - maintainDistance) / maintainDistance, -1.0f, 1.0f);
-  const float step = accelerationRate * deltaTime;
-  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
-  const engine::Vector3 v = WithDrift(kind::Normalized(offset) * currentSpeed, currentSpeed);
-  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
-  else m.StopMovement();
+  ApproachAlong(m, offset, desired, accelerationRate, deltaTime);
   if (d > 0) m.RotateTowardsTarget(playerTransform->position(), rotationSpeed, -90);
   if (!isLatched) return;
   fireCooldown -= deltaTime;

@@ -76,11 +76,7 @@ void RootkiktCharacterBehaviour::OnUpdate(float deltaTime) {
   const engine::Vector3 offset = kind::Planar(transform().position(), playerTransform->position());
   const float d = kind::Length(offset);
   const float desired = moveSpeed * std::clamp((d - maintainDistance) / maintainDistance, -1.0f, 1.0f);
-  const float step = accelerationRate * deltaTime;
-  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
-  const engine::Vector3 v = kind::Normalized(offset) * currentSpeed;
-  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
-  else m.StopMovement();
+  ApproachAlong(m, offset, desired, accelerationRate, deltaTime);
   float spin = baseRotationSpeed;
   if (isUsingStealthRotation) {
     spin = stealthRotationSpeed;

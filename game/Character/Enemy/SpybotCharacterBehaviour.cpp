@@ -1,6 +1,5 @@
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -68,11 +67,7 @@ void SpybotCharacterBehaviour::OnUpdate(float deltaTime) {
     desired = d < maintainDistance - 0.5f ? -moveSpeed : 0.0f;
     isAttacking = true;
   }
-  const float step = accelerationRate * deltaTime;
-  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
-  const engine::Vector3 v = WithDrift(kind::Normalized(offset) * currentSpeed, currentSpeed);
-  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
-  else m.StopMovement();
+  ApproachAlong(m, offset, desired, accelerationRate, deltaTime);
   if (d > 0) m.RotateTowardsTarget(playerTransform->position(), rotationSpeed, -90);
   if (isAttacking && !IsAbnormal(Enum_Abnormal::Shock)) {
     fireCooldown -= deltaTime;
