@@ -13,16 +13,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollColumn.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
-#include "engine/ui/rendering/RectMask2D.h"
 
 using namespace engine;
 
@@ -42,23 +40,7 @@ struct Screenful {
     view.rectTransform()->SetSizeDelta(Vector2(800, 600));
     view.AddComponent<Image>();
     scroll = &view.AddComponent<ScrollRect>();
-    GameObject& viewport = GameObject::CreateUI("Viewport", &view.transform());
-    viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
-    viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
-    viewport.rectTransform()->SetSizeDelta(Vector2(0, 0));
-    viewport.AddComponent<RectMask2D>();
-    GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-    RectTransform& crt = *content.rectTransform();
-    crt.SetAnchorMin(Vector2(0, 1));
-    crt.SetAnchorMax(Vector2(1, 1));
-    crt.SetPivot(Vector2(0.5f, 1));
-    crt.SetSizeDelta(Vector2(0, 0));
-    auto& group = content.AddComponent<VerticalLayoutGroup>();
-    group.SetSpacing(4);
-    group.SetChildForceExpandHeight(false);
-    content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetViewport(viewport.rectTransform());
-    scroll->SetContent(&crt);
+    GameObject& content = AddScrollColumn(*scroll, Vector2(0, 0), 4).gameObject();
     for (int i = 0; i < 200; ++i) {
       GameObject& row = GameObject::CreateUI("Row", &content.transform());
       row.AddComponent<Image>();

@@ -59,6 +59,18 @@ engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vec
   return t;
 }
 
+engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) {
+  face.SetRaycastTarget(true);
+  engine::Button& b = g.AddComponent<engine::Button>();
+  b.SetTargetGraphic(&face);
+  engine::ColorBlock colors;
+  colors.highlightedColor = Color(highlight, highlight, highlight, 1);
+  colors.pressedColor = Color(0.6f, 0.6f, 0.6f, 1);
+  colors.fadeDuration = 0.05f;
+  b.SetColors(colors);
+  return b;
+}
+
 void Field(Transform& root) {
   Rect("Field", root, Vector2(0, 0), Vector2(1280, 720), kField);
   for (int i = -8; i <= 8; ++i)

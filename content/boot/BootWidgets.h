@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace content::boot {
@@ -26,6 +28,9 @@ void Outline(engine::GameObject& panel, engine::Color color, float width = 1);
 engine::Text& Label(const std::string& text, engine::Transform& parent, engine::Vector2 pos,
                     engine::Vector2 size, float fontSize, engine::Color color,
                     engine::TextAlignment align = engine::TextAlignment::Center);
+// Makes the face clickable and adds a button that tints it: `highlight` times brighter on
+// hover, darker on press, with a short fade.
+engine::Button& TintButton(engine::GameObject& g, engine::Image& face, float highlight);
 // The dark field with its faint grid, filling the canvas.
 void Field(engine::Transform& root);
 // A root canvas scaled for 1280x720, with a raycaster.

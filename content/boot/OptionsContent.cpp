@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/PopupVeil.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
@@ -37,6 +38,7 @@ constexpr float kRowWidth = 700;
 constexpr float kRowHeight = 40;
 constexpr float kWidgetX = 150;  // centre of the widget column
 constexpr float kWidgetWidth = 300;
+const Color kVeil{0.0f, 0.01f, 0.03f, 0.78f};
 
 // The popup's input actions live as long as the popup.
 class OptionActions : public engine::Behaviour {
@@ -73,19 +75,6 @@ void Popup(GameObject& root, const std::string& /*name*/) {
   root.AddComponent<engine::GraphicRaycaster>();
 }
 
-ZbackComponent& Veil(Transform& host) {
-  GameObject& back = Stretch("ZBack", host);
-  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
-  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.78f));
-  engine::Button& backButton = back.AddComponent<engine::Button>();
-  backButton.SetTargetGraphic(&veil);
-  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
-  zback.img_black = &veil;
-  zback.block = &veil;
-  zback.btn = &backButton;
-  return zback;
-}
-
 // A row: a direct child of the list with its caption on the left; the widget goes in the
 // returned frame, which carries the selection rect.
 GameObject& Row(Transform& list, int index, TextEnum caption, const std::string& fallback,
@@ -117,14 +106,7 @@ SelectableRectTransform* SelectRect(GameObject& frame) {
 
 template <class T>
 T& Clickable(GameObject& g, engine::Image& face) {
-  face.SetRaycastTarget(true);
-  engine::Button& b = g.AddComponent<engine::Button>();
-  b.SetTargetGraphic(&face);
-  engine::ColorBlock colors;
-  colors.highlightedColor = Color(1.4f, 1.4f, 1.4f, 1);
-  colors.pressedColor = Color(0.6f, 0.6f, 0.6f, 1);
-  colors.fadeDuration = 0.05f;
-  b.SetColors(colors);
+  engine::Button& b = TintButton(g, face, 1.4f);
   T& button = g.AddComponent<T>();
   button.button = &b;
   return button;
@@ -246,7 +228,7 @@ Option_Reset& Reset(GameObject& frame) {
 void BuildOptions(GameObject& root) {
   Popup(root, "UI_Option");
   UI_Options& options = root.AddComponent<UI_Options>();
-  options.zBackComponent = &Veil(root.transform());
+  options.zBackComponent = &Veil(root.transform(), kVeil);
   OptionActions& actions = root.AddComponent<OptionActions>();
   options.input_Navigate = actions.navigate.get();
   options.input_Submit = actions.submit.get();
@@ -295,7 +277,7 @@ void BuildOptions(GameObject& root) {
 void BuildResetNotice(GameObject& root) {
   Popup(root, "UI_Option_reset");
   Popup_ResetSaveData& notice = root.AddComponent<Popup_ResetSaveData>();
-  notice.zBackComponent = &Veil(root.transform());
+  notice.zBackComponent = &Veil(root.transform(), kVeil);
   OptionActions& actions = root.AddComponent<OptionActions>();
   notice.input_Submit = actions.submit.get();
   GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(560, 260), kPanel);

@@ -1,5 +1,8 @@
 #include "content/popups/PopupDemoScene.h"
 
+#include "content/boot/BootWidgets.h"
+#include "content/boot/PopupVeil.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,10 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystems/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/RawImage.h"
@@ -30,65 +30,23 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-const Color kField{0.027f, 0.043f, 0.078f, 1};
-const Color kGrid{0.235f, 0.949f, 1.0f, 0.07f};
-const Color kPanel{0.10f, 0.13f, 0.20f, 0.94f};
-const Color kChrome{0.17f, 0.23f, 0.32f, 1};
-const Color kCyan{0.235f, 0.949f, 1.0f, 1};
-const Color kAmber{1.0f, 0.69f, 0.235f, 1};
-const Color kDim{0.62f, 0.70f, 0.80f, 1};
-
-GameObject& Rect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  engine::Image& image = g.AddComponent<engine::Image>();
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return g;
-}
-
-void Outline(GameObject& panel, Color color) {
-  const struct {
-    Vector2 min, max, size;
-  } edges[] = {
-      {{0, 1}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {0, 1}, {1, 0}}, {{1, 0}, {1, 1}, {1, 0}}};
-  for (const auto& e : edges) {
-    GameObject& line = Rect("Border", panel.transform(), Vector2(0, 0), e.size, color);
-    line.rectTransform()->SetAnchorMin(e.min);
-    line.rectTransform()->SetAnchorMax(e.max);
-  }
-}
-
-engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vector2 size, float fontSize,
-                    Color color, engine::TextAlignment align = engine::TextAlignment::Center) {
-  GameObject& g = GameObject::CreateUI("Label", &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  engine::Text& t = g.AddComponent<engine::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(align);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
-}
+using content::boot::kAmber;
+using content::boot::kChrome;
+using content::boot::kCyan;
+using content::boot::kDim;
+using content::boot::kPanel;
+using content::boot::Label;
+using content::boot::Outline;
+using content::boot::Rect;
+using content::boot::Stretch;
 
 // A framework button: chrome fill, bright border, centred caption, a small grow on hover.
 template <class T>
 T& FrameworkButton(const std::string& caption, Transform& parent, Vector2 pos, Vector2 size, Color accent) {
   GameObject& g = Rect("Button " + caption, parent, pos, size, kChrome);
-  engine::Image& face = *g.GetComponent<engine::Image>();
-  face.SetRaycastTarget(true);
   Outline(g, accent);
   Label(caption, g.transform(), Vector2(0, 0), size, 18, accent);
-  engine::Button& b = g.AddComponent<engine::Button>();
-  b.SetTargetGraphic(&face);
-  engine::ColorBlock colors;
-  colors.highlightedColor = Color(1.5f, 1.5f, 1.5f, 1);
-  colors.pressedColor = Color(0.6f, 0.6f, 0.6f, 1);
-  colors.fadeDuration = 0.05f;
-  b.SetColors(colors);
+  engine::Button& b = content::boot::TintButton(g, *g.GetComponent<engine::Image>(), 1.5f);
   g.AddComponent<UIButtonTransition_Scale>().enterScale = engine::Vector3(1.03f, 1.03f, 1);
   T& button = g.AddComponent<T>();
   button.button = &b;
@@ -99,25 +57,10 @@ T& FrameworkButton(const std::string& caption, Transform& parent, Vector2 pos, V
 // a header, a text and an accent bar.
 PopupCommon& Popup(const std::string& name, Transform& root, Vector2 pos, Vector2 size,
                    const std::string& title, const std::string& text, Color accent) {
-  GameObject& host = GameObject::CreateUI(name, &root);
-  host.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  host.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  host.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  GameObject& host = Stretch(name, root);
   PopupCommon& popup = host.AddComponent<PopupCommon>();
 
-  GameObject& back = GameObject::CreateUI("ZBack", &host.transform());
-  back.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  back.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  back.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
-  veil.SetColor(Color(0, 0, 0, 0));
-  engine::Button& backButton = back.AddComponent<engine::Button>();
-  backButton.SetTargetGraphic(&veil);
-  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
-  zback.img_black = &veil;
-  zback.block = &veil;
-  zback.btn = &backButton;
-  popup.zBackComponent = &zback;
+  popup.zBackComponent = &content::boot::Veil(host.transform(), Color(0, 0, 0, 0));
 
   GameObject& window = Rect("Window", host.transform(), pos, size, kPanel);
   window.GetComponent<engine::Image>()->SetRaycastTarget(true);  // clicks on the window stay there
@@ -160,18 +103,10 @@ class PopupDemoDriver : public HalcyUIBehaviour {
 };
 
 void Build() {
-  GameObject& canvasObject = GameObject::CreateUI("Canvas");
-  canvasObject.AddComponent<engine::Canvas>();
-  canvasObject.AddComponent<engine::CanvasScaler>();
-  canvasObject.AddComponent<engine::GraphicRaycaster>();
+  GameObject& canvasObject = content::boot::MakeCanvas("Canvas", 0);
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   Transform& root = canvasObject.transform();
-
-  Rect("Field", root, Vector2(0, 0), Vector2(1280, 720), kField);
-  for (int i = -8; i <= 8; ++i)
-    Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 720), kGrid);
-  for (int j = -4; j <= 4; ++j)
-    Rect("GridH", root, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
+  content::boot::Field(root);
 
   // The screen underneath: a panel of framework buttons.
   GameObject& panel = Rect("Panel", root, Vector2(-330, 10), Vector2(480, 500), kPanel);

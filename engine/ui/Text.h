@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/text/TextAlignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/TextAlignment.h"
 
 namespace engine {
 

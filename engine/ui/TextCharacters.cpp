@@ -1,66 +1,12 @@
 #include "engine/ui/TextCharacters.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+
+#include "engine/render/text/RichTextTag.h"
 
 namespace engine {
 
 namespace {
-
-// The tags a text renderer acts on; anything else in angle brackets is shown as written.
-constexpr std::string_view kTagNames[] = {
-    "align",       "allcaps",  "alpha",     "b",         "br",          "color",       "cspace", "font",
-    "font-weight", "gradient", "i",         "indent",    "line-height", "line-indent", "link",   "lowercase",
-    "margin",      "mark",     "material",  "mspace",    "nobr",        "noparse",     "page",   "pos",
-    "rotate",      "s",        "size",      "smallcaps", "space",       "sprite",      "style",  "sub",
-    "sup",         "u",        "uppercase", "voffset",   "width",
-};
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsNameChar(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z') || c == '-'; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-bool IsKnownTag(std::string_view name) {
-  return std::any_of(std::begin(kTagNames), std::end(kTagNames),
-                     [&](std::string_view known) { return EqualsIgnoreCase(name, known); });
-}
-
-struct Tag {
-  std::size_t length = 0;  // 0: no tag here
-  std::string_view name;
-  bool closing = false;
-  bool bare = false;  // nothing between the name and '>'
-};
-
-// The tag starting at text[pos] == '<', if any.
-Tag ReadTag(std::string_view text, std::size_t pos) {
-  std::size_t i = pos + 1;
-  Tag tag;
-  if (i < text.size() && text[i] == '/') {
-    tag.closing = true;
-    ++i;
-  }
-  const std::size_t nameStart = i;
-  while (i < text.size() && IsNameChar(text[i])) ++i;
-  tag.name = text.substr(nameStart, i - nameStart);
-  if (tag.name.empty() || i >= text.size() || !IsKnownTag(tag.name)) return {};
-  if (text[i] == '>') {
-    tag.bare = true;
-  } else if (text[i] == '=' || text[i] == ' ') {
-    i = text.find('>', i);
-    if (i == std::string_view::npos) return {};
-  } else {
-    return {};
-  }
-  tag.length = i + 1 - pos;
-  return tag;
-}
 
 // Length of the well-formed UTF-8 sequence at text[pos], or 0 when the byte there does
 // not start one (overlong forms, surrogates and values past U+10FFFF are not well-formed).
@@ -98,16 +44,14 @@ std::size_t CountShownCharacters(std::string_view text, bool richText) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (richText && text[pos] == '<') {
-      const Tag tag = ReadTag(text, pos);
-      const bool isNoparse = tag.length > 0 && EqualsIgnoreCase(tag.name, "noparse");
+      const RichTextTag tag = ReadRichTextTag(text, pos);
+      const bool isNoparse = tag.length > 0 && IsTag(tag, "noparse");
       // Inside <noparse> only its own end tag is still a tag.
       if (tag.length > 0 && (!noparse || (isNoparse && tag.closing))) {
         if (isNoparse) noparse = !tag.closing;
         // A line break and an inline sprite each take one character place (the typewriter reveals them in
         // turn).
-        if (!tag.closing &&
-            ((tag.bare && EqualsIgnoreCase(tag.name, "br")) || EqualsIgnoreCase(tag.name, "sprite")))
-          ++count;
+        if (!tag.closing && ((tag.bare && IsTag(tag, "br")) || IsTag(tag, "sprite"))) ++count;
         pos += tag.length;
         continue;
       }

@@ -8,21 +8,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollColumn.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine {
 
@@ -195,23 +193,7 @@ void Build() {
   Outline(view, kCyan);
   ScrollRect& scroll = view.AddComponent<ScrollRect>();
   scroll.SetHorizontal(false);
-  GameObject& viewport = GameObject::CreateUI("Viewport", &view.transform());
-  viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  viewport.rectTransform()->SetSizeDelta(Vector2(-16, -16));
-  viewport.AddComponent<RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  RectTransform& crt = *content.rectTransform();
-  crt.SetAnchorMin(Vector2(0, 1));
-  crt.SetAnchorMax(Vector2(1, 1));
-  crt.SetPivot(Vector2(0.5f, 1));
-  crt.SetSizeDelta(Vector2(0, 0));
-  auto& rows = content.AddComponent<VerticalLayoutGroup>();
-  rows.SetSpacing(6);
-  rows.SetChildForceExpandHeight(false);
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(&crt);
+  GameObject& content = AddScrollColumn(scroll, Vector2(16, 16), 6).gameObject();
   for (int i = 0; i < 30; ++i) {
     GameObject& row =
         Element("Row " + std::to_string(i), content.transform(), Vector2(0, 0), Vector2(0, 0), kChrome);

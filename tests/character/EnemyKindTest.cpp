@@ -173,6 +173,21 @@ TEST_F(EnemyKindTest, RansomDrainsOnItsFirstLatchedFrameThenAtItsRate) {
   EXPECT_FALSE(r.isLatched);
 }
 
+TEST_F(EnemyKindTest, ASlowRansomWandersByItsDriftAlone) {
+  for (const float amplitude : {0.3f, 0.0f}) {
+    SCOPED_TRACE(amplitude);
+    auto& r = Kind<RansomCharacterBehaviour>({0, 6, 0});  // at maintainDistance: no wish to move
+    r.moveSpeed = 0;
+    r.noiseAmplitude = amplitude;
+    engine.RunFrames(30);
+    const float moved = (r.transform().position() - Vector3(0, 6, 0)).magnitude();
+    if (amplitude > 0) EXPECT_GT(moved, 0.01f);
+    else EXPECT_LT(moved, 1e-4f);
+    r.Die(false);
+    engine.RunFrames(2);
+  }
+}
+
 TEST_F(EnemyKindTest, RootkiktHidesItsNeighboursAndKillingItBringsThemBack) {
   auto& rk = Kind<RootkiktCharacterBehaviour>({5, 0, 0});
   rk.moveSpeed = 0;

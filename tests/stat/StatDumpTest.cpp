@@ -112,8 +112,8 @@ TEST(StatDumpTool, ReadsTheSavesOfTheDataFolderOverTheShippedTables) {
   }
   ASSERT_NE(level, nullptr);
 
-  TempDataFolder fresh;
-  TempDataFolder bought;
+  TempFolder fresh;
+  TempFolder bought;
   {
     engine::DataFolder::SetOverride(bought.path());
     SaveDataManager saves(SaveKey::BuiltIn());
@@ -148,7 +148,7 @@ TEST(StatDumpTool, ReadsTheSavesOfTheDataFolderOverTheShippedTables) {
 }
 
 TEST(StatDumpTool, RefusesBadArguments) {
-  TempDataFolder folder;
+  TempFolder folder;
   EXPECT_EQ(RunStatDump("--data-dir " + folder.path().string() + " --sheet all").exitCode, 2);
   EXPECT_EQ(RunStatDump("--sheet menu").exitCode, 2);
   EXPECT_EQ(RunStatDump("--data-dir " + (folder.path() / "missing").string() + " --sheet menu").exitCode, 1);

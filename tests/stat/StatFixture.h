@@ -3,12 +3,9 @@
 // and a save manager over a fresh data folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
@@ -16,11 +13,8 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/StatId.h"
-
-inline void SetPair(std::int32_t& id, BigDouble& value, const std::pair<int, double>& pair) {
-  id = pair.first;
-  value = pair.second;
-}
+#include "tests/support/MemoryTables.h"
+#include "tests/support/TempFolder.h"
 
 // The rows of the five tables the player's layers read. Every stat id has a stat row with
 // floor 0 and start value 0 unless a test changes it.
@@ -31,14 +25,7 @@ struct StatTables {
   std::vector<DataTable_Module> module;
   std::vector<DataTable_Weapon> weapon;
 
-  StatTables() {
-    for (const StatIdInfo& info : kStatIdList) {
-      DataTable_Stat row;
-      row.ID = info.id;
-      row.stat = std::string(info.name);
-      stat.push_back(row);
-    }
-  }
+  StatTables() : stat(EveryStatRow()) {}
 
   DataTable_Stat& Stat(int id) {
     for (auto& row : stat) {
@@ -72,11 +59,7 @@ struct StatTables {
     DataTable_Mode_Overclock row;
     row.GroupID = group;
     row.ID = id;
-    rewards.resize(4);
-    SetPair(row.stat_ID_01, row.stat_v_01, rewards[0]);
-    SetPair(row.stat_ID_02, row.stat_v_02, rewards[1]);
-    SetPair(row.stat_ID_03, row.stat_v_03, rewards[2]);
-    SetPair(row.stat_ID_04, row.stat_v_04, rewards[3]);
+    SetStatPairs(row, std::move(rewards));
     overclock.push_back(row);
   }
   void AddModule(int group, int id, AttackType type, std::vector<std::pair<int, double>> stats) {
@@ -84,66 +67,25 @@ struct StatTables {
     row.GroupID = group;
     row.ID = id;
     row.attack_type = type;
-    stats.resize(3);
-    SetPair(row.stat_ID_01, row.stat_v_01, stats[0]);
-    SetPair(row.stat_ID_02, row.stat_v_02, stats[1]);
-    SetPair(row.stat_ID_03, row.stat_v_03, stats[2]);
+    SetStatPairs(row, std::move(stats));
     module.push_back(row);
   }
   void AddWeapon(int id, int release, std::vector<std::pair<int, double>> stats) {
     DataTable_Weapon row;
     row.ID = id;
     row.Release = release;
-    stats.resize(6);
-    SetPair(row.stat_ID_01, row.stat_v_01, stats[0]);
-    SetPair(row.stat_ID_02, row.stat_v_02, stats[1]);
-    SetPair(row.stat_ID_03, row.stat_v_03, stats[2]);
-    SetPair(row.stat_ID_04, row.stat_v_04, stats[3]);
-    SetPair(row.stat_ID_05, row.stat_v_05, stats[4]);
-    SetPair(row.stat_ID_06, row.stat_v_06, stats[5]);
+    SetStatPairs(row, std::move(stats));
     weapon.push_back(row);
   }
 
   // A loader of its own over the encoded rows, taken as they are now.
   std::unique_ptr<DataTableLoader> Loader() const {
-    auto files = std::make_shared<std::map<std::string, std::vector<std::uint8_t>>>(Files());
-    return std::make_unique<DataTableLoader>(
-        [files](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
-          const std::string name(address.substr(address.rfind('/') + 1));
-          const auto it = files->find(name);
-          if (it == files->end()) return std::nullopt;
-          return it->second;
-        });
+    return MemoryTableLoader({{"stat.bytes", EncodeRecord(stat)},
+                              {"node.bytes", EncodeRecord(node)},
+                              {"mode_overclock.bytes", EncodeRecord(overclock)},
+                              {"module.bytes", EncodeRecord(module)},
+                              {"weapon.bytes", EncodeRecord(weapon)}});
   }
-
- private:
-  std::map<std::string, std::vector<std::uint8_t>> Files() const {
-    return {{"stat.bytes", EncodeRecord(stat)},
-            {"node.bytes", EncodeRecord(node)},
-            {"mode_overclock.bytes", EncodeRecord(overclock)},
-            {"module.bytes", EncodeRecord(module)},
-            {"weapon.bytes", EncodeRecord(weapon)}};
-  }
-};
-
-// A fresh data folder, removed afterwards.
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("halcy_stat_" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDataFolder(const TempDataFolder&) = delete;
-  TempDataFolder& operator=(const TempDataFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 inline SaveKey StatTestKey() { return *SaveKey::FromText("stat-test-key-01"); }
@@ -158,6 +100,6 @@ class SavesInTempFolder {
   }
   ~SavesInTempFolder() { engine::DataFolder::SetOverride({}); }
 
-  TempDataFolder folder;
+  TempFolder folder;
   std::unique_ptr<SaveDataManager> manager;
 };

@@ -1,10 +1,11 @@
-// How many characters a text shows, with and without rich text.
+// How many characters a text shows, with and without rich text, counted and drawn alike.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCharacters.h"
 
@@ -40,8 +41,11 @@ TEST(TextCharacters, CountsShownCodePoints) {
       {"surrogate", "\xED\xA0\x80", true, 3},
       {"past U+10FFFF", "\xF4\x90\x80\x80", true, 4},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(engine::CountShownCharacters(c.text, c.richText), c.expected) << c.label;
+    // The renderer must show exactly the characters counted, or a typewriter reveal ends early or late.
+    EXPECT_EQ(engine::ParseRichText(c.text, c.richText).size(), c.expected) << c.label;
+  }
 }
 
 TEST(TextCharacters, TextComponentRecountsAfterChanges) {

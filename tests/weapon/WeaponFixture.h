@@ -3,7 +3,6 @@
 // served from memory, and a running engine so frames, clocks and physics exist.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/Stat/PlayerStat.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/WeaponStat.h"
+#include "tests/support/MemoryTables.h"
 
 namespace weapontest {
 
@@ -27,13 +27,7 @@ struct Tables {
   std::vector<DataTable_Module> module;
   std::vector<DataTable_Global> global;
 
-  Tables() {
-    for (const StatIdInfo& info : kStatIdList) {
-      DataTable_Stat row;
-      row.ID = info.id;
-      row.stat = std::string(info.name);
-      stat.push_back(row);
-    }
+  Tables() : stat(EveryStatRow()) {
     const struct {
       int id;
       AttackType type;
@@ -88,29 +82,15 @@ struct Tables {
     m.optional_v_01 = o1;
     m.optional_v_02 = o2;
     m.optional_v_03 = o3;
-    stats.resize(3);
-    m.stat_ID_01 = stats[0].first;
-    m.stat_v_01 = stats[0].second;
-    m.stat_ID_02 = stats[1].first;
-    m.stat_v_02 = stats[1].second;
-    m.stat_ID_03 = stats[2].first;
-    m.stat_v_03 = stats[2].second;
+    SetStatPairs(m, std::move(stats));
     module.push_back(m);
   }
 
   std::unique_ptr<DataTableLoader> Loader() const {
-    auto files = std::make_shared<std::map<std::string, std::vector<std::uint8_t>>>();
-    (*files)["stat.bytes"] = EncodeRecord(stat);
-    (*files)["weapon.bytes"] = EncodeRecord(weapon);
-    (*files)["module.bytes"] = EncodeRecord(module);
-    (*files)["global.bytes"] = EncodeRecord(global);
-    return std::make_unique<DataTableLoader>(
-        [files](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
-          const std::string name(address.substr(address.rfind('/') + 1));
-          const auto it = files->find(name);
-          if (it == files->end()) return std::nullopt;
-          return it->second;
-        });
+    return MemoryTableLoader({{"stat.bytes", EncodeRecord(stat)},
+                              {"weapon.bytes", EncodeRecord(weapon)},
+                              {"module.bytes", EncodeRecord(module)},
+                              {"global.bytes", EncodeRecord(global)}});
   }
 };
 

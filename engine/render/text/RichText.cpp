@@ -1,5 +1,7 @@
 #include "engine/render/text/RichText.h"
 
+#include "engine/render/text/RichTextTag.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -14,47 +16,6 @@ std::string LowerCopy(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = Lower(c);
   return out;
-}
-
-constexpr std::string_view kKnownTags[] = {
-    "align",       "allcaps",  "alpha",     "b",         "br",          "color",       "cspace", "font",
-    "font-weight", "gradient", "i",         "indent",    "line-height", "line-indent", "link",   "lowercase",
-    "margin",      "mark",     "material",  "mspace",    "nobr",        "noparse",     "page",   "pos",
-    "rotate",      "s",        "size",      "smallcaps", "space",       "sprite",      "style",  "sub",
-    "sup",         "u",        "uppercase", "voffset",   "width",
-};
-
-bool IsNameChar(char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z') || c == '-'; }
-
-struct Tag {
-  std::size_t length = 0;
-  std::string name;  // lower case
-  bool closing = false;
-  std::string value;  // after '=' or the attributes after a space
-};
-
-Tag ReadTag(std::string_view text, std::size_t pos) {
-  std::size_t i = pos + 1;
-  Tag tag;
-  if (i < text.size() && text[i] == '/') {
-    tag.closing = true;
-    ++i;
-  }
-  const std::size_t nameStart = i;
-  while (i < text.size() && IsNameChar(text[i])) ++i;
-  tag.name = LowerCopy(text.substr(nameStart, i - nameStart));
-  if (tag.name.empty() || i >= text.size()) return {};
-  if (std::find(std::begin(kKnownTags), std::end(kKnownTags), tag.name) == std::end(kKnownTags)) return {};
-  if (text[i] == '>') {
-    tag.length = i + 1 - pos;
-    return tag;
-  }
-  if (text[i] != '=' && text[i] != ' ') return {};
-  const std::size_t close = text.find('>', i);
-  if (close == std::string_view::npos) return {};
-  tag.value = std::string(text.substr(i + 1, close - i - 1));
-  tag.length = close + 1 - pos;
-  return tag;
 }
 
 std::string Unquote(std::string v) {
@@ -189,15 +150,16 @@ std::vector<StyledChar> ParseRichText(std::string_view text, bool richText) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (richText && text[i] == '<') {
-      Tag tag = ReadTag(text, i);
-      if (tag.length > 0 && (!noparse || (tag.closing && tag.name == "noparse"))) {
-        const std::string& n = tag.name;
+      const RichTextTag tag = ReadRichTextTag(text, i);
+      if (tag.length > 0 && (!noparse || (tag.closing && IsTag(tag, "noparse")))) {
+        const std::string n = LowerCopy(tag.name);
+        const std::string value(tag.value);
         if (n == "noparse") noparse = !tag.closing;
         else if (n == "color") {
           Color c;
           if (tag.closing) {
             if (!colors.empty()) colors.pop_back();
-          } else if (ParseHtmlColor(tag.value, c)) {
+          } else if (ParseHtmlColor(value, c)) {
             colors.push_back(c);
           } else {
             colors.push_back(colors.empty() ? Color::white : colors.back());
@@ -205,14 +167,13 @@ std::vector<StyledChar> ParseRichText(std::string_view text, bool richText) {
         } else if (n == "alpha") {
           Color c;
           if (tag.closing) alpha = 1.0f;
-          else if (ParseHtmlColor("#FFFFFF" + Unquote(tag.value).substr(Unquote(tag.value).empty() ? 0 : 1),
-                                  c))
+          else if (ParseHtmlColor("#FFFFFF" + Unquote(value).substr(Unquote(value).empty() ? 0 : 1), c))
             alpha = c.a;
         } else if (n == "size") {
           if (tag.closing) {
             if (!sizes.empty()) sizes.pop_back();
           } else {
-            const std::string v = Unquote(tag.value);
+            const std::string v = Unquote(value);
             const float number = std::strtof(v.c_str(), nullptr);
             if (!v.empty() && v.back() == '%') sizes.push_back(-std::max(0.0f, number) / 100.0f);
             else sizes.push_back(std::max(0.0f, number));
@@ -225,8 +186,8 @@ std::vector<StyledChar> ParseRichText(std::string_view text, bool richText) {
           out.push_back(c);
         } else if (n == "sprite" && !tag.closing) {
           StyledChar c = current();
-          std::string name = Attribute(tag.value, "name");
-          if (name.empty()) name = Unquote(tag.value);
+          std::string name = Attribute(value, "name");
+          if (name.empty()) name = Unquote(value);
           c.code = 0xFFFC;  // object replacement character
           c.sprite = name.empty() ? std::string("?") : name;
           out.push_back(c);

@@ -3,7 +3,8 @@
 // <size=N> (pixels), <size=N%>, <b>, <br>, <sprite name="X"> (or <sprite=X>), and
 // <noparse>; every tag closes with its </name>. Other known tags are dropped whole and
 // change nothing; unknown ones show as written (the same rules as CountShownCharacters,
-// so visible-character limits count the same characters).
+// so visible-character limits count the same characters; both find tags with
+// RichTextTag.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

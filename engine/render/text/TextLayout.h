@@ -16,7 +16,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/TextureHandle.h"
 #include "engine/render/text/Fonts.h"
-#include "engine/ui/TextAlignment.h"
+#include "engine/render/text/TextAlignment.h"
 
 namespace engine {
 

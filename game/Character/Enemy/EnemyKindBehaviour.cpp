@@ -1,7 +1,13 @@
 #include "game/Character/Enemy/EnemyKindBehaviour.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/Character/Enemy/KindMath.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
 
@@ -11,6 +17,7 @@ void EnemyKindBehaviour::OnAwake() {
     enemyMovement = m ? m : &gameObject().AddComponent<EnemyMovement>();
   }
   InitScale();
+  if (drifts_) noiseOffset = {engine::Random::Range(0.0f, 100.0f), engine::Random::Range(0.0f, 100.0f)};
 }
 
 void EnemyKindBehaviour::OnStart() {
@@ -29,4 +36,36 @@ float EnemyKindBehaviour::Tuning(int column, float fallback) const {
                                &enemyData->value_04, &enemyData->value_05, &enemyData->value_06,
                                &enemyData->value_07};
   return column >= 1 && column <= 7 ? values[column - 1]->ToFloat() : fallback;
+}
+
+void EnemyKindBehaviour::ReadTuning(std::initializer_list<float*> fields) const {
+  int column = 1;
+  for (float* field : fields) {
+    if (field) *field = Tuning(column, *field);
+    ++column;
+  }
+}
+
+void EnemyKindBehaviour::SetDrift(float speedThreshold, float frequency, float amplitude) {
+  noiseSpeedThreshold = speedThreshold;
+  noiseFrequency = frequency;
+  noiseAmplitude = amplitude;
+  drifts_ = true;
+}
+
+engine::Vector3 EnemyKindBehaviour::WithDrift(engine::Vector3 velocity, float speed) const {
+  if (!drifts_ || std::fabs(speed) >= noiseSpeedThreshold) return velocity;
+  const float t = engine::Time::time();
+  velocity.x += (kind::Noise(noiseOffset.x + t * noiseFrequency, noiseOffset.y) - 0.5f) * 2 * noiseAmplitude;
+  velocity.y += (kind::Noise(noiseOffset.x, noiseOffset.y + t * noiseFrequency) - 0.5f) * 2 * noiseAmplitude;
+  return velocity;
+}
+
+void EnemyKindBehaviour::ApproachAlong(EnemyMovement& m, engine::Vector3 offset, float desired,
+                                       float acceleration, float deltaTime) {
+  const float step = acceleration * deltaTime;
+  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
+  const engine::Vector3 v = WithDrift(kind::Normalized(offset) * currentSpeed, currentSpeed);
+  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
+  else m.StopMovement();
 }

@@ -7,16 +7,15 @@ class RansomCharacterBehaviour : public EnemyKindBehaviour {
  public:
   float moveSpeed = 3, fireRate = 5, maintainDistance = 6, attackRange = 6.3f, accelerationRate = 10,
         rotationSpeed = 5, disconnectRange = 12;
-  float noiseSpeedThreshold = 0.3f, noiseFrequency = 0.3f, noiseAmplitude = 0.3f;
   float fireCooldown = 0;
-  engine::Vector2 noiseOffset{};
   bool isLatched = false;
   int drains = 0;
+
+  RansomCharacterBehaviour() { SetDrift(0.3f, 0.3f, 0.3f); }
 
   void InitStatus() override;
   void Die(bool takeCall) override;
 
  protected:
-  void OnAwake() override;
   void OnUpdate(float deltaTime) override;
 };

@@ -65,12 +65,8 @@ void StealthEffectComponent::Update() {
 }
 
 void RootkiktCharacterBehaviour::InitStatus() {
-  moveSpeed = Tuning(1, moveSpeed);
-  stealthRange = Tuning(2, stealthRange);
-  maintainDistance = Tuning(3, maintainDistance);
-  stealthCycle = Tuning(4, stealthCycle);
-  accelerationRate = Tuning(5, accelerationRate);
-  stealthDuration = Tuning(6, stealthDuration);
+  ReadTuning(
+      {&moveSpeed, &stealthRange, &maintainDistance, &stealthCycle, &accelerationRate, &stealthDuration});
   EnemyCharacterBehaviour::InitStatus();
 }
 
@@ -80,11 +76,7 @@ void RootkiktCharacterBehaviour::OnUpdate(float deltaTime) {
   const engine::Vector3 offset = kind::Planar(transform().position(), playerTransform->position());
   const float d = kind::Length(offset);
   const float desired = moveSpeed * std::clamp((d - maintainDistance) / maintainDistance, -1.0f, 1.0f);
-  const float step = accelerationRate * deltaTime;
-  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
-  const engine::Vector3 v = kind::Normalized(offset) * currentSpeed;
-  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
-  else m.StopMovement();
+  ApproachAlong(m, offset, desired, accelerationRate, deltaTime);
   float spin = baseRotationSpeed;
   if (isUsingStealthRotation) {
     spin = stealthRotationSpeed;

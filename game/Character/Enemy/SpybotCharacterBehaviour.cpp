@@ -1,13 +1,10 @@
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/Enemy/KindMath.h"
 #include "game/Character/EnemyManager.h"
@@ -52,18 +49,8 @@ void SpybotProjectileBehaviour::OnTriggerEnter2D(const engine::TriggerEvent2D& e
   ReleaseObject();
 }
 
-void SpybotCharacterBehaviour::OnAwake() {
-  EnemyKindBehaviour::OnAwake();
-  noiseOffset = {engine::Random::Range(0.0f, 100.0f), engine::Random::Range(0.0f, 100.0f)};
-}
-
 void SpybotCharacterBehaviour::InitStatus() {
-  moveSpeed = Tuning(1, moveSpeed);
-  fireRate = Tuning(2, fireRate);
-  maintainDistance = Tuning(3, maintainDistance);
-  projectileSpeed = Tuning(4, projectileSpeed);
-  accelerationRate = Tuning(5, accelerationRate);
-  rotationSpeed = Tuning(6, rotationSpeed);
+  ReadTuning({&moveSpeed, &fireRate, &maintainDistance, &projectileSpeed, &accelerationRate, &rotationSpeed});
   EnemyCharacterBehaviour::InitStatus();
 }
 
@@ -80,16 +67,7 @@ void SpybotCharacterBehaviour::OnUpdate(float deltaTime) {
     desired = d < maintainDistance - 0.5f ? -moveSpeed : 0.0f;
     isAttacking = true;
   }
-  const float step = accelerationRate * deltaTime;
-  currentSpeed += std::clamp(desired - currentSpeed, -step, step);
-  engine::Vector3 v = kind::Normalized(offset) * currentSpeed;
-  if (std::fabs(currentSpeed) < noiseSpeedThreshold) {
-    const float t = engine::Time::time();
-    v.x += (kind::Noise(noiseOffset.x + t * noiseFrequency, noiseOffset.y) - 0.5f) * 2 * noiseAmplitude;
-    v.y += (kind::Noise(noiseOffset.x, noiseOffset.y + t * noiseFrequency) - 0.5f) * 2 * noiseAmplitude;
-  }
-  if (kind::Length(v) > 0.01f) m.SetMovement(kind::Length(v), v);
-  else m.StopMovement();
+  ApproachAlong(m, offset, desired, accelerationRate, deltaTime);
   if (d > 0) m.RotateTowardsTarget(playerTransform->position(), rotationSpeed, -90);
   if (isAttacking && !IsAbnormal(Enum_Abnormal::Shock)) {
     fireCooldown -= deltaTime;

@@ -28,19 +28,18 @@ class SpybotCharacterBehaviour : public EnemyKindBehaviour {
  public:
   float moveSpeed = 5, fireRate = 0.5f, maintainDistance = 4, projectileSpeed = 6, accelerationRate = 3,
         rotationSpeed = 3;
-  float noiseSpeedThreshold = 0.5f, noiseFrequency = 0.5f, noiseAmplitude = 0.5f;
   float fireCooldown = 0;
-  engine::Vector2 noiseOffset{};
   bool isAttacking = false;
   int shots = 0;
   // Makes a shot at a position; the stage sets the template's maker.
   static inline std::function<SpybotProjectileBehaviour*(engine::Vector3)> projectileTemplate;
 
+  SpybotCharacterBehaviour() { SetDrift(0.5f, 0.5f, 0.5f); }
+
   void InitStatus() override;
   void Die(bool takeCall) override;
 
  protected:
-  void OnAwake() override;
   void OnUpdate(float deltaTime) override;
 
  private:

@@ -25,11 +25,8 @@ void TrojanCharacterBehaviour::InitScale() {
 }
 
 void TrojanCharacterBehaviour::InitStatus() {
-  initialSpeed = Tuning(1, initialSpeed);
-  attackDelay = Tuning(2, attackDelay);
+  ReadTuning({&initialSpeed, &attackDelay, nullptr, &splitScale, &splitMoveSpeedMultiplier});
   splitCount = static_cast<int>(std::nearbyint(Tuning(3, static_cast<float>(splitCount))));
-  splitScale = Tuning(4, splitScale);
-  splitMoveSpeedMultiplier = Tuning(5, splitMoveSpeedMultiplier);
   EnemyCharacterBehaviour::InitStatus();
   if (!canSplit) {
     maxHealth = maxHealth * BigDouble(static_cast<double>(splitScale));

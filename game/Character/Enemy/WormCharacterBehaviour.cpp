@@ -7,11 +7,7 @@
 #include "game/Ingame/IngameManager.h"
 
 void WormCharacterBehaviour::InitStatus() {
-  initialSpeed = Tuning(1, initialSpeed);
-  attackDelay = Tuning(2, attackDelay);
-  decelerationTime = Tuning(3, decelerationTime);
-  speedResetDelay = Tuning(4, speedResetDelay);
-  directionChangeAngle = Tuning(5, directionChangeAngle);
+  ReadTuning({&initialSpeed, &attackDelay, &decelerationTime, &speedResetDelay, &directionChangeAngle});
   EnemyCharacterBehaviour::InitStatus();
 }
 

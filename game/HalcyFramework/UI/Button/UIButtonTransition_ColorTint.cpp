@@ -1,7 +1,6 @@
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_ColorTint.h"
 
 #include "engine/core/GameObject.h"
-#include "game/HalcyFramework/Input/TouchSelection.h"
 
 void UIButtonTransition_ColorTint::OnInitUIElement() {
   if (!targetGraphic) targetGraphic = GetComponent<engine::Image>();
@@ -25,32 +24,29 @@ void UIButtonTransition_ColorTint::Tint(engine::Color c) {
   if (engine::Image* target = targetGraphic.Get()) target->SetColor(c);
 }
 
-void UIButtonTransition_ColorTint::OnPointerEnter(engine::PointerEventData& e) {
-  if (TouchSelection::IsTouch(&e)) return;
-  Capture();
-  Tint(onPointerEnter);
-  isPointerEnter = true;
-}
-
-void UIButtonTransition_ColorTint::OnPointerDown(engine::PointerEventData& /*e*/) {
-  Capture();
-  Tint(onPointerDown);
-  isPointerDown = true;
-}
-
-void UIButtonTransition_ColorTint::OnPointerUp(engine::PointerEventData& /*e*/) {
-  isPointerDown = false;
-  Tint(isPointerEnter ? onPointerEnter : RestingColor());
-}
-
-void UIButtonTransition_ColorTint::OnPointerExit(engine::PointerEventData& /*e*/) {
-  isPointerEnter = false;
-  Tint(RestingColor());
+void UIButtonTransition_ColorTint::Show(State state) {
+  switch (state) {
+    case State::Enter:
+      Capture();
+      Tint(onPointerEnter);
+      break;
+    case State::Down:
+      Capture();
+      Tint(onPointerDown);
+      isPointerDown = true;
+      break;
+    case State::Click: break;
+    case State::Up:
+      isPointerDown = false;
+      Tint(isEntering ? onPointerEnter : RestingColor());
+      break;
+    case State::Exit: Tint(RestingColor()); break;
+  }
 }
 
 void UIButtonTransition_ColorTint::OnOnDisable() {
-  Tint(RestingColor());
-  isPointerEnter = false;
+  UIButtonTransition::OnOnDisable();  // the resting colour
+  isEntering = false;
   isPointerDown = false;
   hasOriginalBaseColor = false;
 }

@@ -5,43 +5,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
-#include "engine/ui/EventSystems/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
+#include "game/HalcyFramework/UI/Button/UIButtonSwapTransition.h"
 
-class UIButtonTransition_SpriteSwap : public HalcyUIBehaviour,
-                                      public engine::IPointerEnterHandler,
-                                      public engine::IPointerDownHandler,
-                                      public engine::IPointerClickHandler,
-                                      public engine::IPointerUpHandler,
-                                      public engine::IPointerExitHandler {
+class UIButtonTransition_SpriteSwap : public UIButtonSwapTransition {
  public:
   engine::Ref<engine::Image> swapTarget;
   std::shared_ptr<const engine::Sprite> transitionSprite;
   std::shared_ptr<const engine::Sprite> originalSprite;
-  bool isEnterOn = true;
-  bool isDownOn = false;
-  bool isClickOn = false;
-  bool isUpOn = false;
-  bool isExitOn = false;
-  bool ignoreEnterOn = false;
-  bool ignoreDownOn = true;
-  bool ignoreClickOn = false;
-  bool ignoreUpOn = true;
-  bool ignoreExitOn = false;
 
   void SpriteSwap(bool v);
 
-  void OnPointerEnter(engine::PointerEventData& e) override;
-  void OnPointerDown(engine::PointerEventData& e) override;
-  void OnPointerClick(engine::PointerEventData& e) override;
-  void OnPointerUp(engine::PointerEventData& e) override;
-  void OnPointerExit(engine::PointerEventData& e) override;
-
  protected:
   void OnAwake() override;
-  void OnInitUIElement() override {}
-  void OnStart() override {}
-  void OnUpdate(float /*deltaTime*/) override {}
-  void OnOnDisable() override { SpriteSwap(isExitOn); }
+  void Swap(bool on) override { SpriteSwap(on); }
 };
