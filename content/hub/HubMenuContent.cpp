@@ -157,12 +157,13 @@ UI_Button_Direction& Arrow(const std::string& name, Transform& parent, Vector2 p
   GameObject& holder = GameObject::CreateUI(name + "_Holder", &parent);
   holder.rectTransform()->SetAnchoredPosition(pos);
   holder.rectTransform()->SetSizeDelta(Vector2(64, 120));
-  // The dim overlay sits beside the button, so a hidden button still shows the dimmed arrow.
+  UI_Button_Direction& arrow =
+      Button<UI_Button_Direction>(name, holder.transform(), Vector2(0, 0), Vector2(64, 120), glyph, kCyan, 34);
+  // The dim overlay is drawn over the button, so the arrow looks spent whether the button is
+  // hidden (the first entry) or still shown at the end of the list.
   GameObject& dim = Rect("Dim", holder.transform(), Vector2(0, 0), Vector2(64, 120), Color(0.10f, 0.12f, 0.18f, 1));
   Outline(dim, Color(kDim.r, kDim.g, kDim.b, 0.25f));
   Label(glyph, dim.transform(), Vector2(0, 0), Vector2(64, 120), 34, Color(kDim.r, kDim.g, kDim.b, 0.3f));
-  UI_Button_Direction& arrow =
-      Button<UI_Button_Direction>(name, holder.transform(), Vector2(0, 0), Vector2(64, 120), glyph, kCyan, 34);
   arrow.obj_Dim = &dim;
   return arrow;
 }
