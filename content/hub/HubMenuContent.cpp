@@ -26,10 +26,10 @@
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/NodeScene.h"
+#include "game/UI/HubMenu/UI_ModeSelect_Level.h"
 #include "game/UI/HubMenu/UI_Mode_Benchmark_Level.h"
 #include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
 #include "game/UI/HubMenu/UI_Mode_Overclock_Level.h"
-#include "game/UI/HubMenu/UI_ModeSelect_Level.h"
 #include "game/UI/HubMenu/UI_NodeSceneMenu.h"
 #include "game/UI/HubMenu/UI_Node_ModePanels.h"
 #include "game/UI/HubMenu/UI_Status.h"
@@ -50,7 +50,8 @@ const Color kFaintCyan{0.235f, 0.949f, 1.0f, 0.35f};
 // Input actions that live as long as their popup or scene.
 class ActionSet : public engine::Behaviour {
  public:
-  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings, bool move = false) {
+  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
+                            bool move = false) {
     actions_.push_back(std::make_unique<engine::InputAction>(name));
     engine::InputAction* a = actions_.back().get();
     if (move) a->AddMoveBindings();
@@ -62,7 +63,9 @@ class ActionSet : public engine::Behaviour {
   std::vector<std::unique_ptr<engine::InputAction>> actions_;
 };
 
-engine::InputAction* Cancel(ActionSet& s) { return s.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"}); }
+engine::InputAction* Cancel(ActionSet& s) {
+  return s.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
+}
 engine::InputAction* Confirm(ActionSet& s) {
   return s.Make("Confirm", {"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
 }
@@ -88,14 +91,15 @@ ZbackComponent& Veil(Transform& host) {
   return zback;
 }
 
-GameObject& Window(PopupBaseBehaviour& popup, Transform& root, Vector2 size, Color accent, const std::string& title) {
+GameObject& Window(PopupBaseBehaviour& popup, Transform& root, Vector2 size, Color accent,
+                   const std::string& title) {
   GameObject& window = Rect("Window", root, Vector2(0, 0), size, kPanel);
   window.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(window, accent, 2);
   popup.scaler = window.rectTransform();
   Rect("Accent", window.transform(), Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), accent);
-  Label(title, window.transform(), Vector2(-size.x / 2 + 30 + 200, size.y / 2 - 40), Vector2(400, 40), 28, accent,
-        engine::TextAlignment::Left);
+  Label(title, window.transform(), Vector2(-size.x / 2 + 30 + 200, size.y / 2 - 40), Vector2(400, 40), 28,
+        accent, engine::TextAlignment::Left);
   Rect("Rule", window.transform(), Vector2(0, size.y / 2 - 64), Vector2(size.x - 60, 1),
        Color(accent.r, accent.g, accent.b, 0.4f));
   return window;
@@ -118,7 +122,8 @@ engine::Button& Clickable(GameObject& g) {
 template <class T = SimpleButton>
 T& Button(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, const std::string& text,
           Color accent, float fontSize = 20) {
-  GameObject& face = Rect(name, parent, pos, size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
+  GameObject& face =
+      Rect(name, parent, pos, size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
   Outline(face, accent, 2);
   Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
   engine::Button& b = Clickable(face);
@@ -146,22 +151,25 @@ void BuildMenu(GameObject& root) {
                                  "EXIT TO TITLE", kMagenta);
   menu.btn_Settings =
       &Button("btn_Settings", window.transform(), Vector2(0, -10), Vector2(320, 54), "SETTINGS", kCyan);
-  menu.btn_Resume = &Button("btn_Resume", window.transform(), Vector2(0, -80), Vector2(320, 54), "RESUME", kGreen);
+  menu.btn_Resume =
+      &Button("btn_Resume", window.transform(), Vector2(0, -80), Vector2(320, 54), "RESUME", kGreen);
   Label("ESC / B  CLOSE", window.transform(), Vector2(0, -150), Vector2(380, 20), 13, kDim);
   root.SetActive(true);
 }
 
 // --- sector picker ----------------------------------------------------------------------------
 
-UI_Button_Direction& Arrow(const std::string& name, Transform& parent, Vector2 pos, const std::string& glyph) {
+UI_Button_Direction& Arrow(const std::string& name, Transform& parent, Vector2 pos,
+                           const std::string& glyph) {
   GameObject& holder = GameObject::CreateUI(name + "_Holder", &parent);
   holder.rectTransform()->SetAnchoredPosition(pos);
   holder.rectTransform()->SetSizeDelta(Vector2(64, 120));
-  UI_Button_Direction& arrow =
-      Button<UI_Button_Direction>(name, holder.transform(), Vector2(0, 0), Vector2(64, 120), glyph, kCyan, 34);
+  UI_Button_Direction& arrow = Button<UI_Button_Direction>(name, holder.transform(), Vector2(0, 0),
+                                                           Vector2(64, 120), glyph, kCyan, 34);
   // The dim overlay is drawn over the button, so the arrow looks spent whether the button is
   // hidden (the first entry) or still shown at the end of the list.
-  GameObject& dim = Rect("Dim", holder.transform(), Vector2(0, 0), Vector2(64, 120), Color(0.10f, 0.12f, 0.18f, 1));
+  GameObject& dim =
+      Rect("Dim", holder.transform(), Vector2(0, 0), Vector2(64, 120), Color(0.10f, 0.12f, 0.18f, 1));
   Outline(dim, Color(kDim.r, kDim.g, kDim.b, 0.25f));
   Label(glyph, dim.transform(), Vector2(0, 0), Vector2(64, 120), 34, Color(kDim.r, kDim.g, kDim.b, 0.3f));
   arrow.obj_Dim = &dim;
@@ -199,19 +207,22 @@ void BuildSectorPicker(GameObject& root) {
       Rect("obj_Corruption", t, Vector2(170, -50), Vector2(280, 56), Color(0.16f, 0.10f, 0.04f, 1));
   Outline(corruption, kAmber);
   tab.obj_Corruption = &corruption;
-  tab.t_Corruption_Title = &Label("CORRUPTION", corruption.transform(), Vector2(-60, 0), Vector2(140, 24), 14, kAmber);
+  tab.t_Corruption_Title =
+      &Label("CORRUPTION", corruption.transform(), Vector2(-60, 0), Vector2(140, 24), 14, kAmber);
   tab.t_Corruption_Value = &Label("0", corruption.transform(), Vector2(70, 0), Vector2(120, 30), 24, kAmber);
-  GameObject& cleared = Rect("obj_Cleared", t, Vector2(170, -50), Vector2(280, 56), Color(0.06f, 0.14f, 0.08f, 1));
+  GameObject& cleared =
+      Rect("obj_Cleared", t, Vector2(170, -50), Vector2(280, 56), Color(0.06f, 0.14f, 0.08f, 1));
   Outline(cleared, kGreen, 2);
-  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(6230)), cleared.transform(), Vector2(0, 0), Vector2(270, 30),
-        18, kGreen);
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(6230)), cleared.transform(), Vector2(0, 0),
+        Vector2(270, 30), 18, kGreen);
   tab.obj_Cleared = &cleared;
   tab.btn_Left = &Arrow("btn_Left", t, Vector2(-260, 40), "<");
   tab.btn_Right = &Arrow("btn_Right", t, Vector2(260, 40), ">");
-  GameObject& deploy = Rect("btn_Deploy", t, Vector2(0, -150), Vector2(300, 64), Color(0.05f, 0.22f, 0.26f, 1));
+  GameObject& deploy =
+      Rect("btn_Deploy", t, Vector2(0, -150), Vector2(300, 64), Color(0.05f, 0.22f, 0.26f, 1));
   Outline(deploy, kCyan, 2);
-  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(360)), deploy.transform(), Vector2(0, 0), Vector2(300, 64), 26,
-        kCyan);
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(360)), deploy.transform(), Vector2(0, 0),
+        Vector2(300, 64), 26, kCyan);
   tab.btn_Deploy = &Clickable(deploy);
   Label("ARROWS  CHOOSE      ENTER / A  DEPLOY      ESC / B  CLOSE", window.transform(), Vector2(0, -226),
         Vector2(700, 20), 13, kDim);
@@ -234,15 +245,17 @@ void BuildOverclockCard(GameObject& root) {
   frame.SetColor(kCyan);
   UI_Mode_Overclock_Description& card = root.AddComponent<UI_Mode_Overclock_Description>();
   Transform& t = root.transform();
-  GameObject& body = Rect("Body", t, Vector2(kCardW / 2, 0), Vector2(kCardW - 4, kCardH - 4), kPanel);
+  GameObject& body = Rect("Body", t, Vector2(0, 0), Vector2(kCardW - 4, kCardH - 4), kPanel);
   Transform& b = body.transform();
   card.img_Outer = &frame;
   card.color_Pending = kDim;
   card.color_InProgress = kAmber;
   card.color_Clear = kGreen;
   card.t_Title = &Label("", b, Vector2(0, 160), Vector2(kCardW - 30, 30), 20, Color::white);
-  card.t_ClearStatus = &Label("LV.", b, Vector2(-20, 122), Vector2(120, 30), 18, kDim, engine::TextAlignment::Right);
-  card.t_ClearLevel = &Label("1", b, Vector2(60, 122), Vector2(60, 30), 24, kDim, engine::TextAlignment::Left);
+  card.t_ClearStatus =
+      &Label("LV.", b, Vector2(-32, 122), Vector2(120, 30), 18, kDim, engine::TextAlignment::Right);
+  card.t_ClearLevel =
+      &Label("1", b, Vector2(68, 122), Vector2(60, 30), 24, kDim, engine::TextAlignment::Left);
   Rect("Rule", b, Vector2(0, 100), Vector2(kCardW - 40, 1), kFaintCyan);
   card.t_Description = &Label("", b, Vector2(0, 50), Vector2(kCardW - 30, 90), 13, kDim);
   for (std::size_t n = 0; n < card.stats.size(); ++n) {
@@ -251,7 +264,8 @@ void BuildOverclockCard(GameObject& root) {
                            Color(1, 1, 1, 0.03f));
     auto& s = card.stats[n];
     s.obj = &row;
-    s.t_title = &Label("", row.transform(), Vector2(-60, 0), Vector2(150, 30), 12, kDim, engine::TextAlignment::Left);
+    s.t_title =
+        &Label("", row.transform(), Vector2(-60, 0), Vector2(150, 30), 12, kDim, engine::TextAlignment::Left);
     s.t_beforeValue = &Label("", row.transform(), Vector2(40, 0), Vector2(50, 30), 14, kDim);
     GameObject& arrow = GameObject::CreateUI("obj_Arrow", &row.transform());
     arrow.rectTransform()->SetAnchoredPosition(Vector2(75, 0));
@@ -261,14 +275,14 @@ void BuildOverclockCard(GameObject& root) {
     s.t_afterValue = &Label("", row.transform(), Vector2(110, 0), Vector2(50, 30), 14, kGreen);
   }
   GameObject& hit = GameObject::CreateUI("btn", &t);
-  hit.rectTransform()->SetAnchoredPosition(Vector2(kCardW / 2, 0));
+  hit.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
   hit.rectTransform()->SetSizeDelta(Vector2(kCardW, kCardH));
   engine::Image& hitImage = hit.AddComponent<engine::Image>();
   hitImage.SetColor(Color(0, 0, 0, 0));
   hitImage.SetRaycastTarget(true);
   card.btn = &hit.AddComponent<engine::Button>();
   GameObject& selected = GameObject::CreateUI("obj_Selected", &t);
-  selected.rectTransform()->SetAnchoredPosition(Vector2(kCardW / 2, 0));
+  selected.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
   selected.rectTransform()->SetSizeDelta(Vector2(kCardW + 12, kCardH + 12));
   Outline(selected, Color::white, 3);
   SelectableRectTransform& marker = selected.AddComponent<SelectableRectTransform>();
@@ -289,7 +303,8 @@ void BuildOverclockPicker(GameObject& root) {
   picker.confirmAction = Confirm(actions);
   GameObject& window = Window(picker, root.transform(), Vector2(1060, 620), kAmber,
                               GlobalText::GetGlobal(static_cast<std::int32_t>(210)));
-  GameObject& viewport = Rect("Viewport", window.transform(), Vector2(0, 10), Vector2(980, 420), Color(0, 0, 0, 0.2f));
+  GameObject& viewport =
+      Rect("Viewport", window.transform(), Vector2(0, 10), Vector2(980, 420), Color(0, 0, 0, 0.2f));
   viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
   viewport.AddComponent<engine::RectMask2D>();
   const std::size_t groups = DataTableLoader::instance().Mode_Overclock().size();
@@ -306,9 +321,8 @@ void BuildOverclockPicker(GameObject& root) {
   scroll.SetVertical(false);
   scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
   picker.scrollView = &scroll;
-  picker.btn_Deploy =
-      &Button("btn_Deploy", window.transform(), Vector2(0, -250), Vector2(300, 60),
-              GlobalText::GetGlobal(static_cast<std::int32_t>(220)), kAmber, 22);
+  picker.btn_Deploy = &Button("btn_Deploy", window.transform(), Vector2(0, -250), Vector2(300, 60),
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(220)), kAmber, 22);
   Label("ARROWS  CHOOSE      ENTER / A  DEPLOY      ESC / B  CLOSE", window.transform(), Vector2(0, -292),
         Vector2(900, 20), 13, kDim);
   root.SetActive(true);
@@ -345,20 +359,22 @@ void BuildBenchmarkEntry(GameObject& root) {
   entry.confirmAction = Confirm(actions);
   GameObject& window = Window(entry, root.transform(), Vector2(620, 420), kViolet,
                               GlobalText::GetGlobal(static_cast<std::int32_t>(240)));
-  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(5940)), window.transform(), Vector2(0, 110), Vector2(540, 44),
-        14, kDim);
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(5940)), window.transform(), Vector2(0, 110),
+        Vector2(540, 44), 14, kDim);
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -140.0f : 140.0f;
     GameObject& box = Rect(i == 0 ? "High" : "Last", window.transform(), Vector2(x, 10), Vector2(240, 110),
                            Color(0.10f, 0.07f, 0.18f, 1));
     Outline(box, Color(kViolet.r, kViolet.g, kViolet.b, 0.6f));
-    Label(i == 0 ? "HIGH RECORD" : "LAST RECORD", box.transform(), Vector2(0, 30), Vector2(220, 24), 15, kDim);
+    Label(i == 0 ? "HIGH RECORD" : "LAST RECORD", box.transform(), Vector2(0, 30), Vector2(220, 24), 15,
+          kDim);
     engine::Text& value = Label("0", box.transform(), Vector2(0, -14), Vector2(220, 44), 34, Color::white);
     (i == 0 ? entry.t_HighRecord : entry.t_LastRecord) = &value;
   }
   entry.btn_Start = &Button("btn_Start", window.transform(), Vector2(0, -120), Vector2(300, 60),
                             GlobalText::GetGlobal(static_cast<std::int32_t>(250)), kViolet, 22);
-  Label("ENTER / A  START      ESC / B  CLOSE", window.transform(), Vector2(0, -186), Vector2(560, 20), 13, kDim);
+  Label("ENTER / A  START      ESC / B  CLOSE", window.transform(), Vector2(0, -186), Vector2(560, 20), 13,
+        kDim);
   root.SetActive(true);
 }
 
@@ -375,7 +391,8 @@ void BuildStatus(GameObject& root) {
   status.rightThumbstickAction = actions.Make("RightStick", {"<Gamepad>/rightStick"});
   GameObject& window = Window(status, root.transform(), Vector2(720, 640), kCyan,
                               GlobalText::GetGlobal(static_cast<std::int32_t>(6010)));
-  GameObject& viewport = Rect("Viewport", window.transform(), Vector2(0, -30), Vector2(660, 500), Color(0, 0, 0, 0.2f));
+  GameObject& viewport =
+      Rect("Viewport", window.transform(), Vector2(0, -30), Vector2(660, 500), Color(0, 0, 0, 0.2f));
   viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
   viewport.AddComponent<engine::RectMask2D>();
 
@@ -419,8 +436,8 @@ void BuildStatus(GameObject& root) {
       g.SetActive(false);
       auto& sub = g.AddComponent<UI_Status_Content_Subtitle>();
       sub.enumString = groups[rows[i].second].key;
-      sub.t_title = &Label(fallback[rows[i].second], g.transform(), Vector2(-90, 0), Vector2(420, kRowH), 17, kCyan,
-                           engine::TextAlignment::Left);
+      sub.t_title = &Label(fallback[rows[i].second], g.transform(), Vector2(-90, 0), Vector2(420, kRowH), 17,
+                           kCyan, engine::TextAlignment::Left);
       sub.ApplyName();
       g.SetActive(true);
       status.list_Content.emplace_back(&sub);
@@ -430,7 +447,8 @@ void BuildStatus(GameObject& root) {
       g.SetActive(false);
       auto& stat = g.AddComponent<UI_Status_Content_DisplayStat>();
       stat.dataId = rows[i].second;
-      stat.t_title = &Label("", g.transform(), Vector2(-100, 0), Vector2(400, kRowH), 15, kDim, engine::TextAlignment::Left);
+      stat.t_title = &Label("", g.transform(), Vector2(-100, 0), Vector2(400, kRowH), 15, kDim,
+                            engine::TextAlignment::Left);
       stat.t_value = &Label("", g.transform(), Vector2(210, 0), Vector2(180, kRowH), 16, Color::white,
                             engine::TextAlignment::Right);
       stat.ApplyName();
@@ -438,7 +456,8 @@ void BuildStatus(GameObject& root) {
       status.list_Content.emplace_back(&stat);
     }
   }
-  Label("ARROWS / STICKS  SCROLL      ESC / B  CLOSE", window.transform(), Vector2(0, -298), Vector2(660, 20), 13, kDim);
+  Label("ARROWS / STICKS  SCROLL      ESC / B  CLOSE", window.transform(), Vector2(0, -298), Vector2(660, 20),
+        13, kDim);
   root.SetActive(true);
 }
 
@@ -458,7 +477,9 @@ class ModePanelGate : public HalcyBehaviour, public IRefreshable {
     Refresh();
   }
   void OnUpdate(float /*deltaTime*/) override {}
-  void OnOnDestroy() override { RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this); }
+  void OnOnDestroy() override {
+    RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
+  }
 };
 
 }  // namespace
@@ -476,17 +497,22 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
   scene.RT_Action = actions.Make("RT", {"<Gamepad>/rightTrigger"});
   scene.scroll_Nodes = &map;
   scene.btn_Options = &Button("btn_Options", canvas, Vector2(590, 320), Vector2(64, 48), "≡", kCyan, 26);
-  scene.btn_DisplayStat = &Button("btn_DisplayStat", canvas, Vector2(480, 320), Vector2(130, 48), "STATUS", kCyan, 18);
+  scene.btn_DisplayStat =
+      &Button("btn_DisplayStat", canvas, Vector2(480, 320), Vector2(130, 48), "STATUS", kCyan, 18);
 
   // The other modes, bottom left, each once its node is bought.
   GameObject& gates = GameObject::CreateUI("ModePanels", &canvas);
-  GameObject& overclock = Rect("UI_Node_ModeOverclock", canvas, Vector2(-520, -310), Vector2(200, 54), kAmber);
+  GameObject& overclock =
+      Rect("UI_Node_ModeOverclock", canvas, Vector2(-520, -310), Vector2(200, 54), kAmber);
   auto& oc = overclock.AddComponent<UI_Node_ModeOverclock>();
-  oc.btn_ModeLevel = &Button("btn_ModeLevel", overclock.transform(), Vector2(0, 0), Vector2(196, 50), "OVERCLOCK", kAmber);
+  oc.btn_ModeLevel =
+      &Button("btn_ModeLevel", overclock.transform(), Vector2(0, 0), Vector2(196, 50), "OVERCLOCK", kAmber);
   oc.inputOwner = &scene;
-  GameObject& benchmark = Rect("UI_Node_ModeBenchmark", canvas, Vector2(-300, -310), Vector2(200, 54), kViolet);
+  GameObject& benchmark =
+      Rect("UI_Node_ModeBenchmark", canvas, Vector2(-300, -310), Vector2(200, 54), kViolet);
   auto& bm = benchmark.AddComponent<UI_Node_ModeBenchmark>();
-  bm.btn_ModeLevel = &Button("btn_ModeLevel", benchmark.transform(), Vector2(0, 0), Vector2(196, 50), "BENCHMARK", kViolet);
+  bm.btn_ModeLevel =
+      &Button("btn_ModeLevel", benchmark.transform(), Vector2(0, 0), Vector2(196, 50), "BENCHMARK", kViolet);
   bm.inputOwner = &scene;
   struct {
     int node;

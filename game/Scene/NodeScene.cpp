@@ -95,7 +95,8 @@ PopupBaseBehaviour* NodeScene::OpenPopup(const char* address) {
   engine::Ref<NodeScene> self(this);
   popup->SetCloseAction([self] {
     if (!self) return;
-    if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetInputScriptActive(self.Get(), true);
+    if (HalcyInputManager* input = HalcyInputManager::instance())
+      input->SetInputScriptActive(self.Get(), true);
   });
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetInputScriptActive(this, false);
   return popup;
@@ -123,7 +124,8 @@ void NodeScene::OpenOptions() {
   menu->SetOnSettingsAction([self] {
     if (!self || self->ui_Options) return;
     PopupManager* manager = PopupManager::instance();
-    PopupBaseBehaviour* options = manager ? manager->InstantiatePopup<PopupBaseBehaviour>(OptionAddress) : nullptr;
+    PopupBaseBehaviour* options =
+        manager ? manager->InstantiatePopup<PopupBaseBehaviour>(OptionAddress) : nullptr;
     if (!options) return;
     self->ui_Options = options;
     options->SetCloseAction([self] {
@@ -139,7 +141,8 @@ void NodeScene::OpenOptions() {
   menu->SetCloseAction([self] {
     if (!self) return;
     self->ui_NodeSceneMenu.Reset();
-    if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetInputScriptActive(self.Get(), true);
+    if (HalcyInputManager* input = HalcyInputManager::instance())
+      input->SetInputScriptActive(self.Get(), true);
   });
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetInputScriptActive(this, false);
 }
@@ -149,7 +152,8 @@ engine::Task<> NodeScene::ReturnTitleScene() {
   co_await SceneEntry::Enter(TitleSceneAddress);
 }
 
-std::vector<std::int32_t> NodeScene::TutorialsToEnqueue(const std::function<bool(std::int32_t)>& isNodeActive) {
+std::vector<std::int32_t> NodeScene::TutorialsToEnqueue(
+    const std::function<bool(std::int32_t)>& isNodeActive) {
   std::vector<std::int32_t> due;
   const auto& table = DataTableLoader::instance().Tutorial();
   std::vector<std::int32_t> groups;
@@ -224,6 +228,8 @@ void NodeScene::OnUpdate(float deltaTime) {
   NodeSceneManager* map = NodeSceneManager::instance();
   if (!map) return;
   const engine::Vector2 pointer = engine::Engine::Current().input().mousePosition();
-  if (LT_Action && LT_Action->IsPressed()) map->ZoomAtMousePosition(-(GamePadZoomSensitivity * deltaTime), pointer, 0);
-  if (RT_Action && RT_Action->IsPressed()) map->ZoomAtMousePosition(GamePadZoomSensitivity * deltaTime, pointer, 0);
+  if (LT_Action && LT_Action->IsPressed())
+    map->ZoomAtMousePosition(-(GamePadZoomSensitivity * deltaTime), pointer, 0);
+  if (RT_Action && RT_Action->IsPressed())
+    map->ZoomAtMousePosition(GamePadZoomSensitivity * deltaTime, pointer, 0);
 }

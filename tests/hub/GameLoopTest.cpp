@@ -58,11 +58,13 @@ class GameLoopTest : public ::testing::Test {
     return std::to_string(frame) + " dump " + (dir.path() / name).string() + "\n";
   }
   static std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) + " mouse down left\n" +
-           std::to_string(frame + 4) + " mouse up left\n";
+    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) +
+           " mouse down left\n" + std::to_string(frame + 4) + " mouse up left\n";
   }
   // Caution (any key), then the title's Start: the hub is up by frame 400.
-  static std::string Boot() { return "60 key down space\n62 key up space\n200 key down enter\n202 key up enter\n"; }
+  static std::string Boot() {
+    return "60 key down space\n62 key up space\n200 key down enter\n202 key up enter\n";
+  }
   TempFolder dir;
 };
 
@@ -86,11 +88,13 @@ TEST_F(GameLoopTest, FromTheCautionScreenThroughASectorRunBackToTheHub) {
     script += std::to_string(f) + " key down " + keys[i % 4] + "\n" + std::to_string(f + 40) + " key up " +
               keys[i % 4] + "\n";
   }
-  script += DumpAt(8000, "result.json") + Click(8010, kResultBack) + DumpAt(8200, "back.json") + "8210 quit\n";
+  script +=
+      DumpAt(8000, "result.json") + Click(8010, kResultBack) + DumpAt(8200, "back.json") + "8210 quit\n";
   EXPECT_EQ(Play(script, 8220), "0\n");
 
   EXPECT_EQ(ActiveScene("picker.json"), "Test_NodeScene");
-  EXPECT_NE(State("picker.json").find("\"UI_ModeSelect_Level(Clone)\""), std::string::npos) << "the picker is open";
+  EXPECT_NE(State("picker.json").find("\"UI_ModeSelect_Level(Clone)\""), std::string::npos)
+      << "the picker is open";
   EXPECT_EQ(ActiveScene("stage.json"), "ModeSectorScene");
   EXPECT_EQ(ActiveScene("result.json"), "ModeSectorScene");
   const std::string result = State("result.json");

@@ -10,7 +10,8 @@ namespace {
 using Row = SectorSelection::Row;
 
 // Two stage-3 rows: the picker must take the first in table order with an id above 20.
-const std::vector<Row> kRows{{10, 1, 1}, {20, 2, 1}, {5, 3, 1}, {40, 3, 1}, {30, 3, 1}, {50, 4, 0}, {60, 4, 1}};
+const std::vector<Row> kRows{{10, 1, 1}, {20, 2, 1}, {5, 3, 1}, {40, 3, 1},
+                             {30, 3, 1}, {50, 4, 0}, {60, 4, 1}};
 
 TEST(SectorSelection, OffersTheClearedSectorsAndTheNextStage) {
   struct Case {

@@ -31,7 +31,8 @@ SectorSelection SectorSelection::Build(const std::vector<Row>& rows, std::vector
       throw std::runtime_error("cleared sector " + std::to_string(id) + " has no row in the sector table");
   s.selectableSectorList = cleared;
   const std::int32_t highest = cleared.back();
-  const auto highestRow = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.id == highest; });
+  const auto highestRow =
+      std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.id == highest; });
   const auto next = std::find_if(valid.begin(), valid.end(), [&](const Row& r) {
     return r.id > highest && r.stage == highestRow->stage + 1;
   });

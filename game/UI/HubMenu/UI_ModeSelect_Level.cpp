@@ -144,9 +144,11 @@ void UI_ModeSelect_Level::InputGamePad() {
   if (arrowAction && arrowAction->WasPressedThisFrame()) {
     const float x = arrowAction->ReadVector2().x;
     if (x > 0.5f) {
-      if (auto* b = tab_Sector.btn_Right.Get(); b && b->gameObject().activeInHierarchy()) b->InvokeClickButton();
+      if (auto* b = tab_Sector.btn_Right.Get(); b && b->gameObject().activeInHierarchy())
+        b->InvokeClickButton();
     } else if (x < -0.5f) {
-      if (auto* b = tab_Sector.btn_Left.Get(); b && b->gameObject().activeInHierarchy()) b->InvokeClickButton();
+      if (auto* b = tab_Sector.btn_Left.Get(); b && b->gameObject().activeInHierarchy())
+        b->InvokeClickButton();
     }
   }
   if (confirmAction && confirmAction->WasPressedThisFrame()) {

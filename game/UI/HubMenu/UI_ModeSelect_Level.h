@@ -4,7 +4,8 @@
 // the sector into the scene parameters and changes to the sector stage through the loading
 // transition. The arrow choice is remembered for the whole process.
 //
-//   auto* picker = PopupManager::instance()->InstantiatePopup<UI_ModeSelect_Level>(UI_ModeSelect_Level::kAddress);
+//   auto* picker =
+//   PopupManager::instance()->InstantiatePopup<UI_ModeSelect_Level>(UI_ModeSelect_Level::kAddress);
 #include <cstdint>
 #include <vector>
 

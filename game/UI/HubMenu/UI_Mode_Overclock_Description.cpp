@@ -44,14 +44,16 @@ void UI_Mode_Overclock_Description::InitData(int groupId) {
   levels.reserve(group->size());
   for (const auto& [id, row] : *group) {
     rows.push_back(row);
-    levels.push_back({row->ID,
-                      row->Level,
-                      {row->stat_ID_01, row->stat_ID_02, row->stat_ID_03, row->stat_ID_04},
-                      {static_cast<float>(row->stat_v_01.ToDouble()), static_cast<float>(row->stat_v_02.ToDouble()),
-                       static_cast<float>(row->stat_v_03.ToDouble()), static_cast<float>(row->stat_v_04.ToDouble())}});
+    levels.push_back(
+        {row->ID,
+         row->Level,
+         {row->stat_ID_01, row->stat_ID_02, row->stat_ID_03, row->stat_ID_04},
+         {static_cast<float>(row->stat_v_01.ToDouble()), static_cast<float>(row->stat_v_02.ToDouble()),
+          static_cast<float>(row->stat_v_03.ToDouble()), static_cast<float>(row->stat_v_04.ToDouble())}});
   }
   std::vector<std::int32_t> cleared;
-  for (const Save_Overclock& c : SaveDataManager::instance().GetClearOverclocks(groupId)) cleared.push_back(c.dataId);
+  for (const Save_Overclock& c : SaveDataManager::instance().GetClearOverclocks(groupId))
+    cleared.push_back(c.dataId);
   const OverclockCardState state = OverclockCardState::Build(levels, cleared);
   modeData = rows[state.offered];
   IsClear = state.IsClear;
@@ -81,7 +83,8 @@ void UI_Mode_Overclock_Description::InitData(int groupId) {
     Show(row.obj.Get(), s.shown);
     if (!s.shown) continue;
     const auto* statRow = statTable.TryGet(s.statId);
-    if (!statRow) throw std::runtime_error("overclock reward stat " + std::to_string(s.statId) + " has no row");
+    if (!statRow)
+      throw std::runtime_error("overclock reward stat " + std::to_string(s.statId) + " has no row");
     if (auto* t = row.t_title.Get()) t->SetText(GlobalText::GetGlobal((*statRow)->name));
     if (s.before) {
       if (auto* t = row.t_beforeValue.Get()) t->SetText(engine::Format("{0:0.##}", *s.before));

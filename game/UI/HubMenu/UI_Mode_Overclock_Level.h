@@ -45,8 +45,8 @@ class UI_Mode_Overclock_Level : public PopupBaseBehaviour {
   // The horizontal normalized position that centres an item in the viewport: itemX is the
   // item's position measured from the content's left edge. None when the viewport is at
   // least as wide as the content (nothing to scroll).
-  static std::optional<float> ScrollTarget(float itemX, float itemWidth, float itemPivotX, float viewportWidth,
-                                           float contentWidth);
+  static std::optional<float> ScrollTarget(float itemX, float itemWidth, float itemPivotX,
+                                           float viewportWidth, float contentWidth);
 
  protected:
   void OnStart() override;

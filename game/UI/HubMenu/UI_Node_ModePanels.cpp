@@ -16,7 +16,8 @@ bool OpenHubPopup(const std::string& address, engine::Component* inputOwner) {
   engine::Ref<engine::Component> owner(inputOwner);
   popup->SetCloseAction([owner] {
     if (!owner) return;
-    if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetInputScriptActive(owner.Get(), true);
+    if (HalcyInputManager* input = HalcyInputManager::instance())
+      input->SetInputScriptActive(owner.Get(), true);
   });
   if (HalcyInputManager* input = HalcyInputManager::instance(); input && inputOwner)
     input->SetInputScriptActive(inputOwner, false);

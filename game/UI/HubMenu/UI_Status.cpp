@@ -67,7 +67,8 @@ void UI_Status::RefreshContent() {
     for (int i = 0; i < t.childCount(); ++i) {
       engine::Transform* child = t.GetChild(i);
       if (!child) continue;
-      if (auto* row = child->gameObject().GetComponent<UI_Status_ContentBase>()) list_Content.emplace_back(row);
+      if (auto* row = child->gameObject().GetComponent<UI_Status_ContentBase>())
+        list_Content.emplace_back(row);
       walk(*child);
     }
   };
@@ -113,11 +114,13 @@ void UI_Status::InputGamePad(float dt) {
   engine::ScrollRect* scroll = scrollView.Get();
   if (!scroll) return;
   float step = 0;
-  if (arrowAction && arrowAction->IsPressed()) step += ScrollStep(arrowAction->ReadVector2().y, IsDigitalInput(), dt);
+  if (arrowAction && arrowAction->IsPressed())
+    step += ScrollStep(arrowAction->ReadVector2().y, IsDigitalInput(), dt);
   if (rightThumbstickAction && rightThumbstickAction->IsPressed())
     step += ScrollStep(rightThumbstickAction->ReadVector2().y, false, dt);
   if (step != 0)
-    scroll->SetVerticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition() + step, 0.0f, 1.0f));
+    scroll->SetVerticalNormalizedPosition(
+        std::clamp(scroll->verticalNormalizedPosition() + step, 0.0f, 1.0f));
 }
 
 void UI_Status::OnClose(int closeCode) {
