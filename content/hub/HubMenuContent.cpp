@@ -153,7 +153,7 @@ void BuildMenu(GameObject& root) {
       &Button("btn_Settings", window.transform(), Vector2(0, -10), Vector2(320, 54), "SETTINGS", kCyan);
   menu.btn_Resume =
       &Button("btn_Resume", window.transform(), Vector2(0, -80), Vector2(320, 54), "RESUME", kGreen);
-  Label("ESC / B  CLOSE", window.transform(), Vector2(0, -150), Vector2(380, 20), 13, kDim);
+  Label("CLICK OUTSIDE OR B  CLOSE", window.transform(), Vector2(0, -150), Vector2(380, 20), 13, kDim);
   root.SetActive(true);
 }
 

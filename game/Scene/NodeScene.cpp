@@ -153,20 +153,13 @@ engine::Task<> NodeScene::ReturnTitleScene() {
 }
 
 std::vector<std::int32_t> NodeScene::TutorialsToEnqueue(
-    const std::function<bool(std::int32_t)>& isNodeActive) {
+    std::vector<TutorialGroup> groups, const std::function<bool(std::int32_t)>& isNodeActive) {
+  std::sort(groups.begin(), groups.end(),
+            [](const TutorialGroup& a, const TutorialGroup& b) { return a.groupId < b.groupId; });
   std::vector<std::int32_t> due;
-  const auto& table = DataTableLoader::instance().Tutorial();
-  std::vector<std::int32_t> groups;
-  groups.reserve(table.size());
-  for (const auto& [groupId, rows] : table) groups.push_back(groupId);
-  std::sort(groups.begin(), groups.end());
-  const SaveDataManager& save = SaveDataManager::instance();
-  for (std::int32_t group : groups) {
-    if (save.IsTutorialCompleted(group)) continue;
-    const auto* rows = table.TryGet(group);
-    if (!rows || rows->empty()) continue;
-    const std::int32_t node = rows->begin()->second->node_ID;
-    if (node <= 0 || (isNodeActive && isNodeActive(node))) due.push_back(group);
+  for (const TutorialGroup& g : groups) {
+    if (g.completed) continue;
+    if (g.nodeId <= 0 || (isNodeActive && isNodeActive(g.nodeId))) due.push_back(g.groupId);
   }
   return due;
 }
@@ -179,7 +172,13 @@ engine::Routine NodeScene::checkTutorialRoutine() {
 
 void NodeScene::checkTutorial() {
   if (!enqueueTutorial) return;  // no tutorial system in this hub
-  for (std::int32_t group : TutorialsToEnqueue(isNodeActivate)) enqueueTutorial(group);
+  const SaveDataManager& save = SaveDataManager::instance();
+  std::vector<TutorialGroup> groups;
+  for (const auto& [groupId, rows] : DataTableLoader::instance().Tutorial()) {
+    if (rows.empty()) continue;
+    groups.push_back({groupId, rows.begin()->second->node_ID, save.IsTutorialCompleted(groupId)});
+  }
+  for (std::int32_t group : TutorialsToEnqueue(std::move(groups), isNodeActivate)) enqueueTutorial(group);
 }
 
 float NodeScene::ScrollAxis(float position, float max, float stick, float step) {

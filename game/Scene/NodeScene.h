@@ -71,8 +71,14 @@ class NodeScene : public HalcyBehaviour, public IRefreshable {
   // The menu's exit: back to the title scene through the loading transition.
   engine::Task<> ReturnTitleScene();
   // The tutorial groups that are due, in ascending id order: not completed, and either
-  // tied to no node or to a node whose cell is active.
-  static std::vector<std::int32_t> TutorialsToEnqueue(const std::function<bool(std::int32_t)>& isNodeActive);
+  // tied to no node (node id 0 or less) or to a node whose cell is active.
+  struct TutorialGroup {
+    std::int32_t groupId = 0;
+    std::int32_t nodeId = 0;  // the group's first row's node
+    bool completed = false;
+  };
+  static std::vector<std::int32_t> TutorialsToEnqueue(std::vector<TutorialGroup> groups,
+                                                      const std::function<bool(std::int32_t)>& isNodeActive);
   // One gamepad scroll step on one axis: the new position in content units.
   static float ScrollAxis(float position, float max, float stick, float step);
 

@@ -43,3 +43,16 @@ TEST(NodeSceneScroll, StopsAtTheEdgesAndIgnoresTheDeadZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NodeSceneTutorials, QueuesDueGroupsInIdOrder) {
+  // 20 names no node, 10 a hidden cell, 30 an active one, 40 is done.
+  const std::vector<NodeScene::TutorialGroup> groups{
+      {30, 3010, false}, {20, 0, false}, {10, 2000, false}, {40, 0, true}};
+  const auto active = [](std::int32_t node) { return node == 3010; };
+  EXPECT_EQ(NodeScene::TutorialsToEnqueue(groups, active), (std::vector<std::int32_t>{20, 30}));
+  EXPECT_EQ(NodeScene::TutorialsToEnqueue(groups, nullptr), (std::vector<std::int32_t>{20}));
+}
+
+}  // namespace
