@@ -17,6 +17,7 @@
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/SceneEntry.h"
 #include "game/UI/HubMenu/UI_NodeSceneMenu.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
@@ -210,7 +211,7 @@ void NodeScene::GamepadScroll(float dt) {
 void NodeScene::OnUpdate(float deltaTime) {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this)) return;
-  const Enum_InputType type = input->CurrentInputType();
+  const Enum_InputType type = HubInputType(*input);
   if (type == Enum_InputType::Mouse || type == Enum_InputType::Keyboard) {
     if (cancelAction && cancelAction->WasPressedThisFrame()) OpenOptions();
     return;

@@ -68,9 +68,9 @@ TEST_F(HubPopupsTest, TheMenusExitReturnsToTheTitle) {
 }
 
 TEST_F(HubPopupsTest, TheStatusPopupListsTheStatsAndClosesOnCancel) {
-  // The first key after the mouse only switches the input type, so cancel is pressed twice.
-  Play(Click(30, "1120 680") + DumpAt(70, "open.json") + Key(80, "escape") + Key(90, "escape") +
-           DumpAt(130, "closed.json") + Key(140, "escape") + DumpAt(170, "menu.json") + "172 quit\n",
+  // A single cancel right after the mouse click is enough.
+  Play(Click(30, "1120 680") + DumpAt(70, "open.json") + Key(80, "escape") + DumpAt(130, "closed.json") +
+           Key(140, "escape") + DumpAt(170, "menu.json") + "172 quit\n",
        180);
   const std::string open = State("open.json");
   EXPECT_NE(open.find("\"UI_Status(Clone)\""), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(HubPopupsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
   // in a build without that stage, keeps the hub with its input given back.
   Save("node", R"({"3041":[{"groupId":3041,"dataId":304101,"nodeEnabled":1,"branchActive":0}]})");
   Play(Click(30, "340 50") + DumpAt(70, "entry.json") + Click(80, "640 240") + DumpAt(200, "after.json") +
-           Key(210, "escape") + Key(220, "escape") + DumpAt(260, "menu.json") + "262 quit\n",
+           Key(210, "escape") + DumpAt(260, "menu.json") + "262 quit\n",
        270);
   EXPECT_NE(State("entry.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
   const std::string scene = ActiveScene("after.json");

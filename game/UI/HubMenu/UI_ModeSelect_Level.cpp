@@ -6,6 +6,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/SceneEntry.h"
 #include "game/UI/HubMenu/SectorSelection.h"
 
@@ -135,7 +136,7 @@ void UI_ModeSelect_Level::OnUpdate(float /*deltaTime*/) { InputGamePad(); }
 void UI_ModeSelect_Level::InputGamePad() {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this) || isClosing()) return;
-  const Enum_InputType type = input->CurrentInputType();
+  const Enum_InputType type = HubInputType(*input);
   if (type != Enum_InputType::Keyboard && type != Enum_InputType::Gamepad) return;
   if (cancelAction && cancelAction->WasPressedThisFrame()) {
     PopupClose(PopupCloseCode::Cancel);

@@ -5,6 +5,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/SceneEntry.h"
 
 void UI_Mode_Benchmark_Level::OnStart() {
@@ -43,7 +44,7 @@ engine::Task<> UI_Mode_Benchmark_Level::EnterBenchmarkScene() {
 void UI_Mode_Benchmark_Level::OnUpdate(float /*deltaTime*/) {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this) || isClosing()) return;
-  const Enum_InputType type = input->CurrentInputType();
+  const Enum_InputType type = HubInputType(*input);
   if (type != Enum_InputType::Keyboard && type != Enum_InputType::Gamepad) return;
   if (cancelAction && cancelAction->WasPressedThisFrame()) {
     PopupClose(PopupCloseCode::Cancel);

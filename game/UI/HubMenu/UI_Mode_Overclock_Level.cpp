@@ -9,6 +9,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/SceneEntry.h"
 
 std::optional<float> UI_Mode_Overclock_Level::ScrollTarget(float itemX, float itemWidth, float itemPivotX,
@@ -117,7 +118,7 @@ void UI_Mode_Overclock_Level::SelectIndex(int index) {
 void UI_Mode_Overclock_Level::InputGamePad() {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this) || isClosing()) return;
-  const Enum_InputType type = input->CurrentInputType();
+  const Enum_InputType type = HubInputType(*input);
   if (type != Enum_InputType::Keyboard && type != Enum_InputType::Gamepad) return;
   const int last = static_cast<int>(stageDescriptionList.size()) - 1;
   if (navigateAction && navigateAction->WasPressedThisFrame() && last >= 0) {

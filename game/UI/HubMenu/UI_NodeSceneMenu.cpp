@@ -3,6 +3,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/MenuNavigation.h"
 
 void UI_NodeSceneMenu::OnStart() {
@@ -47,7 +48,7 @@ void UI_NodeSceneMenu::Select(int index) {
 void UI_NodeSceneMenu::OnLateUpdate(float /*deltaTime*/) {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this) || isClosing()) return;
-  if (input->CurrentInputType() != Enum_InputType::Gamepad) {
+  if (HubInputType(*input) != Enum_InputType::Gamepad) {
     currentButtonIndex = -1;
     return;
   }

@@ -13,6 +13,7 @@
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/Options/OptionFormat.h"
 
 namespace {
@@ -105,7 +106,7 @@ void UI_Status::OnLateUpdate(float /*deltaTime*/) { InputGamePad(engine::Time::u
 void UI_Status::InputGamePad(float dt) {
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this) || isClosing()) return;
-  const Enum_InputType type = input->CurrentInputType();
+  const Enum_InputType type = HubInputType(*input);
   if (type != Enum_InputType::Keyboard && type != Enum_InputType::Gamepad) return;
   if (cancelAction && cancelAction->WasPressedThisFrame()) {
     PopupClose(PopupCloseCode::Cancel);
