@@ -321,7 +321,7 @@ void BuildOverclockPicker(GameObject& root) {
   scroll.SetVertical(false);
   scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
   picker.scrollView = &scroll;
-  picker.btn_Deploy = &Button("btn_Deploy", window.transform(), Vector2(0, -250), Vector2(300, 60),
+  picker.btn_Deploy = &Button("btn_Deploy", window.transform(), Vector2(0, -238), Vector2(300, 56),
                               GlobalText::GetGlobal(static_cast<std::int32_t>(220)), kAmber, 22);
   Label("ARROWS  CHOOSE      ENTER / A  DEPLOY      ESC / B  CLOSE", window.transform(), Vector2(0, -292),
         Vector2(900, 20), 13, kDim);
