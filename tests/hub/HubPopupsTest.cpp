@@ -67,6 +67,27 @@ TEST_F(HubPopupsTest, TheMenusExitReturnsToTheTitle) {
   EXPECT_EQ(ActiveScene("title.json"), "TitleScene");
 }
 
+TEST_F(HubPopupsTest, WithAGamepadTheMenuWrapsAndSettingsKeepsItOpen) {
+  const auto pad = [](int frame, const char* button) {
+    return std::to_string(frame) + " gamepad down " + button + "\n" + std::to_string(frame + 2) +
+           " gamepad up " + button + "\n";
+  };
+  // Start opens the menu; down, down selects settings, which opens the options over the menu.
+  std::string script = "20 gamepad connect\n" + pad(30, "start") + pad(60, "dpad/down") +
+                       pad(70, "dpad/down") + pad(80, "buttonSouth") + DumpAt(110, "settings.json");
+  // Cancel closes the options only; then up, up wraps from settings past exit to resume.
+  script += pad(120, "buttonEast") + DumpAt(160, "back.json") + pad(170, "dpad/up") + pad(180, "dpad/up") +
+            pad(190, "buttonSouth") + DumpAt(230, "resumed.json") + "232 quit\n";
+  Play(script, 240);
+  const std::string settings = State("settings.json");
+  EXPECT_NE(settings.find("\"UI_Option(Clone)\""), std::string::npos);
+  EXPECT_NE(settings.find("\"UI_Menu(Clone)\""), std::string::npos) << "settings keeps the menu open";
+  EXPECT_EQ(State("back.json").find("\"UI_Option(Clone)\""), std::string::npos);
+  EXPECT_NE(State("back.json").find("\"UI_Menu(Clone)\""), std::string::npos);
+  EXPECT_EQ(State("resumed.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "resume closes the menu";
+  EXPECT_EQ(ActiveScene("resumed.json"), "Test_NodeScene");
+}
+
 TEST_F(HubPopupsTest, TheStatusPopupListsTheStatsAndClosesOnCancel) {
   // A single cancel right after the mouse click is enough.
   Play(Click(30, "1120 680") + DumpAt(70, "open.json") + Key(80, "escape") + DumpAt(130, "closed.json") +
