@@ -24,12 +24,13 @@ std::string Shell(const std::string& command) {
 
 class HubPopupsTest : public ::testing::Test {
  protected:
-  void Play(const std::string& script, int frames) {
+  // The exit status.
+  std::string Play(const std::string& script, int frames) {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-          "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames " + std::to_string(frames) +
-          " --script '" + file.string() + "' > /dev/null 2>&1");
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+                 "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames " + std::to_string(frames) +
+                 " --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
   }
   void Save(const std::string& record, const std::string& json) {
     Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + dir.path().string() + "' set " +
@@ -113,6 +114,17 @@ TEST_F(HubPopupsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
   EXPECT_EQ(scene, "Test_NodeScene");
   EXPECT_EQ(State("after.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
   EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub has its input back";
+}
+
+TEST_F(HubPopupsTest, ASaveNamingAnUnknownSectorOpensAnEmptyPickerWithoutCrashing) {
+  Save("node", R"({"2000":[{"groupId":2000,"dataId":200001,"nodeEnabled":1,"branchActive":0}]})");
+  Save("sector", R"({"10":{"SectorId":10},"999":{"SectorId":999}})");
+  EXPECT_EQ(Play(Click(30, "1160 50") + DumpAt(70, "picker.json") + Click(80, "640 210") +
+                     DumpAt(200, "after.json") + "202 quit\n",
+                 210),
+            "0\n");
+  EXPECT_NE(State("picker.json").find("\"UI_ModeSelect_Level(Clone)\""), std::string::npos);
+  EXPECT_EQ(ActiveScene("after.json"), "Test_NodeScene") << "nothing to deploy";
 }
 
 }  // namespace

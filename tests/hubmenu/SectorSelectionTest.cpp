@@ -38,6 +38,16 @@ TEST(SectorSelection, OffersTheClearedSectorsAndTheNextStage) {
   }
 }
 
+TEST(SectorSelection, ADeployOfTheNewestEntryForgetsTheArrowChoice) {
+  // Chose sector 10 of {10, 20, 40} with the arrows and deployed: it opens on 10 again.
+  EXPECT_EQ(SectorSelection::RememberAfterDeploy(0, 3), 0);
+  EXPECT_EQ(SectorSelection::Build(kRows, {10, 20}, 0).currentSectorIndex, 0);
+  // Chose the newest (index 2) and deployed: next time the newest entry, whatever it is then.
+  const int remembered = SectorSelection::RememberAfterDeploy(2, 3);
+  EXPECT_EQ(remembered, -1);
+  EXPECT_EQ(SectorSelection::Build(kRows, {10, 20, 40}, remembered).currentSectorIndex, 3);
+}
+
 TEST(SectorSelection, TheListEndsAtTheLastStage) {
   const SectorSelection s = SectorSelection::Build(kRows, {10, 20, 40, 60}, -1);
   EXPECT_EQ(s.selectableSectorList, (std::vector<std::int32_t>{10, 20, 40, 60}));

@@ -23,6 +23,12 @@ struct SectorSelection {
   // lastSelected: the remembered list index, -1 for none. A remembered index beyond the list
   // (a save reset shortened it) falls back to the newest entry. Throws when a cleared id has
   // no row in the table.
+  // The remembered index after a deploy: deploying the newest entry forgets the choice, so
+  // the picker opens on the newest entry again next time.
+  static int RememberAfterDeploy(int lastSelected, int listCount) {
+    return lastSelected + 1 == listCount ? -1 : lastSelected;
+  }
+
   static SectorSelection Build(const std::vector<Row>& rows, std::vector<std::int32_t> cleared,
                                int lastSelected);
 };

@@ -1,5 +1,9 @@
 #include "game/UI/HubMenu/UI_ModeSelect_Level.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneParameter.h"
@@ -66,7 +70,13 @@ void UI_ModeSelect_Level::RefreshSectorLevel() {
   for (const auto& [id, row] : table) rows.push_back({row->ID, row->Stage, row->Release});
   std::vector<std::int32_t> cleared;
   for (const auto& [id, record] : SaveDataManager::instance().Sector()) cleared.push_back(record.SectorId);
-  const SectorSelection s = SectorSelection::Build(rows, std::move(cleared), lastSelectedSectorIndex);
+  SectorSelection s;
+  try {
+    s = SectorSelection::Build(rows, std::move(cleared), lastSelectedSectorIndex);
+  } catch (const std::exception& e) {
+    // A save naming a sector the tables lack: said loudly, and nothing can be deployed.
+    engine::Log::Error(std::string("[UI_ModeSelect_Level] ") + e.what());
+  }
   selectableSectorList = s.selectableSectorList;
   currentSectorIndex = s.currentSectorIndex;
   maxSectorIndex = s.maxSectorIndex;
@@ -125,8 +135,7 @@ void UI_ModeSelect_Level::OnClickDeploy() {
 }
 
 engine::Task<> UI_ModeSelect_Level::EnterSectorScene(std::int32_t sectorId, int listCount) {
-  // The newest entry deployed: the picker opens on the newest entry again next time.
-  if (lastSelectedSectorIndex + 1 == listCount) lastSelectedSectorIndex = -1;
+  lastSelectedSectorIndex = SectorSelection::RememberAfterDeploy(lastSelectedSectorIndex, listCount);
   SceneParameter::instance()->SectorId = sectorId;
   co_await SceneEntry::Enter(kSectorScene);
 }

@@ -1,9 +1,12 @@
 #include "game/UI/HubMenu/UI_Mode_Overclock_Level.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/AssetStore.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -36,7 +39,14 @@ void UI_Mode_Overclock_Level::OnStart() {
       auto* card = copy ? copy->GetComponent<UI_Mode_Overclock_Description>() : nullptr;
       if (!card) continue;
       copy->SetName("UI_Mode_Overclock_Description_" + std::to_string(groupId));
-      card->InitData(groupId);
+      try {
+        card->InitData(groupId);
+      } catch (const std::exception& e) {
+        // An incomplete group is said loudly and left out rather than offered half-drawn.
+        engine::Log::Error(std::string("[UI_Mode_Overclock_Level] ") + e.what());
+        engine::Destroy(copy);
+        continue;
+      }
       card->SetSelected(false);
       card->SetOnClickAction([self](UI_Mode_Overclock_Description& c) {
         if (self) self->OnClickStage(c);
