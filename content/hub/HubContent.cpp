@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubMenuContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
@@ -247,6 +248,7 @@ void BuildNodeScene() {
   auto& scene = canvas.AddComponent<NodeScene>();
   scene.btn_Access = accessButton;
   scene.obj_SelectWeaponInfo = hint;
+  AddHubControls(canvas.transform(), scene, scroll);
   canvas.AddComponent<HubMusic>();
 }
 
@@ -255,6 +257,7 @@ void BuildNodeScene() {
 void RegisterHubContent() {
   if (engine::ContentRegistry::FindScene(kNodeScene)) return;
   engine::ContentRegistry::RegisterScene(kNodeScene, BuildNodeScene);
+  RegisterHubMenuContent();
 }
 
 }  // namespace content

@@ -1,0 +1,544 @@
+#include "content/hub/HubMenuContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/boot/BootWidgets.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputAction.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/rendering/RawImage.h"
+#include "engine/ui/rendering/RectMask2D.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Services/IRefreshable.h"
+#include "game/HalcyFramework/Services/RefreshManager.h"
+#include "game/HalcyFramework/UI/Button/SimpleButton.h"
+#include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/Scene/NodeScene.h"
+#include "game/UI/HubMenu/UI_ModeSelect_Level.h"
+#include "game/UI/HubMenu/UI_Mode_Benchmark_Level.h"
+#include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
+#include "game/UI/HubMenu/UI_Mode_Overclock_Level.h"
+#include "game/UI/HubMenu/UI_NodeSceneMenu.h"
+#include "game/UI/HubMenu/UI_Node_ModePanels.h"
+#include "game/UI/HubMenu/UI_Status.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+const Color kGreen{0.486f, 1.0f, 0.42f, 1};
+const Color kViolet{0.608f, 0.36f, 1.0f, 1};
+const Color kFaintCyan{0.235f, 0.949f, 1.0f, 0.35f};
+
+// Input actions that live as long as their popup or scene.
+class ActionSet : public engine::Behaviour {
+ public:
+  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
+                            bool move = false) {
+    actions_.push_back(std::make_unique<engine::InputAction>(name));
+    engine::InputAction* a = actions_.back().get();
+    if (move) a->AddMoveBindings();
+    for (const auto& b : bindings) a->AddBinding(b);
+    return a;
+  }
+
+ private:
+  std::vector<std::unique_ptr<engine::InputAction>> actions_;
+};
+
+engine::InputAction* Cancel(ActionSet& s) {
+  return s.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
+}
+engine::InputAction* Confirm(ActionSet& s) {
+  return s.Make("Confirm", {"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
+}
+engine::InputAction* Navigate(ActionSet& s) { return s.Make("Navigate", {}, true); }
+
+void PopupRoot(GameObject& root) {
+  root.AddRectTransform();
+  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
+  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  root.AddComponent<engine::GraphicRaycaster>();
+}
+
+ZbackComponent& Veil(Transform& host) {
+  GameObject& back = Stretch("ZBack", host);
+  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
+  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.78f));
+  engine::Button& backButton = back.AddComponent<engine::Button>();
+  backButton.SetTargetGraphic(&veil);
+  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
+  zback.img_black = &veil;
+  zback.block = &veil;
+  zback.btn = &backButton;
+  return zback;
+}
+
+GameObject& Window(PopupBaseBehaviour& popup, Transform& root, Vector2 size, Color accent,
+                   const std::string& title) {
+  GameObject& window = Rect("Window", root, Vector2(0, 0), size, kPanel);
+  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(window, accent, 2);
+  popup.scaler = window.rectTransform();
+  Rect("Accent", window.transform(), Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), accent);
+  Label(title, window.transform(), Vector2(-size.x / 2 + 30 + 200, size.y / 2 - 40), Vector2(400, 40), 28,
+        accent, engine::TextAlignment::Left);
+  Rect("Rule", window.transform(), Vector2(0, size.y / 2 - 64), Vector2(size.x - 60, 1),
+       Color(accent.r, accent.g, accent.b, 0.4f));
+  return window;
+}
+
+engine::Button& Clickable(GameObject& g) {
+  engine::Image& face = *g.GetComponent<engine::Image>();
+  face.SetRaycastTarget(true);
+  engine::Button& b = g.AddComponent<engine::Button>();
+  b.SetTargetGraphic(&face);
+  engine::ColorBlock colors;
+  colors.highlightedColor = Color(1.4f, 1.4f, 1.4f, 1);
+  colors.pressedColor = Color(0.6f, 0.6f, 0.6f, 1);
+  colors.disabledColor = Color(0.45f, 0.45f, 0.45f, 1);
+  colors.fadeDuration = 0.05f;
+  b.SetColors(colors);
+  return b;
+}
+
+template <class T = SimpleButton>
+T& Button(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, const std::string& text,
+          Color accent, float fontSize = 20) {
+  GameObject& face =
+      Rect(name, parent, pos, size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
+  Outline(face, accent, 2);
+  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
+  engine::Button& b = Clickable(face);
+  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
+  marker.rectTransform = face.rectTransform();
+  T& button = face.AddComponent<T>();
+  button.button = &b;
+  button.selectableTransform = &marker;
+  return button;
+}
+
+// --- menu -------------------------------------------------------------------------------------
+
+void BuildMenu(GameObject& root) {
+  PopupRoot(root);
+  root.SetActive(false);
+  UI_NodeSceneMenu& menu = root.AddComponent<UI_NodeSceneMenu>();
+  menu.zBackComponent = &Veil(root.transform());
+  ActionSet& actions = root.AddComponent<ActionSet>();
+  menu.navigateAction = Navigate(actions);
+  menu.confirmAction = Confirm(actions);
+  menu.cancelAction = Cancel(actions);
+  GameObject& window = Window(menu, root.transform(), Vector2(420, 360), kCyan, "MENU");
+  menu.btn_ExitToTitle = &Button("btn_ExitToTitle", window.transform(), Vector2(0, 60), Vector2(320, 54),
+                                 "EXIT TO TITLE", kMagenta);
+  menu.btn_Settings =
+      &Button("btn_Settings", window.transform(), Vector2(0, -10), Vector2(320, 54), "SETTINGS", kCyan);
+  menu.btn_Resume =
+      &Button("btn_Resume", window.transform(), Vector2(0, -80), Vector2(320, 54), "RESUME", kGreen);
+  Label("CLICK OUTSIDE OR B  CLOSE", window.transform(), Vector2(0, -150), Vector2(380, 20), 13, kDim);
+  root.SetActive(true);
+}
+
+// --- sector picker ----------------------------------------------------------------------------
+
+UI_Button_Direction& Arrow(const std::string& name, Transform& parent, Vector2 pos,
+                           const std::string& glyph) {
+  GameObject& holder = GameObject::CreateUI(name + "_Holder", &parent);
+  holder.rectTransform()->SetAnchoredPosition(pos);
+  holder.rectTransform()->SetSizeDelta(Vector2(64, 120));
+  UI_Button_Direction& arrow = Button<UI_Button_Direction>(name, holder.transform(), Vector2(0, 0),
+                                                           Vector2(64, 120), glyph, kCyan, 34);
+  // The dim overlay is drawn over the button, so the arrow looks spent whether the button is
+  // hidden (the first entry) or still shown at the end of the list.
+  GameObject& dim =
+      Rect("Dim", holder.transform(), Vector2(0, 0), Vector2(64, 120), Color(0.10f, 0.12f, 0.18f, 1));
+  Outline(dim, Color(kDim.r, kDim.g, kDim.b, 0.25f));
+  Label(glyph, dim.transform(), Vector2(0, 0), Vector2(64, 120), 34, Color(kDim.r, kDim.g, kDim.b, 0.3f));
+  arrow.obj_Dim = &dim;
+  return arrow;
+}
+
+void BuildSectorPicker(GameObject& root) {
+  PopupRoot(root);
+  root.SetActive(false);
+  UI_ModeSelect_Level& picker = root.AddComponent<UI_ModeSelect_Level>();
+  picker.zBackComponent = &Veil(root.transform());
+  ActionSet& actions = root.AddComponent<ActionSet>();
+  picker.cancelAction = Cancel(actions);
+  picker.arrowAction = Navigate(actions);
+  picker.confirmAction = Confirm(actions);
+  GameObject& window = Window(picker, root.transform(), Vector2(760, 520), kCyan,
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(320)));
+  auto& tab = picker.tab_Sector;
+  GameObject& body = GameObject::CreateUI("tab_Sector", &window.transform());
+  body.rectTransform()->SetSizeDelta(Vector2(760, 520));
+  tab.obj = &body;
+  Transform& t = body.transform();
+  tab.t_Description = &Label(GlobalText::GetGlobal(static_cast<std::int32_t>(5820)), t, Vector2(0, 150),
+                             Vector2(660, 44), 14, kDim);
+  tab.t_tabTitle = &Label(GlobalText::GetGlobal(static_cast<std::int32_t>(310)), t, Vector2(0, 98),
+                          Vector2(300, 24), 16, kDim);
+  GameObject& plate = Rect("Plate", t, Vector2(0, 40), Vector2(300, 96), Color(0.05f, 0.08f, 0.13f, 1));
+  Outline(plate, kFaintCyan);
+  tab.t_Level = &Label("001", plate.transform(), Vector2(0, 0), Vector2(300, 96), 64, Color::white);
+  GameObject& reward = Rect("Reward", t, Vector2(-170, -50), Vector2(280, 56), Color(0.06f, 0.12f, 0.08f, 1));
+  Outline(reward, Color(kGreen.r, kGreen.g, kGreen.b, 0.5f));
+  Label("BIT REWARD", reward.transform(), Vector2(-60, 0), Vector2(140, 24), 14, kDim);
+  tab.t_reward_Value = &Label("03", reward.transform(), Vector2(70, 0), Vector2(120, 30), 24, kGreen);
+  GameObject& corruption =
+      Rect("obj_Corruption", t, Vector2(170, -50), Vector2(280, 56), Color(0.16f, 0.10f, 0.04f, 1));
+  Outline(corruption, kAmber);
+  tab.obj_Corruption = &corruption;
+  tab.t_Corruption_Title =
+      &Label("CORRUPTION", corruption.transform(), Vector2(-60, 0), Vector2(140, 24), 14, kAmber);
+  tab.t_Corruption_Value = &Label("0", corruption.transform(), Vector2(70, 0), Vector2(120, 30), 24, kAmber);
+  GameObject& cleared =
+      Rect("obj_Cleared", t, Vector2(170, -50), Vector2(280, 56), Color(0.06f, 0.14f, 0.08f, 1));
+  Outline(cleared, kGreen, 2);
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(6230)), cleared.transform(), Vector2(0, 0),
+        Vector2(270, 30), 18, kGreen);
+  tab.obj_Cleared = &cleared;
+  tab.btn_Left = &Arrow("btn_Left", t, Vector2(-260, 40), "<");
+  tab.btn_Right = &Arrow("btn_Right", t, Vector2(260, 40), ">");
+  GameObject& deploy =
+      Rect("btn_Deploy", t, Vector2(0, -150), Vector2(300, 64), Color(0.05f, 0.22f, 0.26f, 1));
+  Outline(deploy, kCyan, 2);
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(360)), deploy.transform(), Vector2(0, 0),
+        Vector2(300, 64), 26, kCyan);
+  tab.btn_Deploy = &Clickable(deploy);
+  Label("ARROWS  CHOOSE      ENTER / A  DEPLOY      ESC / B  CLOSE", window.transform(), Vector2(0, -226),
+        Vector2(700, 20), 13, kDim);
+  root.SetActive(true);
+}
+
+// --- overclock --------------------------------------------------------------------------------
+
+constexpr float kCardW = 300;
+constexpr float kCardH = 380;
+
+void BuildOverclockCard(GameObject& root) {
+  root.AddRectTransform();
+  root.rectTransform()->SetSizeDelta(Vector2(kCardW, kCardH));
+  root.rectTransform()->SetPivot(Vector2(0, 0.5f));
+  root.rectTransform()->SetAnchorMin(Vector2(0, 0.5f));
+  root.rectTransform()->SetAnchorMax(Vector2(0, 0.5f));
+  root.SetActive(false);
+  engine::Image& frame = root.AddComponent<engine::Image>();
+  frame.SetColor(kCyan);
+  UI_Mode_Overclock_Description& card = root.AddComponent<UI_Mode_Overclock_Description>();
+  Transform& t = root.transform();
+  GameObject& body = Rect("Body", t, Vector2(0, 0), Vector2(kCardW - 4, kCardH - 4), kPanel);
+  Transform& b = body.transform();
+  card.img_Outer = &frame;
+  card.color_Pending = kDim;
+  card.color_InProgress = kAmber;
+  card.color_Clear = kGreen;
+  card.t_Title = &Label("", b, Vector2(0, 160), Vector2(kCardW - 30, 30), 20, Color::white);
+  card.t_ClearStatus =
+      &Label("LV.", b, Vector2(-32, 122), Vector2(120, 30), 18, kDim, engine::TextAlignment::Right);
+  card.t_ClearLevel =
+      &Label("1", b, Vector2(68, 122), Vector2(60, 30), 24, kDim, engine::TextAlignment::Left);
+  Rect("Rule", b, Vector2(0, 100), Vector2(kCardW - 40, 1), kFaintCyan);
+  card.t_Description = &Label("", b, Vector2(0, 50), Vector2(kCardW - 30, 90), 13, kDim);
+  for (std::size_t n = 0; n < card.stats.size(); ++n) {
+    const float y = -30 - 40.0f * static_cast<float>(n);
+    GameObject& row = Rect("Stat_" + std::to_string(n + 1), b, Vector2(0, y), Vector2(kCardW - 30, 34),
+                           Color(1, 1, 1, 0.03f));
+    auto& s = card.stats[n];
+    s.obj = &row;
+    s.t_title =
+        &Label("", row.transform(), Vector2(-60, 0), Vector2(150, 30), 12, kDim, engine::TextAlignment::Left);
+    s.t_beforeValue = &Label("", row.transform(), Vector2(40, 0), Vector2(50, 30), 14, kDim);
+    GameObject& arrow = GameObject::CreateUI("obj_Arrow", &row.transform());
+    arrow.rectTransform()->SetAnchoredPosition(Vector2(75, 0));
+    arrow.rectTransform()->SetSizeDelta(Vector2(20, 30));
+    Label(">", arrow.transform(), Vector2(0, 0), Vector2(20, 30), 14, kCyan);
+    s.obj_Arrow = &arrow;
+    s.t_afterValue = &Label("", row.transform(), Vector2(110, 0), Vector2(50, 30), 14, kGreen);
+  }
+  GameObject& hit = GameObject::CreateUI("btn", &t);
+  hit.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  hit.rectTransform()->SetSizeDelta(Vector2(kCardW, kCardH));
+  engine::Image& hitImage = hit.AddComponent<engine::Image>();
+  hitImage.SetColor(Color(0, 0, 0, 0));
+  hitImage.SetRaycastTarget(true);
+  card.btn = &hit.AddComponent<engine::Button>();
+  GameObject& selected = GameObject::CreateUI("obj_Selected", &t);
+  selected.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  selected.rectTransform()->SetSizeDelta(Vector2(kCardW + 12, kCardH + 12));
+  Outline(selected, Color::white, 3);
+  SelectableRectTransform& marker = selected.AddComponent<SelectableRectTransform>();
+  marker.rectTransform = selected.rectTransform();
+  card.obj_Selected = &selected;
+  selected.SetActive(false);
+  root.SetActive(true);
+}
+
+void BuildOverclockPicker(GameObject& root) {
+  PopupRoot(root);
+  root.SetActive(false);
+  UI_Mode_Overclock_Level& picker = root.AddComponent<UI_Mode_Overclock_Level>();
+  picker.zBackComponent = &Veil(root.transform());
+  ActionSet& actions = root.AddComponent<ActionSet>();
+  picker.cancelAction = Cancel(actions);
+  picker.navigateAction = Navigate(actions);
+  picker.confirmAction = Confirm(actions);
+  GameObject& window = Window(picker, root.transform(), Vector2(1060, 620), kAmber,
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(210)));
+  GameObject& viewport =
+      Rect("Viewport", window.transform(), Vector2(0, 10), Vector2(980, 420), Color(0, 0, 0, 0.2f));
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  viewport.AddComponent<engine::RectMask2D>();
+  const std::size_t groups = DataTableLoader::instance().Mode_Overclock().size();
+  const float width = 20 + static_cast<float>(groups) * (kCardW + 20);
+  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
+  content.rectTransform()->SetAnchorMin(Vector2(0, 0.5f));
+  content.rectTransform()->SetAnchorMax(Vector2(0, 0.5f));
+  content.rectTransform()->SetPivot(Vector2(0, 0.5f));
+  content.rectTransform()->SetSizeDelta(Vector2(width, 400));
+  content.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.SetViewport(viewport.rectTransform());
+  scroll.SetContent(content.rectTransform());
+  scroll.SetVertical(false);
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  picker.scrollView = &scroll;
+  picker.btn_Deploy = &Button("btn_Deploy", window.transform(), Vector2(0, -238), Vector2(300, 56),
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(220)), kAmber, 22);
+  Label("ARROWS  CHOOSE      ENTER / A  DEPLOY      ESC / B  CLOSE", window.transform(), Vector2(0, -292),
+        Vector2(900, 20), 13, kDim);
+  root.SetActive(true);
+}
+
+// Lays the cards out once they exist: the picker creates them at its start.
+class OverclockCardLayout : public engine::Behaviour {
+ public:
+  engine::Ref<engine::RectTransform> content;
+
+ protected:
+  void LateUpdate() override {
+    if (!content) return;
+    int i = 0;
+    for (int c = 0; c < content->childCount(); ++c) {
+      engine::Transform* child = content->GetChild(c);
+      auto* rect = child ? child->gameObject().rectTransform() : nullptr;
+      if (!rect) continue;
+      rect->SetAnchoredPosition(Vector2(20 + static_cast<float>(i) * (kCardW + 20), 0));
+      ++i;
+    }
+  }
+};
+
+// --- benchmark --------------------------------------------------------------------------------
+
+void BuildBenchmarkEntry(GameObject& root) {
+  PopupRoot(root);
+  root.SetActive(false);
+  UI_Mode_Benchmark_Level& entry = root.AddComponent<UI_Mode_Benchmark_Level>();
+  entry.zBackComponent = &Veil(root.transform());
+  ActionSet& actions = root.AddComponent<ActionSet>();
+  entry.cancelAction = Cancel(actions);
+  entry.confirmAction = Confirm(actions);
+  GameObject& window = Window(entry, root.transform(), Vector2(620, 420), kViolet,
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(240)));
+  Label(GlobalText::GetGlobal(static_cast<std::int32_t>(5940)), window.transform(), Vector2(0, 110),
+        Vector2(540, 44), 14, kDim);
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -140.0f : 140.0f;
+    GameObject& box = Rect(i == 0 ? "High" : "Last", window.transform(), Vector2(x, 10), Vector2(240, 110),
+                           Color(0.10f, 0.07f, 0.18f, 1));
+    Outline(box, Color(kViolet.r, kViolet.g, kViolet.b, 0.6f));
+    Label(i == 0 ? "HIGH RECORD" : "LAST RECORD", box.transform(), Vector2(0, 30), Vector2(220, 24), 15,
+          kDim);
+    engine::Text& value = Label("0", box.transform(), Vector2(0, -14), Vector2(220, 44), 34, Color::white);
+    (i == 0 ? entry.t_HighRecord : entry.t_LastRecord) = &value;
+  }
+  entry.btn_Start = &Button("btn_Start", window.transform(), Vector2(0, -120), Vector2(300, 60),
+                            GlobalText::GetGlobal(static_cast<std::int32_t>(250)), kViolet, 22);
+  Label("ENTER / A  START      ESC / B  CLOSE", window.transform(), Vector2(0, -186), Vector2(560, 20), 13,
+        kDim);
+  root.SetActive(true);
+}
+
+// --- status -----------------------------------------------------------------------------------
+
+void BuildStatus(GameObject& root) {
+  PopupRoot(root);
+  root.SetActive(false);
+  UI_Status& status = root.AddComponent<UI_Status>();
+  status.zBackComponent = &Veil(root.transform());
+  ActionSet& actions = root.AddComponent<ActionSet>();
+  status.cancelAction = Cancel(actions);
+  status.arrowAction = Navigate(actions);
+  status.rightThumbstickAction = actions.Make("RightStick", {"<Gamepad>/rightStick"});
+  GameObject& window = Window(status, root.transform(), Vector2(720, 640), kCyan,
+                              GlobalText::GetGlobal(static_cast<std::int32_t>(6010)));
+  GameObject& viewport =
+      Rect("Viewport", window.transform(), Vector2(0, -30), Vector2(660, 500), Color(0, 0, 0, 0.2f));
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  viewport.AddComponent<engine::RectMask2D>();
+
+  // The rows: a subtitle per group, then every visible stat of the group.
+  struct Group {
+    const char* key;
+    int from, to;
+  };
+  const Group groups[] = {{"UI_status_subtitle_resource", 60, 250},
+                          {"UI_status_subtitle_attack", 260, 420},
+                          {"UI_status_subtitle_defense", 430, 530},
+                          {"UI_status_subtitle_weapon", 540, 99999}};
+  const char* fallback[] = {"RESOURCES", "ATTACK", "SURVIVAL", "WEAPONS"};
+  const auto& stats = DataTableLoader::instance().Stat();
+  std::vector<std::pair<int, int>> rows;  // (kind 0 subtitle / 1 stat, index or id)
+  for (int g = 0; g < 4; ++g) {
+    rows.emplace_back(0, g);
+    for (const auto& [id, row] : stats)
+      if (row->Release > 0 && row->UI_Visibility > 0 && id >= groups[g].from && id <= groups[g].to)
+        rows.emplace_back(1, id);
+  }
+  constexpr float kRowH = 34;
+  const float height = static_cast<float>(rows.size()) * kRowH + 20;
+  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
+  content.rectTransform()->SetAnchorMin(Vector2(0.5f, 1));
+  content.rectTransform()->SetAnchorMax(Vector2(0.5f, 1));
+  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
+  content.rectTransform()->SetSizeDelta(Vector2(640, height));
+  content.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.SetViewport(viewport.rectTransform());
+  scroll.SetContent(content.rectTransform());
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  status.scrollView = &scroll;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float y = height / 2 - 10 - kRowH / 2 - static_cast<float>(i) * kRowH;
+    if (rows[i].first == 0) {
+      GameObject& g = Rect("Subtitle", content.transform(), Vector2(0, y), Vector2(620, kRowH - 4),
+                           Color(kCyan.r, kCyan.g, kCyan.b, 0.10f));
+      g.SetActive(false);
+      auto& sub = g.AddComponent<UI_Status_Content_Subtitle>();
+      sub.enumString = groups[rows[i].second].key;
+      sub.t_title = &Label(fallback[rows[i].second], g.transform(), Vector2(-90, 0), Vector2(420, kRowH), 17,
+                           kCyan, engine::TextAlignment::Left);
+      sub.ApplyName();
+      g.SetActive(true);
+      status.list_Content.emplace_back(&sub);
+    } else {
+      GameObject& g = Rect("Stat", content.transform(), Vector2(0, y), Vector2(620, kRowH - 4),
+                           Color(1, 1, 1, i % 2 == 0 ? 0.025f : 0.0f));
+      g.SetActive(false);
+      auto& stat = g.AddComponent<UI_Status_Content_DisplayStat>();
+      stat.dataId = rows[i].second;
+      stat.t_title = &Label("", g.transform(), Vector2(-100, 0), Vector2(400, kRowH), 15, kDim,
+                            engine::TextAlignment::Left);
+      stat.t_value = &Label("", g.transform(), Vector2(210, 0), Vector2(180, kRowH), 16, Color::white,
+                            engine::TextAlignment::Right);
+      stat.ApplyName();
+      g.SetActive(true);
+      status.list_Content.emplace_back(&stat);
+    }
+  }
+  Label("ARROWS / STICKS  SCROLL      ESC / B  CLOSE", window.transform(), Vector2(0, -298), Vector2(660, 20),
+        13, kDim);
+  root.SetActive(true);
+}
+
+// Shows a mode panel once the node that opens its mode is bought.
+class ModePanelGate : public HalcyBehaviour, public IRefreshable {
+ public:
+  int nodeGroupId = 0;
+  engine::Ref<GameObject> panel;
+  void Refresh() override {
+    const bool shown = SaveDataManager::instance().GetNodeUnlocked(nodeGroupId);
+    if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
+  }
+
+ protected:
+  void OnStart() override {
+    RefreshManager::instance()->RegisterRefreshable(gameObject());
+    Refresh();
+  }
+  void OnUpdate(float /*deltaTime*/) override {}
+  void OnOnDestroy() override {
+    RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
+  }
+};
+
+}  // namespace
+
+void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map) {
+  ActionSet& actions = canvas.gameObject().AddComponent<ActionSet>();
+  scene.cancelAction = Cancel(actions);
+  scene.menuAction = actions.Make("Menu", {"<Gamepad>/start"});
+  scene.viewAction = actions.Make("View", {"<Gamepad>/select"});
+  scene.northAction = actions.Make("North", {"<Gamepad>/buttonNorth"});
+  scene.rightThumbstickAction = actions.Make("RightStick", {"<Gamepad>/rightStick"});
+  scene.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick"});
+  scene.RB_Action = actions.Make("RB", {"<Gamepad>/rightShoulder"});
+  scene.LT_Action = actions.Make("LT", {"<Gamepad>/leftTrigger"});
+  scene.RT_Action = actions.Make("RT", {"<Gamepad>/rightTrigger"});
+  scene.scroll_Nodes = &map;
+  scene.btn_Options = &Button("btn_Options", canvas, Vector2(590, 320), Vector2(64, 48), "≡", kCyan, 26);
+  scene.btn_DisplayStat =
+      &Button("btn_DisplayStat", canvas, Vector2(480, 320), Vector2(130, 48), "STATUS", kCyan, 18);
+
+  // The other modes, bottom left, each once its node is bought.
+  GameObject& gates = GameObject::CreateUI("ModePanels", &canvas);
+  GameObject& overclock =
+      Rect("UI_Node_ModeOverclock", canvas, Vector2(-520, -310), Vector2(200, 54), kAmber);
+  auto& oc = overclock.AddComponent<UI_Node_ModeOverclock>();
+  oc.btn_ModeLevel =
+      &Button("btn_ModeLevel", overclock.transform(), Vector2(0, 0), Vector2(196, 50), "OVERCLOCK", kAmber);
+  oc.inputOwner = &scene;
+  GameObject& benchmark =
+      Rect("UI_Node_ModeBenchmark", canvas, Vector2(-300, -310), Vector2(200, 54), kViolet);
+  auto& bm = benchmark.AddComponent<UI_Node_ModeBenchmark>();
+  bm.btn_ModeLevel =
+      &Button("btn_ModeLevel", benchmark.transform(), Vector2(0, 0), Vector2(196, 50), "BENCHMARK", kViolet);
+  bm.inputOwner = &scene;
+  struct {
+    int node;
+    GameObject* panel;
+  } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
+  for (const auto& g : gated) {
+    GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
+    auto& gate = host.AddComponent<ModePanelGate>();
+    gate.nodeGroupId = g.node;
+    gate.panel = g.panel;
+    g.panel->SetActive(SaveDataManager::instance().GetNodeUnlocked(g.node));
+  }
+}
+
+void RegisterHubMenuContent() {
+  engine::ContentRegistry::RegisterTemplate(UI_NodeSceneMenu::kAddress, BuildMenu);
+  engine::ContentRegistry::RegisterTemplate(UI_ModeSelect_Level::kAddress, BuildSectorPicker);
+  engine::ContentRegistry::RegisterTemplate(UI_Mode_Overclock_Level::kCardAddress, BuildOverclockCard);
+  engine::ContentRegistry::RegisterTemplate(UI_Mode_Overclock_Level::kAddress, [](GameObject& root) {
+    BuildOverclockPicker(root);
+    auto* picker = root.GetComponent<UI_Mode_Overclock_Level>();
+    auto& layout = root.AddComponent<OverclockCardLayout>();
+    layout.content = picker->content();
+  });
+  engine::ContentRegistry::RegisterTemplate(UI_Mode_Benchmark_Level::kAddress, BuildBenchmarkEntry);
+  engine::ContentRegistry::RegisterTemplate(UI_Status::kAddress, BuildStatus);
+}
+
+}  // namespace content
