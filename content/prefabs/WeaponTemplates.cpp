@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/areaattacks/AreaAttackArt.h"
+#include "content/prefabs/WeaponHitEffects.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -74,4 +75,5 @@ void RegisterWeaponTemplates() {
         g.AddComponent<engine::ParticleSystemRenderer>();
       });
   content::RegisterAreaAttackTemplates();
+  content::RegisterWeaponHitEffects();
 }
