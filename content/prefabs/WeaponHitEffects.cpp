@@ -41,12 +41,10 @@ void Flash(engine::GameObject& root, std::shared_ptr<const engine::Sprite> sprit
 }  // namespace
 
 void RegisterWeaponHitEffects() {
-  engine::ContentRegistry::RegisterTemplate(kExplosionHitEffect, [](engine::GameObject& g) {
-    Flash(g, Shapes().hotRing, 0.25f, 0.6f);
-  });
-  engine::ContentRegistry::RegisterTemplate(kPoisonHitEffect, [](engine::GameObject& g) {
-    Flash(g, Shapes().toxicDrop, 0.3f, 0.35f);
-  });
+  engine::ContentRegistry::RegisterTemplate(
+      kExplosionHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().hotRing, 0.25f, 0.6f); });
+  engine::ContentRegistry::RegisterTemplate(
+      kPoisonHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().toxicDrop, 0.3f, 0.35f); });
 }
 
 }  // namespace content

@@ -18,8 +18,8 @@ void Function_Module_DustExplosion::ApplyFunction(CorrosionComponent& component,
       }
     }
     const BigDouble blast = BigDouble(stack) * damage * moduleStat.optional_v_01;
-    DebugDamageText::CreateDamageText(&character->gameObject(), attackType, BigDouble::Zero, blast, false, false,
-                                      "(DustExplosion)");
+    DebugDamageText::CreateDamageText(&character->gameObject(), attackType, BigDouble::Zero, blast, false,
+                                      false, "(DustExplosion)");
     character->TakeDamage(blast);
   }
   component.ClearCorrosion();

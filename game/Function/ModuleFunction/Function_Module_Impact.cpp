@@ -46,7 +46,8 @@ void Function_Module_Impact::ApplyFunction(BaseCharacterBehaviour& target, Attac
   for (const auto& v : victims_) {
     BaseCharacterBehaviour* e = v.Get();
     if (!e) continue;
-    DebugDamageText::CreateDamageText(&e->gameObject(), hitAttackType, shared, sharedFixed, false, false, "(Impact)");
+    DebugDamageText::CreateDamageText(&e->gameObject(), hitAttackType, shared, sharedFixed, false, false,
+                                      "(Impact)");
     e->TakeDamage(amount);
   }
   victims_.clear();

@@ -274,8 +274,9 @@ void ProjectileBase::HandleTriggerEnter(engine::Collider2D& c) {
   ApplyKnockback(*owner);
   PlayAudio(Enum_AttackEvent::Projectile_Hit);
   if (const WeaponStat* stat = functionData ? functionData->weaponStat.get() : nullptr)
-    DebugDamageText::CreateDamageText(&owner->gameObject(), stat->weaponData_Real->attack_type, BigDouble(damage),
-                                      BigDouble(fixDamage), crit, critFixed, IsFragmentChild ? "(Fragment)" : "");
+    DebugDamageText::CreateDamageText(&owner->gameObject(), stat->weaponData_Real->attack_type,
+                                      BigDouble(damage), BigDouble(fixDamage), crit, critFixed,
+                                      IsFragmentChild ? "(Fragment)" : "");
 
   if (excludeHitTargetsFromHoming) {
     hitTargets.insert(ownerRef);
