@@ -13,6 +13,7 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/Visual/VisualTemplates.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {
@@ -76,4 +77,6 @@ void RegisterWeaponTemplates() {
       });
   content::RegisterAreaAttackTemplates();
   content::RegisterWeaponHitEffects();
+  // The damage-debug label every hit shows while the option is on.
+  VisualTemplates::Register();
 }

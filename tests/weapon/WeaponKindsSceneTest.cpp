@@ -13,6 +13,7 @@
 #include "game/Character/Enemy/RepeaterMovement.h"
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Stat/StatId.h"
+#include "game/Visual/DebugDamageText.h"
 #include "game/Weapon/Weapon_Corrosion.h"
 #include "game/Weapon/Weapon_Electric.h"
 #include "game/Weapon/Weapon_Explosion.h"
@@ -264,4 +265,25 @@ TEST_F(KindTest, RangeCircleShowsWhileSwitchedOn) {
   w.showDebug_AttackDistance = false;
   Frames(1);
   EXPECT_FALSE(line->enabled());
+}
+
+// Every address the weapon rows name (attack objects and hit effects) and the damage label
+// resolve once the weapon templates are registered, so no hit falls back to nothing.
+TEST_F(KindTest, EveryWeaponRowAddressHasATemplate) {
+  const char* addresses[] = {"Assets/Content/Prefabs/Weapon/Weapon_Projectile",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Projectile_additional",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Explosion",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Corrosion",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Electric",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Deadbolt",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Grenade",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Poison",
+                             "Assets/Content/Prefabs/Weapon/Weapon_Static",
+                             "Assets/Content/Effect/VFX_Hit_Projectile",
+                             "Assets/Content/Effect/VFX_Hit_Explosion",
+                             "Assets/Content/Effect/VFX_Corrosion",
+                             "Assets/Content/Effect/VFX_Hit_Electric",
+                             "Assets/Content/Effect/VFX_Poison",
+                             DebugDamageText::kTemplateAddress};
+  for (const char* a : addresses) EXPECT_NE(CombatTemplate(a), nullptr) << a;
 }
