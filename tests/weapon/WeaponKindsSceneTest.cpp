@@ -287,3 +287,17 @@ TEST_F(KindTest, EveryWeaponRowAddressHasATemplate) {
                              DebugDamageText::kTemplateAddress};
   for (const char* a : addresses) EXPECT_NE(CombatTemplate(a), nullptr) << a;
 }
+
+// The explosion weapon's kills start deadbolts too, toward the nearest living enemies.
+TEST_F(KindTest, ExplosionKillsLaunchDeadbolts) {
+  auto& dying = Enemy({1.0f, 0.0f}, 0.3f, 1.0);
+  auto& a = Enemy({6.0f, 0.0f}, 0.3f);
+  auto& b = Enemy({-6.0f, 1.0f}, 0.3f);
+  auto& w = Kind<Weapon_Explosion>(20, {{kArea, 3.0}, {800, 1.0}, {810, 2}, {580, 0.1}}, {50});
+  ASSERT_TRUE(FramesUntil([&] { return dying.isDead; }, 100));
+  std::set<const BaseCharacterBehaviour*> targets;
+  for (auto* p : ActiveProjectiles())
+    if (p->IsDeadboltProjectile) targets.insert(p->target.Get());
+  EXPECT_EQ(targets, (std::set<const BaseCharacterBehaviour*>{&a, &b}));
+  EXPECT_TRUE(w.explosion->onTargetDead);
+}
