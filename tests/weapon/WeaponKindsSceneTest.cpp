@@ -9,7 +9,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/SceneQueries.h"
-#include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
+#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/Enemy/RepeaterMovement.h"
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Stat/StatId.h"
@@ -190,17 +190,26 @@ TEST_F(KindTest, ElectricWeaponStrikesTheClosestInRangeAtItsAttackSpeed) {
 TEST_F(KindTest, ElectricWeaponWithTheRepeaterModulePutsOutOneSatellite) {
   tables.AddModule(910, 1, "Repeater", 2.0, 1.5, 0);
   UseTables();
-  engine::ContentRegistry::RegisterTemplate(Weapon_Electric::kRepeaterTemplate, [](engine::GameObject& g) {
-    g.AddComponent<DummyEnemyChatacterBehaviour>();
-    g.AddComponent<RepeaterMovement>();
-  });
-  auto& w = Kind<Weapon_Electric>(40, {}, {}, {{910, 1}});
+  RegisterCharacterContent();
+  auto& enemy = Enemy({3.0f, 0.0f}, 0.3f);
+  // A chain of one hop within 5 units in any direction, at half the damage.
+  auto& w =
+      Kind<Weapon_Electric>(40, {{660, 1}, {680, 1}, {670, 5.0}, {710, 360.0}, {690, 0.5}}, {}, {{910, 1}});
   Frames(3);
   EXPECT_TRUE(w.IsRepeater);
   EXPECT_FLOAT_EQ(w.repeaterSpeed, 2.0f);
   EXPECT_FLOAT_EQ(w.repeaterRadius, 1.5f);
   ASSERT_TRUE(w.repeater);
   EXPECT_EQ(Count<RepeaterMovement>(), 1);
+  // The satellite orbits nearer than the enemy: the weapon strikes it first and the chain
+  // runs on from it, and it never loses health.
+  Frames(100);
+  auto* satellite = w.repeater->GetComponent<EnemyCharacterBehaviour>();
+  ASSERT_NE(satellite, nullptr);
+  EXPECT_GT(w.hits["Weapon_electric"], 0);
+  EXPECT_GT(std::count(w.struck["Weapon_electric"].begin(), w.struck["Weapon_electric"].end(), satellite), 0);
+  EXPECT_FALSE(satellite->isDead);
+  EXPECT_GT(Taken(enemy), 0.0);
 }
 
 // Static extra: a chance per attack; with two or more in range it skips the electric
