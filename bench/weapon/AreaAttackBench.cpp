@@ -20,6 +20,7 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
+#include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
@@ -103,7 +104,9 @@ struct Stage {
     SetCombatTables(tables.get());
     ResetCombatTemplates();
     RegisterWeaponTemplates();
-    // Every stage has its run statistics; without them each hit would search the scene for them.
+    // Every stage has its run and its statistics; without them each hit and each enemy's
+    // frame would search the scene for them.
+    engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
     engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
     player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
   }
