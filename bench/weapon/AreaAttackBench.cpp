@@ -20,6 +20,8 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
 #include "game/Weapon/AttackType/ElectricBase.h"
@@ -102,6 +104,10 @@ struct Stage {
     SetCombatTables(tables.get());
     ResetCombatTemplates();
     RegisterWeaponTemplates();
+    // Every stage has its run and its statistics; without them each hit and each enemy's
+    // frame would search the scene for them.
+    engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
+    engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
     player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
   }
   ~Stage() { SetCombatTables(nullptr); }

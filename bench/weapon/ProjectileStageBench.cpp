@@ -23,6 +23,8 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/PlayerStat.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/AttackType/HomingCandidateCache.h"
@@ -129,6 +131,10 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   RegisterWeaponTemplates();
   ProjectilePool::ResetStatics();
   HomingCandidateCache::ResetStatics();
+  // Every stage has its run and its statistics; without them each hit and each enemy's frame
+  // would search the scene for them.
+  engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
+  engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
   MakeEnemies();
   auto& player = engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
   auto& weapon = engine::GameObject::Create("ProjectileWeapon").AddComponent<Weapon_Projectile>();

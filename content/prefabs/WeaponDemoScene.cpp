@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/WeaponKindsDemoScene.h"
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -95,4 +96,5 @@ void Build() {
 void RegisterWeaponDemoScene() {
   RegisterWeaponTemplates();
   engine::ContentRegistry::RegisterScene(kWeaponDemoScene, [] { Build(); });
+  RegisterWeaponKindsDemoScene();
 }

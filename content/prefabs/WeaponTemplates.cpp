@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/areaattacks/AreaAttackArt.h"
+#include "content/prefabs/WeaponHitEffects.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/Visual/VisualTemplates.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {
@@ -74,4 +76,7 @@ void RegisterWeaponTemplates() {
         g.AddComponent<engine::ParticleSystemRenderer>();
       });
   content::RegisterAreaAttackTemplates();
+  content::RegisterWeaponHitEffects();
+  // The damage-debug label every hit shows while the option is on.
+  VisualTemplates::Register();
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
 #include "game/Character/CollisionTriggerBody.h"
+#include "game/Component/CC/CorrosionComponent.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
@@ -22,6 +23,9 @@
 #include "game/Function/WeaponFunction/Function_Weapon_explosion.h"
 #include "game/Function/WeaponFunction/Function_Weapon_projectile.h"
 #include "game/Visual/EffectPool.h"
+#include "game/Weapon/AttackType/CorrosionBase.h"
+#include "game/Weapon/AttackType/ElectricBase.h"
+#include "game/Weapon/AttackType/ExplosionBase.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
 
@@ -125,6 +129,7 @@ bool WeaponBase::UnequipModule(const Function_ModuleBase* module) {
 void WeaponBase::RefreshTotalStat() {
   weaponStat->RefreshTotalStat();
   for (auto& s : extraWeaponStatList) s->RefreshTotalStat();
+  displayStat.FromStatBase(weaponStat->TotalStat);
 }
 
 std::shared_ptr<Function_WeaponBase> WeaponBase::GetFunctionData(std::string_view name) {
@@ -177,14 +182,23 @@ bool WeaponBase::HasExtra(std::string_view name) {
   return has;
 }
 
-const DataTable_Weapon* WeaponBase::deadboltWeaponData() {
-  if (!_deadboltWeaponData)
+const DataTable_Weapon* WeaponBase::ExtraRow(std::string_view name, const DataTable_Weapon*& cache) {
+  if (!cache)
     for (const auto& row : weaponDataExtraList)
-      if (row->function && *row->function == "Extra_Deadbolt") {
-        _deadboltWeaponData = row.get();
+      if (row->function && *row->function == name) {
+        cache = row.get();
         break;
       }
-  return _deadboltWeaponData;
+  return cache;
+}
+
+void WeaponBase::OnUpdate(float deltaTime) {
+  OnWeaponUpdate(deltaTime);
+  if (HasExtra("Extra_Grenade")) UpdateGrenade(deltaTime);
+}
+
+void WeaponBase::OnOnDestroy() {
+  if (DebugDraw* d = debugDraw.Get()) d->RemoveCircle(ATTACK_RANGE_CIRCLE_ID);
 }
 
 void WeaponBase::UpdateAttackCoolTime(float deltaTime) {
@@ -207,25 +221,193 @@ bool WeaponBase::AttackWeapon(BaseCharacterBehaviour* target) {
         Attack_Projectile(target, launchAngles_[i], i > 0);
       return OnAttack(target);
     }
-    case AttackType::Electric: currentAttackCoolTime = MAX_ATTACK_COOL_TIME; return OnAttack(target);
+    case AttackType::Electric:
+      currentAttackCoolTime = MAX_ATTACK_COOL_TIME;
+      Attack_Electric(target);
+      return OnAttack(target);
     case AttackType::Explosion: return OnAttack(target);
     case AttackType::Corrosion: OnAttack(target); return true;
     default: return false;
   }
 }
 
+AttackBase* WeaponBase::MakeAttackObject(const std::string& path, engine::Vector3 position,
+                                         engine::Quaternion rotation) {
+  engine::GameObject* prototype = CombatTemplate(path);
+  auto* templ = prototype ? prototype->GetComponent<AttackBase>() : nullptr;
+  if (!templ) return nullptr;
+  AttackBase* made = nullptr;
+  if (auto* projectile = dynamic_cast<ProjectileBase*>(templ)) {
+    made = ProjectilePool::Spawn(projectile, position, rotation);
+  } else if (engine::GameObject* copy =
+                 engine::Instantiate(engine::Ref<engine::GameObject>(prototype), position, rotation)) {
+    made = copy->GetComponent<AttackBase>();
+  }
+  if (!made) return nullptr;
+  made->onHit = AttackBase::Listener::Of(this);
+  made->targetType = Enum_CharacterType::Enemy;
+  return made;
+}
+
 ProjectileBase* WeaponBase::CreateProjectileAt(const std::string& path, engine::Vector3 position,
                                                engine::Quaternion rotation) {
-  engine::GameObject* prototype = CombatTemplate(path);
-  auto* templ = prototype ? prototype->GetComponent<ProjectileBase>() : nullptr;
-  ProjectileBase* p = templ ? ProjectilePool::Spawn(templ, position, rotation) : nullptr;
-  if (!p) {
-    engine::Log::Error("Failed to create projectile from path: " + path);
-    return nullptr;
-  }
-  p->onHit = AttackBase::Listener::Of(this);
-  p->targetType = Enum_CharacterType::Enemy;
+  auto* p = CreateAttackBaseAtPosition<ProjectileBase>(path, position, rotation);
+  if (!p) engine::Log::Error("Failed to create projectile from path: " + path);
   return p;
+}
+
+ElectricBase* WeaponBase::Attack_Electric(BaseCharacterBehaviour* target) {
+  auto* electric = CreateAttackBase<ElectricBase>(projectilePath_);
+  if (!electric) return nullptr;
+  electric->Owner = Owner;
+  electric->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  electric->target = target;
+  return electric;
+}
+
+ExplosionBase* WeaponBase::Create_Explosion() {
+  auto* explosion = CreateAttackBase<ExplosionBase>(projectilePath_);
+  if (!explosion) return nullptr;
+  explosion->Owner = Owner;
+  explosion->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  explosion->transform().SetParent(&transform(), true);
+  return explosion;
+}
+
+CorrosionBase* WeaponBase::Create_Corrosion() {
+  auto* corrosion = CreateAttackBase<CorrosionBase>(ForwardSlashes(weaponData->resource_path.value_or("")));
+  if (!corrosion) return nullptr;
+  corrosion->Owner = Owner;
+  corrosion->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  corrosion->transform().SetParent(&transform(), true);
+  return corrosion;
+}
+
+ExplosionBase* WeaponBase::Create_Explosion_Grenade(
+    const std::shared_ptr<Function_WeaponBase>& functionData) {
+  const DataTable_Weapon* row = grenadeWeaponData();
+  const std::string path = row && row->resource_path ? ForwardSlashes(*row->resource_path) : std::string();
+  auto* grenade = CreateAttackBase<ExplosionBase>(path);
+  if (!grenade) return nullptr;
+  grenade->gameObject().SetName("Grenade");
+  grenade->SetGrenade(true);
+  grenade->Owner = Owner;
+  grenade->SetFunctionData(functionData);
+  grenade->transform().SetParent(nullptr, true);
+  return grenade;
+}
+
+CorrosionBase* WeaponBase::Create_Corrosion_Poison() {
+  if (CorrosionBase* existing = corrosion_Poison.Get()) return existing;
+  std::string path;
+  for (const auto& [id, row] : CombatTables().Weapon())
+    if (row->function && *row->function == "Weapon_corrosion") {
+      path = ForwardSlashes(row->resource_path.value_or(""));
+      break;
+    }
+  auto* poison = CreateAttackBase<CorrosionBase>(path);
+  if (!poison) return nullptr;
+  poison->SetPoison(true);
+  poison->Owner = Owner;
+  const DataTable_Weapon* row = poisonWeaponData();
+  poison->SetFunctionData(
+      GetFunctionData(row && row->function ? *row->function : std::string("Extra_Poison")));
+  poison->transform().SetParent(&transform(), true);
+  corrosion_Poison = poison;
+  return poison;
+}
+
+bool WeaponBase::OnAttack(BaseCharacterBehaviour* target) {
+  if (!HasExtra("Extra_Static")) return true;
+  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Static>(GetFunctionData("Extra_Static"));
+  if (!f || !f->weaponStat || !(f->static_Rate() > randomValue())) return true;
+  if (!realDistanceChecker_Static) {
+    f->weaponStat->RefreshTotalStat();
+    auto& checker = gameObject().AddComponent<RealDistanceChecker>();
+    checker.SetLayer("PlayerAttack");
+    checker.SetCheckLayer("EnemyBody");
+    checker.SetCheckDistance(f->weaponStat->weaponData().distance.ToFloat() +
+                             f->weaponStat->TotalStat.stat_common_distance.Value().ToFloat());
+    realDistanceChecker_Static = &checker;
+  }
+  const auto& closest = realDistanceChecker_Static->GetClosestObjects();
+  const bool skipTarget = closest.size() >= 2 && weaponStat->AttackType() == AttackType::Electric;
+  for (const auto& ref : closest) {
+    engine::GameObject* go = ref.Get();
+    auto* body = go ? go->GetComponent<CollisionTriggerBody>() : nullptr;
+    if (!body) continue;
+    BaseCharacterBehaviour* owner = body->OwnerCharacter();
+    if (skipTarget && owner == target) continue;
+    const DataTable_Weapon* row = staticWeaponData();
+    const std::string path = row && row->resource_path ? ForwardSlashes(*row->resource_path) : std::string();
+    if (auto* strike = CreateAttackBase<ElectricBase>(path)) {
+      strike->Owner = Owner;
+      strike->SetFunctionData(f);
+      strike->target = owner;
+    }
+    break;
+  }
+  return true;
+}
+
+void WeaponBase::UpdateGrenade(float deltaTime) {
+  if (weaponDataExtraList.empty()) return;
+  if (!_grenadeFunctionData)
+    _grenadeFunctionData =
+        std::dynamic_pointer_cast<Function_Weapon_Extra_Grenade>(GetFunctionData("Extra_Grenade"));
+  if (!_grenadeFunctionData || !_grenadeFunctionData->weaponStat) return;
+  grenade_atkSpeedElapsedTime += _grenadeFunctionData->grenade_AtkSpd() * deltaTime;
+  if (grenade_atkSpeedElapsedTime < 1.0f) return;
+  grenade_atkSpeedElapsedTime = 0.0f;
+  ExplosionBase* grenade = Create_Explosion_Grenade(_grenadeFunctionData);
+  if (!grenade) return;
+  WeaponStat& stat = *_grenadeFunctionData->weaponStat;
+  stat.RefreshTotalStat();
+  grenade->SetScaler(stat.weaponData().area.ToFloat() + stat.TotalStat.stat_common_area.Value().ToFloat() +
+                     stat.TotalStat.stat_explosion_area.Value().ToFloat());
+  grenade->destroyAction = [](ExplosionBase&) {};
+  engine::Vector3 point = Owner ? Owner->transform().position() : transform().position();
+  const engine::Vector2 r = engine::Random::InsideUnitCircle();
+  point.x += r.x * 100.0f;
+  point.y += r.y * 100.0f;
+  grenade->ShootGrenade(point);
+}
+
+void WeaponBase::ShowDebug_AttackDistance() {
+  if (!debugDraw) debugDraw = DebugDraw::AddOrGetDebugDraw(&gameObject());
+  DebugDraw* d = debugDraw.Get();
+  if (!d) return;
+  if (!showDebug_AttackDistance) {
+    d->HideCircle(ATTACK_RANGE_CIRCLE_ID);
+    return;
+  }
+  weaponStat->RefreshTotalStat();
+  const float range = weaponStat->weaponData().distance.ToFloat() +
+                      weaponStat->TotalStat.stat_common_distance.Value().ToFloat();
+  d->DrawCircle(ATTACK_RANGE_CIRCLE_ID, transform().position(), range, debug_AttackRange_Color,
+                circleSegments);
+}
+
+void WeaponBase::UpdateRangedAttack(float deltaTime) {
+  UpdateAttackCoolTime(deltaTime);
+  if (IsAttackAvailable()) {
+    weaponStat->RefreshTotalStat();
+    const float range = weaponStat->weaponData().distance.ToFloat() +
+                        weaponStat->TotalStat.stat_common_distance.Value().ToFloat();
+    if (RealDistanceChecker* checker = realDistanceChecker.Get()) {
+      checker->SetCheckDistance(range);
+      if (engine::GameObject* closest = checker->GetClosestObject())
+        if (auto* body = closest->GetComponent<CollisionTriggerBody>()) Attack(body->OwnerCharacter());
+    }
+  }
+  ShowDebug_AttackDistance();
+}
+
+void WeaponBase::ApplyPoison(BaseCharacterBehaviour& target) {
+  if (!HasExtra("Extra_Poison")) return;
+  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Poison>(GetFunctionData("Extra_Poison"));
+  if (!f || !(f->poison_chance_Rate() > randomValue())) return;
+  if (CorrosionBase* poison = Create_Corrosion_Poison()) poison->ApplyCorrosionStack_Poison(target);
 }
 
 void WeaponBase::Attack_Projectile(BaseCharacterBehaviour* target, float angle, bool isAdditional) {
@@ -240,22 +422,28 @@ void WeaponBase::Attack_Projectile(BaseCharacterBehaviour* target, float angle, 
 }
 
 void WeaponBase::OnHitAction(BaseCharacterBehaviour& target, AttackBase& attack) {
-  WeaponStat* stat = attack.functionData ? attack.functionData->weaponStat.get() : nullptr;
-  if (!stat) return;
-  engine::GameObject* fx = CombatTemplate(stat->BeshotVFX_Path());
-  if (!fx) return;
-  if (stat->AttackType() == AttackType::Projectile) {
-    EffectPool::Spawn(engine::Ref<engine::GameObject>(fx), attack.transform().position(),
-                      engine::Quaternion::identity);
-    return;
-  }
-  if (engine::GameObject* made = engine::Instantiate(fx, &target.GetScaleTransform())) {
-    made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    if (const int m = stat->BeshotVFX_multiply(); m > 0) {
-      const auto s = static_cast<float>(m);
-      made->transform().SetLocalScale({s, s, s});
+  if (WeaponStat* stat = attack.functionData ? attack.functionData->weaponStat.get() : nullptr) {
+    engine::GameObject* fx = CombatTemplate(stat->BeshotVFX_Path());
+    if (stat->AttackType() == AttackType::Projectile) {
+      if (fx)
+        EffectPool::Spawn(engine::Ref<engine::GameObject>(fx), attack.transform().position(),
+                          engine::Quaternion::identity);
+    } else if (stat->AttackType() == AttackType::Corrosion) {
+      // The mark is what shows a corroded enemy; without its template the stacks still count.
+      if (fx)
+        CorrosionComponent::GetOrAddCorrosionComponent(target.GetScaleTransform().gameObject())
+            .vfxCorrosionTemplate = fx;
+    } else if (fx) {
+      if (engine::GameObject* made = engine::Instantiate(fx, &target.GetScaleTransform())) {
+        made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        if (const int m = stat->BeshotVFX_multiply(); m > 0) {
+          const auto s = static_cast<float>(m);
+          made->transform().SetLocalScale({s, s, s});
+        }
+      }
     }
   }
+  ApplyPoison(target);
 }
 
 void WeaponBase::OnTargetDeadWeapon(BaseCharacterBehaviour& dead, AttackBase& attack) {

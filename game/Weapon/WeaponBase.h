@@ -16,22 +16,33 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Random.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/RealDistanceChecker.h"
 #include "game/DataTable/DataTableTypes.h"
 #include "game/DataTable/Rows/DataTable_Weapon.h"
 #include "game/Function/WeaponFunction/Function_WeaponBase.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/Stat/DebugStatBase.h"
+#include "game/Visual/DebugDraw.h"
 #include "game/Weapon/AttackType/AttackBase.h"
 #include "game/Weapon/WeaponStat.h"
 
+class CorrosionBase;
+class ElectricBase;
+class ExplosionBase;
+class Function_Weapon_Extra_Grenade;
 class ProjectileBase;
 
 class WeaponBase : public HalcyBehaviour, public AttackListener {
  public:
   static inline const BigDouble MAX_ATTACK_COOL_TIME = BigDouble(1.0);
   static constexpr float kDeadboltRadius = 150.0f;
+  static constexpr const char* ATTACK_RANGE_CIRCLE_ID = "AttackDistance";
+  // The uniform [0, 1] draw of the poison and static chances (tests pin it).
+  static inline float (*randomValue)() = &engine::Random::Value;
 
   engine::Ref<BaseCharacterBehaviour> Owner;
   AttackType attackType{};
@@ -39,8 +50,17 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   std::vector<DataTableRow<DataTable_Weapon>> weaponDataExtraList;
   std::shared_ptr<WeaponStat> weaponStat;
   std::vector<std::shared_ptr<WeaponStat>> extraWeaponStatList;
+  // Inspection copy of the main total, refreshed with it; no rule reads it.
+  DebugStatBase displayStat;
   BigDouble currentAttackCoolTime;
   engine::Ref<RealDistanceChecker> realDistanceChecker;
+  engine::Ref<RealDistanceChecker> realDistanceChecker_Static;
+  float grenade_atkSpeedElapsedTime = 0.0f;
+  engine::Ref<CorrosionBase> corrosion_Poison;
+  bool showDebug_AttackDistance = false;
+  engine::Color debug_AttackRange_Color{1.0f, 1.0f, 1.0f, 1.0f};
+  std::int32_t circleSegments = 32;
+  engine::Ref<DebugDraw> debugDraw;
   std::vector<std::shared_ptr<Function_ModuleBase>> modules;
 
   void SetOwner(BaseCharacterBehaviour* owner) { Owner = owner; }
@@ -62,13 +82,40 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   // total as it stands, so one object serves every attack); null for an unknown name.
   std::shared_ptr<Function_WeaponBase> GetFunctionData(std::string_view functionName);
   bool HasExtra(std::string_view functionName);
-  const DataTable_Weapon* deadboltWeaponData();
+  const DataTable_Weapon* deadboltWeaponData() { return ExtraRow("Extra_Deadbolt", _deadboltWeaponData); }
+  const DataTable_Weapon* grenadeWeaponData() { return ExtraRow("Extra_Grenade", _grenadeWeaponData); }
+  const DataTable_Weapon* poisonWeaponData() { return ExtraRow("Extra_Poison", _poisonWeaponData); }
+  const DataTable_Weapon* staticWeaponData() { return ExtraRow("Extra_Static", _staticWeaponData); }
 
   AttackType GetAttackType() const { return attackType; }
   void UpdateAttackCoolTime(float deltaTime);
   bool IsAttackAvailable() const { return currentAttackCoolTime <= BigDouble::Zero; }
   bool Attack(BaseCharacterBehaviour* target) { return AttackWeapon(target); }
   void Attack_Projectile(BaseCharacterBehaviour* target, float angle, bool isAdditional);
+  ElectricBase* Attack_Electric(BaseCharacterBehaviour* target);
+
+  // An attack object of kind T from the template at an address: projectiles from the pool,
+  // others as a copy; placed at the weapon (or at the given place), onHit = this weapon,
+  // aimed at enemies. Null when the template or its T is missing (warned once per address).
+  template <class T>
+  T* CreateAttackBase(const std::string& resourcePath) {
+    return CreateAttackBaseAtPosition<T>(resourcePath, transform().position(), transform().rotation());
+  }
+  template <class T>
+  T* CreateAttackBaseAtPosition(const std::string& resourcePath, engine::Vector3 position,
+                                engine::Quaternion rotation) {
+    return dynamic_cast<T*>(MakeAttackObject(resourcePath, position, rotation));
+  }
+  // The stage's explosion / corrosion field, children of the weapon so they follow the player.
+  ExplosionBase* Create_Explosion();
+  CorrosionBase* Create_Corrosion();
+  // One thrown grenade, detached from the weapon.
+  ExplosionBase* Create_Explosion_Grenade(const std::shared_ptr<Function_WeaponBase>& functionData);
+  // The poison corrosion object, made on the first poison hit and reused for every later one.
+  CorrosionBase* Create_Corrosion_Poison();
+  void UpdateGrenade(float deltaTime);
+  // The attack range circle while showDebug_AttackDistance is on, hidden otherwise.
+  void ShowDebug_AttackDistance();
   // A projectile of a template address from the pool, at a place; filled with onHit and the
   // Enemy side. Null (with the error logged) when the template is missing.
   ProjectileBase* CreateProjectileAt(const std::string& resourcePath, engine::Vector3 position,
@@ -80,19 +127,32 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   }
 
   void OnStart() override { OnWeaponStart(); }
-  void OnUpdate(float deltaTime) override { OnWeaponUpdate(deltaTime); }
+  void OnUpdate(float deltaTime) override;
   virtual void OnWeaponStart() {}
   virtual void OnWeaponUpdate(float /*deltaTime*/) {}
-  virtual bool OnAttack(BaseCharacterBehaviour* /*target*/) { return true; }
+  // The static extra: a chance on every attack to strike one nearby enemy. Always true.
+  virtual bool OnAttack(BaseCharacterBehaviour* target);
 
  protected:
   bool AttackWeapon(BaseCharacterBehaviour* target);
   void OnTargetDeadWeapon(BaseCharacterBehaviour& target, AttackBase& attack);
+  // The projectile and electric kinds' frame: cool-down, then the closest body in range.
+  void UpdateRangedAttack(float deltaTime);
+  void OnOnDestroy() override;
 
  private:
   std::vector<std::pair<std::string, std::shared_ptr<Function_WeaponBase>>> functions_;
+  AttackBase* MakeAttackObject(const std::string& resourcePath, engine::Vector3 position,
+                               engine::Quaternion rotation);
+  const DataTable_Weapon* ExtraRow(std::string_view functionName, const DataTable_Weapon*& cache);
+  void ApplyPoison(BaseCharacterBehaviour& target);
+
   std::vector<std::pair<std::string, bool>> _extraDictionary;
   const DataTable_Weapon* _deadboltWeaponData = nullptr;
+  const DataTable_Weapon* _grenadeWeaponData = nullptr;
+  const DataTable_Weapon* _poisonWeaponData = nullptr;
+  const DataTable_Weapon* _staticWeaponData = nullptr;
+  std::shared_ptr<Function_Weapon_Extra_Grenade> _grenadeFunctionData;
   std::vector<engine::Ref<engine::Collider2D>> _deadboltColliderBuffer;
   std::vector<std::pair<float, engine::Collider2D*>> deadboltOrder_;
   std::vector<float> launchAngles_;

@@ -5,6 +5,9 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/Stat/StatId.h"
+#include "game/Weapon/Weapon_Corrosion.h"
+#include "game/Weapon/Weapon_Electric.h"
+#include "game/Weapon/Weapon_Explosion.h"
 #include "game/Weapon/Weapon_Projectile.h"
 #include "tests/weapon/WeaponFixture.h"
 
@@ -35,32 +38,46 @@ struct PlayerWeaponEquipTest : WeaponTest {
   }
   static constexpr int kProjectile = static_cast<int>(StatId::unlock_weapon_projectile);
   static constexpr int kExplosion = static_cast<int>(StatId::unlock_weapon_explosion);
+  static constexpr int kCorrosion = static_cast<int>(StatId::unlock_weapon_corrosion);
+  static constexpr int kElectric = static_cast<int>(StatId::unlock_weapon_electric);
   static constexpr int kDeadbolt = static_cast<int>(StatId::unlock_weapon_extra_deadbolt);
   static constexpr int kStatic = static_cast<int>(StatId::unlock_weapon_extra_static);
 };
 
 TEST_F(PlayerWeaponEquipTest, OneWeaponPerUnlockedKindWithEveryUnlockedExtra) {
-  PlayerCharacterBehaviour& player =
-      Player({{kProjectile, 1}, {kExplosion, 1}, {kDeadbolt, 1}, {kStatic, 1}});
+  PlayerCharacterBehaviour& player = Player(
+      {{kProjectile, 1}, {kExplosion, 1}, {kCorrosion, 1}, {kElectric, 1}, {kDeadbolt, 1}, {kStatic, 1}});
   engine.Frame();
 
-  EXPECT_EQ(player.testWeapon, 3);
+  EXPECT_EQ(player.testWeapon, 15);
   EXPECT_EQ(player.testWeapon_Extra, 9);
-  // The explosion kind has no weapon in this build: only the projectile weapon is made.
-  ASSERT_EQ(player.equippedWeapons.size(), 1u);
-  auto* weapon = dynamic_cast<Weapon_Projectile*>(player.equippedWeapons[0].Get());
-  ASSERT_NE(weapon, nullptr);
-  EXPECT_EQ(weapon->gameObject().name(), "ProjectileWeapon");
-  EXPECT_EQ(weapon->transform().parent(), player.weaponParent.Get());
-  EXPECT_EQ(weapon->Owner.Get(), &player);
-  ASSERT_TRUE(weapon->weaponData);
-  EXPECT_EQ(weapon->weaponData->ID, 10);
-  ASSERT_EQ(weapon->weaponDataExtraList.size(), 2u);
-  EXPECT_EQ(weapon->weaponDataExtraList[0]->ID, 50);
-  EXPECT_EQ(weapon->weaponDataExtraList[1]->ID, 80);
-  // The weapon's own stats reach the player's sheet.
-  ASSERT_EQ(player.weaponAdditionalStats.size(), 1u);
-  EXPECT_EQ(player.weaponAdditionalStats[0].get(), &weapon->weaponStat->additionalStats);
+  ASSERT_EQ(player.equippedWeapons.size(), 4u);
+  const struct {
+    const char* name;
+    int row;
+    bool kindMatches;
+  } expected[] = {
+      {"ProjectileWeapon", 10, dynamic_cast<Weapon_Projectile*>(player.equippedWeapons[0].Get()) != nullptr},
+      {"ExplosionWeapon", 20, dynamic_cast<Weapon_Explosion*>(player.equippedWeapons[1].Get()) != nullptr},
+      {"CorrosionWeapon", 30, dynamic_cast<Weapon_Corrosion*>(player.equippedWeapons[2].Get()) != nullptr},
+      {"ElectricWeapon", 40, dynamic_cast<Weapon_Electric*>(player.equippedWeapons[3].Get()) != nullptr}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    auto* weapon = dynamic_cast<WeaponBase*>(player.equippedWeapons[i].Get());
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(expected[i].kindMatches);
+    EXPECT_EQ(weapon->gameObject().name(), expected[i].name);
+    EXPECT_EQ(weapon->transform().parent(), player.weaponParent.Get());
+    EXPECT_EQ(weapon->Owner.Get(), &player);
+    ASSERT_TRUE(weapon->weaponData);
+    EXPECT_EQ(weapon->weaponData->ID, expected[i].row);
+    ASSERT_EQ(weapon->weaponDataExtraList.size(), 2u);
+    EXPECT_EQ(weapon->weaponDataExtraList[0]->ID, 50);
+    EXPECT_EQ(weapon->weaponDataExtraList[1]->ID, 80);
+    // The weapon's own stats reach the player's sheet.
+    ASSERT_EQ(player.weaponAdditionalStats.size(), 4u);
+    EXPECT_EQ(player.weaponAdditionalStats[i].get(), &weapon->weaponStat->additionalStats);
+  }
 }
 
 TEST_F(PlayerWeaponEquipTest, NothingUnlockedOrNoWeaponParentArmsNothing) {

@@ -119,3 +119,27 @@ TEST_F(FieldTest, AKillingTickSpreadsStacksToLivingNeighboursOnly) {
   ASSERT_NE(c, nullptr);
   EXPECT_NEAR(c->onCorrosionTickAction(2, &near).ToDouble(), 28.0, 1e-3);
 }
+
+TEST_F(FieldTest, ContagionReachesAtMostItsCountAndSkipsTheDead) {
+  tables.AddModule(904, 1, "Contagion", 1.0, 6.0, 2);  // all the stacks, a circle 6 across, 2 enemies
+  UseTables();
+  auto& dying = Enemy({0.0f, 2.0f}, 0.2f, 20.0);
+  auto& dead = Enemy({0.5f, 2.0f}, 0.2f, 1.0);
+  dead.TakeDamage(BigDouble(5.0));
+  ASSERT_TRUE(dead.isDead);
+  EnemyCharacterBehaviour* living[] = {&Enemy({1.0f, 2.0f}, 0.2f), &Enemy({-1.0f, 2.0f}, 0.2f),
+                                       &Enemy({0.0f, 3.0f}, 0.2f), &Enemy({0.0f, 1.0f}, 0.2f)};
+  auto& w = Corrosion({{904, 1}});
+  auto& f = Field(w, 0.1f);
+  engine.Frame(0.02f);
+  f.onCorrosionTickAction(3, &dying);
+  ASSERT_TRUE(dying.isDead);
+  int reached = 0;
+  for (EnemyCharacterBehaviour* e : living) {
+    const int s = Stack(*e);
+    EXPECT_TRUE(s == 0 || s == 3);
+    reached += s > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(reached, 2);
+  EXPECT_EQ(Stack(dead), 0);
+}

@@ -265,6 +265,9 @@ void RegisterCharacterContent() {
     auto& c = root.AddComponent<engine::CircleCollider2D>();
     c.SetRadius(0.3f);
     c.SetIsTrigger(true);
+    // The electric weapon's range finder picks bodies by their marker: without one the
+    // satellite, always the nearest, would hold the weapon back for good.
+    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, Shape::Repeater, CharacterArt::kPlayer, 0.05f);
   });
   PickupTemplate(DropItemPool::CurrencyAddress(10), Shape::Bit, CharacterArt::kBit);

@@ -9,12 +9,18 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Weapon/Weapon_Corrosion.h"
+#include "game/Weapon/Weapon_Electric.h"
+#include "game/Weapon/Weapon_Explosion.h"
 #include "game/Weapon/Weapon_Projectile.h"
 
 namespace {
 using WeaponMaker = WeaponBase& (*)(engine::GameObject&);
 
 WeaponBase& MakeProjectile(engine::GameObject& go) { return go.AddComponent<Weapon_Projectile>(); }
+WeaponBase& MakeExplosion(engine::GameObject& go) { return go.AddComponent<Weapon_Explosion>(); }
+WeaponBase& MakeCorrosion(engine::GameObject& go) { return go.AddComponent<Weapon_Corrosion>(); }
+WeaponBase& MakeElectric(engine::GameObject& go) { return go.AddComponent<Weapon_Electric>(); }
 
 struct WeaponKind {
   int bit;
@@ -24,9 +30,9 @@ struct WeaponKind {
 };
 
 constexpr WeaponKind kKinds[] = {{1, "ProjectileWeapon", 10, &MakeProjectile},
-                                 {2, "ExplosionWeapon", 20, nullptr},
-                                 {4, "CorrosionWeapon", 30, nullptr},
-                                 {8, "ElectricWeapon", 40, nullptr}};
+                                 {2, "ExplosionWeapon", 20, &MakeExplosion},
+                                 {4, "CorrosionWeapon", 30, &MakeCorrosion},
+                                 {8, "ElectricWeapon", 40, &MakeElectric}};
 constexpr int kExtraRows[][2] = {{1, 50}, {2, 60}, {4, 70}, {8, 80}};
 
 bool Unlocked(const StatValue& v) { return v.Value() > BigDouble::Zero; }

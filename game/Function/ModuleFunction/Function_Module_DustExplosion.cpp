@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "game/Function/CombatAssets.h"
+#include "game/Visual/DebugDamageText.h"
 
 void Function_Module_DustExplosion::ApplyFunction(CorrosionComponent& component,
                                                   const BigDouble& damage) const {
@@ -16,7 +17,10 @@ void Function_Module_DustExplosion::ApplyFunction(CorrosionComponent& component,
         made->transform().SetLocalScale({s, s, s});
       }
     }
-    character->TakeDamage(BigDouble(stack) * damage * moduleStat.optional_v_01);
+    const BigDouble blast = BigDouble(stack) * damage * moduleStat.optional_v_01;
+    DebugDamageText::CreateDamageText(&character->gameObject(), attackType, BigDouble::Zero, blast, false,
+                                      false, "(DustExplosion)");
+    character->TakeDamage(blast);
   }
   component.ClearCorrosion();
 }

@@ -9,8 +9,9 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Function/CombatAssets.h"
+#include "game/Visual/DebugDamageText.h"
 
-void Function_Module_Impact::ApplyFunction(BaseCharacterBehaviour& target, AttackType /*attackType*/,
+void Function_Module_Impact::ApplyFunction(BaseCharacterBehaviour& target, AttackType hitAttackType,
                                            float damage, float fixDamage, float range, float damageRate) {
   engine::Transform& at = target.transform();
   // The effect is decoration: without its template the splash still lands.
@@ -39,8 +40,15 @@ void Function_Module_Impact::ApplyFunction(BaseCharacterBehaviour& target, Attac
       continue;
     victims_.emplace_back(owner);
   }
-  const BigDouble amount = BigDouble(damage * damageRate) + BigDouble(fixDamage * damageRate);
-  for (const auto& v : victims_)
-    if (BaseCharacterBehaviour* e = v.Get()) e->TakeDamage(amount);
+  const BigDouble shared(damage * damageRate);
+  const BigDouble sharedFixed(fixDamage * damageRate);
+  const BigDouble amount = shared + sharedFixed;
+  for (const auto& v : victims_) {
+    BaseCharacterBehaviour* e = v.Get();
+    if (!e) continue;
+    DebugDamageText::CreateDamageText(&e->gameObject(), hitAttackType, shared, sharedFixed, false, false,
+                                      "(Impact)");
+    e->TakeDamage(amount);
+  }
   victims_.clear();
 }

@@ -19,6 +19,7 @@
 #include "game/Function/ModuleFunction/Function_Module_Stalker.h"
 #include "game/Function/ModuleFunction/Function_Module_SuperPiercing.h"
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
+#include "game/Visual/DebugDamageText.h"
 #include "game/Weapon/AttackType/HomingCandidateCache.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
 
@@ -272,6 +273,10 @@ void ProjectileBase::HandleTriggerEnter(engine::Collider2D& c) {
   ApplyDamageToTarget(*owner, damage, fixDamage);
   ApplyKnockback(*owner);
   PlayAudio(Enum_AttackEvent::Projectile_Hit);
+  if (const WeaponStat* stat = functionData ? functionData->weaponStat.get() : nullptr)
+    DebugDamageText::CreateDamageText(&owner->gameObject(), stat->weaponData_Real->attack_type,
+                                      BigDouble(damage), BigDouble(fixDamage), crit, critFixed,
+                                      IsFragmentChild ? "(Fragment)" : "");
 
   if (excludeHitTargetsFromHoming) {
     hitTargets.insert(ownerRef);

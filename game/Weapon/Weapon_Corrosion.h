@@ -1,0 +1,13 @@
+#pragma once
+// The corrosion weapon: one field for the stage around the player, started on the first
+// attack; later attacks only give the static extra its chance.
+#include "game/Weapon/WeaponBase.h"
+
+class Weapon_Corrosion : public WeaponBase {
+ public:
+  engine::Ref<CorrosionBase> corrosion;
+
+  void OnWeaponStart() override;
+  void OnWeaponUpdate(float deltaTime) override;
+  bool OnAttack(BaseCharacterBehaviour* target) override;
+};

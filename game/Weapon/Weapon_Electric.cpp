@@ -1,0 +1,37 @@
+#include "game/Weapon/Weapon_Electric.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
+#include "game/Character/Enemy/RepeaterMovement.h"
+#include "game/Function/CombatAssets.h"
+#include "game/Function/ModuleFunction/Function_Module_Repeater.h"
+
+void Weapon_Electric::OnWeaponStart() {
+  if (const auto* list = weaponStat->GetModule("Repeater"))
+    for (const auto& m : *list)
+      if (auto* r = dynamic_cast<const Function_Module_Repeater*>(m.get()))
+        r->ApplyFunction(IsRepeater, repeaterSpeed, repeaterRadius);
+  if (!IsRepeater) return;
+  engine::GameObject* prototype = CombatTemplate(kRepeaterTemplate);
+  engine::GameObject* made = prototype ? engine::Instantiate(engine::Ref<engine::GameObject>(prototype),
+                                                             transform().position(), transform().rotation())
+                                       : nullptr;
+  if (!made) return;
+  repeater = made;
+  if (auto* movement = made->GetComponent<RepeaterMovement>()) {
+    movement->SetData(repeaterSpeed, repeaterRadius);
+    movement->SetTarget(Owner ? &Owner->transform() : nullptr);
+  }
+  if (auto* character = made->GetComponent<EnemyCharacterBehaviour>()) {
+    character->enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(1.0),
+                                                     .hpCorrect = 1.0f,
+                                                     .Dmg = BigDouble::Zero,
+                                                     .dmgCorrect = 1.0f,
+                                                     .Def = BigDouble::Zero,
+                                                     .defCorrect = 1.0f,
+                                                     .Resist = 0.0f});
+    character->SetInvincible(true);
+    character->InitStatus();
+  }
+}
