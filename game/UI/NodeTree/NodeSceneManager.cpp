@@ -154,9 +154,8 @@ void NodeSceneManager::ZoomAtMousePosition(float delta, engine::Vector2 screenPo
   if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*content, screenPoint, nullptr,
                                                                         local))
     return;
-  const engine::Vector2 moved =
-      Clamp(NodeMapPositionAfterZoom(content->anchoredPosition(), local, originScale.x, oldZoom, newZoom),
-            newZoom);
+  const engine::Vector2 moved = Clamp(
+      NodeMapPositionAfterZoom(content->anchoredPosition(), local, originScale.x, oldZoom, newZoom), newZoom);
   if (duration > 0.0f) {
     TweenTo(moved, newZoom, duration, duration, {});
     return;
@@ -174,7 +173,8 @@ engine::Vector2 NodeSceneManager::ContentPointOf(const engine::RectTransform& ta
   return {local.x, local.y};
 }
 
-void NodeSceneManager::ZoomToCenter(engine::Vector2 contentPoint, float zoom, std::function<void()> onArrived) {
+void NodeSceneManager::ZoomToCenter(engine::Vector2 contentPoint, float zoom,
+                                    std::function<void()> onArrived) {
   auto* content = Content();
   if (!content) {
     if (onArrived) onArrived();
@@ -321,9 +321,12 @@ void NodeSceneManager::UpdatePinch() {
         isPinchSensitivityWarned = true;
         engine::Log::Warning(
             pinchZoomSensitivity <= 0.0f
-                ? fmt::format("[NodeSceneManager] pinchZoomSensitivity = {} 이므로 핀치 줌을 적용할 수 없음 (0보다 커야 함)",
+                ? fmt::format("[NodeSceneManager] pinchZoomSensitivity = {} 이므로 핀치 줌을 적용할 수 없음 "
+                              "(0보다 커야 함)",
                               pinchZoomSensitivity)
-                : fmt::format("[NodeSceneManager] zoomSpeed = {} 이므로 핀치 줌을 적용할 수 없음 (0보다 커야 함)", zoomSpeed));
+                : fmt::format(
+                      "[NodeSceneManager] zoomSpeed = {} 이므로 핀치 줌을 적용할 수 없음 (0보다 커야 함)",
+                      zoomSpeed));
       }
       return;
     }
