@@ -11,10 +11,11 @@
 
 namespace {
 
-// Screen points (origin bottom-left) of the first visit's whole-map view.
-constexpr const char* kFirstCellButton = "107 493";   // Projectile Weapon, price 0
-constexpr const char* kSecondCellButton = "107 448";  // Explosion Weapon, price 250
-constexpr const char* kCore = "640 580";              // the reboot button
+// Screen points (origin bottom-left) of the first visit's view beside the core.
+constexpr const char* kFirstCellButton = "250 282";  // Projectile Weapon, price 0
+constexpr const char* kSecondCellButton =
+    "250 132";                            // Explosion Weapon, price 250, shown once the first is bought
+constexpr const char* kCore = "850 570";  // the reboot button
 
 std::string Shell(const std::string& command) {
   std::string out;
@@ -28,12 +29,13 @@ std::string Shell(const std::string& command) {
 
 class HubScriptTest : public ::testing::Test {
  protected:
-  void Play(const std::string& script) {
+  // The game's log of the run.
+  std::string Play(const std::string& script) {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-          "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames 600 --script '" + file.string() +
-          "' > /dev/null 2>&1");
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+                 "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames 600 --script '" +
+                 file.string() + "' 2>&1");
   }
   nlohmann::json Dump(const std::string& record) {
     return nlohmann::json::parse(Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" +
@@ -76,6 +78,29 @@ TEST_F(HubScriptTest, RebootNeedsTheFullHold) {
   Play(std::string("30 mouse move ") + kCore + "\n32 mouse down left\n224 dump " +
        (dir.path() / "long.json").string() + "\n226 quit\n");
   EXPECT_EQ(ActiveScene("long.json"), "RebootScene");
+}
+
+// Zoomed with the wheel and panned with a drag, the map opens as it was left when the hub is
+// entered again in the same run.
+TEST_F(HubScriptTest, TheViewIsRestoredOnReturn) {
+  const std::string log = Play(
+      "40 mouse move 640 500\n42 mouse wheel 3\n50 mouse down left\n52 mouse move 600 560\n54 mouse move "
+      "560 620\n56 mouse move 520 640\n60 mouse up left\n90 load Assets/Content/Scenes/TitleScene\n"
+      "150 load Assets/Content/Scenes/TestBed/Test_NodeScene\n240 quit\n");
+  auto view = [&](const std::string& what, std::size_t from) {
+    const auto at = log.find("[NodeSceneManager] view " + what, from);
+    return at == std::string::npos
+               ? std::make_pair(std::string(), at)
+               : std::make_pair(log.substr(at + 24 + what.size(), log.find('\n', at) - at - 24 - what.size()),
+                                at);
+  };
+  const auto first = view("opens at", 0);
+  const auto left = view("left at", 0);
+  const auto again = view("opens at", first.second + 1);
+  ASSERT_FALSE(left.first.empty()) << log;
+  ASSERT_FALSE(again.first.empty()) << log;
+  EXPECT_NE(first.first, left.first);  // the wheel and the drag moved it
+  EXPECT_EQ(again.first, left.first);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ void NodeSceneManager::OnDisable() {
 }
 
 void NodeSceneManager::OnDestroy() {
+  if (rememberScrollPosition && rememberScrollZoom) {
+    engine::Log::Info(fmt::format("[NodeSceneManager] view left at ({:.1f}, {:.1f}) zoom {:.3f}",
+                                  rememberScrollPosition->x, rememberScrollPosition->y, *rememberScrollZoom));
+  }
   KillTweens();
   RemovePinchRaycastBlock();
   if (instance_.Get() == this) instance_.Reset();
@@ -97,7 +101,10 @@ void NodeSceneManager::Start() {
   // Back to the view that was left; on the first visit, the layout's own view.
   const float zoom = std::clamp(*rememberScrollZoom, minZoom, maxZoom);
   StoreZoom(zoom);
-  TweenTo(Clamp(*rememberScrollPosition, zoom), zoom, ZoomDuration, ScrollDuration, {});
+  const engine::Vector2 position = Clamp(*rememberScrollPosition, zoom);
+  engine::Log::Info(fmt::format("[NodeSceneManager] view opens at ({:.1f}, {:.1f}) zoom {:.3f}", position.x,
+                                position.y, zoom));
+  TweenTo(position, zoom, ZoomDuration, ScrollDuration, {});
 }
 
 void NodeSceneManager::Update() {
