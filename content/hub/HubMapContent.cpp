@@ -72,7 +72,8 @@ void ShowAfter(UI_Node_Slot_Default& cell, int previousGroupId) {
   cell.showCondition.showConditionType = ShowConditionType::NodeLevel;
   cell.showCondition.Node_ShowGroupId = previousGroupId;
   cell.showCondition.Node_ShowLevel = 1;
-  cell.RefreshUnlock();
+  // The cell wakes with the scene and hides itself then; hidden before, it would never wake
+  // and never hear the refreshes that show it.
 }
 
 namespace {

@@ -10,7 +10,7 @@
 namespace {
 
 template <typename Row>
-DataTableRow<Row> Make(std::function<void(Row&)> fill) {
+DataTableRow<Row> Make(const std::function<void(Row&)>& fill) {
   auto r = std::make_shared<Row>();
   fill(*r);
   return r;
@@ -69,7 +69,7 @@ struct Case {
   bool shows;
 };
 
-ShowConditionComponent Cond(Type type, std::function<void(ShowConditionComponent&)> fill = {}) {
+ShowConditionComponent Cond(Type type, const std::function<void(ShowConditionComponent&)>& fill = {}) {
   ShowConditionComponent c;
   c.showConditionType = type;
   if (fill) fill(c);
