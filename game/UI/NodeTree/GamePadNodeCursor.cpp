@@ -172,6 +172,19 @@ void GamePadNodeCursor::Update() {
   if (stick.magnitude() < kStickPoint * 0.5f) stickRepeat_ = 0.0f;
   if (step.x != 0 || step.y != 0) Move(step);
 
+  // Triggers zoom about the focus (the screen's middle without one): right in, left out.
+  const float trigger = in.Axis("rightTrigger") - in.Axis("leftTrigger");
+  if (std::fabs(trigger) > 0.05f) {
+    if (auto* manager = NodeSceneManager::instance()) {
+      const engine::Vector2 about =
+          focused_ ? ScreenCentre(*focused_)
+                   : engine::Vector2{static_cast<float>(engine::Screen::width()) * 0.5f,
+                                     static_cast<float>(engine::Screen::height()) * 0.5f};
+      manager->ZoomAtMousePosition(trigger * triggerZoomSensitivity * engine::Time::unscaledDeltaTime(), about,
+                                   0.0f);
+    }
+  }
+
   const bool down = Pressed(in, InputDevice::Keyboard, "enter") ||
                     Pressed(in, InputDevice::Keyboard, "space") ||
                     Pressed(in, InputDevice::Gamepad, "buttonSouth");

@@ -2,7 +2,7 @@
 // Keyboard and gamepad play on the node map: arrows, d-pad or stick move a focus from cell to
 // cell (the map eases to keep it centred and the focused cell opens its description), and the
 // confirm key or button presses and clicks whatever lies under the focus frame, so holding it
-// on the reboot button holds the button.
+// on the reboot button holds the button. The triggers zoom about the focus.
 //
 //   cursor.img_Cursor = frame;  // the focus frame, on a canvas above the map
 //   NodeSceneManager's scene: cursor.SetGamePadCursorActive(false) while a screen is open.
@@ -21,6 +21,8 @@ class GamePadNodeCursor : public engine::Behaviour {
   // Where the focus may go: the map's buttons (cells, weapon buttons, the reboot button).
   engine::Ref<engine::RectTransform> targetsRoot;
   bool isActive = true;
+  // Zoom steps a second with a trigger fully pressed.
+  float triggerZoomSensitivity = 10.0f;
 
   void SetGamePadCursorActive(bool active);
   // Moves the focus one step (-1/0/+1 per axis); false when nothing lies that way.
