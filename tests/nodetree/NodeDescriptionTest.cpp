@@ -4,8 +4,6 @@
 
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
-#include "game/DataTable/Format/RecordCodec.h"
-#include "game/DataTable/Rows/DataTable_Text.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/UI/NodeTree/NodeDescriptionText.h"
 
@@ -14,29 +12,10 @@ namespace {
 using engine::LogCapture;
 using engine::LogType;
 
-std::shared_ptr<DataTable_Text> TextRow(TextEnum id, const char* en) {
-  auto row = std::make_shared<DataTable_Text>();
-  row->ID = static_cast<int>(id);
-  row->text_enum = id;
-  row->en = en;
-  return row;
-}
-
+// Texts come from the game's own text table.
 class NodeDescriptionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const std::vector<std::shared_ptr<DataTable_Text>> rows = {
-        TextRow(TextEnum::info_pierce, "Pierce"),
-        TextRow(TextEnum::info_pierce_description, "Passes through enemies."),
-    };
-    const auto bytes = EncodeRecord(rows);
-    DataTableLoader::SetDefaultBytesSource(
-        [bytes](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {
-          if (address == DataTableLoader::AddressOf("text.bytes")) return bytes;
-          return std::nullopt;
-        });
-    GlobalText::ResetGlobalText();
-  }
+  const std::string pierce = GlobalText::GetGlobal(TextEnum::info_pierce);
 };
 
 TEST_F(NodeDescriptionTest, TemplateVariablesPercentAndUnknownNames) {
@@ -73,14 +52,14 @@ TEST_F(NodeDescriptionTest, RowValuesUseTheGeneralFloatForm) {
   stat->description = TextEnum::info_pierce;
   stats.insert({9, stat});
   const NodeValueMap values = CreateNodeDataValueMap(row, stats);
-  EXPECT_EQ(values.at("stat_ID"), "Pierce");  // the stat's text, not its number
+  EXPECT_EQ(values.at("stat_ID"), pierce);  // the stat's text, not its number
   EXPECT_EQ(ProcessTemplateText("#stat_Value#% / #Currency_Value# / #node_id#", values), "15% / 250 / 1001");
 }
 
 TEST_F(NodeDescriptionTest, SpecialPartsShowTheTitleAndListEachPairOnce) {
   const SpecialDescription d = ParseSpecialDescription(
       "Fires. [@info_pierce/info_pierce_description@] [@info_pierce/info_pierce_description@]");
-  EXPECT_EQ(d.text, "Fires. [Pierce] [Pierce]");
+  EXPECT_EQ(d.text, "Fires. [" + pierce + "] [" + pierce + "]");
   ASSERT_EQ(d.keys.size(), 1u);
   EXPECT_EQ(d.keys[0], (std::pair<std::string, std::string>{"info_pierce", "info_pierce_description"}));
 
@@ -88,7 +67,7 @@ TEST_F(NodeDescriptionTest, SpecialPartsShowTheTitleAndListEachPairOnce) {
   LogCapture log;
   const SpecialDescription bad =
       ParseSpecialDescription("@no_such_text/x@ then @info_pierce/info_pierce_description@");
-  EXPECT_EQ(bad.text, "@no_such_text/x@ then Pierce");
+  EXPECT_EQ(bad.text, "@no_such_text/x@ then " + pierce);
   EXPECT_EQ(bad.keys.size(), 1u);
   EXPECT_TRUE(log.Contains(LogType::Error, "no_such_text"));
   // Not a part: an empty side, or a lone '@'.
