@@ -23,12 +23,12 @@ UI_Node_Slot_Description& DescriptionEntry(engine::Transform& parent) {
   for (int i = 0; i < parent.childCount(); ++i)
     index += parent.GetChild(i)->gameObject().activeSelf() ? 1 : 0;
   GameObject& entry =
-      Rect("UI_Node_Slot_Description", parent, Vector2(0, -36.0f - 70.0f * static_cast<float>(index)),
-           Vector2(kPanelW, 66), Color(0.05f, 0.07f, 0.12f, 1));
+      Rect("UI_Node_Slot_Description", parent, Vector2(0, -44.0f - 88.0f * static_cast<float>(index)),
+           Vector2(kPanelW, 82), Color(0.05f, 0.07f, 0.12f, 1));
   Outline(entry, Color(kAmber.r, kAmber.g, kAmber.b, 0.6f));
-  auto& title = Label("", entry.transform(), Vector2(0, 20), Vector2(kPanelW - 24, 20), 14, kAmber,
+  auto& title = Label("", entry.transform(), Vector2(0, 28), Vector2(kPanelW - 24, 20), 14, kAmber,
                       engine::TextAlignment::Left);
-  auto& text = Label("", entry.transform(), Vector2(0, -8), Vector2(kPanelW - 24, 40), 12, kDim,
+  auto& text = Label("", entry.transform(), Vector2(0, -8), Vector2(kPanelW - 24, 56), 12, kDim,
                      engine::TextAlignment::TopLeft);
   text.SetEnableWordWrapping(true);
   auto& d = entry.AddComponent<UI_Node_Slot_Description>();
@@ -40,6 +40,9 @@ UI_Node_Slot_Description& DescriptionEntry(engine::Transform& parent) {
 }  // namespace
 
 void AddCellInformation(UI_Node_Slot_Default& cell, GameObject& frame, float cellWidth, float cellHeight) {
+  // The whole cell takes the pointer, so hovering anywhere on it opens its description (a drag
+  // still pans the map: the cell has no drag handler of its own).
+  frame.GetComponent<engine::Image>()->SetRaycastTarget(true);
   GameObject& highlight = Rect("Highlight", frame.transform(), Vector2(0, 0),
                                Vector2(cellWidth + 10, cellHeight + 10), Color(0, 0, 0, 0));
   Outline(highlight, kCyan, 2);
