@@ -84,6 +84,17 @@ TEST_F(CursorFixture, ConfirmPressesAndClicksWhatTheFrameIsOn) {
   engine.Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"0:down", "0:up", "0:click"}));
 
+  // Something drawn over the map at the frame takes no confirm meant for the map.
+  GameObject& popup = Box("Popup", 640, 360, 600, 400);
+  auto& over = popup.AddComponent<Recorder>();
+  over.log = &log;
+  over.tag = "popup";
+  log.clear();
+  Tap("enter");
+  EXPECT_TRUE(log.empty());
+  Destroy(&popup);
+  engine.Frame();
+
   // Switched off by another screen: the frame hides and the confirm does nothing.
   cursor->SetGamePadCursorActive(false);
   engine.Frame();

@@ -98,7 +98,11 @@ engine::GameObject* GamePadNodeCursor::HitUnderCursor() const {
   if (!target) return nullptr;
   std::vector<engine::RaycastResult> hits;
   engine::EventSystem::RaycastAll(ScreenCentre(*target), hits);
-  return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+  // A popup or menu lying over the map takes no confirm meant for the map.
+  const auto* root = targetsRoot.Get();
+  if (!top || !root || !top->transform().IsChildOf(*root)) return nullptr;
+  return top;
 }
 
 void GamePadNodeCursor::ConfirmDown() {
@@ -180,8 +184,8 @@ void GamePadNodeCursor::Update() {
           focused_ ? ScreenCentre(*focused_)
                    : engine::Vector2{static_cast<float>(engine::Screen::width()) * 0.5f,
                                      static_cast<float>(engine::Screen::height()) * 0.5f};
-      manager->ZoomAtMousePosition(trigger * triggerZoomSensitivity * engine::Time::unscaledDeltaTime(), about,
-                                   0.0f);
+      manager->ZoomAtMousePosition(trigger * triggerZoomSensitivity * engine::Time::unscaledDeltaTime(),
+                                   about, 0.0f);
     }
   }
 
