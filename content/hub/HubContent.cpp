@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
-#include "content/hub/HubMapContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
@@ -27,6 +26,9 @@
 #include "game/UI/NodeTree/NodeSceneManager.h"
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
 #include "game/UI/NodeTree/UI_Node_Slot_WeaponBranch.h"
+
+// The map's description panels, show conditions, first view, focus frame and rings.
+#include "content/hub/HubMapContent.h"
 
 namespace content {
 namespace {
