@@ -1,16 +1,14 @@
 #include "game/UI/NodeTree/GamePadNodeCursor.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystems/EventHandlers.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/EventSystems/ExecuteEvents.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/HalcyFramework/UI/Popup/PopupManager.h"
 #include "game/UI/NodeTree/Button_Reboot.h"
 #include "game/UI/NodeTree/NodeMapNavigation.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
@@ -18,9 +16,6 @@
 
 namespace {
 using engine::InputDevice;
-
-constexpr float kStickPoint = 0.6f;
-constexpr float kStickRepeatSeconds = 0.25f;
 
 bool Pressed(const engine::InputState& in, InputDevice device, const char* control) {
   return in.WasPressedThisFrame(device, control);
@@ -149,6 +144,8 @@ void GamePadNodeCursor::OnDisable() { ConfirmUp(); }
 
 void GamePadNodeCursor::Update() {
   if (!isActive) return;
+  // An open popup owns the keys and buttons.
+  if (auto* popups = PopupManager::instance(); popups && !popups->isPopupAllClear()) return;
   const auto& in = engine::Engine::Current().input();
   if (in.lastDevice() == InputDevice::Mouse || in.lastDevice() == InputDevice::Touch) {
     // The pointer took over: let go of the focus so hover drives the panels again.
@@ -165,29 +162,7 @@ void GamePadNodeCursor::Update() {
     step.y = 1;
   if (Pressed(in, InputDevice::Keyboard, "downArrow") || Pressed(in, InputDevice::Gamepad, "dpad/down"))
     step.y = -1;
-  // The stick flicks like the d-pad, repeating while held.
-  const engine::Vector2 stick{in.Axis("leftStickX"), in.Axis("leftStickY")};
-  stickRepeat_ -= engine::Time::unscaledDeltaTime();
-  if (step.x == 0 && step.y == 0 && stick.magnitude() >= kStickPoint && stickRepeat_ <= 0.0f) {
-    step = std::fabs(stick.x) > std::fabs(stick.y) ? engine::Vector2{stick.x > 0 ? 1.0f : -1.0f, 0}
-                                                   : engine::Vector2{0, stick.y > 0 ? 1.0f : -1.0f};
-    stickRepeat_ = kStickRepeatSeconds;
-  }
-  if (stick.magnitude() < kStickPoint * 0.5f) stickRepeat_ = 0.0f;
   if (step.x != 0 || step.y != 0) Move(step);
-
-  // Triggers zoom about the focus (the screen's middle without one): right in, left out.
-  const float trigger = in.Axis("rightTrigger") - in.Axis("leftTrigger");
-  if (std::fabs(trigger) > 0.05f) {
-    if (auto* manager = NodeSceneManager::instance()) {
-      const engine::Vector2 about =
-          focused_ ? ScreenCentre(*focused_)
-                   : engine::Vector2{static_cast<float>(engine::Screen::width()) * 0.5f,
-                                     static_cast<float>(engine::Screen::height()) * 0.5f};
-      manager->ZoomAtMousePosition(trigger * triggerZoomSensitivity * engine::Time::unscaledDeltaTime(),
-                                   about, 0.0f);
-    }
-  }
 
   const bool down = Pressed(in, InputDevice::Keyboard, "enter") ||
                     Pressed(in, InputDevice::Keyboard, "space") ||

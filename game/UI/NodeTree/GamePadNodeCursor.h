@@ -1,8 +1,10 @@
 #pragma once
-// Keyboard and gamepad play on the node map: arrows, d-pad or stick move a focus from cell to
+// Keyboard and gamepad play on the node map: arrows or d-pad move a focus from cell to
 // cell (the map eases to keep it centred and the focused cell opens its description), and the
 // confirm key or button presses and clicks whatever lies under the focus frame, so holding it
-// on the reboot button holds the button. The triggers zoom about the focus.
+// on the reboot button holds the button.
+// (The scene controller pans with the stick and zooms with the triggers.) Nothing moves
+// while a popup is open.
 //
 //   cursor.img_Cursor = frame;  // the focus frame, on a canvas above the map
 //   NodeSceneManager's scene: cursor.SetGamePadCursorActive(false) while a screen is open.
@@ -21,8 +23,6 @@ class GamePadNodeCursor : public engine::Behaviour {
   // Where the focus may go: the map's buttons (cells, weapon buttons, the reboot button).
   engine::Ref<engine::RectTransform> targetsRoot;
   bool isActive = true;
-  // Zoom steps a second with a trigger fully pressed.
-  float triggerZoomSensitivity = 10.0f;
 
   void SetGamePadCursorActive(bool active);
   // Moves the focus one step (-1/0/+1 per axis); false when nothing lies that way.
@@ -49,6 +49,5 @@ class GamePadNodeCursor : public engine::Behaviour {
   engine::Ref<engine::RectTransform> focused_;
   engine::Ref<engine::GameObject> pressedTarget;
   bool isPointerDown = false;
-  float stickRepeat_ = 0.0f;
   engine::PointerEventData pointerEventData;
 };
