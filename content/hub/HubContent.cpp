@@ -28,6 +28,9 @@
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
 #include "game/UI/NodeTree/UI_Node_Slot_WeaponBranch.h"
 
+// The map's description panels, show conditions, first view, focus frame and rings.
+#include "content/hub/HubMapContent.h"
+
 namespace content {
 namespace {
 
@@ -102,6 +105,7 @@ UI_Node_Slot_Default& Cell(Transform& content, int groupId, Vector2 at) {
   cell.color_button_Complete = Color(0.10f, 0.34f, 0.20f, 1);
   cell.color_button_Enabled = Color(0.10f, 0.40f, 0.22f, 1);
   cell.color_button_Disabled = Color(0.30f, 0.14f, 0.22f, 1);
+  AddCellInformation(cell, frame, kCellW, kCellH);
   frame.SetActive(true);
   return cell;
 }
@@ -198,7 +202,9 @@ void BuildNodeScene() {
 
   // The core sits above the branches; each branch hangs from the bus below it.
   const float top = height / 2 - 150;
-  GameObject& core = Rect("Button_Reboot", cells.transform(), Vector2(0, top), Vector2(150, 150), kMagenta);
+  // Beside the weapon branch, so the first view shows the core and the first weapons together.
+  GameObject& core =
+      Rect("Button_Reboot", cells.transform(), Vector2(-width / 2 + 850, top), Vector2(150, 150), kMagenta);
   Rect("CoreBody", core.transform(), Vector2(0, 0), Vector2(142, 142), kPanel)
       .GetComponent<engine::Image>()
       ->SetRaycastTarget(false);
@@ -218,6 +224,7 @@ void BuildNodeScene() {
       const Vector2 at{x, top - 260 - static_cast<float>(row) * kRowStep};
       UI_Node_Slot_Default& cell = Cell(cells.transform(), groups[i], at);
       cellOf[groups[i]] = &cell;
+      if (i > 0) ShowAfter(cell, groups[i - 1]);
       engine::RectTransform* here = cell.gameObject().rectTransform();
       Line(lines.transform(), *previous, *here, previous == core.rectTransform() || row == 0);
       previous = here;
@@ -231,7 +238,8 @@ void BuildNodeScene() {
   auto& manager = canvas.AddComponent<NodeSceneManager>();
   manager.scroll_Nodes = scroll;
   manager.minZoom = 0.3f;
-  manager.currentZoom = 0.3f;
+  AddHubMapExtras(canvas.transform(), *content.rectTransform(), *core.rectTransform(), *core.rectTransform(),
+                  cellOf, manager);
 
   Label("NODE TREE", canvas.transform(), Vector2(-520, 330), Vector2(220, 30), 22, kCyan,
         engine::TextAlignment::Left);

@@ -11,10 +11,13 @@
 
 namespace {
 
-// Screen points (origin bottom-left) of the first visit's whole-map view.
-constexpr const char* kFirstCellButton = "107 493";   // Projectile Weapon, price 0
-constexpr const char* kSecondCellButton = "107 448";  // Explosion Weapon, price 250
-constexpr const char* kCore = "640 580";              // the reboot button
+// Screen points (origin bottom-left) of the first visit's view beside the core.
+constexpr const char* kFirstCellButton = "250 282";  // Projectile Weapon, price 0
+// Explosion Weapon, price 250, shown once the first is bought.
+constexpr const char* kSecondCellButton = "250 132";
+constexpr const char* kCore = "850 570";  // the reboot button
+// The phone simulation's screen is 2400 x 1080; the first cell's button lies here.
+constexpr const char* kPhoneFirstCellButton = "468 392";
 
 std::string Shell(const std::string& command) {
   std::string out;
@@ -28,12 +31,18 @@ std::string Shell(const std::string& command) {
 
 class HubScriptTest : public ::testing::Test {
  protected:
-  void Play(const std::string& script) {
+  // The game's log of the run.
+  std::string Play(const std::string& script, const std::string& options = "") {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-          "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames 600 --script '" + file.string() +
-          "' > /dev/null 2>&1");
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless " + options + " --data-dir '" +
+                 dir.path().string() +
+                 "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames 600 --script '" +
+                 file.string() + "' 2>&1");
+  }
+  bool Bought(int group) {
+    const auto node = Dump("node");
+    return node.is_object() && node.contains(std::to_string(group));
   }
   nlohmann::json Dump(const std::string& record) {
     return nlohmann::json::parse(Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" +
@@ -76,6 +85,62 @@ TEST_F(HubScriptTest, RebootNeedsTheFullHold) {
   Play(std::string("30 mouse move ") + kCore + "\n32 mouse down left\n224 dump " +
        (dir.path() / "long.json").string() + "\n226 quit\n");
   EXPECT_EQ(ActiveScene("long.json"), "RebootScene");
+}
+
+// Zoomed with the wheel and panned with a drag, the map opens as it was left when the hub is
+// entered again in the same run.
+TEST_F(HubScriptTest, TheViewIsRestoredOnReturn) {
+  const std::string log = Play(
+      "40 mouse move 640 500\n42 mouse wheel 3\n50 mouse down left\n52 mouse move 600 560\n54 mouse move "
+      "560 620\n56 mouse move 520 640\n60 mouse up left\n90 load Assets/Content/Scenes/TitleScene\n"
+      "150 load Assets/Content/Scenes/TestBed/Test_NodeScene\n240 quit\n");
+  auto view = [&](const std::string& what, std::size_t from) {
+    const auto at = log.find("[NodeSceneManager] view " + what, from);
+    return at == std::string::npos
+               ? std::make_pair(std::string(), at)
+               : std::make_pair(log.substr(at + 24 + what.size(), log.find('\n', at) - at - 24 - what.size()),
+                                at);
+  };
+  const auto first = view("opens at", 0);
+  const auto left = view("left at", 0);
+  const auto again = view("opens at", first.second + 1);
+  ASSERT_FALSE(left.first.empty()) << log;
+  ASSERT_FALSE(again.first.empty()) << log;
+  EXPECT_NE(first.first, left.first);  // the wheel and the drag moved it
+  EXPECT_EQ(again.first, left.first);
+}
+
+// Without a mouse: arrows step the focus from the cell nearest the middle to the first weapon,
+// and Enter buys it.
+TEST_F(HubScriptTest, TheKeyboardReachesAndBuysACell) {
+  Play(
+      "40 key down rightArrow\n41 key up rightArrow\n60 key down leftArrow\n61 key up leftArrow\n"
+      "80 key down leftArrow\n81 key up leftArrow\n120 key down enter\n122 key up enter\n150 quit\n");
+  EXPECT_TRUE(Bought(2000));
+}
+
+// On a phone the first tap on a cell opens its description; only a second tap buys.
+TEST_F(HubScriptTest, OnAPhoneTheSecondTapBuys) {
+  const std::string tap = std::string(kPhoneFirstCellButton);
+  Play("40 touch down 0 " + tap + "\n42 touch up 0 " + tap + "\n70 quit\n", "--mobile");
+  EXPECT_FALSE(Bought(2000));
+  Play("40 touch down 0 " + tap + "\n42 touch up 0 " + tap + "\n80 touch down 0 " + tap + "\n82 touch up 0 " +
+           tap + "\n110 quit\n",
+       "--mobile");
+  EXPECT_TRUE(Bought(2000));
+}
+
+// Two fingers around the first cell spread from 200 to 300 apart zoom the map by half as much
+// again, and lifting them neither selects nor buys the cell under them.
+TEST_F(HubScriptTest, APinchZoomsTheMapOnAPhone) {
+  const std::string log = Play(
+      "40 touch down 0 368 392\n40 touch down 1 568 392\n44 touch move 0 343 392\n44 touch move 1 593 392\n"
+      "48 touch move 0 318 392\n48 touch move 1 618 392\n52 touch up 0 318 392\n52 touch up 1 618 392\n"
+      "80 load Assets/Content/Scenes/TitleScene\n100 quit\n",
+      "--mobile");
+  EXPECT_NE(log.find("[NodeSceneManager] view left at"), std::string::npos) << log;
+  EXPECT_NE(log.find("zoom 1.500"), std::string::npos) << log;
+  EXPECT_FALSE(Bought(2000));
 }
 
 }  // namespace

@@ -8,14 +8,25 @@
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/ExDataTableLoader.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Services/GameOption.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
+#include "game/HalcyFramework/Utils/SceneObjectExtensions.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/NodeTree/NodeAchievementTally.h"
+#include "game/UI/NodeTree/NodeDescriptionText.h"
 
 namespace {
 std::uintptr_t KeyOf(const void* cell) { return reinterpret_cast<std::uintptr_t>(cell); }
 }  // namespace
+
+std::function<void(std::int32_t)>& UI_Node_Slot_Default::EnqueueTutorial() {
+  static std::function<void(std::int32_t)> hook;
+  return hook;
+}
 
 void UI_Node_Slot_Default::Awake() {
   const auto& nodes = DataTableLoader::instance().Node();
@@ -35,11 +46,14 @@ void UI_Node_Slot_Default::Start() {
 }
 
 void UI_Node_Slot_Default::OnDestroy() {
+  TouchSelection::Deselect(this);
   RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
 }
 
 void UI_Node_Slot_Default::OnClick() {
   if (!state_) return;
+  // On a phone the first tap selects the cell and opens its description; the next one buys.
+  if (MobilePlatform::IsMobile() && TouchSelection::Tap(this) != TouchTapResult::Execute) return;
   const NodeClickResult result = state_->Click(static_cast<bool>(linkBranchClick));
   if (result == NodeClickResult::None) return;
   if (result == NodeClickResult::BranchClick && linkBranchClick) linkBranchClick();
@@ -50,8 +64,108 @@ void UI_Node_Slot_Default::SetLabel(const engine::Ref<engine::Text>& label, cons
   if (auto* t = label.Get(); t && t->text() != text) t->SetText(text);
 }
 
-void UI_Node_Slot_Default::GamePadFocus(bool focused) {
-  if (auto* h = obj_Highlight.Get()) h->SetActive(focused);
+void UI_Node_Slot_Default::SetHighlighted(bool on) {
+  if (auto* h = obj_Highlight.Get()) h->SetActive(on);
+  SetOnDescription(on);
+}
+
+void UI_Node_Slot_Default::GamePadFocus(bool focused) { SetHighlighted(focused); }
+void UI_Node_Slot_Default::SetTouchSelected(bool selected) { SetHighlighted(selected); }
+engine::Transform* UI_Node_Slot_Default::TouchSelectRoot() const { return &gameObject().transform(); }
+
+namespace {
+// Hover opens the panel for the mouse only: a gamepad has its focus and a phone its taps.
+bool HoverDrivesPanel(const UI_Node_Slot_Default& cell, const engine::PointerEventData& eventData) {
+  const auto* input = HalcyInputManager::instance();
+  if (input && input->CurrentInputType() == Enum_InputType::Gamepad) return false;
+  return !(cell.btn_NodeSlot && TouchSelection::IsTouch(&eventData));
+}
+}  // namespace
+
+void UI_Node_Slot_Default::OnPointerEnter(engine::PointerEventData& eventData) {
+  if (HoverDrivesPanel(*this, eventData)) SetHighlighted(true);
+}
+
+void UI_Node_Slot_Default::OnPointerExit(engine::PointerEventData& eventData) {
+  if (HoverDrivesPanel(*this, eventData)) SetHighlighted(false);
+}
+
+void UI_Node_Slot_Default::RefreshUnlock() {
+  if (!IsShow()) {
+    SceneObjectExtensions::SetActiveObject(&gameObject(), false);
+    return;
+  }
+  SceneObjectExtensions::SetActiveObject(&gameObject(), true);
+  const auto& tutorials = ExDataTableLoader::ExData_Tutorial();
+  const auto* pages = tutorials.TryGet(NodeGroupId);
+  if (!pages || pages->empty()) return;
+  const std::int32_t group = pages->front()->GroupID;
+  if (!SaveDataManager::instance().IsTutorialCompleted(group) && EnqueueTutorial()) EnqueueTutorial()(group);
+}
+
+bool UI_Node_Slot_Default::RefreshNodeDescription(const DataTable_Node& row) {
+  auto* label = t_NodeDescription.Get();
+  if (!label) return false;
+  const int language = static_cast<int>(GameOption::language());
+  if (isDescriptionCached && cachedDescriptionNodeData == &row && cachedDescriptionLanguage == language &&
+      label->text() == cachedDescriptionText)
+    return true;
+  isDescriptionCached = false;
+  label->SetText(ProcessTemplateText(GlobalText::GetGlobal(row.node_description),
+                                     CreateNodeDataValueMap(row, DataTableLoader::instance().Stat())));
+  return false;
+}
+
+void UI_Node_Slot_Default::ParseSpecialDescription() {
+  auto* label = t_NodeDescription.Get();
+  if (!label) return;
+  descriptionKeySet.clear();
+  if (label->text().empty()) return;
+  SpecialDescription special = ::ParseSpecialDescription(label->text());
+  descriptionKeySet = std::move(special.keys);
+  label->SetText(special.text);
+  if (descriptionOpen_) RefreshDescriptionUI();
+}
+
+void UI_Node_Slot_Default::SaveDescriptionCache(const DataTable_Node* row) {
+  auto* label = t_NodeDescription.Get();
+  if (!row || !label) {
+    isDescriptionCached = false;
+    return;
+  }
+  cachedDescriptionNodeData = row;
+  cachedDescriptionLanguage = static_cast<int>(GameOption::language());
+  cachedDescriptionText = label->text();
+  isDescriptionCached = true;
+}
+
+void UI_Node_Slot_Default::SetOnDescription(bool on) {
+  descriptionOpen_ = on;
+  if (auto* pivot = descriptionPivot.Get()) pivot->gameObject().SetActive(on);
+  if (auto* info = obj_Information.Get()) info->SetActive(on);
+  if (!on) return;
+  // Drawn after its neighbours, so the panel lies over them.
+  gameObject().transform().SetAsLastSibling();
+  RefreshDescriptionUI();
+}
+
+void UI_Node_Slot_Default::RefreshDescriptionUI() {
+  for (auto& entry : descriptionList) {
+    if (auto* e = entry.Get()) {
+      // Destruction waits for the frame's end; hidden now, the old entry never shows twice.
+      e->gameObject().SetActive(false);
+      engine::Destroy(&e->gameObject());
+    }
+  }
+  descriptionList.clear();
+  auto* pivot = descriptionPivot.Get();
+  if (!pivot || !descriptionTemplate) return;
+  descriptionList.reserve(descriptionKeySet.size());
+  for (const auto& [title, description] : descriptionKeySet) {
+    UI_Node_Slot_Description& entry = descriptionTemplate(*pivot);
+    entry.Init(title, description);
+    descriptionList.emplace_back(entry);
+  }
 }
 
 engine::Color UI_Node_Slot_Default::NodeColor(NodeTint tint) const {
@@ -86,8 +200,17 @@ void UI_Node_Slot_Default::Refresh() {
     SetLabel(t_NodeName, GlobalText::GetGlobal(next->node_name));
     SetLabel(t_NodeLevel, s.LevelText());
     if (auto* dim = obj_Dim.Get()) dim->SetActive(!s.HasSavedGroup());
-    SetLabel(t_NodeDescription, GlobalText::GetGlobal(next->node_description));
     SetLabel(t_Sum, s.SumText(DataTableLoader::instance().Stat()));
+    const bool cached = RefreshNodeDescription(*next);
+    RefreshUnlock();
+    if (!cached) {
+      ParseSpecialDescription();
+      SaveDescriptionCache(next);
+    }
+  } else {
+    RefreshUnlock();
+    ParseSpecialDescription();
+    SaveDescriptionCache(nullptr);
   }
   const NodeButtonView view = s.ButtonView();
   if (view.showComplete) {

@@ -8,24 +8,44 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystems/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/HalcyFramework/Input/TouchSelection.h"
 #include "game/HalcyFramework/Services/IRefreshable.h"
 #include "game/UI/NodeTree/NodeSlotState.h"
+#include "game/UI/NodeTree/ShowConditionComponent.h"
+#include "game/UI/NodeTree/UI_Node_Slot_Description.h"
 
-class UI_Node_Slot_Default : public engine::Behaviour, public IRefreshable {
+class UI_Node_Slot_Default : public engine::Behaviour,
+                             public IRefreshable,
+                             public ITouchSelectable,
+                             public engine::IPointerEnterHandler,
+                             public engine::IPointerExitHandler {
  public:
+  // Builds one entry of the information panel under the given parent.
+  using DescriptionTemplate = std::function<UI_Node_Slot_Description&(engine::Transform&)>;
+  // Called when a visible cell has a tutorial not yet completed (the tutorial queue ignores
+  // repeats); unset while no tutorial runs in the scene.
+  static std::function<void(std::int32_t tutorialGroup)>& EnqueueTutorial();
+
   std::int32_t NodeGroupId = 0;
   engine::Ref<engine::Text> t_NodeName, t_NodeLevel, t_NodeDescription, t_Sum;
   engine::Ref<engine::Text> t_ButtonTitle, t_Price;
   engine::Ref<engine::Image> img_MainSlot, img_ButtonBackground;
-  engine::Ref<engine::GameObject> obj_Dim, obj_Highlight;
+  engine::Ref<engine::GameObject> obj_Dim, obj_Highlight, obj_Information;
   engine::Ref<engine::Button> btn_NodeSlot;
+  ShowConditionComponent showCondition;
+  DescriptionTemplate descriptionTemplate;
+  engine::Ref<engine::Transform> descriptionPivot;
 
   engine::Color color_Node_CanPricing = engine::Color::white, color_Node_CannotPricing = engine::Color::white,
                 color_Node_Complete = engine::Color::white, color_Node_Disabled = engine::Color::white,
@@ -43,6 +63,28 @@ class UI_Node_Slot_Default : public engine::Behaviour, public IRefreshable {
   const NodeSlotState* State() const { return state_.get(); }
   void GamePadFocus(bool focused);
 
+  // Shown on the map: the show condition holds.
+  bool IsShow() const { return showCondition.IsShow(); }
+  void RefreshUnlock();
+  // True when the label still shows the cached text of this row and language.
+  bool RefreshNodeDescription(const DataTable_Node& row);
+  void ParseSpecialDescription();
+  void SaveDescriptionCache(const DataTable_Node* row);
+  void SetOnDescription(bool on);
+  void RefreshDescriptionUI();
+  bool IsDescriptionOpen() const { return descriptionOpen_; }
+  const std::vector<std::pair<std::string, std::string>>& DescriptionKeys() const {
+    return descriptionKeySet;
+  }
+  const std::vector<engine::Ref<UI_Node_Slot_Description>>& DescriptionList() const {
+    return descriptionList;
+  }
+
+  void SetTouchSelected(bool selected) override;
+  engine::Transform* TouchSelectRoot() const override;
+  void OnPointerEnter(engine::PointerEventData& eventData) override;
+  void OnPointerExit(engine::PointerEventData& eventData) override;
+
  protected:
   void Awake() override;
   void Start() override;
@@ -53,6 +95,15 @@ class UI_Node_Slot_Default : public engine::Behaviour, public IRefreshable {
   engine::Color ButtonColor(NodeTint tint) const;
   static void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text);
 
+  void SetHighlighted(bool on);
+
   std::unique_ptr<NodeSlotState> state_;
   bool isAwakeCalled = false;
+  bool descriptionOpen_ = false;
+  std::vector<std::pair<std::string, std::string>> descriptionKeySet;
+  std::vector<engine::Ref<UI_Node_Slot_Description>> descriptionList;
+  bool isDescriptionCached = false;
+  const DataTable_Node* cachedDescriptionNodeData = nullptr;
+  int cachedDescriptionLanguage = -1;
+  std::string cachedDescriptionText;
 };

@@ -1,0 +1,146 @@
+// A node cell of the game's tables with its description panel: the label shows the filled
+// template with keyword titles, the panel lists each keyword once, the cache holds until the
+// language changes, and on a phone a tap (not a hover) opens the panel before a tap buys.
+#include <gtest/gtest.h>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Input/TouchSelection.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Services/ClientInfo.h"
+#include "game/HalcyFramework/Services/GameOption.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/UI/NodeTree/NodeAchievementTally.h"
+#include "game/UI/NodeTree/UI_Node_Slot_Default.h"
+#include "tests/support/TempFolder.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+using namespace engine;
+
+constexpr int kFirstWeapon = 2000;  // "[@info_pierce/info_pierce_description@]" in its text
+
+struct CellFixture : uitest::UiFixture {
+  TempFolder dir;
+  UI_Node_Slot_Default* cell = nullptr;
+  GameObject* info = nullptr;
+  Transform* pivot = nullptr;
+
+  CellFixture() {
+    DataFolder::SetOverride(dir.path());
+    Preferences::SetFilePathForTesting(dir.path() / "preferences.json");
+    GameOption::ResetForTesting();
+    ClientInfo::NewInstance();
+    SetLanguage(SystemLanguage::English);
+    NodeAchievementTally::ResetAll();
+    SaveDataManager::instance().Initialize();
+  }
+  ~CellFixture() override {
+    Platform::SetMobile(false);
+    TouchSelection::Clear();
+    GameOption::ResetForTesting();
+    GlobalText::ResetGlobalText();
+    Preferences::SetFilePathForTesting({});
+    DataFolder::SetOverride({});
+  }
+
+  static void SetLanguage(SystemLanguage language) {
+    GameOption::set_language(language);
+    ClientInfo::instance()->GetLocaleISOCode(true);
+    GlobalText::ResetGlobalText();
+  }
+  void MakeCell(int groupId) {
+    GameObject& host = Box("Cell", 640, 360, 200, 110);
+    host.SetActive(false);
+    GameObject& label = GameObject::CreateUI("Description", &host.transform());
+    auto& description = label.AddComponent<Text>();
+    info = &GameObject::CreateUI("Information", &host.transform());
+    pivot = &GameObject::CreateUI("Pivot", &info->transform()).transform();
+    info->SetActive(false);
+    GameObject& buttonObj = Box("Button", 640, 340, 180, 40, &host.transform());
+    auto& button = buttonObj.AddComponent<Button>();
+    cell = &host.AddComponent<UI_Node_Slot_Default>();
+    cell->NodeGroupId = groupId;
+    cell->t_NodeDescription = description;
+    cell->obj_Information = *info;
+    cell->descriptionPivot = *pivot;
+    cell->btn_NodeSlot = button;
+    cell->descriptionTemplate = [](Transform& parent) -> UI_Node_Slot_Description& {
+      GameObject& entry = GameObject::CreateUI("Entry", &parent);
+      auto& d = entry.AddComponent<UI_Node_Slot_Description>();
+      d.t_Title = GameObject::CreateUI("Title", &entry.transform()).AddComponent<Text>();
+      d.t_Description = GameObject::CreateUI("Text", &entry.transform()).AddComponent<Text>();
+      return d;
+    };
+    host.SetActive(true);
+    engine.Frame();
+  }
+  const DataTable_Node& FirstRow(int groupId) const {
+    return *DataTableLoader::instance().Node().at(groupId).begin()->second;
+  }
+  std::string LabelText() const { return cell->t_NodeDescription->text(); }
+};
+
+TEST_F(CellFixture, KeywordsShowAsTitlesAndListOnceInThePanel) {
+  MakeCell(kFirstWeapon);
+  const std::string title = GlobalText::GetGlobal(TextEnum::info_pierce);
+  EXPECT_NE(LabelText().find("[" + title + "]"), std::string::npos) << LabelText();
+  EXPECT_EQ(LabelText().find('@'), std::string::npos);
+  ASSERT_EQ(cell->DescriptionKeys().size(), 1u);
+
+  EXPECT_FALSE(info->activeSelf());
+  cell->SetOnDescription(true);
+  EXPECT_TRUE(info->activeSelf());
+  ASSERT_EQ(cell->DescriptionList().size(), 1u);
+  EXPECT_EQ(cell->DescriptionList()[0]->t_Title->text(), title);
+  EXPECT_EQ(cell->DescriptionList()[0]->t_Description->text(),
+            GlobalText::GetGlobal(TextEnum::info_pierce_description));
+  // Opening again rebuilds rather than adds.
+  cell->SetOnDescription(true);
+  engine.Frame();
+  EXPECT_EQ(cell->DescriptionList().size(), 1u);
+  cell->SetOnDescription(false);
+  EXPECT_FALSE(info->activeSelf());
+}
+
+TEST_F(CellFixture, TheCacheHoldsUntilTheLanguageChanges) {
+  MakeCell(kFirstWeapon);
+  const DataTable_Node& row = FirstRow(kFirstWeapon);
+  EXPECT_TRUE(cell->RefreshNodeDescription(row));  // nothing rewritten
+  const std::string english = LabelText();
+
+  SetLanguage(SystemLanguage::Korean);
+  EXPECT_FALSE(cell->RefreshNodeDescription(row));
+  cell->Refresh();
+  EXPECT_NE(LabelText(), english);
+  EXPECT_EQ(LabelText().find('@'), std::string::npos);
+  EXPECT_TRUE(cell->RefreshNodeDescription(row));
+}
+
+TEST_F(CellFixture, OnAPhoneATapOpensThePanelAndTheNextTapBuys) {
+  Platform::SetMobile(true);
+  MakeCell(kFirstWeapon);  // price 0
+  PointerEventData hover;
+  cell->OnPointerEnter(hover);
+  EXPECT_FALSE(info->activeSelf());  // a mouse-like hover does nothing on a phone
+
+  cell->OnClick();
+  EXPECT_TRUE(info->activeSelf());
+  EXPECT_EQ(cell->State()->CurrentNodeLevel(), 0);
+  for (int i = 0; i < 30; ++i) engine.Frame();  // past the tap guard
+  cell->OnClick();
+  EXPECT_EQ(cell->State()->CurrentNodeLevel(), 1);
+}
+
+TEST_F(CellFixture, OnADesktopHoverOpensThePanel) {
+  MakeCell(kFirstWeapon);
+  PointerEventData hover;
+  cell->OnPointerEnter(hover);
+  EXPECT_TRUE(info->activeSelf());
+  cell->OnPointerExit(hover);
+  EXPECT_FALSE(info->activeSelf());
+}
+
+}  // namespace
