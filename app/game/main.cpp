@@ -16,8 +16,9 @@
 #include "content/input/InputContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
-#include "content/stage/StageContent.h"
 #include "content/prefabs/WeaponTemplates.h"
+#include "content/stage/ModeStageContent.h"
+#include "content/stage/StageContent.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -41,8 +42,8 @@
 #include "game/Character/Content/CharacterContent.h"
 #include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/GameFlow/GameInitializer.h"
-#include "game/SaveData/GameDataFolder.h"
 #include "game/GameFlow/SceneParameterOption.h"
+#include "game/SaveData/GameDataFolder.h"
 #include "game/Sound/GameAudioMixer.h"
 #include "game/Visual/VisualsTestScene.h"
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   VisualsTestScene::Register();
   RegisterCharacterContent();
   content::RegisterStageContent();
+  content::RegisterModeStageContent();
   InstallPlayerWeaponEquip();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

@@ -106,8 +106,11 @@ class EnemyManager : public engine::Behaviour {
   ExtraStageSpawner extraStage;
   // Told when an extra-stage phase's opening wait ends; the extra-stage scene sets it.
   std::function<void()> onExtraStageWaitTimeEnd;
-  void SetExtraStageWaitTimeEndAction(std::function<void()> action) { onExtraStageWaitTimeEnd = std::move(action); }
-  void InitManager_ExtraStage(std::vector<DataTable_EnemyGroup> groupRows, const DataTable_Mode_ExtraStage& row);
+  void SetExtraStageWaitTimeEndAction(std::function<void()> action) {
+    onExtraStageWaitTimeEnd = std::move(action);
+  }
+  void InitManager_ExtraStage(std::vector<DataTable_EnemyGroup> groupRows,
+                              const DataTable_Mode_ExtraStage& row);
 
   // The training dummy (enemy group 310, row 10) at a node, optionally invincible.
   EnemyCharacterBehaviour* SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible);

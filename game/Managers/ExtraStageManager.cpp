@@ -56,11 +56,12 @@ void ExtraStageManager::LoadPhases() {
 void ExtraStageManager::ChangeNextDataId() {
   LoadPhases();
   IngameManager* run = IngameManager::instance();
+  if (run) run->resultGroupId = GroupId();  // the result popups report this stage
   if (phases_.empty()) {
     // Winning a stage that does not exist would record its clear.
     if (!missingLogged_)
-      engine::Log::Error(fmt::format("[ExtraStageManager] Extra stage {} has no phases; nothing starts.",
-                                     GroupId()));
+      engine::Log::Error(
+          fmt::format("[ExtraStageManager] Extra stage {} has no phases; nothing starts.", GroupId()));
     missingLogged_ = true;
     return;
   }
@@ -69,8 +70,8 @@ void ExtraStageManager::ChangeNextDataId() {
   if (dataIdIndex < PhaseCount()) {
     modeExtraStageData = phases_[static_cast<std::size_t>(dataIdIndex)];
     const int id = currentDataId();
-    engine::Log::Info(fmt::format("[ExtraStageManager] Phase {} starts ({} of {})", id, dataIdIndex + 1,
-                                  PhaseCount()));
+    engine::Log::Info(
+        fmt::format("[ExtraStageManager] Phase {} starts ({} of {})", id, dataIdIndex + 1, PhaseCount()));
     if (EnemyManager* enemies = EnemyManager::Current()) {
       const int group = modeExtraStageData.EnemyGroup_ID;
       enemies->InitManager_ExtraStage(sources.enemyGroup ? sources.enemyGroup(group) : TableEnemyGroup(group),
@@ -89,10 +90,10 @@ void ExtraStageManager::InitFunction() {
   goalKind = StageGoalKindOf(modeExtraStageData.function.value_or(""));
   goal = StageGoalTargetsOf(goalKind, modeExtraStageData);
   current = StageGoalCounters{};
-  engine::Log::Info(fmt::format("[ExtraStageManager] Phase {} goal {}: kills {} of {}, hits {}, time {}",
-                                currentDataId(), modeExtraStageData.function.value_or("-"),
-                                stats ? stats->totalKillcount : 0, goal.killcount,
-                                stats ? stats->totalBeshotcount : 0, goal.countdown));
+  engine::Log::Info(fmt::format(
+      "[ExtraStageManager] Phase {} goal {}: counting from kills {}, hits {}, time {:.1f}", currentDataId(),
+      modeExtraStageData.function.value_or("-"), stats ? stats->totalKillcount : 0,
+      stats ? stats->totalBeshotcount : 0, stats ? stats->totalPlayTime : 0.0f));
 }
 
 void ExtraStageManager::FunctionCheck() {

@@ -10,6 +10,7 @@
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Managers/ExtraStageManager.h"
+#include "game/UI/Screens/UI_ExtraPhaseShiftPopup.h"
 
 namespace {
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
@@ -44,7 +45,7 @@ void ExtraStageScene::OnDataIdChanged(int /*dataId*/) {
   const std::string anim = row.wait_anim.value_or("");
   if (anim.size() > 5)
     if (PopupManager* popups = PopupManager::instance())
-      extraPhaseShiftPopup = popups->InstantiatePopup<PopupBaseBehaviour>(anim);
+      extraPhaseShiftPopup = popups->InstantiatePopup<UI_ExtraPhaseShiftPopup>(anim);
   stageClearFunction.HideAll();
 }
 
