@@ -106,7 +106,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   engine::Ref<UI_DummyStagePanel> self(&ui);
   std::vector<engine::Ref<GameObject>> rows;
 
-  CaptionButton invincible = Row(p, 150, "INVINCIBLE: OFF", kCyan);
+  CaptionButton invincible = Row(p, 158, "INVINCIBLE: OFF", kCyan);
   engine::Ref<engine::Text> invText(invincible.caption);
   ui.showInvincible = [invText](bool on) {
     if (invText) invText->SetText(on ? "INVINCIBLE: ON" : "INVINCIBLE: OFF");
@@ -119,8 +119,8 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   rows.emplace_back(&invincible.button->gameObject());
 
   GameObject& hpRow = GameObject::CreateUI("EntityHP", &p);
-  hpRow.rectTransform()->SetAnchoredPosition(Vector2(0, 96));
-  Label("DUMMY HP", hpRow.transform(), Vector2(0, 30), Vector2(300, 20), 14, kDim);
+  hpRow.rectTransform()->SetAnchoredPosition(Vector2(0, 92));
+  Label("DUMMY HP", hpRow.transform(), Vector2(0, 31), Vector2(300, 18), 13, kDim);
   engine::Button& down = NeonButton("-", hpRow.transform(), Vector2(-125, 0), Vector2(44, 40), kCyan, 24);
   engine::Button& up = NeonButton("+", hpRow.transform(), Vector2(125, 0), Vector2(44, 40), kCyan, 24);
   GameObject& fieldObject = Rect("HPField", hpRow.transform(), Vector2(0, 0), Vector2(190, 40), kChrome);
@@ -249,7 +249,7 @@ UI_ModeStageResult& AddDummyResult(GameObject& root) { return root.AddComponent<
 void RegisterDummyStageContent() {
   if (engine::ContentRegistry::FindScene(kDummyStageScene)) return;
   RegisterResultPopup(IngameManager::GAME_DUMMY_STAGE_PAUSE_POPUP_PATH, AddDummyResult, "TRAINING PAUSED",
-                      kAmber, "RESUME");
+                      kAmber, "RESUME", {}, "TARGETS HOLD - SIMULATION SUSPENDED");
   engine::ContentRegistry::RegisterScene(kDummyStageScene, BuildDummyStage);
 }
 

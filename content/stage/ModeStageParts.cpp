@@ -216,8 +216,8 @@ GameObject& BuildHud(StageSceneController& controller, const std::string& title,
 }
 
 void RegisterResultPopup(const char* address, const std::function<UI_ModeStageResult&(GameObject&)>& add,
-                         const char* title, Color accent, const char* deployCaption,
-                         const PopupDecor& extra) {
+                         const char* title, Color accent, const char* deployCaption, const PopupDecor& extra,
+                         const char* subtitle) {
   engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
     const std::string path(address);
     root.SetName(path.substr(path.rfind('/') + 1));
@@ -231,11 +231,17 @@ void RegisterResultPopup(const char* address, const std::function<UI_ModeStageRe
     Outline(panel, accent, 2);
     Rect("Bar", panel.transform(), Vector2(0, 216), Vector2(600, 6), accent);
     Label(title, panel.transform(), Vector2(0, 172), Vector2(560, 50), 38, accent);
-    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 70), Vector2(520, 26), 18, kDim);
+    Label(subtitle, panel.transform(), Vector2(0, 70), Vector2(520, 26), 18, kDim);
+    const bool listsEarnings = std::string(subtitle) == kEarnedSubtitle;
+    GameObject& none = GameObject::CreateUI("NothingEarned", &panel.transform());
+    Label(listsEarnings ? "NO DATA RECOVERED" : "", none.transform(), Vector2(0, 0), Vector2(520, 30), 20,
+          Color(kDim.r, kDim.g, kDim.b, 0.6f));
     auto rowCount = std::make_shared<int>(0);
     engine::Ref<Transform> panelRef(&panel.transform());
-    popup.onShowRow = [panelRef, rowCount](CurrencyType type, int amount) {
+    engine::Ref<GameObject> noneRef(&none);
+    popup.onShowRow = [panelRef, rowCount, noneRef](CurrencyType type, int amount) {
       if (!panelRef) return;
+      if (noneRef) noneRef->SetActive(false);
       const float y = 30 - 36.0f * static_cast<float>((*rowCount)++);
       Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
             engine::TextAlignment::Left);

@@ -58,9 +58,10 @@ engine::GameObject& BuildHud(StageSceneController& controller, const std::string
 // A result popup template: title, the earned rows, Deploy and Back. `extra` may add to the
 // panel (the popup and the panel's transform).
 using PopupDecor = std::function<void(UI_ModeStageResult&, engine::Transform&)>;
+inline constexpr const char* kEarnedSubtitle = "EARNED THIS RUN";
 void RegisterResultPopup(const char* address,
                          const std::function<UI_ModeStageResult&(engine::GameObject&)>& add,
                          const char* title, engine::Color accent, const char* deployCaption,
-                         const PopupDecor& extra = {});
+                         const PopupDecor& extra = {}, const char* subtitle = kEarnedSubtitle);
 
 }  // namespace content::modestage

@@ -111,8 +111,8 @@ bool ExtraStageSpawner::Spawn(EnemyManager& manager) {
                                        .dmgCorrect = 1,
                                        .Def = r.Enemy_DEF,
                                        .defCorrect = 1});
-  EnemyCharacterBehaviour* enemy = manager.CreateEnemy(group, EnemyType::None, manager.GetRandomSpawnPosition(),
-                                                       stat, false, 1.0f, -1, -1);
+  EnemyCharacterBehaviour* enemy = manager.CreateEnemy(
+      group, EnemyType::None, manager.GetRandomSpawnPosition(), stat, false, 1.0f, -1, -1);
   if (enemy) enemy->SetExtraEnemyUpgradeData();
   return enemy != nullptr;
 }
@@ -125,8 +125,7 @@ void ExtraStageSpawner::SpawnBoss(EnemyManager& manager, const BossSpawnData& bo
                                        .dmgCorrect = 1,
                                        .Def = BigDouble::Zero,
                                        .defCorrect = 1});
-  if (EnemyCharacterBehaviour* enemy = manager.CreateEnemy(boss.bossId, EnemyType::None,
-                                                           manager.GetRandomSpawnPosition(), stat, true,
-                                                           boss.bossSize, -1, -1))
+  if (EnemyCharacterBehaviour* enemy = manager.CreateEnemy(
+          boss.bossId, EnemyType::None, manager.GetRandomSpawnPosition(), stat, true, boss.bossSize, -1, -1))
     enemy->SetExtraEnemyUpgradeData();
 }

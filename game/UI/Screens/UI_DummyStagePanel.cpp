@@ -36,7 +36,8 @@ std::string UI_DummyStagePanel::FormatEntityHP(std::int64_t hp) {
 
 void UI_DummyStagePanel::OnAwake() {
   if (!dict_EnemySpawnPoint.empty() || !arrangedObjectsContainer) return;
-  for (engine::BoxCollider2D* box : arrangedObjectsContainer->GetComponentsInChildren<engine::BoxCollider2D>())
+  for (engine::BoxCollider2D* box :
+       arrangedObjectsContainer->GetComponentsInChildren<engine::BoxCollider2D>())
     if (box->enabled()) dict_EnemySpawnPoint.emplace_back(&box->gameObject(), nullptr);
 }
 
@@ -100,12 +101,13 @@ EnemyCharacterBehaviour* UI_DummyStagePanel::OnEntitySpawnClicked() {
     if (dict_EnemySpawnPoint[i].first && !dict_EnemySpawnPoint[i].second) free.push_back(i);
   if (free.empty()) return nullptr;
   const std::size_t at =
-      isRandomSpawnPosition ? free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]
-                            : free.front();
+      isRandomSpawnPosition
+          ? free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]
+          : free.front();
   EnemyManager* enemies = EnemyManager::Current();
   if (!enemies) return nullptr;
-  EnemyCharacterBehaviour* dummy = enemies->SpawnDummyEnemy(static_cast<float>(currentEntityHP),
-                                                            dict_EnemySpawnPoint[at].first->transform(), isInvincible);
+  EnemyCharacterBehaviour* dummy = enemies->SpawnDummyEnemy(
+      static_cast<float>(currentEntityHP), dict_EnemySpawnPoint[at].first->transform(), isInvincible);
   dict_EnemySpawnPoint[at].second = dummy;
   return dummy;
 }
@@ -130,7 +132,9 @@ void UI_DummyStagePanel::OnDPSCountChanged(bool value) {
   if (obj_DPSCounter) obj_DPSCounter->SetActive(value);
 }
 
-void UI_DummyStagePanel::OnDamageDebugChanged(bool value) { SaveDataManager::instance().SetDamageDebug(value); }
+void UI_DummyStagePanel::OnDamageDebugChanged(bool value) {
+  SaveDataManager::instance().SetDamageDebug(value);
+}
 
 void UI_DummyStagePanel::SelectOption(int index) {
   if (index == -100) {

@@ -7,7 +7,8 @@ void UI_Infinity_Result::InitResult(Enum_ResultType type, const StageResultData&
   ShowAndBank(type, data, true);
   // Deploy is there in every kind; after a win it starts the default level.
   isActiveDeployButton = true;
-  if (type == Enum_ResultType::Fail || type == Enum_ResultType::Pause) deployInfinityId = ModeInfinityManager::ModeId;
+  if (type == Enum_ResultType::Fail || type == Enum_ResultType::Pause)
+    deployInfinityId = ModeInfinityManager::ModeId;
   if (onDeployShown) onDeployShown(true);
 }
 
