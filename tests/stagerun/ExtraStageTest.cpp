@@ -11,6 +11,8 @@
 #include "game/Managers/ExtraStageGoal.h"
 #include "game/Managers/ExtraStageManager.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Scene/ExtraStageScene.h"
+#include "game/UI/Screens/UI_ExtraPhaseShiftPopup.h"
 #include "game/UI/Screens/UI_ExtraStage_Result.h"
 #include "tests/character/CharacterFixture.h"
 #include "tests/support/TempFolder.h"
@@ -290,6 +292,51 @@ TEST_F(ExtraStageManagerTest, AHitLimitBeforeTheTimeFailsAndAMissingStageStartsN
   missing.ChangeNextDataId();
   EXPECT_EQ(log.Count(engine::LogType::Error, "has no phases"), 1);
   EXPECT_FALSE(run->isWillWin) << "a stage that does not exist is not won";
+}
+
+TEST_F(ExtraStageManagerTest, TheControllerShowsTheGoalAfterTheWaitAndItsCountdownStopsAtZero) {
+  MakePlayer(100);
+  const char* banner = "Assets/Content/Prefabs/UI/UI_ExtraPhaseShift_01";
+  engine::ContentRegistry::RegisterTemplate(banner, [](engine::GameObject& root) {
+    root.AddRectTransform();
+    root.AddComponent<UI_ExtraPhaseShiftPopup>();
+  });
+  phases = {Phase(10, "KillallTime")};
+  phases[0].wait_time = 0.5f;
+  phases[0].wait_anim = banner;
+  phases[0].countdown = 1;
+  phases[0].killcount = 99;
+  Start();
+  auto text = [](const char* name) -> engine::Text& {
+    return engine::GameObject::CreateUI(name).AddComponent<engine::Text>();
+  };
+  engine::GameObject& panel = engine::GameObject::CreateUI("KillallTimePanel");
+  engine::GameObject& host = engine::GameObject::Create("Controller");
+  host.SetActive(false);
+  auto& controller = host.AddComponent<ExtraStageScene>();
+  controller.stageClearFunction.ui_KillallTime = {&panel,           nullptr,       nullptr,
+                                                  &text("current"), &text("goal"), &text("time")};
+  const CType_KillallTime& p = controller.stageClearFunction.ui_KillallTime;
+  host.SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(controller.stageFunction, "KillallTime");
+  EXPECT_FALSE(panel.activeSelf()) << "hidden during the opening wait";
+  EXPECT_NE(controller.extraPhaseShiftPopup.Get(), nullptr) << "the banner shows the wait";
+  stats->AddTotalKillcount(3);
+  engine.RunFrames(40);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(controller.extraPhaseShiftPopup.Get(), nullptr) << "closed when the wait ends";
+  EXPECT_EQ(p.t_value_goal->text(), "99");
+  EXPECT_EQ(stats->totalKillcount, 0);
+  stats->AddTotalKillcount(2);
+  engine.RunFrames(30);
+  EXPECT_EQ(p.t_value_current->text(), "2");
+  EXPECT_GT(stats->totalPlayTime, 0.4f);
+  EXPECT_NEAR(std::stof(p.t_value_time->text()), 1 - stats->totalPlayTime, 0.051f)
+      << "the countdown runs with the play time counted since the wait's end";
+  engine.RunFrames(120);
+  EXPECT_EQ(p.t_value_time->text(), "0.0") << "never below zero";
+  EXPECT_TRUE(run->isGameOver) << "the time ran out before the kills";
 }
 
 }  // namespace
