@@ -79,6 +79,10 @@ TEST_F(ModeResultTest, ExtraStageWinRecordsTheClearOnceAndFailOffersARetry) {
     if (c.win) SaveDataManager::instance().SetExtraStageData(20);  // a second clear adds nothing
   }
   EXPECT_EQ(SaveDataManager::instance().GetClearExtraStages().size(), 1u);
+  // A stage the table does not know has no result text: logged, and nothing else is held up.
+  engine::LogCapture log;
+  EXPECT_EQ(UI_ExtraStage_Result::ResultText(999), "");
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "No extra stage 999"));
 }
 
 TEST_F(ModeResultTest, InfinityFailBanksWithoutAClearAndRetriesTheLevel) {
