@@ -70,6 +70,21 @@ class StarterWeaponFallback : public engine::Behaviour {
   }
 };
 
+// A result popup's input actions live as long as the popup.
+class PopupActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> navigate = std::make_unique<engine::InputAction>("Navigate");
+  std::unique_ptr<engine::InputAction> submit = std::make_unique<engine::InputAction>("Submit");
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+  PopupActions() {
+    navigate->AddBinding("<Gamepad>/dpad");
+    navigate->AddBinding("<Gamepad>/leftStick");
+    submit->AddBinding("<Gamepad>/buttonSouth");
+    cancel->AddBinding("<Gamepad>/buttonEast");
+    cancel->AddBinding("<Gamepad>/start");
+  }
+};
+
 }  // namespace
 
 StageActions::StageActions() {
@@ -258,6 +273,20 @@ void RegisterResultPopup(const char* address, const std::function<UI_ModeStageRe
     back.onClick().AddListener([self] {
       if (self) self->OnClickBack();
     });
+    auto& actions = root.AddComponent<PopupActions>();
+    popup.navigateAction = actions.navigate.get();
+    popup.submitAction = actions.submit.get();
+    popup.cancelAction = actions.cancel.get();
+    GameObject& selection =
+        Rect("Selection", panel.transform(), Vector2(0, -180), Vector2(246, 70), Color(0, 0, 0, 0));
+    Outline(selection, kAmber, 2);
+    selection.SetActive(false);
+    engine::Ref<GameObject> selectionRef(&selection);
+    popup.showSelection = [selectionRef](bool onDeploy) {
+      if (!selectionRef) return;
+      selectionRef->SetActive(true);
+      selectionRef->rectTransform()->SetAnchoredPosition(Vector2(onDeploy ? -140.0f : 140.0f, -180));
+    };
     engine::Ref<GameObject> deployObject(&deploy.gameObject());
     popup.onDeployShown = [deployObject](bool shown) {
       if (deployObject) deployObject->SetActive(shown);

@@ -107,6 +107,26 @@ TEST_F(ModeResultTest, InfinityFailBanksWithoutAClearAndRetriesTheLevel) {
   ModeInfinityManager::ModeId = ModeInfinityManager::DEFAULT_INFINITY_ID;
 }
 
+TEST(ModeResultSelection, GamepadIndexAndSubmit) {
+  using C = UI_ModeStageResult::Choice;
+  struct Case {
+    int index, step;
+    bool deploy;
+    int next;
+    C submitted;  // submit at `next`
+  };
+  const Case cases[] = {{-1, 1, true, 0, C::Deploy}, {0, 1, true, 1, C::Back},    {1, 1, true, 1, C::Back},
+                        {1, -1, true, 0, C::Deploy}, {0, -1, true, 0, C::Deploy}, {-1, 1, false, 0, C::Back},
+                        {0, 1, false, 0, C::Back}};
+  for (const Case& c : cases) {
+    const int next = UI_ModeStageResult::NavigateIndex(c.index, c.step, c.deploy);
+    EXPECT_EQ(next, c.next) << c.index << " " << c.step << " " << c.deploy;
+    EXPECT_EQ(UI_ModeStageResult::SubmitChoice(next, c.deploy), c.submitted);
+  }
+  EXPECT_EQ(UI_ModeStageResult::SubmitChoice(-1, true), C::None) << "nothing before the first move";
+  EXPECT_EQ(UI_ModeStageResult::SubmitChoice(-1, false), C::None);
+}
+
 TEST_F(ModeResultTest, PausedRunsBankOnlyOnBackAndOnce) {
   struct Case {
     Enum_GameMode mode;

@@ -121,4 +121,17 @@ TEST_F(ModeStageRun, AnInfinityRunLeftThroughThePauseRecordsNoClear) {
   EXPECT_EQ(Read(dir / "infinity.json").find("10"), std::string::npos) << "no clear recorded";
 }
 
+TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBack) {
+  // Start pauses; down twice selects Back (Deploy first); south presses it.
+  std::ofstream(dir / "run.script") << "10 gamepad connect\n60 gamepad down start\n62 gamepad up start\n"
+                                       "90 gamepad down dpad/down\n92 gamepad up dpad/down\n"
+                                       "100 gamepad down dpad/down\n102 gamepad up dpad/down\n"
+                                       "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n160 quit\n";
+  const auto dump = dir / "dump.json";
+  ASSERT_EQ(Run("game", "--headless --scene Assets/Content/Scenes/ModeInfinityScene --script " +
+                            (dir / "run.script").string() + " --dump-state " + dump.string()),
+            0);
+  EXPECT_NE(Read(dump).find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+}
+
 }  // namespace
