@@ -134,4 +134,20 @@ TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBack) {
   EXPECT_NE(Read(dump).find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
 }
 
+TEST_F(ModeStageRun, AGamepadTakesTheTrainingPanelAndSpawnsADummy) {
+  // West makes the gamepad the input; select hands it to the panel; down twice reaches the
+  // spawn option and south spawns.
+  std::ofstream(dir / "run.script")
+      << "10 gamepad connect\n30 gamepad down buttonWest\n32 gamepad up buttonWest\n"
+         "40 gamepad down select\n42 gamepad up select\n"
+         "60 gamepad down dpad/down\n62 gamepad up dpad/down\n"
+         "70 gamepad down dpad/down\n72 gamepad up dpad/down\n"
+         "80 gamepad down buttonSouth\n82 gamepad up buttonSouth\n120 quit\n";
+  const auto dump = dir / "dump.json";
+  ASSERT_EQ(Run("game", "--headless --scene Assets/Content/Scenes/DummyStageScene --script " +
+                            (dir / "run.script").string() + " --dump-state " + dump.string()),
+            0);
+  EXPECT_NE(Read(dump).find("Enemy_TargetDummy"), std::string::npos);
+}
+
 }  // namespace
