@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
   VisualsTestScene::Register();
+  content::RegisterModeStageContent();
   RegisterCharacterContent();
   content::RegisterStageContent();
-  content::RegisterModeStageContent();
   InstallPlayerWeaponEquip();
 
   // A real window by default; headless runs draw offscreen, and only the frames a

@@ -19,6 +19,11 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
 void Show(const engine::Ref<engine::GameObject>& o) {
   if (o) o->SetActive(true);
 }
+void HideAll(const StageClearFunction& f) {
+  for (const engine::Ref<engine::GameObject>* o :
+       {&f.ui_Killall.obj, &f.ui_KillallTime.obj, &f.ui_Time.obj, &f.ui_BeshotTime.obj})
+    if (*o) (*o)->SetActive(false);
+}
 }  // namespace
 
 void ExtraStageScene::OnStart() {
@@ -46,7 +51,7 @@ void ExtraStageScene::OnDataIdChanged(int /*dataId*/) {
   if (anim.size() > 5)
     if (PopupManager* popups = PopupManager::instance())
       extraPhaseShiftPopup = popups->InstantiatePopup<UI_ExtraPhaseShiftPopup>(anim);
-  stageClearFunction.HideAll();
+  HideAll(stageClearFunction);
 }
 
 void ExtraStageScene::OnWaitTimeEnd() {
@@ -57,7 +62,7 @@ void ExtraStageScene::OnWaitTimeEnd() {
 }
 
 void ExtraStageScene::SetUpGoalPanel() {
-  stageClearFunction.HideAll();
+  HideAll(stageClearFunction);
   ExtraStageManager* manager = ExtraStageManager::instance();
   if (!manager) return;
   const DataTable_Mode_ExtraStage& row = manager->modeExtraStageData;

@@ -1,6 +1,6 @@
 #pragma once
-// The stage goal panels of a HUD: one panel per goal kind, each with the value texts the
-// scene controller writes (the titles are the scene's own).
+// The HUD's goal panel of an overclock (or extra-stage) run: one panel per goal kind, each
+// with the texts its controller writes. Titles are the scene's; empty refs are skipped.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -9,17 +9,14 @@ struct CType_Killall {
   engine::Ref<engine::GameObject> obj;
   engine::Ref<engine::Text> t_title, t_value_current, t_value_goal;
 };
-
 struct CType_KillallTime {
   engine::Ref<engine::GameObject> obj;
   engine::Ref<engine::Text> t_title_kill, t_title_time, t_value_current, t_value_goal, t_value_time;
 };
-
 struct CType_Time {
   engine::Ref<engine::GameObject> obj;
   engine::Ref<engine::Text> t_title, t_value_time;
 };
-
 struct CType_BeshotTime {
   engine::Ref<engine::GameObject> obj;
   engine::Ref<engine::Text> t_title_beshot, t_title_time, t_value_current, t_value_goal, t_value_time;
@@ -30,10 +27,4 @@ struct StageClearFunction {
   CType_KillallTime ui_KillallTime;
   CType_Time ui_Time;
   CType_BeshotTime ui_BeshotTime;
-
-  void HideAll() const {
-    for (const engine::Ref<engine::GameObject>* o :
-         {&ui_Killall.obj, &ui_KillallTime.obj, &ui_Time.obj, &ui_BeshotTime.obj})
-      if (*o) (*o)->SetActive(false);
-  }
 };
