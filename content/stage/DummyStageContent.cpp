@@ -16,7 +16,7 @@
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Scene/DummyStageScene.h"
-#include "game/UI/Screens/UI_DummyStagePanel.h"
+#include "game/Scene/UI_DummyStagePanel.h"
 #include "game/UI/Screens/UI_Dummy_Result.h"
 
 namespace content {

@@ -3,7 +3,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
-#include "game/UI/Screens/UI_DummyStagePanel.h"
+#include "game/Scene/UI_DummyStagePanel.h"
 
 void DummyStageScene::OnStart() {
   BeginStage();

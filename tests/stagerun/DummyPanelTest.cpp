@@ -5,7 +5,7 @@
 
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/DataFolder.h"
-#include "game/UI/Screens/UI_DummyStagePanel.h"
+#include "game/Scene/UI_DummyStagePanel.h"
 #include "tests/character/CharacterFixture.h"
 #include "tests/support/TempFolder.h"
 

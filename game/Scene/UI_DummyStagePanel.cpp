@@ -1,4 +1,4 @@
-#include "game/UI/Screens/UI_DummyStagePanel.h"
+#include "game/Scene/UI_DummyStagePanel.h"
 
 #include <algorithm>
 #include <charconv>
