@@ -16,9 +16,9 @@ namespace {
 
 struct Owner : engine::Behaviour {};
 
-struct ModeResultTest : CharacterFixture {
+struct ExtraInfinityDummyResultTest : CharacterFixture {
   TempFolder dir;
-  ModeResultTest() {
+  ExtraInfinityDummyResultTest() {
     engine::DataFolder::SetOverride(dir.path());
     Register<UI_ExtraStage_Result>({IngameManager::GAME_EXTRA_STAGE_CLEAR_POPUP_PATH,
                                     IngameManager::GAME_EXTRA_STAGE_OVER_POPUP_PATH,
@@ -27,7 +27,7 @@ struct ModeResultTest : CharacterFixture {
         {IngameManager::GAME_INFINITY_OVER_POPUP_PATH, IngameManager::GAME_INFINITY_PAUSE_POPUP_PATH});
     Register<UI_Dummy_Result>({IngameManager::GAME_DUMMY_STAGE_PAUSE_POPUP_PATH});
   }
-  ~ModeResultTest() override {
+  ~ExtraInfinityDummyResultTest() override {
     TimeScaleHelper::instance()->SetIsPaused(false);
     SceneParameter::instance()->ExtraStageGroupId = 0;
     SceneParameter::instance()->InfinityId = 0;
@@ -49,7 +49,7 @@ struct ModeResultTest : CharacterFixture {
   }
 };
 
-TEST_F(ModeResultTest, ExtraStageWinRecordsTheClearOnceAndFailOffersARetry) {
+TEST_F(ExtraInfinityDummyResultTest, ExtraStageWinRecordsTheClearOnceAndFailOffersARetry) {
   struct Case {
     bool win;
     bool deployShown;
@@ -85,7 +85,7 @@ TEST_F(ModeResultTest, ExtraStageWinRecordsTheClearOnceAndFailOffersARetry) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "No extra stage 999"));
 }
 
-TEST_F(ModeResultTest, InfinityFailBanksWithoutAClearAndRetriesTheLevel) {
+TEST_F(ExtraInfinityDummyResultTest, InfinityFailBanksWithoutAClearAndRetriesTheLevel) {
   SceneParameter::instance()->InfinityId = 30;
   ModeInfinityManager::ModeId = ModeInfinityManager::ResolveModeId(30);
   PlayerCharacterBehaviour& p = MakePlayer(100);
@@ -127,7 +127,7 @@ TEST(ModeResultSelection, GamepadIndexAndSubmit) {
   EXPECT_EQ(UI_ModeStageResult::SubmitChoice(-1, false), C::None);
 }
 
-TEST_F(ModeResultTest, PausedRunsBankOnlyOnBackAndOnce) {
+TEST_F(ExtraInfinityDummyResultTest, PausedRunsBankOnlyOnBackAndOnce) {
   struct Case {
     Enum_GameMode mode;
     std::int32_t SceneParameter::*parameter;  // cleared by Back, or none
