@@ -18,6 +18,7 @@
 #include "content/prefabs/WeaponDemoScene.h"
 #include "content/prefabs/WeaponTemplates.h"
 #include "content/stage/BenchmarkContent.h"
+#include "content/stage/ModeStageContent.h"
 #include "content/stage/OverclockContent.h"
 #include "content/stage/StageContent.h"
 #include "engine/audio/AudioEngine.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
   VisualsTestScene::Register();
+  content::RegisterModeStageContent();
   RegisterCharacterContent();
   content::RegisterStageContent();
   content::RegisterOverclockContent();

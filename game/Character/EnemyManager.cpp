@@ -250,6 +250,14 @@ void EnemyManager::Update() {
     BenchmarkStep(engine::Time::deltaTime());
   if (gameMode == Enum_GameMode::Mode_Overclock && overclock.started)
     OverclockStep(engine::Time::deltaTime());
+  if (gameMode == Enum_GameMode::Mode_ExtraStage && extraStage.started)
+    extraStage.Step(*this, engine::Time::deltaTime());
+}
+
+void EnemyManager::InitManager_ExtraStage(std::vector<DataTable_EnemyGroup> groupRows,
+                                          const DataTable_Mode_ExtraStage& row) {
+  gameMode = Enum_GameMode::Mode_ExtraStage;
+  extraStage.InitExtraStage(*this, std::move(groupRows), row);
 }
 
 void EnemyManager::InitManager_Sector(int groupId, std::vector<DataTable_EnemyGroup> groupRows,

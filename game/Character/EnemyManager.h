@@ -6,6 +6,7 @@
 // Each frame it runs the spawner of the stage's mode (the sector state lives here).
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "game/Character/ExtraStageSpawner.h"
 #include "game/DataTable/Rows/DataTable_Enemy.h"
 #include "game/DataTable/Rows/DataTable_EnemyGroup.h"
 #include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
@@ -99,6 +101,16 @@ class EnemyManager : public engine::Behaviour {
   void InitManager_Overclock(std::vector<DataTable_EnemyGroup> groupRows,
                              const DataTable_Mode_Overclock& row);
   void OverclockStep(float deltaTime);
+
+  // The extra stage: one phase at a time (its wait, its spawns and bosses; ExtraStageSpawner.h).
+  ExtraStageSpawner extraStage;
+  // Told when an extra-stage phase's opening wait ends; the extra-stage scene sets it.
+  std::function<void()> onExtraStageWaitTimeEnd;
+  void SetExtraStageWaitTimeEndAction(std::function<void()> action) {
+    onExtraStageWaitTimeEnd = std::move(action);
+  }
+  void InitManager_ExtraStage(std::vector<DataTable_EnemyGroup> groupRows,
+                              const DataTable_Mode_ExtraStage& row);
 
   // The training dummy (enemy group 310, row 10) at a node, optionally invincible.
   EnemyCharacterBehaviour* SpawnDummyEnemy(float hp, engine::Transform& at, bool isInvincible);

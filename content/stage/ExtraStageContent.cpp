@@ -1,0 +1,138 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "content/stage/ModeStageContent.h"
+#include "content/stage/ModeStageParts.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Managers/ExtraStageManager.h"
+#include "game/Scene/ExtraStageScene.h"
+#include "game/UI/Screens/UI_ExtraPhaseShiftPopup.h"
+#include "game/UI/Screens/UI_ExtraStage_Result.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::boot;
+using namespace content::modestage;
+
+constexpr const char* kExtraStageScene = "Assets/Content/Scenes/ExtraStageScene";
+
+// "PHASE 2 / 3" above the goal panel.
+class PhaseReadout : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> text;
+
+ protected:
+  void Update() override {
+    ExtraStageManager* m = ExtraStageManager::instance();
+    if (!m || !text) return;
+    const int shown = std::min(m->dataIdIndex + 1, m->PhaseCount());
+    text->SetText(shown > 0 ? fmt::format("PHASE {} / {}", shown, m->PhaseCount()) : "PHASE --");
+  }
+};
+
+GameObject& GoalPanel(Transform& parent, const char* name, const char* title) {
+  GameObject& p = Rect(name, parent, Vector2(0, 0), Vector2(300, 104), kPanel);
+  Outline(p, kMagenta, 1);
+  Label(title, p.transform(), Vector2(0, 34), Vector2(280, 24), 16, kMagenta);
+  p.SetActive(false);
+  return p;
+}
+
+engine::Text& Value(Transform& parent, Vector2 pos, float size, Color color, const char* text = "0") {
+  return Label(text, parent, pos, Vector2(130, 30), size, color);
+}
+
+void BuildGoalPanels(ExtraStageScene& controller, Transform& hud) {
+  GameObject& goal = GameObject::CreateUI("Goal", &hud);
+  goal.rectTransform()->SetAnchoredPosition(Vector2(-470, 180));
+  auto& readout = goal.AddComponent<PhaseReadout>();
+  readout.text = &Label("PHASE --", goal.transform(), Vector2(0, 72), Vector2(300, 26), 20, kAmber);
+  StageClearFunction& f = controller.stageClearFunction;
+  Transform& g = goal.transform();
+
+  GameObject& kill = GoalPanel(g, "Killall", "ELIMINATE");
+  f.ui_Killall.obj = &kill;
+  f.ui_Killall.t_value_current = &Value(kill.transform(), Vector2(-55, -8), 30, kCyan);
+  Label("/", kill.transform(), Vector2(0, -8), Vector2(20, 30), 26, kDim);
+  f.ui_Killall.t_value_goal = &Value(kill.transform(), Vector2(55, -8), 30, kDim);
+
+  GameObject& race = GoalPanel(g, "KillallTime", "ELIMINATE IN TIME");
+  f.ui_KillallTime.obj = &race;
+  f.ui_KillallTime.t_value_current = &Value(race.transform(), Vector2(-95, -8), 28, kCyan);
+  Label("/", race.transform(), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
+  f.ui_KillallTime.t_value_goal = &Value(race.transform(), Vector2(-5, -8), 28, kDim);
+  f.ui_KillallTime.t_value_time = &Value(race.transform(), Vector2(90, -8), 28, kAmber, "0.0");
+
+  GameObject& time = GoalPanel(g, "Time", "SURVIVE");
+  f.ui_Time.obj = &time;
+  f.ui_Time.t_value_time = &Value(time.transform(), Vector2(0, -8), 34, kAmber, "0.0");
+
+  GameObject& hits = GoalPanel(g, "BeshotTime", "HOLD OUT - HITS LEFT");
+  f.ui_BeshotTime.obj = &hits;
+  f.ui_BeshotTime.t_value_current = &Value(hits.transform(), Vector2(-95, -8), 28, kMagenta);
+  Label("/", hits.transform(), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
+  f.ui_BeshotTime.t_value_goal = &Value(hits.transform(), Vector2(-5, -8), 28, kDim);
+  f.ui_BeshotTime.t_value_time = &Value(hits.transform(), Vector2(90, -8), 28, kAmber, "0.0");
+}
+
+void BuildExtraStage() {
+  BuildWorld(kMagenta);
+  StageSystem system = BuildSystem(Enum_GameMode::Mode_ExtraStage);
+  GameObject::Create("ExtraStageManager").AddComponent<ExtraStageManager>();
+  auto& controller = system.root->AddComponent<ExtraStageScene>();
+  controller.cancelAction = system.actions->cancel.get();
+  GameObject& hud = BuildHud(controller, "EXTRA STAGE", kMagenta);
+  BuildGoalPanels(controller, hud.transform());
+}
+
+void PhaseShiftPopup(int n) {
+  const std::string address = fmt::format("Assets/Content/Prefabs/UI/UI_ExtraPhaseShift_{:02}", n);
+  engine::ContentRegistry::RegisterTemplate(address, [n](GameObject& root) {
+    root.SetName(fmt::format("UI_ExtraPhaseShift_{:02}", n));
+    root.AddRectTransform();
+    root.AddComponent<UI_ExtraPhaseShiftPopup>();
+    GameObject& canvas = MakeCanvas("Canvas", 90, &root.transform());
+    Transform& c = canvas.transform();
+    GameObject& band = Rect("Band", c, Vector2(0, 40), Vector2(1280, 150), Color(0.10f, 0.02f, 0.10f, 0.85f));
+    Rect("EdgeTop", band.transform(), Vector2(0, 74), Vector2(1280, 3), kMagenta);
+    Rect("EdgeBottom", band.transform(), Vector2(0, -74), Vector2(1280, 3), kMagenta);
+    Label("PHASE SHIFT", band.transform(), Vector2(0, 20), Vector2(1000, 60), 52, kMagenta);
+    Label("THREAT PATTERN REWRITING - STAND BY", band.transform(), Vector2(0, -34), Vector2(1000, 30), 20,
+          kDim);
+  });
+}
+
+UI_ModeStageResult& AddExtraResult(GameObject& root) { return root.AddComponent<UI_ExtraStage_Result>(); }
+
+void ExtraPopup(const char* address, const char* title, Color accent, const char* deploy) {
+  RegisterResultPopup(address, AddExtraResult, title, accent, deploy,
+                      [](UI_ModeStageResult& popup, Transform& panel) {
+                        engine::Text& text = Label("", panel, Vector2(0, 118), Vector2(540, 48), 18, kDim);
+                        text.SetEnableWordWrapping(true);
+                        engine::Ref<engine::Text> ref(&text);
+                        static_cast<UI_ExtraStage_Result&>(popup).onResultText = [ref](const std::string& s) {
+                          if (ref) ref->SetText(s);
+                        };
+                      });
+}
+
+}  // namespace
+
+void RegisterExtraStageContent() {
+  if (engine::ContentRegistry::FindScene(kExtraStageScene)) return;
+  for (int n = 1; n <= 10; ++n) PhaseShiftPopup(n);
+  ExtraPopup(IngameManager::GAME_EXTRA_STAGE_CLEAR_POPUP_PATH, "EXTRA STAGE CLEARED", kCyan, "REDEPLOY");
+  ExtraPopup(IngameManager::GAME_EXTRA_STAGE_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "RETRY");
+  ExtraPopup(IngameManager::GAME_EXTRA_STAGE_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
+  engine::ContentRegistry::RegisterScene(kExtraStageScene, BuildExtraStage);
+}
+
+}  // namespace content
