@@ -20,6 +20,7 @@
 #include "game/Character/Content/CharacterContent.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Managers/ModeSectorManager.h"
@@ -239,34 +240,62 @@ void BuildSector() {
   BuildHud(controller);
 }
 
-// A sector result popup: title, earned rows, Deploy and Back.
+// The popup's own input: submit, cancel and the selection's up/down.
+class PopupActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> submit = std::make_unique<engine::InputAction>("Submit");
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+  std::unique_ptr<engine::InputAction> navigate = std::make_unique<engine::InputAction>("Navigate");
+};
+
+// A sector result popup: title, earned rows, Deploy above Back.
 void SectorPopup(const char* address, const char* title, Color accent, const char* deployCaption) {
   engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
-    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
     root.AddRectTransform();
     auto& popup = root.AddComponent<UI_Sector_Result>();
+    auto& actions = root.AddComponent<PopupActions>();
+    actions.submit->AddBinding("<Keyboard>/enter");
+    actions.submit->AddBinding("<Keyboard>/space");
+    actions.submit->AddBinding("<Gamepad>/buttonSouth");
+    actions.cancel->AddBinding("<Keyboard>/escape");
+    actions.cancel->AddBinding("<Gamepad>/buttonEast");
+    actions.cancel->AddBinding("<Gamepad>/start");
+    actions.navigate->AddMoveBindings();
+    popup.submitAction = actions.submit.get();
+    popup.cancelAction = actions.cancel.get();
+    popup.navigateAction = actions.navigate.get();
+
     GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
     Transform& c = canvas.transform();
     GameObject& dim = Stretch("Dim", c);
     dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
-    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 420), kPanel);
+    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 470), kPanel);
     Outline(panel, accent, 2);
-    Rect("Bar", panel.transform(), Vector2(0, 196), Vector2(560, 6), accent);
-    Label(title, panel.transform(), Vector2(0, 150), Vector2(520, 50), 38, accent);
-    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 98), Vector2(520, 26), 18, kDim);
+    Rect("Bar", panel.transform(), Vector2(0, 221), Vector2(560, 6), accent);
+    Label(title, panel.transform(), Vector2(0, 176), Vector2(520, 50), 38, accent);
+    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 124), Vector2(520, 26), 18, kDim);
+    Rect("Rule", panel.transform(), Vector2(0, 106), Vector2(440, 1),
+         Color(accent.r, accent.g, accent.b, 0.4f));
     std::shared_ptr<int> rowCount = std::make_shared<int>(0);
     engine::Ref<Transform> panelRef(&panel.transform());
     popup.onShowRow = [panelRef, rowCount](CurrencyType type, int amount) {
       if (!panelRef) return;
-      const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
+      const float y = 80 - 34.0f * static_cast<float>((*rowCount)++);
       Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
             engine::TextAlignment::Left);
       Label(fmt::format("+{}", amount), *panelRef, Vector2(90, y), Vector2(160, 30), 24, kDim,
             engine::TextAlignment::Right);
     };
     engine::Button& deploy =
-        HudButton(deployCaption, panel.transform(), Vector2(-130, -160), Vector2(220, 56), accent);
-    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(130, -160), Vector2(220, 56), kDim);
+        HudButton(deployCaption, panel.transform(), Vector2(0, -120), Vector2(300, 54), accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(0, -188), Vector2(300, 54), kDim);
+    popup.btn_Deploy = &deploy;
+    popup.btn_Back = &back;
+    for (engine::Button* b : {&deploy, &back}) {
+      auto& select = b->gameObject().AddComponent<SelectableRectTransform>();
+      select.rectTransform = b->gameObject().rectTransform();
+      (b == &deploy ? popup.select_Deploy : popup.select_Back) = &select;
+    }
     engine::Ref<UI_Sector_Result> self(&popup);
     deploy.onClick().AddListener([self] {
       if (self) self->OnClickDeploy();
