@@ -26,7 +26,7 @@
 #include "game/Managers/ModeSectorManager.h"
 #include "game/Managers/StageCurruptionDamage.h"
 #include "game/Scene/ModeSectorScene.h"
-#include "game/Sound/SoundManager.h"
+#include "game/Scene/StageMusic.h"
 #include "game/UI/Screens/UI_Sector_Result.h"
 #include "game/Weapon/Weapon_Projectile.h"
 
@@ -66,12 +66,6 @@ Color CurrencyColor(CurrencyType t) {
 class StageActions : public engine::Behaviour {
  public:
   std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
-};
-
-// Plays the stage track once the stage runs.
-class StageMusic : public engine::Behaviour {
- protected:
-  void Start() override { Velkor::SoundManager::instance()->PlayBGM("Assets/Content/Sound/BGM/Stage", 0.5f); }
 };
 
 void WorldGrid() {
