@@ -114,7 +114,9 @@ engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, 
   return image;
 }
 
-void BuildHud(ModeSectorScene& controller, IngameManager& run) {
+}  // namespace
+
+void BuildSectorHud(ModeSectorScene& controller, IngameManager& run) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
@@ -202,6 +204,8 @@ void BuildHud(ModeSectorScene& controller, IngameManager& run) {
   };
 }
 
+namespace {
+
 // Until the loadout screens exist the stage hands the player the first projectile weapon.
 class StarterLoadout : public engine::Behaviour {
  public:
@@ -267,7 +271,7 @@ void BuildSector() {
   actions.cancel->AddBinding("<Gamepad>/start");
   auto& controller = system.AddComponent<ModeSectorScene>();
   controller.cancelAction = actions.cancel.get();
-  BuildHud(controller, run);
+  BuildSectorHud(controller, run);
 }
 
 // The popup's own input: submit, cancel and the selection's up/down.

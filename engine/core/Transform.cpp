@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  Touch();
   AfterParentChange(worldPositionStays);
   Ref<GameObject> self(&g);
   g.world_->OnHierarchyChanged(g);
