@@ -51,6 +51,7 @@ TEST_F(FeedbackTest, DeathBurstsReuseTheirPiecesOnceWarm) {
   // Two waves of deaths of the same size: the second makes no objects at all.
   auto wave = [&] {
     std::vector<PlainEnemy*> enemies;
+    enemies.reserve(4);
     for (int i = 0; i < 4; ++i) enemies.push_back(FlashingEnemy(5).first);
     const std::size_t before = engine.world().ObjectCount();
     for (PlainEnemy* e : enemies) e->TakeDamage(BigDouble(10));
