@@ -303,7 +303,8 @@ void SectorPopup(const char* address, const char* title, Color accent, const cha
     Transform& c = canvas.transform();
     GameObject& dim = Stretch("Dim", c);
     dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
-    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 470), kPanel);
+    GameObject& panel =
+        Rect("Panel", c, Vector2(0, 0), Vector2(560, 470), Color(kPanel.r, kPanel.g, kPanel.b, 1));
     Outline(panel, accent, 2);
     Rect("Bar", panel.transform(), Vector2(0, 221), Vector2(560, 6), accent);
     Label(title, panel.transform(), Vector2(0, 176), Vector2(520, 50), 38, accent);
