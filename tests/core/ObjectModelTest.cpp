@@ -140,7 +140,7 @@ TEST_F(ObjectModel, ChildPositionsAgreeWithTheMatricesAndEveryWriteRenewsTheStam
 
   // Stamps differ between transforms and change with every kind of write.
   EXPECT_NE(a.transform().changeStamp(), b.transform().changeStamp());
-  for (auto write : std::initializer_list<std::function<void(engine::Transform&)>>{
+  for (const auto& write : std::initializer_list<std::function<void(engine::Transform&)>>{
            [](engine::Transform& x) {
              x.SetLocalScale({1, 1, 1});
            },
