@@ -2,22 +2,33 @@
 // shots flying, 3,000 pickups kept lying around the player with the magnet pulling them in
 // (collected ones are dropped again elsewhere), all on one core. Enemies that reach the
 // player start again far out, standing in for the kills and spawns of a real stage. The argument selects what
-// runs (bits: 1 enemies, 2 shots, 4 pickups, 8 the magnet reaching every pickup), so the differences show
-// where the time goes.
+// runs (bits: 1 enemies, 2 shots, 4 pickups, 8 the magnet reaching every pickup, 16 the game as it plays: the
+// player from its template with its movement and hit feedback, the stage's controller and its HUD, the DPS
+// counter on; 32 at 4x game speed), so the differences show where the time goes.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "content/stage/StageContent.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/core/Time.h"
 #include "game/Character/CollisionTriggerBody.h"
+#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"
@@ -27,6 +38,8 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/Scene/ModeSectorScene.h"
 #include "game/Stat/PlayerStat.h"
 
 namespace {
@@ -40,6 +53,21 @@ StatSheet Sheet() {
   set(StatId::resource_collect_range, 3);
   return s;
 }
+
+// The save the stage reads (options, sectors), in a folder of its own for the run.
+struct SaveFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("halcy_stage_bench_" + std::to_string(::getpid()));
+  SaveFolder() {
+    std::filesystem::create_directories(path);
+    engine::DataFolder::SetOverride(path);
+  }
+  ~SaveFolder() {
+    engine::DataFolder::SetOverride({});
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
 
 engine::Vector3 Ring(float inner, float outer) {
   const float a = engine::Random::Range(0.0f, 6.2831853f), r = engine::Random::Range(inner, outer);
@@ -63,26 +91,46 @@ void Stage(benchmark::State& state) {
   auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
   manager.outerBounds = {80, 80};
 
-  engine::GameObject& pgo = engine::GameObject::Create("Player");
-  pgo.SetTag("Player");
-  pgo.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
-  auto& player = pgo.AddComponent<PlayerCharacterBehaviour>();
-  // The player's body is the trigger and the enemy bodies are solid: a pair needs only one
-  // trigger, so the crowd of enemies never searches the world itself.
-  auto& body = pgo.AddComponent<engine::CircleCollider2D>();
-  body.SetRadius(0.4f);
-  body.SetIsTrigger(true);
-  pgo.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
-  run.player = &player;
-  auto trigger = [&pgo](const char* name, float r) {
-    auto& c = engine::GameObject::Create(name, &pgo.transform()).AddComponent<engine::CircleCollider2D>();
-    c.SetRadius(r);
-    c.SetIsTrigger(true);
-    return &c;
-  };
-  auto& magnet = pgo.AddComponent<ItemMagnetComponent>();
-  magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
-  magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.5f);
+  const bool game = (parts & 16) != 0;
+  engine::GameObject* playerObject = nullptr;
+  ItemMagnetComponent* magnetPtr = nullptr;
+  std::optional<SaveFolder> saveFolder;
+  if (game) {
+    saveFolder.emplace();
+    SaveDataManager::instance().Options().isDPSCounter = true;
+    SaveDataManager::instance().Options().gameSpeedRate = (parts & 32) ? 4.0f : 1.0f;
+    RegisterCharacterContent();
+    playerObject = engine::Instantiate(engine.assets().LoadTemplate("Assets/Content/Prefabs/Character/Player"));
+    magnetPtr = playerObject->GetComponent<ItemMagnetComponent>();
+  } else {
+    playerObject = &engine::GameObject::Create("Player");
+    playerObject->SetTag("Player");
+    playerObject->SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
+    playerObject->AddComponent<PlayerCharacterBehaviour>();
+    // The player's body is the trigger and the enemy bodies are solid: a pair needs only one
+    // trigger, so the crowd of enemies never searches the world itself.
+    auto& body = playerObject->AddComponent<engine::CircleCollider2D>();
+    body.SetRadius(0.4f);
+    body.SetIsTrigger(true);
+    playerObject->AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
+    auto trigger = [playerObject](const char* name, float r) {
+      auto& c =
+          engine::GameObject::Create(name, &playerObject->transform()).AddComponent<engine::CircleCollider2D>();
+      c.SetRadius(r);
+      c.SetIsTrigger(true);
+      return &c;
+    };
+    magnetPtr = &playerObject->AddComponent<ItemMagnetComponent>();
+    magnetPtr->detectionTrigger2D = trigger("Detection_Collider_2D", 3);
+    magnetPtr->collectionTrigger2D = trigger("Collection_Collider_2D", 0.5f);
+  }
+  engine::GameObject& pgo = *playerObject;
+  ItemMagnetComponent& magnet = *magnetPtr;
+  run.player = pgo.GetComponent<PlayerCharacterBehaviour>();
+  if (game) {
+    auto& controller = engine::GameObject::Create("Stage").AddComponent<ModeSectorScene>();
+    content::BuildSectorHud(controller, run);
+  }
   // Bit 8: the magnet reaches the whole stage (the win sweep), so every pickup is in flight.
   if (parts & 8) magnet.additionalRadius = 1000;
 
@@ -155,6 +203,7 @@ void Stage(benchmark::State& state) {
   };
   topUp();
   engine.RunFrames(30);  // everything started and settled
+  state.counters["timeScale"] = engine::Time::timeScale();
   for (auto _ : state) {
     engine.Frame();
     state.PauseTiming();
@@ -176,5 +225,9 @@ BENCHMARK(Stage)
     ->Arg(7)
     ->Arg(12)
     ->Arg(15)
+    ->Arg(23)
+    ->Arg(31)
+    ->Arg(55)
+    ->Arg(63)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);

@@ -20,12 +20,16 @@
 #include "game/Character/Content/CharacterContent.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Managers/ModeSectorManager.h"
 #include "game/Managers/StageCurruptionDamage.h"
 #include "game/Scene/ModeSectorScene.h"
-#include "game/Sound/SoundManager.h"
+#include "game/Scene/StageMusic.h"
+#include "game/UI/Hud/UI_BossHP.h"
+#include "game/UI/Hud/UI_DPS_Counter.h"
+#include "game/UI/Hud/UI_PlayerHP.h"
 #include "game/UI/Screens/UI_Sector_Result.h"
 #include "game/Weapon/Weapon_Projectile.h"
 
@@ -67,12 +71,6 @@ class StageActions : public engine::Behaviour {
   std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
 };
 
-// Plays the stage track once the stage runs.
-class StageMusic : public engine::Behaviour {
- protected:
-  void Start() override { Velkor::SoundManager::instance()->PlayBGM("Assets/Content/Sound/BGM/Stage", 0.5f); }
-};
-
 void WorldGrid() {
   GameObject& grid = GameObject::Create("CircuitGrid");
   const Color line{0.24f, 0.95f, 1.0f, 0.06f};
@@ -99,46 +97,81 @@ engine::Button& HudButton(const std::string& caption, Transform& parent, Vector2
   return b;
 }
 
-void BuildHud(ModeSectorScene& controller) {
+engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
+  GameObject& back = Rect(name, parent, pos, size, Color(color.r, color.g, color.b, 0.10f));
+  Outline(back, Color(color.r, color.g, color.b, 0.8f), 1);
+  GameObject& fill = Rect("Fill", back.transform(), Vector2(0, 0), Vector2(size.x - 8, size.y - 8),
+                          Color(color.r, color.g, color.b, 0.62f));
+  engine::Image& image = *fill.GetComponent<engine::Image>();
+  image.SetType(engine::Image::Type::Filled);
+  image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  image.SetFillAmount(0);
+  // Tick marks every tenth, so the bar reads as a gauge.
+  for (int i = 1; i < 10; ++i)
+    Rect("Tick", back.transform(),
+         Vector2(-size.x / 2 + size.x * static_cast<float>(i) / 10.0f, -size.y / 2 + 3), Vector2(1, 6),
+         Color(0, 0, 0, 0.5f));
+  return image;
+}
+
+}  // namespace
+
+void BuildSectorHud(ModeSectorScene& controller, IngameManager& run) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
 
-  // HP bar, top left.
-  GameObject& hpBack = Rect("HPBar", root, Vector2(-400, 320), Vector2(440, 30), kPanel);
-  Outline(hpBack, kCyan, 1);
-  GameObject& fill = Rect("Fill", hpBack.transform(), Vector2(0, 0), Vector2(420, 18), kCyan);
-  fill.rectTransform()->SetPivot({0, 0.5f});
-  fill.rectTransform()->SetAnchoredPosition({-210, 0});
-  hud.hpFill = fill.rectTransform();
-  hud.hpText =
-      &Label("HP", root, Vector2(-400, 292), Vector2(440, 24), 18, kDim, engine::TextAlignment::Left);
-  // The corruption readout beside the HP numbers: how far the defense falls short.
-  GameObject& corruption = GameObject::CreateUI("Corruption", &root);
-  corruption.rectTransform()->SetAnchoredPosition(Vector2(-300, 292));
-  engine::Text& corruptionText = Label("", corruption.transform(), Vector2(0, 0), Vector2(220, 24), 18,
-                                       kMagenta, engine::TextAlignment::Right);
+  // HP bar with its readout inside, top left; the corruption readout hangs below it.
+  GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
+  hpPanel.rectTransform()->SetAnchoredPosition(Vector2(-390, 314));
+  auto& hp = hpPanel.AddComponent<UI_PlayerHP>();
+  Label("INTEGRITY", hpPanel.transform(), Vector2(-160, 30), Vector2(140, 22), 16, kCyan,
+        engine::TextAlignment::Left);
+  hp.hp_Fill = &FillBar("HPBar", hpPanel.transform(), Vector2(0, 0), Vector2(460, 30), kCyan);
+  hp.t_hp_inner =
+      &Label("", hpPanel.transform(), Vector2(0, 0), Vector2(440, 26), 18, Color(0.93f, 0.98f, 1.0f, 1));
+  hp.playerCharacter = run.player;
+  GameObject& corruption = GameObject::CreateUI("Corruption", &hpPanel.transform());
+  corruption.rectTransform()->SetAnchoredPosition(Vector2(0, -34));
+  Rect("Warn", corruption.transform(), Vector2(-224, 0), Vector2(6, 22), kMagenta);
+  Label("CORRUPTION", corruption.transform(), Vector2(-140, 0), Vector2(150, 24), 16, kMagenta,
+        engine::TextAlignment::Left);
+  hp.corruption_Root = &corruption;
+  hp.t_Corruption_Value = &Label("", corruption.transform(), Vector2(0, 0), Vector2(120, 24), 18, kMagenta,
+                                 engine::TextAlignment::Left);
   corruption.SetActive(false);
   auto& damage = canvas.AddComponent<StageCurruptionDamage>();
   damage.stageType = Enum_StageType::ModeSector;
-  engine::Ref<GameObject> corruptionRef(&corruption);
-  engine::Ref<engine::Text> corruptionTextRef(&corruptionText);
-  damage.setCorruptionRoot = [corruptionRef](bool shown) {
-    if (corruptionRef) corruptionRef->SetActive(shown);
+  engine::Ref<UI_PlayerHP> hpRef(&hp);
+  damage.setCorruptionRoot = [hpRef](bool shown) {
+    if (hpRef) hpRef->SetCorruptionRoot(shown);
   };
-  damage.setCorruptionValue = [corruptionTextRef](float shortfall) {
-    if (corruptionTextRef) corruptionTextRef->SetText(fmt::format("CORRUPTION -{}", shortfall));
+  damage.setCorruptionValue = [hpRef](float shortfall) {
+    if (hpRef) hpRef->SetCorruptionValue(shortfall);
   };
 
-  // Boss gauge, top centre.
-  GameObject& boss = Rect("BossGauge", root, Vector2(120, 320), Vector2(580, 26), kPanel);
-  Outline(boss, kMagenta, 1);
-  GameObject& bossFill = Rect("Fill", boss.transform(), Vector2(0, 0), Vector2(560, 14), kMagenta);
-  bossFill.rectTransform()->SetPivot({0, 0.5f});
-  bossFill.rectTransform()->SetAnchoredPosition({-280, 0});
+  // Boss gauge, top centre: a countdown to the boss, then its health.
+  GameObject& boss = GameObject::CreateUI("BossGauge", &root);
+  boss.rectTransform()->SetAnchoredPosition(Vector2(110, 314));
+  auto& bossHP = boss.AddComponent<UI_BossHP>();
+  bossHP.hp_Fill = &FillBar("Bar", boss.transform(), Vector2(0, 0), Vector2(500, 24), kMagenta);
+  GameObject& incoming = GameObject::CreateUI("Incoming", &boss.transform());
+  Label("BOSS SIGNAL INCOMING", incoming.transform(), Vector2(0, 28), Vector2(500, 22), 16, kDim);
+  GameObject& present = GameObject::CreateUI("Present", &boss.transform());
+  Label("BOSS", present.transform(), Vector2(0, 28), Vector2(500, 22), 18, kMagenta);
+  bossHP.t_comment = &incoming;
+  bossHP.t_aftercomment = &present;
+  hud.bossHP = &bossHP;
   hud.bossGauge = &boss;
-  hud.bossFill = bossFill.rectTransform();
-  hud.bossText = &Label("", boss.transform(), Vector2(0, -26), Vector2(560, 22), 16, kMagenta);
+  boss.SetActive(false);
+
+  // Damage per second, under the HP bar (only with the option on).
+  GameObject& dps = GameObject::CreateUI("DPSCounter", &root);
+  dps.rectTransform()->SetAnchoredPosition(Vector2(-520, 240));
+  auto& counter = dps.AddComponent<UI_DPS_Counter>();
+  Label("DPS", dps.transform(), Vector2(-64, 0), Vector2(60, 24), 16, kAmber, engine::TextAlignment::Left);
+  counter.t_DPS_Value = &Label("0.0", dps.transform(), Vector2(40, 0), Vector2(150, 24), 20, kAmber,
+                               engine::TextAlignment::Left);
 
   // Sector number and the earned-currency rows, top right.
   GameObject& panel = Rect("Earned", root, Vector2(530, 250), Vector2(200, 170), kPanel);
@@ -170,6 +203,8 @@ void BuildHud(ModeSectorScene& controller) {
     if (button) button->onClick().Invoke();
   };
 }
+
+namespace {
 
 // Until the loadout screens exist the stage hands the player the first projectile weapon.
 class StarterLoadout : public engine::Behaviour {
@@ -236,37 +271,70 @@ void BuildSector() {
   actions.cancel->AddBinding("<Gamepad>/start");
   auto& controller = system.AddComponent<ModeSectorScene>();
   controller.cancelAction = actions.cancel.get();
-  BuildHud(controller);
+  BuildSectorHud(controller, run);
 }
 
-// A sector result popup: title, earned rows, Deploy and Back.
+// The popup's own input: submit, cancel and the selection's up/down.
+class PopupActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> submit = std::make_unique<engine::InputAction>("Submit");
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+  std::unique_ptr<engine::InputAction> navigate = std::make_unique<engine::InputAction>("Navigate");
+};
+
+// A sector result popup: title, earned rows, Deploy above Back.
 void SectorPopup(const char* address, const char* title, Color accent, const char* deployCaption) {
   engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
-    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
     root.AddRectTransform();
     auto& popup = root.AddComponent<UI_Sector_Result>();
+    auto& actions = root.AddComponent<PopupActions>();
+    actions.submit->AddBinding("<Keyboard>/enter");
+    actions.submit->AddBinding("<Keyboard>/space");
+    actions.submit->AddBinding("<Gamepad>/buttonSouth");
+    actions.cancel->AddBinding("<Keyboard>/escape");
+    actions.cancel->AddBinding("<Gamepad>/buttonEast");
+    actions.cancel->AddBinding("<Gamepad>/start");
+    actions.navigate->AddMoveBindings();
+    popup.submitAction = actions.submit.get();
+    popup.cancelAction = actions.cancel.get();
+    popup.navigateAction = actions.navigate.get();
+
     GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
     Transform& c = canvas.transform();
     GameObject& dim = Stretch("Dim", c);
     dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
-    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 420), kPanel);
+    GameObject& panel =
+        Rect("Panel", c, Vector2(0, 0), Vector2(560, 470), Color(kPanel.r, kPanel.g, kPanel.b, 1));
     Outline(panel, accent, 2);
-    Rect("Bar", panel.transform(), Vector2(0, 196), Vector2(560, 6), accent);
-    Label(title, panel.transform(), Vector2(0, 150), Vector2(520, 50), 38, accent);
-    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 98), Vector2(520, 26), 18, kDim);
+    Rect("Bar", panel.transform(), Vector2(0, 221), Vector2(560, 6), accent);
+    Label(title, panel.transform(), Vector2(0, 176), Vector2(520, 50), 38, accent);
+    Label("EARNED THIS RUN", panel.transform(), Vector2(0, 124), Vector2(520, 26), 18, kDim);
+    Rect("Rule", panel.transform(), Vector2(0, 106), Vector2(440, 1),
+         Color(accent.r, accent.g, accent.b, 0.4f));
+    engine::Text& nothing = Label("NOTHING RECOVERED", panel.transform(), Vector2(0, 46), Vector2(520, 28),
+                                  20, Color(kDim.r, kDim.g, kDim.b, 0.6f));
     std::shared_ptr<int> rowCount = std::make_shared<int>(0);
     engine::Ref<Transform> panelRef(&panel.transform());
-    popup.onShowRow = [panelRef, rowCount](CurrencyType type, int amount) {
+    engine::Ref<GameObject> nothingRef(&nothing.gameObject());
+    popup.onShowRow = [panelRef, rowCount, nothingRef](CurrencyType type, int amount) {
       if (!panelRef) return;
-      const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
+      if (nothingRef) nothingRef->SetActive(false);
+      const float y = 80 - 34.0f * static_cast<float>((*rowCount)++);
       Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
             engine::TextAlignment::Left);
       Label(fmt::format("+{}", amount), *panelRef, Vector2(90, y), Vector2(160, 30), 24, kDim,
             engine::TextAlignment::Right);
     };
     engine::Button& deploy =
-        HudButton(deployCaption, panel.transform(), Vector2(-130, -160), Vector2(220, 56), accent);
-    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(130, -160), Vector2(220, 56), kDim);
+        HudButton(deployCaption, panel.transform(), Vector2(0, -120), Vector2(300, 54), accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(0, -188), Vector2(300, 54), kDim);
+    popup.btn_Deploy = &deploy;
+    popup.btn_Back = &back;
+    for (engine::Button* b : {&deploy, &back}) {
+      auto& select = b->gameObject().AddComponent<SelectableRectTransform>();
+      select.rectTransform = b->gameObject().rectTransform();
+      (b == &deploy ? popup.select_Deploy : popup.select_Back) = &select;
+    }
     engine::Ref<UI_Sector_Result> self(&popup);
     deploy.onClick().AddListener([self] {
       if (self) self->OnClickDeploy();

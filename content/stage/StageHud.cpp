@@ -9,6 +9,7 @@
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
+#include "game/UI/Hud/UI_BossHP.h"
 
 void StageHud::Start() {
   IngameManager* run = IngameManager::instance();
@@ -33,6 +34,7 @@ void StageHud::Update() {
       hpText->SetText(fmt::format("HP {} / {}", std::max(cur, 0), max));
     }
   }
+  RelayBossGauge(*run);
   if (bossGauge) bossGauge->SetActive(run->bossGaugeShown || run->isAppearBoss);
   float fill = 0;
   std::string label;
@@ -50,4 +52,19 @@ void StageHud::Update() {
   }
   if (bossFill) bossFill->SetSizeDelta({bossWidth * fill, bossFill->sizeDelta().y});
   if (bossText) bossText->SetText(label);
+}
+
+void StageHud::RelayBossGauge(const IngameManager& run) {
+  UI_BossHP* gauge = bossHP.Get();
+  if (!gauge) return;
+  // The countdown first, so a gauge that is shown has its buffer.
+  if (run.bossAppearTime != relayedAppearTime_) {
+    relayedAppearTime_ = run.bossAppearTime;
+    if (relayedAppearTime_ > 0) gauge->InitData(relayedAppearTime_);
+    else gauge->ResetData();
+  }
+  if (EnemyCharacterBehaviour* boss = run.appearedBoss.Get(); boss && boss != relayedBoss_.Get()) {
+    relayedBoss_ = boss;
+    gauge->SetAppearBoss(*boss);
+  }
 }

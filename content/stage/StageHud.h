@@ -1,6 +1,8 @@
 #pragma once
-// The stage HUD's live part: the player's HP bar and its readout, the boss gauge and the
-// run's earned-currency rows.
+// The stage HUD's live part: the run's earned-currency rows, and the relay that tells the
+// boss gauge (`bossHP`) what the run controller hears of the boss: the gauge shown or not,
+// the appear time, the boss itself. The plain HP bar and boss bar fields are the simple
+// variant for HUDs without those widgets.
 #include <map>
 
 #include "engine/core/Behaviour.h"
@@ -9,8 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/DataTable/Enum/CurrencyType.h"
 
+class UI_BossHP;
+
 class StageHud : public engine::Behaviour {
  public:
+  engine::Ref<UI_BossHP> bossHP;
   engine::Ref<engine::RectTransform> hpFill;
   engine::Ref<engine::Text> hpText;
   engine::Ref<engine::GameObject> bossGauge;
@@ -25,5 +30,8 @@ class StageHud : public engine::Behaviour {
   void Update() override;
 
  private:
+  void RelayBossGauge(const class IngameManager& run);
   float approach_ = 0;
+  float relayedAppearTime_ = 0;
+  engine::Ref<engine::Behaviour> relayedBoss_;
 };

@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  Touch();
   AfterParentChange(worldPositionStays);
   Ref<GameObject> self(&g);
   g.world_->OnHierarchyChanged(g);
@@ -138,11 +139,34 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::ParentedPosition() const {
-  return parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+  // Each ancestor scales, turns and moves the point in turn: what its matrix does, without
+  // building the matrices (this runs for every moving child every frame).
+  Vector3 v = localPosition_;
+  for (const Transform* p = parent_; p; p = p->parent_)
+    v = p->localRotation_ * Vector3::Scale(v, p->localScale_) + p->localPosition_;
+  return v;
 }
 
 void Transform::SetParentedPosition(Vector3 p) {
-  localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint3x4(p);
+  // Undone from the root down, each ancestor's move, turn and scale in reverse; a zero
+  // scale maps to 0 as a singular matrix would.
+  constexpr int kDepth = 32;
+  const Transform* chain[kDepth];
+  int n = 0;
+  for (const Transform* t = parent_; t; t = t->parent_) {
+    if (n == kDepth) {
+      localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint3x4(p);
+      return;
+    }
+    chain[n++] = t;
+  }
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  for (int i = n - 1; i >= 0; --i) {
+    const Transform& t = *chain[i];
+    p = Quaternion::Inverse(t.localRotation_) * (p - t.localPosition_);
+    p = Vector3(div(p.x, t.localScale_.x), div(p.y, t.localScale_.y), div(p.z, t.localScale_.z));
+  }
+  localPosition_ = p;
 }
 
 Quaternion Transform::ParentedRotation() const {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, and its place in the hierarchy
 // (parent, ordered children). Every game object has exactly one, made with it; UI
 // objects have the RectTransform kind (RectTransform.h).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,24 +33,38 @@ class Transform : public Component {
   Transform* Find(std::string_view path) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Touch();
+  }
 
   // Roots (most moving objects) read and write their local values directly.
   Vector3 position() const { return parent_ ? ParentedPosition() : localPosition_; }
   void SetPosition(Vector3 p) {
     if (parent_) SetParentedPosition(p);
     else localPosition_ = p;
+    Touch();
   }
   Quaternion rotation() const { return parent_ ? ParentedRotation() : localRotation_; }
   void SetRotation(Quaternion q) {
     if (parent_) SetParentedRotation(q);
     else localRotation_ = q;
+    Touch();
   }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   Vector3 lossyScale() const;
@@ -57,6 +72,10 @@ class Transform : public Component {
     SetPosition(p);
     SetRotation(q);
   }
+
+  // Renewed by every write of the local values or of the parent, and never shared by two
+  // transforms: a root whose stamp is the one seen at an earlier read is where it was then.
+  std::uint64_t changeStamp() const { return stamp_; }
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -82,6 +101,10 @@ class Transform : public Component {
   void SetParentedPosition(Vector3 p);
   Quaternion ParentedRotation() const;
   void SetParentedRotation(Quaternion q);
+  void Touch() { stamp_ = ++stampCounter_; }
+
+  static inline std::uint64_t stampCounter_ = 0;  // main thread only, like the objects
+  std::uint64_t stamp_ = ++stampCounter_;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -96,8 +96,9 @@ class Collider2D : public Behaviour {
   std::vector<PhysicsShape2D> shapes_;
   Ref<Rigidbody2D> body_;
   std::uint32_t bodyVersion_ = 0;
-  bool poseValid_ = true;  // its transform was finite when last read
-  bool leaving_ = false;   // its destruction was asked for: it makes no new pairs
+  bool poseValid_ = true;          // its transform was finite when last read
+  std::uint64_t syncedStamp_ = 0;  // the transform's change stamp at the last read (roots)
+  bool leaving_ = false;           // its destruction was asked for: it makes no new pairs
   // Trigger pairs this collider answers for, sorted by partner serial.
   std::vector<Partner> partners_;
 };

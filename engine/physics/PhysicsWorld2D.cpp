@@ -103,6 +103,7 @@ double PhysicsWorld2D::stepTime() const { return engine_.time().fixedTime; }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || b < 0 || a >= LayerMask::kLayerCount || b >= LayerMask::kLayerCount) return;
+  pairsDirty_ = true;
   if (ignore) {
     matrix_[static_cast<std::size_t>(a)] &= ~LayerMask::Bit(b);
     matrix_[static_cast<std::size_t>(b)] &= ~LayerMask::Bit(a);
@@ -158,6 +159,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   }
   slots_[static_cast<std::size_t>(slot)] = &c;
   ++liveCount_;
+  pairsDirty_ = true;
   c.slot_ = slot;
   c.serial_ = nextSerial_++;
   c.leaving_ = false;
@@ -166,6 +168,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.xf_.SetIdentity();
   c.bakedScale_ = Vector2(1.0f, 1.0f);
   c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
+  c.syncedStamp_ = 0;  // the first step reads it again
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
   BuildShapes(c);
   InsertProxies(c);
@@ -174,6 +177,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
 void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
   if (c.slot_ < 0) return;
   if (report) EndPairs(c);
+  pairsDirty_ = true;
   DestroyProxies(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
   freeSlots_.push_back(c.slot_);
@@ -186,6 +190,7 @@ void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
 
 void PhysicsWorld2D::Rebuild(Collider2D& c) {
   if (c.slot_ < 0) return;
+  pairsDirty_ = true;
   DestroyProxies(c);
   BuildShapes(c);
   InsertProxies(c);
@@ -224,14 +229,29 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
 }
 
 void PhysicsWorld2D::SyncPose(Collider2D& c) {
-  if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) c.leaving_ = true;
-  Vector2 scale = c.bakedScale_;
-  // A broken transform keeps the last good pose, and the collider sits out until fixed.
-  c.poseValid_ = ReadPose(c.transform(), c.xf_, scale);
-  if (!c.poseValid_) return;
+  if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) {
+    c.leaving_ = true;
+    pairsDirty_ = true;
+  }
+  const Transform& t = c.transform();
   const int layer = ClampLayer(c.gameObject().layer());
+  // A root not written since the last read is where it was: nothing to redo. Most steps of
+  // a fast-forwarded frame find every collider so, their objects having moved once a frame.
+  if (c.poseValid_ && !t.parent() && t.changeStamp() == c.syncedStamp_ && layer == c.treeLayer_) return;
+  c.syncedStamp_ = t.parent() ? 0 : t.changeStamp();
+  Vector2 scale = c.bakedScale_;
+  const b2Transform before = c.xf_;
+  const bool wasValid = c.poseValid_;
+  // A broken transform keeps the last good pose, and the collider sits out until fixed.
+  c.poseValid_ = ReadPose(t, c.xf_, scale);
+  if (c.poseValid_ != wasValid) pairsDirty_ = true;
+  if (!c.poseValid_) return;
+  if (c.xf_.p.x != before.p.x || c.xf_.p.y != before.p.y || c.xf_.q.s != before.q.s ||
+      c.xf_.q.c != before.q.c)
+    pairsDirty_ = true;
   const bool rescaled = scale.x != c.bakedScale_.x || scale.y != c.bakedScale_.y;
   if (rescaled || layer != c.treeLayer_) {
+    pairsDirty_ = true;
     DestroyProxies(c);
     c.treeLayer_ = layer;
     if (rescaled) {
@@ -248,6 +268,7 @@ void PhysicsWorld2D::ResolveBody(Collider2D& c) {
   if (c.bodyVersion_ == bodyVersion_) return;
   c.bodyVersion_ = bodyVersion_;
   c.body_ = c.GetComponentInParent<Rigidbody2D>(true);
+  pairsDirty_ = true;
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
@@ -369,6 +390,8 @@ void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn)
 
 void PhysicsWorld2D::TriggerPass() {
   events_.clear();
+  if (!pairsDirty_) return;  // every pair stands as the last pass found it
+  pairsDirty_ = false;
   for (Collider2D* t : slots_) {
     if (!t) continue;
     if (!t->isTrigger_ || !Participates(*t)) {

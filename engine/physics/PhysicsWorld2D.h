@@ -74,7 +74,10 @@ class PhysicsWorld2D {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider, bool report);
   void Rebuild(Collider2D& collider);
-  void BodiesChanged() { ++bodyVersion_; }
+  void BodiesChanged() {
+    ++bodyVersion_;
+    pairsDirty_ = true;
+  }
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
 
@@ -125,6 +128,10 @@ class PhysicsWorld2D {
   std::vector<Rigidbody2D*> bodies_;  // exact, like slots_
   std::uint32_t bodyVersion_ = 1;
   bool insideStep_ = false;
+  // Something the trigger pairs depend on changed since the last pass: a pose, a layer, a
+  // shape, membership, a body or the matrix. A step that finds nothing changed (the later
+  // steps of a fast-forwarded frame) keeps last step's pairs without searching again.
+  bool pairsDirty_ = true;
   bool delivering_ = false;
   bool debugDraw_ = false;
   std::vector<Report> queue_;

@@ -293,22 +293,50 @@ bool IngameManager::IsRare(CurrencyType type) {
          type == CurrencyType::Unknown;
 }
 
+std::size_t IngameManager::SlotOf(const std::vector<engine::Ref<engine::Behaviour>>& list, ItemSlots& slots,
+                                  const engine::Behaviour& item) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  auto it = slots.find(&item);
+  if (it == slots.end()) return kNone;
+  if (it->second < list.size() && list[it->second].Get() == &item) return it->second;
+  // The list was compacted, or the address belonged to a pickup since gone.
+  slots.clear();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (const engine::Behaviour* live = list[i].Get()) slots[live] = i;
+  it = slots.find(&item);
+  return it == slots.end() ? kNone : it->second;
+}
+
 void IngameManager::RegisterItemDrop(engine::Behaviour& item, CurrencyType type) {
-  auto& set = IsRare(type) ? rareItems_ : ordinaryItems_;
-  Prune(set);
-  auto same = [&item](const engine::Ref<engine::Behaviour>& r) { return r.Get() == &item; };
-  if (std::find_if(set.begin(), set.end(), same) == set.end()) set.emplace_back(&item);
+  const bool rare = IsRare(type);
+  auto& list = rare ? rareItems_ : ordinaryItems_;
+  ItemSlots& slots = rare ? rareSlots_ : ordinarySlots_;
+  if (SlotOf(list, slots, item) != static_cast<std::size_t>(-1)) return;
+  slots[&item] = list.size();
+  list.emplace_back(&item);
 }
 
 void IngameManager::UnregisterItemDrop(engine::Behaviour& item) {
-  auto same = [&item](const engine::Ref<engine::Behaviour>& r) { return r.Get() == &item; };
-  for (auto* set : {&rareItems_, &ordinaryItems_}) {
-    auto it = std::find_if(set->begin(), set->end(), same);
-    if (it != set->end()) {
-      *it = set->back();
-      set->pop_back();
-    }
+  for (auto [list, slots] :
+       {std::pair{&rareItems_, &rareSlots_}, std::pair{&ordinaryItems_, &ordinarySlots_}}) {
+    const std::size_t at = SlotOf(*list, *slots, item);
+    if (at == static_cast<std::size_t>(-1)) continue;
+    (*list)[at] = list->back();
+    list->pop_back();
+    slots->erase(&item);
+    if (at < list->size())
+      if (const engine::Behaviour* moved = (*list)[at].Get()) (*slots)[moved] = at;
   }
+}
+
+std::size_t IngameManager::RareItemCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(rareItems_.begin(), rareItems_.end(), [](const auto& r) { return r.IsAlive(); }));
+}
+
+std::size_t IngameManager::OrdinaryItemCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(ordinaryItems_.begin(), ordinaryItems_.end(), [](const auto& r) { return r.IsAlive(); }));
 }
 
 void IngameManager::SetAppearBoss(EnemyCharacterBehaviour& boss) {

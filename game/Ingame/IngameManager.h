@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -114,8 +115,8 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   // A lying pickup, filed by its currency: RAM, Cache, Script and Unknown are rare.
   void RegisterItemDrop(engine::Behaviour& item, CurrencyType type);
   void UnregisterItemDrop(engine::Behaviour& item);
-  std::size_t RareItemCount() const { return rareItems_.size(); }
-  std::size_t OrdinaryItemCount() const { return ordinaryItems_.size(); }
+  std::size_t RareItemCount() const;
+  std::size_t OrdinaryItemCount() const;
 
   void SetBossGauge(bool shown) { bossGaugeShown = shown; }
   void ResetBossGauge() { bossAppearTime = 0.0f; }
@@ -160,4 +161,12 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   bool missingPlayerLogged_ = false;
   std::vector<engine::Ref<engine::Behaviour>> rareItems_;
   std::vector<engine::Ref<engine::Behaviour>> ordinaryItems_;
+  // Where each lying pickup sits in its list, so filing and removal stay constant-time with
+  // thousands lying (the win sweep collects them by the hundred a frame). Checked against
+  // the list, which pruning compacts; a stale slot files every pickup afresh.
+  using ItemSlots = std::unordered_map<const engine::Behaviour*, std::size_t>;
+  ItemSlots rareSlots_;
+  ItemSlots ordinarySlots_;
+  static std::size_t SlotOf(const std::vector<engine::Ref<engine::Behaviour>>& list, ItemSlots& slots,
+                            const engine::Behaviour& item);
 };

@@ -1,6 +1,7 @@
 // The hit flash and the death burst of the line art.
 #include "engine/core/SceneQueries.h"
 #include "game/Character/Content/CharacterHitFlash.h"
+#include "game/Character/Content/DeathFragmentPool.h"
 #include "tests/character/CharacterFixture.h"
 
 namespace {
@@ -44,6 +45,36 @@ TEST_F(FeedbackTest, DeathThrowsFragmentsThatFadeAway) {
   EXPECT_EQ(Fragments(), 8u);
   for (int i = 0; i < 60; ++i) engine.Frame();
   EXPECT_EQ(Fragments(), 0u);
+}
+
+TEST_F(FeedbackTest, DeathBurstsReuseTheirPiecesOnceWarm) {
+  // Two waves of deaths of the same size: the second makes no objects at all.
+  auto wave = [&] {
+    std::vector<PlainEnemy*> enemies;
+    enemies.reserve(4);
+    for (int i = 0; i < 4; ++i) enemies.push_back(FlashingEnemy(5).first);
+    const std::size_t before = engine.world().ObjectCount();
+    for (PlainEnemy* e : enemies) e->TakeDamage(BigDouble(10));
+    const std::size_t made = engine.world().ObjectCount() - before;
+    EXPECT_EQ(Fragments(), 32u);
+    for (int i = 0; i < 60; ++i) engine.Frame();
+    EXPECT_EQ(Fragments(), 0u) << "every piece is back at rest";
+    return made;
+  };
+  EXPECT_GE(wave(), 32u);
+  EXPECT_EQ(wave(), 0u) << "the warm pool makes no new pieces";
+  EXPECT_EQ(DeathFragmentPool::instance()->TotalCount(), 32u);
+  EXPECT_EQ(DeathFragmentPool::instance()->RestingCount(), 32u);
+}
+
+TEST_F(FeedbackTest, ABurstAtTheCapThrowsFewerPieces) {
+  DeathFragmentPool::instance()->maxPieces = 10;
+  PlainEnemy* a = FlashingEnemy(5).first;
+  PlainEnemy* b = FlashingEnemy(5).first;
+  a->TakeDamage(BigDouble(10));
+  b->TakeDamage(BigDouble(10));
+  EXPECT_EQ(Fragments(), 10u);
+  EXPECT_EQ(DeathFragmentPool::instance()->TotalCount(), 10u);
 }
 
 }  // namespace

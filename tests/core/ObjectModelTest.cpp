@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -103,6 +106,53 @@ TEST_F(ObjectModel, ReparentingKeepsWorldPlacementUnlessAskedNot) {
   // A parent cannot move under its own child.
   other.transform().SetParent(&child.transform());
   EXPECT_EQ(other.transform().parent(), nullptr);
+}
+
+TEST_F(ObjectModel, ChildPositionsAgreeWithTheMatricesAndEveryWriteRenewsTheStamp) {
+  // Three levels, each turned and scaled unevenly: reading and writing a child's world
+  // position match the composed matrices.
+  GameObject& a = GameObject::Create("A");
+  GameObject& b = GameObject::Create("B", &a.transform());
+  GameObject& c = GameObject::Create("C", &b.transform());
+  a.transform().SetLocalPosition({3, -2, 1});
+  a.transform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 30}));
+  a.transform().SetLocalScale({2, 0.5f, 1});
+  b.transform().SetLocalPosition({-1, 4, 0});
+  b.transform().SetLocalRotation(engine::Quaternion::Euler({10, 20, -75}));
+  b.transform().SetLocalScale({1.5f, 3, 0.25f});
+  c.transform().SetLocalPosition({0.5f, -0.75f, 2});
+  engine::Transform& t = c.transform();
+  const engine::Vector3 byMatrix = b.transform().localToWorldMatrix().MultiplyPoint3x4(t.localPosition());
+  const engine::Vector3 read = t.position();
+  EXPECT_NEAR(read.x, byMatrix.x, 1e-4f);
+  EXPECT_NEAR(read.y, byMatrix.y, 1e-4f);
+  EXPECT_NEAR(read.z, byMatrix.z, 1e-4f);
+  const engine::Vector3 target(7, 1, -3);
+  const std::uint64_t stamp = t.changeStamp();
+  t.SetPosition(target);
+  EXPECT_NE(t.changeStamp(), stamp);
+  const engine::Vector3 local = b.transform().worldToLocalMatrix().MultiplyPoint3x4(target);
+  EXPECT_NEAR(t.localPosition().x, local.x, 1e-3f);
+  EXPECT_NEAR(t.localPosition().y, local.y, 1e-3f);
+  EXPECT_NEAR(t.localPosition().z, local.z, 1e-3f);
+  EXPECT_NEAR(t.position().x, target.x, 1e-3f);
+  EXPECT_NEAR(t.position().y, target.y, 1e-3f);
+
+  // Stamps differ between transforms and change with every kind of write.
+  EXPECT_NE(a.transform().changeStamp(), b.transform().changeStamp());
+  for (const auto& write : std::initializer_list<std::function<void(engine::Transform&)>>{
+           [](engine::Transform& x) {
+             x.SetLocalScale({1, 1, 1});
+           },
+           [](engine::Transform& x) { x.SetRotation(engine::Quaternion::identity); },
+           [](engine::Transform& x) {
+             x.SetLocalEulerAngles({0, 0, 5});
+           },
+           [&](engine::Transform& x) { x.SetParent(nullptr); }}) {
+    const std::uint64_t before = t.changeStamp();
+    write(t);
+    EXPECT_NE(t.changeStamp(), before);
+  }
 }
 
 TEST_F(ObjectModel, ReparentingUnderAnInactiveParentDisables) {

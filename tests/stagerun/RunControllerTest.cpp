@@ -166,6 +166,29 @@ TEST_F(RunControllerTest, WinSweepCreditsRarePickupsStillLying) {
   EXPECT_EQ(run->RareItemCount(), 0u);
 }
 
+TEST_F(RunControllerTest, PickupRegistryFilesOnceAndSurvivesDestroyedAndRemovedEntries) {
+  std::vector<engine::Behaviour*> items;
+  items.reserve(5);
+  for (int i = 0; i < 5; ++i)
+    items.push_back(&engine::GameObject::Create("Bit").AddComponent<DropItemBehaviour>());
+  for (engine::Behaviour* item : items) run->RegisterItemDrop(*item, CurrencyType::Bit);
+  run->RegisterItemDrop(*items[2], CurrencyType::Bit);  // already filed
+  EXPECT_EQ(run->OrdinaryItemCount(), 5u);
+  engine::Destroy(&items[0]->gameObject());  // gone without leaving the registry
+  engine.Frame();
+  EXPECT_EQ(run->OrdinaryItemCount(), 4u);
+  run->UnregisterItemDrop(*items[4]);  // the last one, then one from the middle
+  run->UnregisterItemDrop(*items[1]);
+  run->UnregisterItemDrop(*items[1]);
+  EXPECT_EQ(run->OrdinaryItemCount(), 2u);
+  run->RegisterItemDrop(*items[3], CurrencyType::Bit);
+  run->RegisterItemDrop(*items[1], CurrencyType::Bit);
+  EXPECT_EQ(run->OrdinaryItemCount(), 3u);
+  for (engine::Behaviour* item : {items[1], items[2], items[3]}) run->UnregisterItemDrop(*item);
+  EXPECT_EQ(run->OrdinaryItemCount(), 0u);
+  EXPECT_EQ(run->RareItemCount(), 0u);
+}
+
 TEST_F(RunControllerTest, MissingPlayerIsAliveAndMissingResultLogsAndRestoresInput) {
   engine.Frame();
   engine.Frame();

@@ -73,8 +73,8 @@ TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
 }
 
 TEST_F(SectorRun, CancelPausesAndBackReturnsToTheNodeScene) {
-  std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 770 200\n"
-                                       "82 mouse down left\n84 mouse up left\n100 quit\n";
+  std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 640 172\n"
+                                       "82 mouse down left\n84 mouse up left\n160 quit\n";
   const auto dump = dir / "dump.json";
   ASSERT_EQ(
       Run("game", "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=10 --script " +

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/Character/Content/DeathFragmentPool.h"
 
 void CharacterHitFlash::OnCharacterHit() {
   if (framesLeft_ == 0) {
@@ -40,37 +41,15 @@ void CharacterHitFlash::OnCharacterDeath() {
   }
   const engine::Vector3 at = transform().position();
   const int count = std::clamp(fragmentCount, 0, 12);
+  DeathFragmentPool* pool = count > 0 ? DeathFragmentPool::instance() : nullptr;
   for (int i = 0; i < count; ++i) {
     // Evenly around the circle with a per-piece twist, so the burst never looks like a grid.
     const float angle =
         6.2831853f * (static_cast<float>(i) + 0.37f * static_cast<float>(i % 3)) / static_cast<float>(count);
     const engine::Vector3 dir{std::cos(angle), std::sin(angle), 0.0f};
-    engine::GameObject& piece = engine::GameObject::Create("DeathFragment");
-    piece.transform().SetPosition(at + dir * 0.15f);
-    auto& line = piece.AddComponent<engine::LineRenderer>();
-    line.SetUseWorldSpace(false);
+    DeathFragment* piece = pool ? pool->Acquire() : nullptr;
+    if (!piece) return;
     const float len = 0.12f + 0.05f * static_cast<float>(i % 2);
-    line.SetPositions({dir * -len, dir * len});
-    line.SetWidthMultiplier(0.05f);
-    line.SetColors(fragmentColor, fragmentColor);
-    line.SetBlendMode(engine::BlendMode::Additive);
-    line.SetSortingOrder(30);
-    piece.AddComponent<DeathFragment>().velocity = dir * (3.0f + 0.8f * static_cast<float>(i % 3));
-  }
-}
-
-void DeathFragment::OnUpdate(float deltaTime) {
-  age_ += deltaTime;
-  if (age_ >= kLifeTime) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  transform().SetPosition(transform().position() + velocity * deltaTime);
-  velocity = velocity * 0.9f;
-  if (auto* line = GetComponent<engine::LineRenderer>()) {
-    const engine::Gradient& g = line->colorGradient();
-    engine::Color c = g.Evaluate(0.0f);
-    c.a = 1.0f - age_ / kLifeTime;
-    line->SetColors(c, c);
+    piece->Launch(at + dir * 0.15f, dir, len, 3.0f + 0.8f * static_cast<float>(i % 3), fragmentColor);
   }
 }

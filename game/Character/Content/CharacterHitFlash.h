@@ -1,7 +1,7 @@
 #pragma once
 // The look of a hit and a death for the neon line art: a hit turns every line of the
 // character to the flash colour for a few frames; a death throws out short line fragments
-// that fly apart and fade.
+// that fly apart and fade (pooled pieces, see DeathFragmentPool.h).
 //
 //   auto& f = root.AddComponent<CharacterHitFlash>(); character.feedback = &f;
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/render/LineRenderer.h"
 #include "game/Character/CharacterFeedback.h"
+#include "game/Character/Content/DeathFragmentPool.h"
 
 class CharacterHitFlash : public CharacterFeedback {
  public:
@@ -36,18 +37,4 @@ class CharacterHitFlash : public CharacterFeedback {
   };
   std::vector<Line> lines_;
   int framesLeft_ = 0;
-};
-
-// One flying piece of a death effect; destroys its object when faded out.
-class DeathFragment : public HalcyBehaviour {
- public:
-  static constexpr float kLifeTime = 0.4f;
-  engine::Vector3 velocity;
-
- protected:
-  void OnStart() override {}
-  void OnUpdate(float deltaTime) override;
-
- private:
-  float age_ = 0.0f;
 };

@@ -1,0 +1,48 @@
+#include "game/UI/Hud/UI_PlayerHP.h"
+
+#include <cmath>
+
+#include "engine/runtime/NumberFormat.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+
+void UI_PlayerHP::SetCorruptionRoot(bool shown) {
+  if (corruption_Root && corruption_Root->activeSelf() != shown) corruption_Root->SetActive(shown);
+}
+
+bool UI_PlayerHP::IsCorruptionRootActive() const { return corruption_Root && corruption_Root->activeSelf(); }
+
+void UI_PlayerHP::SetCorruptionValue(float value) {
+  if (t_Corruption_Value) t_Corruption_Value->SetText(engine::Format("{0}", value));
+}
+
+void UI_PlayerHP::OnStart() {
+  if (t_hp_inner) t_hp_inner->SetText("");
+  hpBuffer = &FloatBuffer::CreateInstance(gameObject(), 0.0f);
+  hpBuffer->SetValue(1.0f, kIntroDuration);
+}
+
+void UI_PlayerHP::OnUpdate(float /*deltaTime*/) {
+  FloatBuffer* buffer = hpBuffer.Get();
+  if (!buffer) return;
+  const PlayerCharacterBehaviour* player = playerCharacter.Get();
+  if (!isInitialized) {
+    // The intro counts up to the maximum whatever the current health.
+    const float fill = buffer->Value();
+    if (player && t_hp_inner) {
+      const int max = player->GetHealth().second;
+      const auto shown = static_cast<long long>(std::nearbyint(static_cast<double>(fill) * max));
+      t_hp_inner->SetText(engine::Format("{0}/{1}", shown, max));
+    }
+    if (hp_Fill) hp_Fill->SetFillAmount(fill);
+    if (fill >= 1.0f) isInitialized = true;
+    return;
+  }
+  if (player) {
+    buffer->SetValue(player->isDead ? 0.0f : player->HealthRatio(), transitionDuration);
+    if (t_hp_inner) {
+      const auto [current, max] = player->GetHealth();
+      t_hp_inner->SetText(engine::Format("{0}/{1}", current, max));
+    }
+  }
+  if (hp_Fill) hp_Fill->SetFillAmount(buffer->Value());
+}

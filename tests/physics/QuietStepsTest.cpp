@@ -1,0 +1,56 @@
+// Steps in which nothing moved keep the pairs without searching again; each kind of change
+// between such steps (a move, a move of the parent, the layer matrix, a radius, leaving) is
+// still seen.
+#include "PhysicsFixture.h"
+
+using engine::Vector2;
+using physicstest::Journal;
+using physicstest::PhysicsTest;
+
+namespace {
+
+TEST_F(PhysicsTest, QuietStepsKeepThePairsAndEveryChangeBetweenThemIsSeen) {
+  auto& t = Circle("T", {0, 0}, 1.0f, true);
+  auto& o = Circle("O", {5, 0}, 1.0f, false);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_TRUE(Take().empty()) << "nothing changed, nothing reported";
+
+  MoveTo(o, {1.5f, 0});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_TRUE(Take().empty()) << "a pair that stands is not entered again";
+
+  // A child collider whose parent moves: its own transform is untouched.
+  engine::GameObject& holder = Object("Holder", {0, 0});
+  o.transform().SetParent(&holder.transform(), true);
+  Step();
+  EXPECT_TRUE(Take().empty());
+  holder.transform().SetPosition({4, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T exit O", "O exit T"}));
+  holder.transform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
+
+  // The layer matrix, then a shrunken trigger.
+  world().IgnoreLayerCollision(0, 0, true);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T exit O", "O exit T"}));
+  world().IgnoreLayerCollision(0, 0, false);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
+  t.SetRadius(0.2f);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T exit O", "O exit T"}));
+  t.SetRadius(1.0f);
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
+  engine::Destroy(&o.gameObject());
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T exit O"}));
+}
+
+}  // namespace

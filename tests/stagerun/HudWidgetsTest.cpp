@@ -1,0 +1,123 @@
+// The stage HUD's widgets on game time: the HP bar's intro and tracking, the boss gauge's
+// countdown and health, and the DPS readout's windows (which keep closing while paused).
+#include "engine/core/GameObject.h"
+#include "engine/platform/DataFolder.h"
+#include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/UI/Hud/UI_BossHP.h"
+#include "game/UI/Hud/UI_DPS_Counter.h"
+#include "game/UI/Hud/UI_PlayerHP.h"
+#include "tests/character/CharacterFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct HudWidgets : CharacterFixture {
+  engine::GameObject& canvas = engine::GameObject::CreateUI("HUD");
+
+  engine::Image& Fill() {
+    return engine::GameObject::CreateUI("Fill", &canvas.transform()).AddComponent<engine::Image>();
+  }
+  engine::Text& Label() {
+    return engine::GameObject::CreateUI("Label", &canvas.transform()).AddComponent<engine::Text>();
+  }
+  void Run(float seconds, float step = 0.05f) {
+    for (float t = 0; t < seconds - 1e-4f; t += step) engine.Frame(step);
+  }
+};
+
+TEST_F(HudWidgets, HpBarCountsUpToTheMaximumThenTracksTheRealHealth) {
+  PlayerCharacterBehaviour& player = MakePlayer(250);
+  player.TakeDamageSilent(BigDouble(150));
+  auto& hp = engine::GameObject::CreateUI("PlayerHP", &canvas.transform()).AddComponent<UI_PlayerHP>();
+  engine::Image& fill = Fill();
+  engine::Text& label = Label();
+  hp.hp_Fill = &fill;
+  hp.t_hp_inner = &label;
+  hp.playerCharacter = &player;
+  engine.Frame(0.05f);
+  EXPECT_EQ(label.text(), "0/250");
+  Run(0.4f);
+  EXPECT_FALSE(hp.isInitialized) << "the intro takes 0.8 s";
+  EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.07f);
+  Run(0.45f);
+  EXPECT_TRUE(hp.isInitialized);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
+  Run(0.4f);
+  EXPECT_EQ(label.text(), "100/250") << "tracking shows the real health";
+  EXPECT_NEAR(fill.fillAmount(), 0.4f, 1e-4f);
+  player.isDead = true;
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
+
+  // The corruption readout: shown on request, the shortfall as plain text.
+  auto& root = engine::GameObject::CreateUI("Corruption", &canvas.transform());
+  root.SetActive(false);
+  hp.corruption_Root = &root;
+  hp.t_Corruption_Value = &label;
+  hp.SetCorruptionRoot(true);
+  hp.SetCorruptionValue(12.5f);
+  EXPECT_TRUE(hp.IsCorruptionRootActive());
+  EXPECT_EQ(label.text(), "12.5");
+}
+
+TEST_F(HudWidgets, BossGaugeCountsDownToTheBossThenShowsItsHealth) {
+  auto& gaugeObject = engine::GameObject::CreateUI("BossGauge", &canvas.transform());
+  auto& gauge = gaugeObject.AddComponent<UI_BossHP>();
+  engine::Image& fill = Fill();
+  gauge.hp_Fill = &fill;
+  gauge.t_comment = &engine::GameObject::CreateUI("Incoming", &gaugeObject.transform());
+  gauge.t_aftercomment = &engine::GameObject::CreateUI("Present", &gaugeObject.transform());
+  engine.Frame(0.05f);
+  EXPECT_TRUE(gauge.t_comment->activeSelf());
+  EXPECT_FALSE(gauge.t_aftercomment->activeSelf());
+  gauge.InitData(30);
+  Run(15.0f, 0.25f);
+  EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.02f);
+
+  // The boss arrives early at a quarter of its health: the bar slides there in 0.3 s.
+  EnemyCharacterBehaviour& boss = MakeEnemy(400);
+  boss.TakeDamage(BigDouble(300));
+  gauge.SetAppearBoss(boss);
+  Run(0.1f);
+  EXPECT_GT(fill.fillAmount(), 0.3f) << "slides, does not jump";
+  Run(0.3f);
+  EXPECT_NEAR(fill.fillAmount(), 0.25f, 1e-4f);
+  EXPECT_FALSE(gauge.t_comment->activeSelf());
+  EXPECT_TRUE(gauge.t_aftercomment->activeSelf());
+  engine::Destroy(&boss.gameObject());
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f) << "a boss that is gone empties the bar";
+  EXPECT_FALSE(gauge.isBossAppear);
+}
+
+TEST_F(HudWidgets, DpsIsTheWindowsDamageOverItsRealLengthAndFallsToZeroWhilePaused) {
+  TempFolder dir;
+  engine::DataFolder::SetOverride(dir.path());
+  SaveDataManager::instance().Options().isDPSCounter = true;
+  auto& counter = engine::GameObject::CreateUI("DPS", &canvas.transform()).AddComponent<UI_DPS_Counter>();
+  engine::Text& label = Label();
+  counter.t_DPS_Value = &label;
+  engine.Frame(0.0f);
+  EXPECT_TRUE(counter.gameObject().activeSelf());
+  EXPECT_EQ(label.text(), "0.0");
+  stats->AddTotalDamage(BigDouble(5000));
+  for (int i = 0; i < 4; ++i) engine.Frame(0.255f);  // the window closes after 1.02 s
+  EXPECT_EQ(label.text(), "4,902.0");
+  TimeScaleHelper::instance()->SetIsPaused(true);
+  for (int i = 0; i < 4; ++i) engine.Frame(0.255f);
+  EXPECT_EQ(label.text(), "0.0");
+  TimeScaleHelper::instance()->SetIsPaused(false);
+
+  // With the option off the counter hides itself.
+  SaveDataManager::instance().Options().isDPSCounter = false;
+  auto& hidden = engine::GameObject::CreateUI("DPS2", &canvas.transform()).AddComponent<UI_DPS_Counter>();
+  engine.Frame(0.05f);
+  EXPECT_FALSE(hidden.gameObject().activeSelf());
+  engine::Destroy(&counter.gameObject());
+  engine.Frame(0.05f);
+  stats->AddTotalDamage(BigDouble(1));  // the destroyed counter no longer listens
+  engine::DataFolder::SetOverride({});
+}
+
+}  // namespace
