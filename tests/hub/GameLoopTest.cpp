@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kFirstCellButton = "250 282";  // Projectile Weapon, price 0
 constexpr const char* kAccessButton = "1160 50";     // DEPLOY, bottom right of the hub
 constexpr const char* kPickerDeploy = "640 210";     // the sector picker's Deploy
-constexpr const char* kResultBack = "770 200";       // the result popup's Back
+constexpr const char* kResultBack = "640 172";       // the result popup's Back, under Deploy
 
 std::string Shell(const std::string& command) {
   std::string out;
