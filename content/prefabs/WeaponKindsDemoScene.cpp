@@ -3,19 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "content/prefabs/DemoSceneParts.h"
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/ColliderKinds2D.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/Character/CollisionTriggerBody.h"
-#include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
-#include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/Weapon_Corrosion.h"
 #include "game/Weapon/Weapon_Electric.h"
@@ -23,49 +16,8 @@
 #include "game/Weapon/Weapon_Projectile.h"
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-
-void Sprite(GameObject& g, const char* art, int order) {
-  auto& sr = g.AddComponent<engine::SpriteRenderer>();
-  sr.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
-  sr.SetSortingOrder(order);
-}
-
-void Target(Vector3 at) {
-  GameObject& g = GameObject::Create("Target");
-  g.transform().SetPosition(at);
-  g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-  auto& e = g.AddComponent<EnemyCharacterBehaviour>();
-  e.maxHealth = e.currentHealth = BigDouble(1e12);  // practice targets never fall
-  Sprite(g, "Assets/Content/Art/Weapon/Target", 10);
-  auto& c = g.AddComponent<engine::CircleCollider2D>();
-  c.SetRadius(0.3f);
-  c.SetIsTrigger(true);
-  auto& body = g.AddComponent<CollisionTriggerBody>();
-  body.characterType = Enum_CharacterType::Enemy;
-  body.ownerCharacter = &e;
-  body.col = &c;
-}
-
-void Grid() {
-  const Color cyan(0.235f, 0.949f, 1.0f, 0.08f);
-  for (int i = -10; i <= 10; ++i) {
-    auto& v = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
-    v.SetPositions({Vector3(static_cast<float>(i), -6, 0), Vector3(static_cast<float>(i), 6, 0)});
-    v.SetWidthMultiplier(0.0f);
-    v.SetColors(cyan, cyan);
-    v.SetSortingOrder(-100);
-  }
-  for (int i = -6; i <= 6; ++i) {
-    auto& h = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
-    h.SetPositions({Vector3(-10, static_cast<float>(i), 0), Vector3(10, static_cast<float>(i), 0)});
-    h.SetWidthMultiplier(0.0f);
-    h.SetColors(cyan, cyan);
-    h.SetSortingOrder(-100);
-  }
-}
 
 // One loadout for every weapon: quick fire, fans of three, a short fuse, a chain of four,
 // a corrosion of five stacks, the extras' chances, and no push so the ring keeps its shape.
@@ -124,27 +76,21 @@ void Arm(GameObject& playerObject, PlayerCharacterBehaviour& player, const char*
 }
 
 void Build() {
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(engine::Camera::kMainCameraTag);
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  auto& cam = camObject.AddComponent<engine::Camera>();
-  cam.SetOrthographicSize(6.0f);
-  cam.SetBackgroundColor(Color(0.027f, 0.043f, 0.078f));
-  Grid();
+  demo::CameraAndGrid(6.0f, 10, 6);
 
   GameObject& playerObject = GameObject::Create("Player");
   auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
-  Sprite(playerObject, "Assets/Content/Art/Weapon/Player", 15);
+  demo::Sprite(playerObject, "Assets/Content/Art/Weapon/Player", 15);
 
   // An inner ring inside the corrosion field and the explosion, an outer one for the shots
   // and the chain.
   for (int i = 0; i < 6; ++i) {
     const float a = engine::Mathf::Deg2Rad * (30.0f + 60.0f * static_cast<float>(i));
-    Target(Vector3(1.6f * std::cos(a), 1.6f * std::sin(a), 0.0f));
+    demo::Target(Vector3(1.6f * std::cos(a), 1.6f * std::sin(a), 0.0f));
   }
   for (int i = 0; i < 10; ++i) {
     const float a = engine::Mathf::Deg2Rad * (36.0f * static_cast<float>(i));
-    Target(Vector3(4.6f * std::cos(a), 4.2f * std::sin(a), 0.0f));
+    demo::Target(Vector3(4.6f * std::cos(a), 4.2f * std::sin(a), 0.0f));
   }
 
   const StatBase loadout = Loadout();

@@ -10,7 +10,15 @@
 
 namespace engine {
 
+namespace {
+// Shared by every world, so a number read from one world never matches another's.
+std::uint64_t nextFindableGeneration = 1;
+}  // namespace
+
+void World::NoteFindablesChanged() { findableGeneration_ = nextFindableGeneration++; }
+
 World::World() {
+  NoteFindablesChanged();
   // Objects made before the first scene loads (start-up hooks) live here and move
   // into the first scene when it is activated.
   Scene& boot = CreateScene("Untitled", "", true);
@@ -117,6 +125,7 @@ void World::UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deacti
 }
 
 void World::OnHierarchyChanged(GameObject& root) {
+  NoteFindablesChanged();
   std::vector<GameObject*> deactivated;
   UpdateHierarchyFlags(root, deactivated);
   Ref<GameObject> self(&root);
@@ -174,6 +183,7 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
 }
 
 void World::OnComponentAttached(Component& c) {
+  NoteFindablesChanged();
   auto* b = c.AsBehaviour();
   if (!b) return;
   b->executionOrder_ = b->ExecutionOrder();
@@ -267,6 +277,7 @@ std::vector<Ref<GameObject>> World::EndHold() {
 }
 
 void World::Wake(const std::vector<Ref<GameObject>>& objects) {
+  NoteFindablesChanged();
   for (auto& r : objects)
     if (GameObject* g = r.Get()) g->dormant_ = false;
   for (auto& r : objects) {
@@ -435,6 +446,7 @@ Scene& World::CreateScene(std::string name, std::string address, bool loaded) {
   s->handle_ = nextSceneHandle_++;
   s->loaded_ = loaded;
   scenes_.push_back(std::move(s));
+  NoteFindablesChanged();
   return *scenes_.back();
 }
 
@@ -482,6 +494,7 @@ void World::MoveToScene(GameObject& g, Scene& scene) {
   std::vector<GameObject*> sub;
   CollectSubtree(g, sub);
   for (GameObject* s : sub) s->scene_ = &scene;
+  NoteFindablesChanged();
 }
 
 void World::DontDestroyOnLoad(GameObject& g) {

@@ -89,6 +89,10 @@ class World {
     return nullptr;
   }
   GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
+  // Changes whenever a component may have become findable (added, activated, woken, moved
+  // into a loaded scene); removals leave it alone. Unique across worlds, so a search that
+  // found nothing stays valid while the number is unchanged.
+  std::uint64_t FindableGeneration() const { return findableGeneration_; }
   std::size_t ObjectCount() const { return liveObjects_; }
   std::size_t BehaviourCount() const;
 
@@ -128,6 +132,7 @@ class World {
   void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components,
                   bool runHooks);
   void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+  void NoteFindablesChanged();
 
   struct Hold {
     Scene* scene = nullptr;
@@ -153,6 +158,7 @@ class World {
   Scene* bootScene_ = nullptr;
   Scene* dontDestroyScene_ = nullptr;
   int nextSceneHandle_ = 1;
+  std::uint64_t findableGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class BaseCharacterBehaviour : public HalcyBehaviour {
   virtual engine::Transform& GetScaleTransform() const;
   virtual BigDouble GetDefense() const { return BigDouble::Zero; }
   virtual BigDouble GetResist() const { return BigDouble::Zero; }
+  // A character that stays where it was placed: weapon pushes and pulls leave it there.
+  virtual bool IsImmovable() const { return false; }
 
   // Counted, so overlapping effects of one kind end one at a time.
   void AddAbnormal(Enum_Abnormal status);

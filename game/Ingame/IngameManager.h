@@ -130,6 +130,16 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
 
   // Opens the mode's pause popup and takes the input from targetScript until it closes.
   void OpenPausePopup(engine::Component& targetScript);
+  // The phone's background and focus notifications, forwarded by the stage's controller
+  // (targetScript): coming back from the background or losing focus opens the pause popup
+  // once, unless TryOpenAutoPausePopup finds a reason not to (IngameAutoPause.cpp).
+  void OnMobileApplicationPause(bool pauseStatus, engine::Component& targetScript);
+  void OnMobileApplicationFocus(bool hasFocus, engine::Component& targetScript);
+  // Opens the pause popup unless the run is a benchmark, decided or banked, the player is
+  // dead, a pause popup is open, targetScript does not own the input, all input is blocked
+  // or a scene is loading or waits for activation.
+  void TryOpenAutoPausePopup(engine::Component& targetScript);
+
   // Called by a pause popup's Back once it banked the run: the live totals are emptied
   // and nothing more is decided or counted, so nothing is credited twice.
   void MarkRunBanked();

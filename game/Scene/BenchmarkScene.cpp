@@ -10,6 +10,7 @@
 #include "game/Managers/BenchmarkManager.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/ModeSectorScene.h"
+#include "game/Scene/StagePhoneNotifications.h"
 
 void BenchmarkScene::OnStart() {
   HalcyInputManager* input = HalcyInputManager::instance();
@@ -57,4 +58,12 @@ void BenchmarkScene::OnOnDestroy() {
     if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
   TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
   TimeScaleHelper::instance()->UpdateTimeScale();
+}
+
+void BenchmarkScene::OnApplicationPause(bool paused) {
+  StagePhoneNotifications::ApplicationPause(paused, *this);
+}
+
+void BenchmarkScene::OnApplicationFocus(bool focused) {
+  StagePhoneNotifications::ApplicationFocus(focused, *this);
 }

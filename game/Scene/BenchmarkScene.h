@@ -23,6 +23,9 @@ class BenchmarkScene : public HalcyBehaviour {
   void OnStart() override;
   void OnUpdate(float deltaTime) override;
   void OnOnDestroy() override;
+  // On a phone: the run controller's auto-pause.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   bool registered_ = false;

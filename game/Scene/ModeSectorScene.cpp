@@ -12,6 +12,7 @@
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeSectorManager.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Scene/StagePhoneNotifications.h"
 
 float ModeSectorScene::StageSpeed(float savedRate) {
   return std::isfinite(savedRate) && savedRate > 0.0f ? savedRate : 1.0f;
@@ -60,4 +61,12 @@ void ModeSectorScene::OnOnDestroy() {
     if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
   TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
   TimeScaleHelper::instance()->UpdateTimeScale();
+}
+
+void ModeSectorScene::OnApplicationPause(bool paused) {
+  StagePhoneNotifications::ApplicationPause(paused, *this);
+}
+
+void ModeSectorScene::OnApplicationFocus(bool focused) {
+  StagePhoneNotifications::ApplicationFocus(focused, *this);
 }

@@ -33,6 +33,9 @@ class ModeSectorScene : public HalcyBehaviour {
   void OnStart() override;
   void OnUpdate(float deltaTime) override;
   void OnOnDestroy() override;
+  // On a phone: the run controller's auto-pause.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   bool registered_ = false;

@@ -11,6 +11,7 @@
 #include "game/Managers/OverclockManager.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/ModeSectorScene.h"
+#include "game/Scene/StagePhoneNotifications.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
@@ -122,4 +123,12 @@ void OverclockScene::OnOnDestroy() {
     if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
   TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
   TimeScaleHelper::instance()->UpdateTimeScale();
+}
+
+void OverclockScene::OnApplicationPause(bool paused) {
+  StagePhoneNotifications::ApplicationPause(paused, *this);
+}
+
+void OverclockScene::OnApplicationFocus(bool focused) {
+  StagePhoneNotifications::ApplicationFocus(focused, *this);
 }

@@ -30,6 +30,9 @@ class OverclockScene : public HalcyBehaviour {
   void OnStart() override;
   void OnUpdate(float deltaTime) override;
   void OnOnDestroy() override;
+  // On a phone: the run controller's auto-pause.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   void CountdownStep(engine::Text* label, float deltaTime);

@@ -5,6 +5,7 @@
 #include "game/Ingame/IngameManager.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/ModeSectorScene.h"
+#include "game/Scene/StagePhoneNotifications.h"
 
 void StageSceneController::BeginStage() {
   HalcyInputManager* input = HalcyInputManager::instance();
@@ -52,4 +53,12 @@ void StageSceneController::OnOnDestroy() {
     if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
   TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
   TimeScaleHelper::instance()->UpdateTimeScale();
+}
+
+void StageSceneController::OnApplicationPause(bool paused) {
+  StagePhoneNotifications::ApplicationPause(paused, *this);
+}
+
+void StageSceneController::OnApplicationFocus(bool focused) {
+  StagePhoneNotifications::ApplicationFocus(focused, *this);
 }

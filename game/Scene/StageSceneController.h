@@ -31,6 +31,9 @@ class StageSceneController : public HalcyBehaviour {
   void PressCancelIfAsked(const IngameManager& run);
   static bool IsDecided(const IngameManager& run);
   void OnOnDestroy() override;
+  // On a phone: the run controller's auto-pause.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   bool registered_ = false;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -167,6 +168,71 @@ TEST_F(SceneSingletons, ExistKindNeverCreatesAndLogsAtEveryMiss) {
   auto& placed = engine::GameObject::Create("run").AddComponent<TestRunController>();
   EXPECT_EQ(TestRunController::instance(), &placed);
   EXPECT_TRUE(capture.Contains(LogType::Info, "[Singleton] Using instance already created: run"));
+}
+
+// A read that found nothing is not repeated until something could have become findable;
+// every way an instance can turn up after the miss must still be seen.
+TEST_F(SceneSingletons, InstanceArrivingAfterAMissIsFound) {
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/WithRun", [] {
+    engine::GameObject::Create("placed run").AddComponent<TestRunController>();
+  });
+  struct Arrival {
+    const char* how;
+    std::function<void(engine::Engine&)> before;  // runs ahead of the miss
+    std::function<void(engine::Engine&)> after;   // makes the instance findable
+  };
+  engine::Ref<engine::GameObject> held;
+  const std::vector<Arrival> arrivals = {
+      {"added", [](engine::Engine&) {},
+       [](engine::Engine&) { engine::GameObject::Create("run").AddComponent<TestRunController>(); }},
+      {"activated",
+       [&](engine::Engine&) {
+         engine::GameObject& g = engine::GameObject::Create("run");
+         g.AddComponent<TestRunController>();
+         g.SetActive(false);
+         held = &g;
+       },
+       [&](engine::Engine&) { held->SetActive(true); }},
+      {"moved out of an inactive parent",
+       [&](engine::Engine&) {
+         engine::GameObject& parent = engine::GameObject::Create("off");
+         parent.SetActive(false);
+         engine::GameObject& g = engine::GameObject::Create("run");
+         g.transform().SetParent(&parent.transform());
+         g.AddComponent<TestRunController>();
+         held = &g;
+       },
+       [&](engine::Engine&) { held->transform().SetParent(nullptr); }},
+      {"loaded with a scene", [](engine::Engine&) {},
+       [](engine::Engine& e) { e.scenes().LoadScene("Assets/Content/Scenes/WithRun"); }},
+  };
+  for (const Arrival& a : arrivals) {
+    SCOPED_TRACE(a.how);
+    engine::Engine engine;
+    a.before(engine);
+    engine::LogCapture capture;
+    EXPECT_EQ(TestRunController::instance(), nullptr);
+    // Unrelated objects coming and going do not hide a later arrival.
+    engine::GameObject::Create("scenery");
+    EXPECT_EQ(TestRunController::instance(), nullptr);
+    EXPECT_EQ(TestRunController::instance(), nullptr);
+    EXPECT_EQ(capture.Count(LogType::Info, "[Singleton] Singleton Object Not ExistT"), 3);
+    a.after(engine);
+    TestRunController* found = TestRunController::instance();
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->gameObject().activeInHierarchy());
+  }
+}
+
+// A miss remembered in one engine says nothing about the next one.
+TEST_F(SceneSingletons, MissDoesNotCarryIntoTheNextEngine) {
+  {
+    engine::Engine engine;
+    EXPECT_EQ(TestRunController::instance(), nullptr);
+  }
+  engine::Engine engine;
+  auto& placed = engine::GameObject::Create("run").AddComponent<TestRunController>();
+  EXPECT_EQ(TestRunController::instance(), &placed);
 }
 
 TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {

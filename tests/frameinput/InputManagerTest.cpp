@@ -204,6 +204,38 @@ TEST_F(InputManagerTest, DeviceTypeFollowsTheLastDeviceUsed) {
   EXPECT_EQ(Enum_InputType::Touch, input->CurrentInputType());
 }
 
+// A screen reading the device in its Update (before the manager's own turn) sees the
+// press that switched devices in that same frame, so that press is not taken for the mouse.
+struct DeviceReader : Behaviour {
+  std::vector<Enum_InputType> seen;
+  void Update() override { seen.push_back(HalcyInputManager::instance()->CurrentInputType()); }
+};
+
+TEST_F(InputManagerTest, ReadersInUpdateSeeTheSwitchInTheFrameOfThePress) {
+  DeviceReader& reader = GameObject::Create("reader").AddComponent<DeviceReader>();
+  MouseMove(300, 300);
+  engine.Frame();
+  struct Step {
+    const char* what;
+    std::function<void(InputManagerTest&)> act;
+    Enum_InputType expected;
+  } steps[] = {
+      {"first key after the mouse", [](auto& t) { t.Key("escape", true); }, Enum_InputType::Keyboard},
+      {"mouse moved", [](auto& t) { t.MouseMove(340, 340); }, Enum_InputType::Mouse},
+      {"first pad press after the mouse", [](auto& t) { t.Pad("buttonEast", true); },
+       Enum_InputType::Gamepad},
+      {"click after the pad", [](auto& t) { t.MouseButton(true); }, Enum_InputType::Mouse},
+  };
+  for (const Step& s : steps) {
+    reader.seen.clear();
+    s.act(*this);
+    engine.Frame();
+    ASSERT_EQ(1u, reader.seen.size()) << s.what;
+    EXPECT_EQ(s.expected, reader.seen[0]) << s.what;
+    EXPECT_EQ(s.expected, input->CurrentInputType()) << s.what;
+  }
+}
+
 TEST_F(InputManagerTest, SwitchingToTheGamepadHidesTheCursorAndWarpsThePointerOnce) {
   MouseMove(100, 100);
   engine.Frame();

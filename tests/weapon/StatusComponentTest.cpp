@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Component/CC/BlowComponent.h"
 #include "game/Component/CC/CorrosionComponent.h"
 #include "game/Component/CC/ElectricComponent.h"
 #include "game/Component/CC/ElectroMagnetComponent.h"
 #include "game/Component/CC/KnockbackComponent.h"
+#include "game/Component/CC/VaccumComponent.h"
 #include "tests/weapon/WeaponFixture.h"
 
 using namespace weapontest;
@@ -169,4 +172,53 @@ TEST_F(StatusTest, ElectroMagnetPullsUntilTheTargetDies) {
   Seconds(0.2f);
   EXPECT_FALSE(m.isActive);
   EXPECT_NEAR(pulled.transform().position().x, 1.5f, 0.05f);
+}
+
+// The training dummy stands on its spawn point whatever the weapons do; an ordinary enemy
+// beside it takes the same pushes and moves.
+TEST_F(StatusTest, TheTrainingDummyIsNeverPushedOrPulled) {
+  auto& dummy = engine::GameObject::Create("Dummy").AddComponent<DummyEnemyChatacterBehaviour>();
+  auto& enemy = Character();
+  const engine::Vector3 spawn(1.0f, 2.0f, 0.0f);
+  engine::GameObject& centre = engine::GameObject::Create("Centre");
+  centre.transform().SetPosition({-3.0f, 2.0f, 0.0f});
+  auto& owner = Character();
+  owner.transform().SetPosition({-3.0f, 2.0f, 0.0f});
+  const auto flat = engine::AnimationCurve::Constant(0, 1, 1);
+  struct Push {
+    const char* what;
+    std::function<void(BaseCharacterBehaviour&)> apply;
+  } pushes[] = {
+      {"knockback",
+       [](BaseCharacterBehaviour& c) {
+         KnockbackComponent::GetOrAddKnockbackComponent(c.gameObject())
+             .AddKnockback({1.0f, 0.0f, 0.0f}, 2.0f, kFalling, 0.5f);
+       }},
+      {"blow",
+       [&](BaseCharacterBehaviour& c) {
+         BlowComponent::GetOrAddBlowComponent(c.gameObject())
+             .SetBlowData(2.0f, 0.4f, &centre.transform(), flat, BigDouble::Zero);
+       }},
+      {"vacuum",
+       [&](BaseCharacterBehaviour& c) {
+         VaccumComponent::GetOrAddVaccumComponent(c.gameObject())
+             .SetVaccumData(2.0f, 0.4f, &centre.transform(), flat, BigDouble::Zero);
+       }},
+      {"electromagnet",
+       [&](BaseCharacterBehaviour& c) {
+         ElectroMagnetComponent::GetOrAddElectroMagnetComponent(c.gameObject())
+             .ApplyElectroMagnet(&owner, &c, 2.0f, 0.4f);
+       }},
+  };
+  for (const Push& p : pushes) {
+    SCOPED_TRACE(p.what);
+    dummy.transform().SetPosition(spawn);
+    enemy.transform().SetPosition(spawn);
+    p.apply(dummy);
+    p.apply(enemy);
+    Seconds(0.6f);
+    EXPECT_EQ(dummy.transform().position(), spawn);
+    EXPECT_FALSE(dummy.IsAbnormal(Enum_Abnormal::Knockback));
+    EXPECT_GT(engine::Vector3::Distance(enemy.transform().position(), spawn), 0.5f);
+  }
 }

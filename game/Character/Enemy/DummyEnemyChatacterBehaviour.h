@@ -1,6 +1,7 @@
 #pragma once
-// The training stage's target: stands still, flashes when hit and lets the player measure
-// damage; while invincible it keeps its health but every hit still counts.
+// The training stage's target: stands still (no push or pull moves it off its spawn point),
+// flashes when hit and lets the player measure damage; while invincible it keeps its health
+// but every hit still counts.
 #include "game/Character/EnemyCharacterBehaviour.h"
 
 class DummyEnemyChatacterBehaviour : public EnemyCharacterBehaviour {
@@ -9,6 +10,7 @@ class DummyEnemyChatacterBehaviour : public EnemyCharacterBehaviour {
     maxHealth = enemyStat.maxHp;
     currentHealth = maxHealth;
   }
+  bool IsImmovable() const override { return true; }
 
  protected:
   void OnAwake() override {}

@@ -1,5 +1,6 @@
 #include "game/Component/CC/BlowComponent.h"
 
+#include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
 
 BlowComponent& BlowComponent::GetOrAddBlowComponent(engine::GameObject& object) {
@@ -11,6 +12,8 @@ void BlowComponent::SetBlowData(float power, float duration, engine::Transform* 
                                 const engine::AnimationCurve& curve, const BigDouble& resist) {
   // The same centre never acts twice on one character, also after its effect has ended.
   if (engine::Transform* stored = blowTarget.Get(); stored && stored == target) return;
+  if (const auto* character = GetComponent<BaseCharacterBehaviour>(); character && character->IsImmovable())
+    return;
   blowTarget = target;
   blowCurve = curve;
   blowPower = power;

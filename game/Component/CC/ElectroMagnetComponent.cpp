@@ -8,6 +8,7 @@ ElectroMagnetComponent& ElectroMagnetComponent::GetOrAddElectroMagnetComponent(
 
 void ElectroMagnetComponent::ApplyElectroMagnet(BaseCharacterBehaviour* owner, BaseCharacterBehaviour* target,
                                                 float power, float duration) {
+  if (target && target->IsImmovable()) return;
   ownerCharacter = owner;
   targetCharacter = target;
   magnetPower = power;

@@ -31,6 +31,7 @@ void KnockbackComponent::AddKnockback(engine::Vector3 direction, float distance,
   if (direction.x * direction.x + direction.y * direction.y < 1e-10f) return;
   if (auto* owner = GetComponent<BaseCharacterBehaviour>()) ownerCharacter = owner;
   BaseCharacterBehaviour* owner = ownerCharacter.Get();
+  if (owner && owner->IsImmovable()) return;
   const float resist = owner ? owner->GetResist().ToFloat() : 0.0f;
 
   const float len = std::sqrt(direction.x * direction.x + direction.y * direction.y);

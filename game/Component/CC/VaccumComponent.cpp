@@ -1,5 +1,6 @@
 #include "game/Component/CC/VaccumComponent.h"
 
+#include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
 
 VaccumComponent& VaccumComponent::GetOrAddVaccumComponent(engine::GameObject& object) {
@@ -11,6 +12,8 @@ void VaccumComponent::SetVaccumData(float power, float duration, engine::Transfo
                                     const engine::AnimationCurve& curve, const BigDouble& resist) {
   // The same centre never acts twice on one character, also after its effect has ended.
   if (engine::Transform* stored = vaccumTarget.Get(); stored && stored == target) return;
+  if (const auto* character = GetComponent<BaseCharacterBehaviour>(); character && character->IsImmovable())
+    return;
   vaccumTarget = target;
   vaccumCurve = curve;
   vaccumPower = power;

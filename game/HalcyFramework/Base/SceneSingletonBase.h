@@ -2,6 +2,7 @@
 // What SceneSingleton<T> and ExistSceneSingleton<T> share: per-type statics, the
 // search of the loaded scenes with the repair of duplicates, SetDontDestroy and the
 // destruction binding. CreateOnDemand picks the kind.
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -31,8 +32,14 @@ class SceneSingletonBase : public engine::Behaviour {
     std::lock_guard lock(_lock);
     if (!_instance) {
       engine::World& world = engine::Engine::Current().world();
-      _instance = world.FindFirstObjectByType<T>();
+      // Nothing that could be found was added since the last search came back empty:
+      // the answer is the same, without walking the scenes again.
+      if (_missGeneration == world.FindableGeneration()) {
+        SingletonLog::InfoNotExist();
+        return nullptr;
+      }
       auto all = world.FindObjectsByType<T>();
+      _instance = all.empty() ? nullptr : all.front();
       if (all.size() > 1) {
         SingletonLog::ErrorDuplicates();
         for (T* other : all)
@@ -44,6 +51,7 @@ class SceneSingletonBase : public engine::Behaviour {
           _instance = &host.AddComponent<T>();
           SingletonLog::InfoCreated(typeid(T), name + " (GameObject)");
         } else {
+          _missGeneration = world.FindableGeneration();
           SingletonLog::InfoNotExist();
         }
       } else {
@@ -96,6 +104,7 @@ class SceneSingletonBase : public engine::Behaviour {
     static const bool registered = engine::RuntimeInitialize::Register(
         engine::InitializePhase::StaticReset, "scene singleton " + engine::DemangledName(typeid(T)), [] {
           _instance.Reset();
+          _missGeneration = 0;
           applicationIsQuitting = false;
         });
     (void)registered;
@@ -103,4 +112,6 @@ class SceneSingletonBase : public engine::Behaviour {
 
   inline static std::recursive_mutex _lock;
   inline static engine::Ref<T> _instance;
+  // The world's findable generation at the last search that found nothing (0: none).
+  inline static std::uint64_t _missGeneration = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Log.h"
@@ -215,7 +216,7 @@ void HalcyInputManager::SetWarpMouseToScreenType(Enum_WarpMouseToScreenType type
   if (isWarp) WarpMouseToScreenCenter();
 }
 
-void HalcyInputManager::WarpMouseToScreenCenter() {
+void HalcyInputManager::WarpMouseToScreenCenter() const {
   if (engine::Platform::IsMobile() || !engine::InputSystem::IsDevicePresent(InputDevice::Mouse)) return;
   const auto w = static_cast<float>(engine::Screen::width());
   const auto h = static_cast<float>(engine::Screen::height());
@@ -239,7 +240,7 @@ void HalcyInputManager::Update() {
 }
 
 void HalcyInputManager::LateUpdate() {
-  CheckLatestInputType();
+  SeeThisFramesDevice();
   UpdateCursorVisibility();
   if (GlobalSelectBox* box = globalSelectBox.Get()) box->RefreshInputState();
   previousInputType = currentInputType;
@@ -251,7 +252,16 @@ void HalcyInputManager::UpdateCursorVisibility() {
   if (engine::Cursor::visible() != show) engine::Cursor::SetVisible(show);
 }
 
-void HalcyInputManager::CheckLatestInputType() {
+void HalcyInputManager::SeeThisFramesDevice() const {
+  // The input state is fixed for the whole frame, so one look gives the same answer as
+  // a look after all updates.
+  const std::int64_t frame = engine::Time::frameCount();
+  if (deviceCheckedFrame == frame || !engine::Engine::TryCurrent()) return;
+  deviceCheckedFrame = frame;
+  CheckLatestInputType();
+}
+
+void HalcyInputManager::CheckLatestInputType() const {
   switch (changeInputStyle) {
     case Enum_ChangeInputStyle::MouseOnly: currentInputType = Enum_InputType::Mouse; return;
     case Enum_ChangeInputStyle::KeyboardOnly: currentInputType = Enum_InputType::Keyboard; return;

@@ -13,6 +13,7 @@
 //   input->SetInputScriptActive(this, true);
 //   if (input->IsInputScriptActive(this) && submitAction->WasPressedThisFrame()) ...
 //   input->UnregisterInputScript(this);  // when destroyed
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -70,7 +71,13 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   float mouseDeltaThreshold = 5.0f;
 
   bool IsInputBlocked() const { return isInputBlocked; }
-  Enum_InputType CurrentInputType() const { return currentInputType; }
+  // The device in use, counting this frame's input: the first read of a frame looks at
+  // the devices, so a screen asking in its Update already sees the key or pad press that
+  // switched from the mouse.
+  Enum_InputType CurrentInputType() const {
+    SeeThisFramesDevice();
+    return currentInputType;
+  }
   GlobalSelectBox* GetGlobalSelectBox() const;
 
   // Loads the selection-frame template; the start-up object calls it once.
@@ -97,18 +104,21 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   void SetInputType(Enum_InputType type) { currentInputType = type; }
   void SetWarpMouseToScreenType(Enum_WarpMouseToScreenType type, bool isWarp = true);
   Enum_WarpMouseToScreenType warpMouseToScreenType() const { return warpType; }
-  void WarpMouseToScreenCenter();
+  void WarpMouseToScreenCenter() const;
 
  protected:
   void Awake() override;
   void Update() override;
   void LateUpdate() override;
-  // After the other components, so the device seen is this frame's last word.
+  // After the other components: an activation asked in this frame's updates counts this
+  // frame, and the cursor follows what the frame's screens did.
   int ExecutionOrder() const override { return 1000; }
 
  private:
   RegisteredInputScript* FindEntry(const engine::Component* script);
-  void CheckLatestInputType();
+  // The device check, once per frame: at the first read or after all updates.
+  void SeeThisFramesDevice() const;
+  void CheckLatestInputType() const;
   void UpdateCursorVisibility();
   void MakeGlobalSelectBoxObject(SelectableRectTransform* target);
 
@@ -116,7 +126,9 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   std::vector<engine::Ref<engine::InputAction>> previouslyEnabledActions;
   // At most one per owner, in request order.
   std::vector<std::pair<engine::Ref<engine::Component>, DelayedActionClass>> delayedActions;
-  Enum_InputType currentInputType = Enum_InputType::Mouse;
+  // Written by the device check, which a read may run.
+  mutable Enum_InputType currentInputType = Enum_InputType::Mouse;
+  mutable std::int64_t deviceCheckedFrame = -1;
   engine::Ref<GlobalSelectBox> globalSelectBoxTemplate;
   engine::Ref<GlobalSelectBox> globalSelectBox;
   std::vector<RegisteredInputScript> registeredInputScripts;

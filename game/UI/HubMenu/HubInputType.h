@@ -1,7 +1,6 @@
 #pragma once
-// The device the player uses, counting a key or pad press of this very frame: the input
-// manager notices a device change only at the end of the frame, so without this the first
-// Esc after using the mouse would be lost.
+// The device the player uses, as the hub's screens ask for it: the input manager's own
+// answer, which already counts a key or pad press of this very frame.
 #include "game/HalcyFramework/Input/Enum_InputType.h"
 
 class HalcyInputManager;

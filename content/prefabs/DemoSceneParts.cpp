@@ -1,0 +1,66 @@
+#include "content/prefabs/DemoSceneParts.h"
+
+#include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Character/CollisionTriggerBody.h"
+#include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
+
+namespace demo {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+void GridLine(Vector3 from, Vector3 to) {
+  const Color cyan(0.235f, 0.949f, 1.0f, 0.08f);
+  auto& line = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
+  line.SetPositions({from, to});
+  line.SetWidthMultiplier(0.0f);
+  line.SetColors(cyan, cyan);
+  line.SetSortingOrder(-100);
+}
+}  // namespace
+
+void CameraAndGrid(float orthographicSize, int halfWidth, int halfHeight) {
+  GameObject& camObject = GameObject::Create("Main Camera");
+  camObject.SetTag(engine::Camera::kMainCameraTag);
+  camObject.transform().SetPosition(Vector3(0, 0, -10));
+  auto& cam = camObject.AddComponent<engine::Camera>();
+  cam.SetOrthographicSize(orthographicSize);
+  cam.SetBackgroundColor(Color(0.027f, 0.043f, 0.078f));
+  const auto w = static_cast<float>(halfWidth);
+  const auto h = static_cast<float>(halfHeight);
+  for (int i = -halfWidth; i <= halfWidth; ++i)
+    GridLine(Vector3(static_cast<float>(i), -h, 0), Vector3(static_cast<float>(i), h, 0));
+  for (int i = -halfHeight; i <= halfHeight; ++i)
+    GridLine(Vector3(-w, static_cast<float>(i), 0), Vector3(w, static_cast<float>(i), 0));
+}
+
+void Sprite(GameObject& g, const char* art, int order) {
+  auto& sr = g.AddComponent<engine::SpriteRenderer>();
+  sr.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
+  sr.SetSortingOrder(order);
+}
+
+void Target(Vector3 at) {
+  GameObject& g = GameObject::Create("Target");
+  g.transform().SetPosition(at);
+  g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+  e.maxHealth = e.currentHealth = BigDouble(1e12);
+  Sprite(g, "Assets/Content/Art/Weapon/Target", 10);
+  auto& c = g.AddComponent<engine::CircleCollider2D>();
+  c.SetRadius(0.3f);
+  c.SetIsTrigger(true);
+  auto& body = g.AddComponent<CollisionTriggerBody>();
+  body.characterType = Enum_CharacterType::Enemy;
+  body.ownerCharacter = &e;
+  body.col = &c;
+}
+
+}  // namespace demo
