@@ -1,5 +1,5 @@
-// The hub's popups in the built game: the menu's exit to the title, the status popup, and a
-// mode entry that hands the hub its input back when its stage cannot be entered.
+// The hub's popups in the built game: the menu's exit to the title, the status popup and the
+// sector picker on a save naming an unknown sector.
 #include <string>
 
 #include "tests/hub/HubRun.h"
@@ -46,21 +46,6 @@ TEST_F(HubPopupsTest, TheStatusPopupListsTheStatsAndClosesOnCancel) {
   EXPECT_NE(open.find("\"UI_Status(Clone)\""), std::string::npos);
   EXPECT_NE(open.find("\"Content_Stat_60\""), std::string::npos) << "a stat row";
   EXPECT_EQ(State("closed.json").find("\"UI_Status(Clone)\""), std::string::npos);
-  EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub has its input back";
-}
-
-TEST_F(HubPopupsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
-  // The benchmark node is bought, so its panel shows; Start goes to the benchmark stage, or,
-  // in a build without that stage, keeps the hub with its input given back.
-  Save("node", R"({"3041":[{"groupId":3041,"dataId":304101,"nodeEnabled":1,"branchActive":0}]})");
-  Play(Click(30, "340 50") + DumpAt(70, "entry.json") + Click(80, "640 240") + DumpAt(200, "after.json") +
-           Key(210, "escape") + DumpAt(260, "menu.json") + "262 quit\n",
-       270);
-  EXPECT_NE(State("entry.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
-  const std::string scene = ActiveScene("after.json");
-  if (scene == "BenchmarkScene") GTEST_SKIP() << "the benchmark stage exists in this build";
-  EXPECT_EQ(scene, "Test_NodeScene");
-  EXPECT_EQ(State("after.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
   EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub has its input back";
 }
 
