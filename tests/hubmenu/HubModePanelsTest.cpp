@@ -10,6 +10,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
@@ -39,6 +40,7 @@ struct HubModePanelsTest : CanvasFixture {
     return false;
   }
   ~HubModePanelsTest() override {
+    SceneParameter::instance()->ExtraStageGroupId = 0;
     engine::ContentRegistry::Clear();
     engine::DataFolder::SetOverride({});
   }
@@ -91,6 +93,36 @@ TEST_F(HubModePanelsTest, TrainingNeedsAWeaponAndEachExtraStageItsSector) {
   EXPECT_TRUE(Shown("UI_Node_Mode_Dummy"));
   EXPECT_TRUE(Shown("UI_Node_Mode_ExtraStage_10")) << "sector 2 opens extra stage 1";
   EXPECT_FALSE(Shown("UI_Node_Mode_ExtraStage_20")) << "sector 4 is not cleared";
+}
+
+TEST_F(HubModePanelsTest, AClearedExtraStageIsLockedAndAnEntryIsTriedOnce) {
+  SaveDataManager& save = SaveDataManager::instance();
+  save.SetSectorData(20, 1);
+  save.SetSectorData(40, 1);
+  save.SetExtraStageData(10);
+  content::AddHubModePanels(canvasObject->transform());
+  engine.RunFrames(2);
+  UI_Node_Mode_ExtraStage* cleared = nullptr;
+  UI_Node_Mode_ExtraStage* open = nullptr;
+  for (auto* panel : engine::FindObjectsByType<UI_Node_Mode_ExtraStage>(true)) {
+    if (panel->groupId == 10) cleared = panel;
+    if (panel->groupId == 20) open = panel;
+  }
+  ASSERT_TRUE(cleared && open);
+  EXPECT_TRUE(cleared->btn_Cleared->gameObject().activeSelf());
+  EXPECT_FALSE(cleared->btn_Cleared->interactable());
+  EXPECT_FALSE(cleared->btn_Enter->gameObject().activeSelf());
+  EXPECT_FALSE(open->btn_Cleared->gameObject().activeSelf());
+
+  // The stage is missing here: the entry fails, and the button stays off rather than letting a
+  // second press start a second entry.
+  const engine::Scene* scene = engine.scenes().GetActiveScene();
+  open->btn_Enter->InvokeClickButton();
+  EXPECT_EQ(SceneParameter::instance()->ExtraStageGroupId, 20);
+  EXPECT_FALSE(open->btn_Enter->interactable());
+  engine.RunFrames(60);
+  EXPECT_EQ(engine.scenes().GetActiveScene(), scene);
+  EXPECT_FALSE(open->btn_Enter->interactable());
 }
 
 }  // namespace
