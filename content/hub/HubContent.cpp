@@ -7,12 +7,14 @@
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
 #include "content/hub/HubMenuContent.h"
+#include "content/hub/HubModePanelsContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -171,6 +173,11 @@ void BuildNodeScene() {
   NodeAchievementTally::ResetForSceneLoad();
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   GameObject& canvas = MakeCanvas("Canvas", 0);
+  // The whole 1280x720 layout stays on screen on wider (phone) screens too: the edge panels
+  // would fall off the bottom if the canvas matched the width alone.
+  canvas.GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(
+      engine::CanvasScaler::ScreenMatchMode::Expand);
+  Rect("FieldWide", canvas.transform(), Vector2(0, 0), Vector2(2560, 720), kField);
   Field(canvas.transform());
 
   // The map: a full-screen scroll view over a content sized for every branch.
@@ -257,6 +264,7 @@ void BuildNodeScene() {
   scene.btn_Access = accessButton;
   scene.obj_SelectWeaponInfo = hint;
   AddHubControls(canvas.transform(), scene, scroll);
+  AddHubModePanels(canvas.transform());
   canvas.AddComponent<HubMusic>();
 }
 

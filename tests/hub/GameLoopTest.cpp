@@ -2,15 +2,9 @@
 // screen, the title's Start, the hub, buying the free weapon, the sector picker, Deploy into
 // sector 1, a run played with movement keys until it is cleared or lost, the result and Back
 // to the hub. The two runs share one data folder, so the save is read after each.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "tests/support/TempFolder.h"
+#include "tests/hub/HubRun.h"
 
 namespace {
 
@@ -19,58 +13,18 @@ constexpr const char* kAccessButton = "1160 50";     // DEPLOY, bottom right of 
 constexpr const char* kPickerDeploy = "640 210";     // the sector picker's Deploy
 constexpr const char* kResultBack = "640 172";       // the result popup's Back, under Deploy
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  ::pclose(pipe);
-  return out;
-}
-
-class GameLoopTest : public ::testing::Test {
+class GameLoopTest : public HubRun {
  protected:
-  // Runs the game from its first scene with the script; the exit status.
-  std::string Play(const std::string& script, int frames) {
-    const auto file = dir.path() / "script.txt";
-    std::ofstream(file) << script;
-    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-                 "' --frames " + std::to_string(frames) + " --script '" + file.string() +
-                 "' > /dev/null 2>&1; echo $?");
-  }
-  nlohmann::json Dump(const std::string& record) {
-    return nlohmann::json::parse(Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" +
-                                       dir.path().string() + "' dump " + record),
-                                 nullptr, false);
-  }
-  std::string State(const std::string& name) {
-    std::ifstream in(dir.path() / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string ActiveScene(const std::string& name) {
-    const auto state = nlohmann::json::parse(State(name), nullptr, false);
-    return state.is_object() ? state.value("activeScene", "") : "";
-  }
-  std::string DumpAt(int frame, const std::string& name) {
-    return std::to_string(frame) + " dump " + (dir.path() / name).string() + "\n";
-  }
-  static std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) +
-           " mouse down left\n" + std::to_string(frame + 4) + " mouse up left\n";
-  }
   // Caution (any key), then the title's Start: the hub is up by frame 400.
   static std::string Boot() {
     return "60 key down space\n62 key up space\n200 key down enter\n202 key up enter\n";
   }
-  TempFolder dir;
 };
 
 TEST_F(GameLoopTest, FromTheCautionScreenThroughASectorRunBackToTheHub) {
   // Run 1: boot into the hub and buy the free weapon, which opens the way to a stage.
-  EXPECT_EQ(Play(Boot() + DumpAt(400, "hub.json") + Click(420, kFirstCellButton) + "470 quit\n", 480), "0\n");
+  EXPECT_EQ(Play(Boot() + DumpAt(400, "hub.json") + Click(420, kFirstCellButton) + "470 quit\n", 480, ""),
+            "0\n");
   EXPECT_EQ(ActiveScene("hub.json"), "Test_NodeScene");
   const auto node = Dump("node");
   ASSERT_TRUE(node.is_object()) << node;
@@ -90,7 +44,7 @@ TEST_F(GameLoopTest, FromTheCautionScreenThroughASectorRunBackToTheHub) {
   }
   script +=
       DumpAt(8000, "result.json") + Click(8010, kResultBack) + DumpAt(8200, "back.json") + "8210 quit\n";
-  EXPECT_EQ(Play(script, 8220), "0\n");
+  EXPECT_EQ(Play(script, 8220, ""), "0\n");
 
   EXPECT_EQ(ActiveScene("picker.json"), "Test_NodeScene");
   EXPECT_NE(State("picker.json").find("\"UI_ModeSelect_Level(Clone)\""), std::string::npos)

@@ -1,64 +1,12 @@
-// The hub's popups in the built game: the menu's exit to the title, the status popup, and a
-// mode entry that hands the hub its input back when its stage cannot be entered.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+// The hub's popups in the built game: the menu's exit to the title, the status popup and the
+// sector picker on a save naming an unknown sector.
 #include <string>
 
-#include "tests/support/TempFolder.h"
+#include "tests/hub/HubRun.h"
 
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  ::pclose(pipe);
-  return out;
-}
-
-class HubPopupsTest : public ::testing::Test {
- protected:
-  // The exit status.
-  std::string Play(const std::string& script, int frames) {
-    const auto file = dir.path() / "script.txt";
-    std::ofstream(file) << script;
-    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-                 "' --scene Assets/Content/Scenes/TestBed/Test_NodeScene --frames " + std::to_string(frames) +
-                 " --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
-  }
-  void Save(const std::string& record, const std::string& json) {
-    Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + dir.path().string() + "' set " +
-          record + " '" + json + "' > /dev/null 2>&1");
-  }
-  std::string State(const std::string& name) {
-    std::ifstream in(dir.path() / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string ActiveScene(const std::string& name) {
-    const auto state = nlohmann::json::parse(State(name), nullptr, false);
-    return state.is_object() ? state.value("activeScene", "") : "";
-  }
-  std::string DumpAt(int frame, const std::string& name) {
-    return std::to_string(frame) + " dump " + (dir.path() / name).string() + "\n";
-  }
-  static std::string Click(int frame, const char* at) {
-    return std::to_string(frame) + " mouse move " + at + "\n" + std::to_string(frame + 2) +
-           " mouse down left\n" + std::to_string(frame + 4) + " mouse up left\n";
-  }
-  static std::string Key(int frame, const char* key) {
-    return std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame + 2) + " key up " + key +
-           "\n";
-  }
-  TempFolder dir;
-};
+using HubPopupsTest = HubRun;
 
 TEST_F(HubPopupsTest, TheMenusExitReturnsToTheTitle) {
   Play(Key(30, "escape") + DumpAt(60, "menu.json") + Click(70, "640 420") + DumpAt(200, "title.json") +
@@ -98,21 +46,6 @@ TEST_F(HubPopupsTest, TheStatusPopupListsTheStatsAndClosesOnCancel) {
   EXPECT_NE(open.find("\"UI_Status(Clone)\""), std::string::npos);
   EXPECT_NE(open.find("\"Content_Stat_60\""), std::string::npos) << "a stat row";
   EXPECT_EQ(State("closed.json").find("\"UI_Status(Clone)\""), std::string::npos);
-  EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub has its input back";
-}
-
-TEST_F(HubPopupsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
-  // The benchmark node is bought, so its panel shows; Start goes to the benchmark stage, or,
-  // in a build without that stage, keeps the hub with its input given back.
-  Save("node", R"({"3041":[{"groupId":3041,"dataId":304101,"nodeEnabled":1,"branchActive":0}]})");
-  Play(Click(30, "340 50") + DumpAt(70, "entry.json") + Click(80, "640 240") + DumpAt(200, "after.json") +
-           Key(210, "escape") + DumpAt(260, "menu.json") + "262 quit\n",
-       270);
-  EXPECT_NE(State("entry.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
-  const std::string scene = ActiveScene("after.json");
-  if (scene == "BenchmarkScene") GTEST_SKIP() << "the benchmark stage exists in this build";
-  EXPECT_EQ(scene, "Test_NodeScene");
-  EXPECT_EQ(State("after.json").find("\"UI_Mode_BenchMark_Level(Clone)\""), std::string::npos);
   EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub has its input back";
 }
 

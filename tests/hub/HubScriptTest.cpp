@@ -17,7 +17,7 @@ constexpr const char* kFirstCellButton = "250 282";  // Projectile Weapon, price
 constexpr const char* kSecondCellButton = "250 132";
 constexpr const char* kCore = "850 570";  // the reboot button
 // The phone simulation's screen is 2400 x 1080; the first cell's button lies here.
-constexpr const char* kPhoneFirstCellButton = "468 392";
+constexpr const char* kPhoneFirstCellButton = "615 423";
 
 std::string Shell(const std::string& command) {
   std::string out;
@@ -134,8 +134,8 @@ TEST_F(HubScriptTest, OnAPhoneTheSecondTapBuys) {
 // again, and lifting them neither selects nor buys the cell under them.
 TEST_F(HubScriptTest, APinchZoomsTheMapOnAPhone) {
   const std::string log = Play(
-      "40 touch down 0 368 392\n40 touch down 1 568 392\n44 touch move 0 343 392\n44 touch move 1 593 392\n"
-      "48 touch move 0 318 392\n48 touch move 1 618 392\n52 touch up 0 318 392\n52 touch up 1 618 392\n"
+      "40 touch down 0 515 423\n40 touch down 1 715 423\n44 touch move 0 490 423\n44 touch move 1 740 423\n"
+      "48 touch move 0 465 423\n48 touch move 1 765 423\n52 touch up 0 465 423\n52 touch up 1 765 423\n"
       "80 load Assets/Content/Scenes/TitleScene\n100 quit\n",
       "--mobile");
   EXPECT_NE(log.find("[NodeSceneManager] view left at"), std::string::npos) << log;

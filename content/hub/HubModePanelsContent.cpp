@@ -1,0 +1,117 @@
+#include "content/hub/HubModePanelsContent.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "engine/core/RectTransform.h"
+#include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Base/HalcyBehaviour.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
+#include "game/HalcyFramework/Services/IRefreshable.h"
+#include "game/HalcyFramework/Services/RefreshManager.h"
+#include "game/HalcyFramework/UI/Button/SimpleButton.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/Scene/NodeScene.h"
+#include "game/UI/HubMenu/UI_Node_ModePanels.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+const Color kGreen{0.486f, 1.0f, 0.42f, 1};
+
+// Shows its panel while the rule holds; re-read whenever the hub refreshes (a purchase, a
+// toggle), so a panel appears the moment its unlock is bought.
+class ModePanelShowRule : public HalcyBehaviour, public IRefreshable {
+ public:
+  std::function<bool()> rule;
+  engine::Ref<GameObject> panel;
+  void Refresh() override {
+    const bool shown = rule && rule();
+    if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
+  }
+
+ protected:
+  void OnStart() override {
+    RefreshManager::instance()->RegisterRefreshable(gameObject());
+    Refresh();
+  }
+  void OnUpdate(float /*deltaTime*/) override {}
+  void OnOnDestroy() override {
+    RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
+  }
+};
+
+SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 size, const std::string& text,
+                          Color accent, float fontSize) {
+  GameObject& face =
+      Rect(name, parent, Vector2(0, 0), size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
+  Outline(face, accent, 2);
+  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
+  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
+  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
+  marker.rectTransform = face.rectTransform();
+  SimpleButton& button = face.AddComponent<SimpleButton>();
+  button.button = &b;
+  button.selectableTransform = &marker;
+  return button;
+}
+
+void Gate(Transform& gates, GameObject& panel, std::function<bool()> rule) {
+  panel.SetActive(rule());
+  GameObject& host = GameObject::CreateUI("Gate", &gates);
+  auto& gate = host.AddComponent<ModePanelShowRule>();
+  gate.rule = std::move(rule);
+  gate.panel = panel;
+}
+
+bool AccessRuleHolds() {
+  const SaveDataManager& save = SaveDataManager::instance();
+  return std::any_of(NodeScene::AccessNodeGroups.begin(), NodeScene::AccessNodeGroups.end(),
+                     [&save](int group) { return save.GetNodeEnabled(group); });
+}
+
+}  // namespace
+
+int ExtraStageUnlockSector(int groupId) { return groupId * 2; }
+
+void AddHubModePanels(Transform& canvas) {
+  GameObject& gates = GameObject::CreateUI("ModePanelRules", &canvas);
+
+  // Training: the target dummy, open whenever a stage could be deployed (a weapon is enabled).
+  GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, Vector2(-80, -310), Vector2(200, 54), kGreen);
+  auto& training = dummy.AddComponent<UI_Node_Mode_Dummy>();
+  training.btn_Enter = &PanelButton("btn_Enter", dummy.transform(), Vector2(196, 50), "TRAINING", kGreen, 20);
+  Gate(gates.transform(), dummy, AccessRuleHolds);
+
+  // Extra stages, a row above the mode panels: each appears once the sector that opens it is
+  // cleared and turns into a locked "CLEAR" plate after its own clear.
+  std::set<int> groups;
+  for (const auto& [id, row] : DataTableLoader::instance().Mode_ExtraStage()) groups.insert(id);
+  float x = -560;
+  int number = 1;
+  for (const int group : groups) {
+    GameObject& panel = Rect("UI_Node_Mode_ExtraStage_" + std::to_string(group), canvas, Vector2(x, -250),
+                             Vector2(112, 44), Color(0, 0, 0, 0));
+    auto& extra = panel.AddComponent<UI_Node_Mode_ExtraStage>();
+    extra.groupId = group;
+    const std::string name = "EXTRA " + std::to_string(number);
+    extra.btn_Enter = &PanelButton("btn_Enter", panel.transform(), Vector2(108, 40), name, kMagenta, 15);
+    extra.btn_Cleared =
+        &PanelButton("btn_Cleared", panel.transform(), Vector2(108, 40), name + " \xE2\x9C\x93", kGreen, 15);
+    const int sector = ExtraStageUnlockSector(group);
+    Gate(gates.transform(), panel, [sector] { return SaveDataManager::instance().GetSectorCleared(sector); });
+    x += 122;
+    ++number;
+  }
+}
+
+}  // namespace content
