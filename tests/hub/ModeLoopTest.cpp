@@ -35,7 +35,7 @@ struct Mode {
 
 TEST_F(ModeLoopTest, EveryModeGoesFromTheHubToItsStageAndBackThroughThePause) {
   const Mode modes[] = {
-      {"ModeSectorScene", {"1160 50", "640 210"}, "770 200"},           // DEPLOY, the picker's Deploy
+      {"ModeSectorScene", {"1160 50", "640 210"}, "640 172"},           // DEPLOY, the picker's Deploy
       {"OverclockScene", {"120 50", "320 370", "640 122"}, "770 200"},  // a level card, Deploy
       {"BenchmarkScene", {"340 50", "640 240"}, "770 200"},             // Start
       {"ExtraStageScene", {"202 110"}, "780 180"},                      // EXTRA 2
