@@ -57,6 +57,13 @@ void StageHud::Update() {
 void StageHud::RelayBossGauge(const IngameManager& run) {
   UI_BossHP* gauge = bossHP.Get();
   if (!gauge) return;
+  // A new phase empties the gauge and forgets its bosses before its countdown starts.
+  if (run.bossGaugeResets != relayedResets_) {
+    relayedResets_ = run.bossGaugeResets;
+    relayedBoss_ = nullptr;
+    gauge->ResetData();
+    relayedAppearTime_ = 0;
+  }
   // The countdown first, so a gauge that is shown has its buffer.
   if (run.bossAppearTime != relayedAppearTime_) {
     relayedAppearTime_ = run.bossAppearTime;

@@ -19,6 +19,8 @@ class StageHud : public engine::Behaviour {
   engine::Ref<engine::RectTransform> hpFill;
   engine::Ref<engine::Text> hpText;
   engine::Ref<engine::GameObject> bossGauge;
+  // The shared DPS counter's object (the training panel toggles it).
+  engine::Ref<engine::GameObject> dpsCounter;
   engine::Ref<engine::RectTransform> bossFill;
   engine::Ref<engine::Text> bossText;
   std::map<CurrencyType, engine::Ref<engine::Text>> currencyTexts;
@@ -33,5 +35,6 @@ class StageHud : public engine::Behaviour {
   void RelayBossGauge(const class IngameManager& run);
   float approach_ = 0;
   float relayedAppearTime_ = 0;
+  int relayedResets_ = 0;
   engine::Ref<engine::Behaviour> relayedBoss_;
 };
