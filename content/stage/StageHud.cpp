@@ -60,7 +60,8 @@ void StageHud::RelayBossGauge(const IngameManager& run) {
   // A new phase empties the gauge and forgets its bosses before its countdown starts.
   if (run.bossGaugeResets != relayedResets_) {
     relayedResets_ = run.bossGaugeResets;
-    relayedBoss_ = nullptr;
+    // The boss the run last named belongs to the phase that ended.
+    relayedBoss_ = run.appearedBoss.Get();
     gauge->ResetData();
     relayedAppearTime_ = 0;
   }

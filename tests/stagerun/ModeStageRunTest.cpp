@@ -121,17 +121,30 @@ TEST_F(ModeStageRun, AnInfinityRunLeftThroughThePauseRecordsNoClear) {
   EXPECT_EQ(Read(dir / "infinity.json").find("10"), std::string::npos) << "no clear recorded";
 }
 
-TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBack) {
-  // Start pauses; down twice selects Back (Deploy first); south presses it.
+TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBackBehindTheOverlay) {
+  // Start pauses; down twice selects Back (Deploy first); south presses it. The stage waits
+  // under the loading overlay before the hub activates.
+  const auto at = [this](int frame, const char* name) {
+    return std::to_string(frame) + " dump " + (dir / (std::string(name) + ".json")).string() + "\n";
+  };
   std::ofstream(dir / "run.script") << "10 gamepad connect\n60 gamepad down start\n62 gamepad up start\n"
-                                       "90 gamepad down dpad/down\n92 gamepad up dpad/down\n"
+                                    << at(80, "paused")
+                                    << "90 gamepad down dpad/down\n92 gamepad up dpad/down\n"
                                        "100 gamepad down dpad/down\n102 gamepad up dpad/down\n"
-                                       "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n160 quit\n";
+                                       "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n"
+                                    << at(118, "leaving") << "200 quit\n";
   const auto dump = dir / "dump.json";
   ASSERT_EQ(Run("game", "--headless --scene Assets/Content/Scenes/ModeInfinityScene --script " +
                             (dir / "run.script").string() + " --dump-state " + dump.string()),
             0);
-  EXPECT_NE(Read(dump).find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+  EXPECT_NE(Read(dir / "paused.json").find("\"UI_Infinity_Pause"), std::string::npos) << "start pauses";
+  const std::string leaving = Read(dir / "leaving.json");
+  EXPECT_NE(leaving.find("\"activeScene\": \"ModeInfinityScene\""), std::string::npos)
+      << "the stage waits behind the overlay";
+  EXPECT_NE(leaving.find("\"LoadingTransition"), std::string::npos) << "the loading overlay covers Back";
+  const std::string final = Read(dump);
+  EXPECT_NE(final.find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+  EXPECT_EQ(final.find("UI_Infinity_Pause"), std::string::npos) << "the popup went with the stage";
 }
 
 TEST_F(ModeStageRun, AGamepadTakesTheTrainingPanelAndSpawnsADummy) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 
 void UI_ExtraStageBossHP::ResetData() {
   bosses.clear();
   isBossAppear = false;
   ShowAppeared(false);
-  if (!hpBuffer) hpBuffer = &FloatBuffer::CreateInstance(gameObject(), 0.0f);
-  hpBuffer->SetValue(0.0f, 0.0f);
+  // A fresh buffer at 0: the phase's countdown, set in the same step, starts from empty
+  // rather than sliding up from the last phase's health.
+  if (FloatBuffer* old = hpBuffer.Get()) engine::Destroy(old);
+  hpBuffer = &FloatBuffer::CreateInstance(gameObject(), 0.0f);
+  if (hp_Fill) hp_Fill->SetFillAmount(0.0f);
 }
 
 void UI_ExtraStageBossHP::InitData(float bossAppearTime) {
