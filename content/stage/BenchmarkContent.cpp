@@ -6,14 +6,13 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
-#include "content/stage/ModeStageKit.h"
 #include "content/stage/StageHud.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/ui/Image.h"
 #include "game/Character/Content/CharacterArt.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
@@ -34,7 +33,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-using content::stagekit::HudButton;
 
 constexpr const char* kBenchmarkScene = "Assets/Content/Scenes/BenchmarkScene";
 constexpr const char* kAttackTemplate = "Assets/Content/Prefabs/Character/Benchmark_Attack";
@@ -89,6 +87,7 @@ void RegisterModuleBox() {
 }
 
 void BuildBenchmark() {
+  stagekit::BuildWorld();
   stagekit::StageParts parts =
       stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, "Assets/Content/Sound/BGM/Boss");
   parts.system->AddComponent<BenchmarkManager>();
@@ -96,9 +95,8 @@ void BuildBenchmark() {
   auto& controller = parts.system->AddComponent<BenchmarkScene>();
   controller.cancelAction = parts.actions->cancel.get();
 
-  GameObject& canvas = MakeCanvas("HUD", 10);
-  Transform& root = canvas.transform();
-  stagekit::HpBar(canvas);
+  StageHud& hud = stagekit::BuildHud(*parts.run, {});
+  Transform& root = hud.transform();
   GameObject& panel = Rect("Benchmark", root, Vector2(500, 250), Vector2(250, 130), kPanel);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.6f), 1);
   Rect("Bar", panel.transform(), Vector2(0, 62), Vector2(250, 4), kMagenta);
@@ -124,64 +122,45 @@ void BuildBenchmark() {
     });
   }
 
-  engine::Button& disconnect =
-      HudButton("DISCONNECT", root, Vector2(540, -320), Vector2(180, 44), Color(kDim.r, kDim.g, kDim.b, 1));
-  engine::Ref<BenchmarkScene> self(&controller);
-  disconnect.onClick().AddListener([self] {
-    if (self) self->OnClickDisconnect();
-  });
-  engine::Ref<engine::Button> button(&disconnect);
-  controller.btn_Disconnect = [button] {
-    if (button) button->onClick().Invoke();
-  };
+  stagekit::DisconnectButton(root, controller);
 }
+
+UI_ResultPopup& AddBenchmarkResult(GameObject& root) { return root.AddComponent<UI_Benchmark_Result>(); }
 
 // The benchmark popup: the damage record, the modules won, Deploy and Back.
 void BenchmarkPopup(const char* address, const char* title, Color accent, const char* deployCaption) {
-  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
-    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
-    root.AddRectTransform();
-    auto& popup = root.AddComponent<UI_Benchmark_Result>();
-    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
-    Transform& c = canvas.transform();
-    GameObject& dim = Stretch("Dim", c);
-    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
-    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(600, 460), kPanel);
-    Outline(panel, accent, 2);
-    Rect("Bar", panel.transform(), Vector2(0, 216), Vector2(600, 6), accent);
-    Label(title, panel.transform(), Vector2(0, 172), Vector2(560, 50), 38, accent);
-    engine::Ref<Transform> panelRef(&panel.transform());
-    popup.onShowRecord = [panelRef, accent](std::int64_t run, std::int64_t best) {
-      if (!panelRef) return;
-      Label("DAMAGE", *panelRef, Vector2(-150, 120), Vector2(200, 26), 18, kDim, engine::TextAlignment::Left);
-      Label(fmt::format("{}", run), *panelRef, Vector2(120, 120), Vector2(260, 30), 26, accent,
-            engine::TextAlignment::Right);
-      Label("BEST", *panelRef, Vector2(-150, 88), Vector2(200, 26), 18, kDim, engine::TextAlignment::Left);
-      Label(fmt::format("{}", best), *panelRef, Vector2(120, 88), Vector2(260, 30), 22, kDim,
-            engine::TextAlignment::Right);
-    };
-    Label("MODULES", panel.transform(), Vector2(0, 50), Vector2(560, 24), 16, kDim);
-    auto count = std::make_shared<int>(0);
-    popup.onShowModule = [panelRef, count](const std::string& name, bool saved) {
-      if (!panelRef || *count >= 8) return;  // the panel shows the first eight
-      const int i = (*count)++;
-      const float x = i % 2 == 0 ? -140.0f : 140.0f;
-      const int line = i / 2;  // two modules a line
-      const float y = 18 - 32.0f * static_cast<float>(line);
-      Label(fmt::format("{} {}", saved ? "+" : "~", name), *panelRef, Vector2(x, y), Vector2(270, 28), 18,
-            saved ? kCyan : kDim);
-    };
-    engine::Button& deploy =
-        HudButton(deployCaption, panel.transform(), Vector2(-140, -180), Vector2(220, 56), accent);
-    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(140, -180), Vector2(220, 56), kDim);
-    engine::Ref<UI_Benchmark_Result> self(&popup);
-    deploy.onClick().AddListener([self] {
-      if (self) self->OnClickDeploy();
-    });
-    back.onClick().AddListener([self] {
-      if (self) self->OnClickBack();
-    });
-  });
+  stagekit::PopupLook look;
+  look.title = title;
+  look.accent = accent;
+  look.deployCaption = deployCaption;
+  look.buttonSize = {220, 56};
+  stagekit::RegisterResultPopup(
+      address, AddBenchmarkResult, look, [accent](UI_ResultPopup& base, Transform& panel) {
+        auto& popup = static_cast<UI_Benchmark_Result&>(base);
+        engine::Ref<Transform> panelRef(&panel);
+        popup.onShowRecord = [panelRef, accent](std::int64_t run, std::int64_t best) {
+          if (!panelRef) return;
+          Label("DAMAGE", *panelRef, Vector2(-150, 120), Vector2(200, 26), 18, kDim,
+                engine::TextAlignment::Left);
+          Label(fmt::format("{}", run), *panelRef, Vector2(120, 120), Vector2(260, 30), 26, accent,
+                engine::TextAlignment::Right);
+          Label("BEST", *panelRef, Vector2(-150, 88), Vector2(200, 26), 18, kDim,
+                engine::TextAlignment::Left);
+          Label(fmt::format("{}", best), *panelRef, Vector2(120, 88), Vector2(260, 30), 22, kDim,
+                engine::TextAlignment::Right);
+        };
+        Label("MODULES", panel, Vector2(0, 50), Vector2(560, 24), 16, kDim);
+        auto count = std::make_shared<int>(0);
+        popup.onShowModule = [panelRef, count](const std::string& name, bool saved) {
+          if (!panelRef || *count >= 8) return;  // the panel shows the first eight
+          const int i = (*count)++;
+          const float x = i % 2 == 0 ? -140.0f : 140.0f;
+          const int line = i / 2;  // two modules a line
+          const float y = 18 - 32.0f * static_cast<float>(line);
+          Label(fmt::format("{} {}", saved ? "+" : "~", name), *panelRef, Vector2(x, y), Vector2(270, 28), 18,
+                saved ? kCyan : kDim);
+        };
+      });
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
 #include <fmt/format.h>
 
-#include <deque>
 #include <string>
 #include <utility>
 
 #include "content/stage/ModeStageContent.h"
-#include "content/stage/ModeStageParts.h"
+#include "content/stage/StageHud.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/Time.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/HalcyFramework/UI/Button/HoldButton.h"
 #include "game/Ingame/IngameManager.h"
-#include "game/Ingame/StatisticsManager.h"
 #include "game/Scene/DummyStageScene.h"
 #include "game/Scene/UI_DummyStagePanel.h"
 #include "game/UI/Screens/UI_Dummy_Result.h"
@@ -27,35 +25,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-using namespace content::modestage;
+using content::stagekit::StageActions;
 
 constexpr const char* kDummyStageScene = "Assets/Content/Scenes/DummyStageScene";
-
-// Damage dealt in the last second, from the run statistics' damage increments.
-class DpsReadout : public engine::Behaviour {
- public:
-  engine::Ref<engine::Text> text;
-
- protected:
-  void Start() override {
-    if (StatisticsManager* stats = StatisticsManager::instance()) {
-      engine::Ref<DpsReadout> self(this);
-      stats->AddOnTotalDamageChanged([self](const BigDouble& d) {
-        if (self) self->hits_.emplace_back(engine::Time::time(), d.ToDouble());
-      });
-    }
-  }
-  void Update() override {
-    const double now = engine::Time::time();
-    while (!hits_.empty() && hits_.front().first < now - 1.0) hits_.pop_front();
-    double sum = 0;
-    for (const auto& h : hits_) sum += h.second;
-    if (text) text->SetText(fmt::format("DPS {:.0f}", sum));
-  }
-
- private:
-  std::deque<std::pair<double, double>> hits_;
-};
 
 void SpawnPoints(GameObject& container) {
   const Vector2 at[] = {{-2, 3}, {2, 3}, {5, 0}, {2, -3}, {-2, -3}, {-5, 0}};
@@ -86,11 +58,13 @@ struct CaptionButton {
 };
 
 CaptionButton Row(Transform& parent, float y, const std::string& caption, Color color) {
-  engine::Button& b = NeonButton(caption, parent, Vector2(0, y), Vector2(300, 40), color, 18);
+  engine::Button& b = stagekit::HudButton(caption, parent, Vector2(0, y), Vector2(300, 40), color, 18);
   return {&b, b.gameObject().GetComponentInChildren<engine::Text>()};
 }
 
-void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions, Transform& hud) {
+void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions,
+                StageHud& stageHud) {
+  Transform& hud = stageHud.transform();
   GameObject& panel = Rect("TrainingPanel", hud, Vector2(-470, 0), Vector2(330, 440), kPanel);
   Outline(panel, kAmber, 1);
   Transform& p = panel.transform();
@@ -121,8 +95,10 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   GameObject& hpRow = GameObject::CreateUI("EntityHP", &p);
   hpRow.rectTransform()->SetAnchoredPosition(Vector2(0, 92));
   Label("DUMMY HP", hpRow.transform(), Vector2(0, 31), Vector2(300, 18), 13, kDim);
-  engine::Button& down = NeonButton("-", hpRow.transform(), Vector2(-125, 0), Vector2(44, 40), kCyan, 24);
-  engine::Button& up = NeonButton("+", hpRow.transform(), Vector2(125, 0), Vector2(44, 40), kCyan, 24);
+  engine::Button& down =
+      stagekit::HudButton("-", hpRow.transform(), Vector2(-125, 0), Vector2(44, 40), kCyan, 24);
+  engine::Button& up =
+      stagekit::HudButton("+", hpRow.transform(), Vector2(125, 0), Vector2(44, 40), kCyan, 24);
   GameObject& fieldObject = Rect("HPField", hpRow.transform(), Vector2(0, 0), Vector2(190, 40), kChrome);
   fieldObject.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(fieldObject, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
@@ -148,9 +124,9 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   GameObject& spawnRow = GameObject::CreateUI("EntitySpawn", &p);
   spawnRow.rectTransform()->SetAnchoredPosition(Vector2(0, 44));
   engine::Button& spawn =
-      NeonButton("SPAWN", spawnRow.transform(), Vector2(-76, 0), Vector2(148, 40), kAmber, 18);
+      stagekit::HudButton("SPAWN", spawnRow.transform(), Vector2(-76, 0), Vector2(148, 40), kAmber, 18);
   engine::Button& mode =
-      NeonButton("IN ORDER", spawnRow.transform(), Vector2(76, 0), Vector2(148, 40), kDim, 16);
+      stagekit::HudButton("IN ORDER", spawnRow.transform(), Vector2(76, 0), Vector2(148, 40), kDim, 16);
   engine::Ref<engine::Text> modeText(mode.gameObject().GetComponentInChildren<engine::Text>());
   spawn.onClick().AddListener([self] {
     if (self) self->OnEntitySpawnClicked();
@@ -222,34 +198,42 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   Label("TAB / SELECT: PANEL", p, Vector2(0, -172), Vector2(300, 20), 13, kDim);
   Label("ESC: PAUSE", p, Vector2(0, -194), Vector2(300, 20), 13, kDim);
 
-  GameObject& dpsObject = Rect("DPSCounter", hud, Vector2(0, 250), Vector2(260, 44), kPanel);
-  Outline(dpsObject, kCyan, 1);
-  auto& readout = dpsObject.AddComponent<DpsReadout>();
-  readout.text = &Label("DPS 0", dpsObject.transform(), Vector2(0, 0), Vector2(250, 40), 26, kCyan);
-  ui.obj_DPSCounter = &dpsObject;
+  // The panel's DPS option shows or hides the HUD's one counter.
+  ui.obj_DPSCounter = stageHud.dpsCounter;
   controller.ui_DummyStagePanel = &ui;
 }
 
 void BuildDummyStage() {
-  BuildWorld(kAmber);
-  StageSystem system = BuildSystem(Enum_GameMode::Mode_Dummy);
+  stagekit::BuildWorld(kAmber);
+  stagekit::StageParts system =
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, "Assets/Content/Sound/BGM/Stage");
   GameObject& container = GameObject::Create("ArrangedObjects");
   SpawnPoints(container);
-  auto& controller = system.root->AddComponent<DummyStageScene>();
+  auto& controller = system.system->AddComponent<DummyStageScene>();
   controller.cancelAction = system.actions->cancel.get();
   controller.menuAction = system.actions->menu.get();
-  GameObject& hud = BuildHud(controller, "TRAINING", kAmber);
-  BuildPanel(controller, container, *system.actions, hud.transform());
+  // The DPS counter sits top centre, clear of the training panel on the left.
+  StageHud& hud = stagekit::BuildHud(*system.run, {.dpsAt = {0, 250}});
+  stagekit::EarnedPanel(hud, "TRAINING", kAmber);
+  stagekit::DisconnectButton(hud.transform(), controller);
+  BuildPanel(controller, container, *system.actions, hud);
 }
 
-UI_ModeStageResult& AddDummyResult(GameObject& root) { return root.AddComponent<UI_Dummy_Result>(); }
+UI_ResultPopup& AddDummyResult(GameObject& root) { return root.AddComponent<UI_Dummy_Result>(); }
 
 }  // namespace
 
 void RegisterDummyStageContent() {
   if (engine::ContentRegistry::FindScene(kDummyStageScene)) return;
-  RegisterResultPopup(IngameManager::GAME_DUMMY_STAGE_PAUSE_POPUP_PATH, AddDummyResult, "TRAINING PAUSED",
-                      kAmber, "RESUME", {}, "TARGETS HOLD - SIMULATION SUSPENDED");
+  stagekit::PopupLook look;
+  look.title = "TRAINING PAUSED";
+  look.accent = kAmber;
+  look.deployCaption = "RESUME";
+  stagekit::RegisterResultPopup(IngameManager::GAME_DUMMY_STAGE_PAUSE_POPUP_PATH, AddDummyResult, look,
+                                [](UI_ResultPopup& popup, Transform& panel) {
+                                  stagekit::ModeEarnedRows(popup, panel,
+                                                           "TARGETS HOLD - SIMULATION SUSPENDED");
+                                });
   engine::ContentRegistry::RegisterScene(kDummyStageScene, BuildDummyStage);
 }
 

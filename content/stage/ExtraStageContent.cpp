@@ -3,7 +3,8 @@
 #include <string>
 
 #include "content/stage/ModeStageContent.h"
-#include "content/stage/ModeStageParts.h"
+#include "content/stage/StageHud.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/Ingame/IngameManager.h"
@@ -20,7 +21,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-using namespace content::modestage;
 
 constexpr const char* kExtraStageScene = "Assets/Content/Scenes/ExtraStageScene";
 
@@ -84,19 +84,23 @@ void BuildGoalPanels(ExtraStageScene& controller, Transform& hud) {
 }
 
 void BuildExtraStage() {
-  BuildWorld(kMagenta);
-  StageSystem system = BuildSystem(Enum_GameMode::Mode_ExtraStage);
+  stagekit::BuildWorld(kMagenta);
+  stagekit::StageParts parts =
+      stagekit::BuildStageBase(Enum_GameMode::Mode_ExtraStage, "Assets/Content/Sound/BGM/Stage");
   GameObject::Create("ExtraStageManager").AddComponent<ExtraStageManager>();
-  auto& controller = system.root->AddComponent<ExtraStageScene>();
-  controller.cancelAction = system.actions->cancel.get();
-  GameObject& hud = BuildHud(controller, "EXTRA STAGE", kMagenta);
+  auto& controller = parts.system->AddComponent<ExtraStageScene>();
+  controller.cancelAction = parts.actions->cancel.get();
+  // The goal panel takes the left side, so the DPS counter sits under it.
+  StageHud& hud =
+      stagekit::BuildHud(*parts.run, {.bossGauge = true, .extraStageGauge = true, .dpsAt = {-520, 100}});
+  stagekit::EarnedPanel(hud, "EXTRA STAGE", kMagenta);
+  stagekit::DisconnectButton(hud.transform(), controller);
   BuildGoalPanels(controller, hud.transform());
 }
 
 void PhaseShiftPopup(int n) {
   const std::string address = fmt::format("Assets/Content/Prefabs/UI/UI_ExtraPhaseShift_{:02}", n);
-  engine::ContentRegistry::RegisterTemplate(address, [n](GameObject& root) {
-    root.SetName(fmt::format("UI_ExtraPhaseShift_{:02}", n));
+  engine::ContentRegistry::RegisterTemplate(address, [](GameObject& root) {
     root.AddRectTransform();
     root.AddComponent<UI_ExtraPhaseShiftPopup>();
     GameObject& canvas = MakeCanvas("Canvas", 90, &root.transform());
@@ -110,18 +114,22 @@ void PhaseShiftPopup(int n) {
   });
 }
 
-UI_ModeStageResult& AddExtraResult(GameObject& root) { return root.AddComponent<UI_ExtraStage_Result>(); }
+UI_ResultPopup& AddExtraResult(GameObject& root) { return root.AddComponent<UI_ExtraStage_Result>(); }
 
 void ExtraPopup(const char* address, const char* title, Color accent, const char* deploy) {
-  RegisterResultPopup(address, AddExtraResult, title, accent, deploy,
-                      [](UI_ModeStageResult& popup, Transform& panel) {
-                        engine::Text& text = Label("", panel, Vector2(0, 118), Vector2(540, 48), 18, kDim);
-                        text.SetEnableWordWrapping(true);
-                        engine::Ref<engine::Text> ref(&text);
-                        static_cast<UI_ExtraStage_Result&>(popup).onResultText = [ref](const std::string& s) {
-                          if (ref) ref->SetText(s);
-                        };
-                      });
+  stagekit::PopupLook look;
+  look.title = title;
+  look.accent = accent;
+  look.deployCaption = deploy;
+  stagekit::RegisterResultPopup(address, AddExtraResult, look, [](UI_ResultPopup& popup, Transform& panel) {
+    stagekit::ModeEarnedRows(popup, panel);
+    engine::Text& text = Label("", panel, Vector2(0, 118), Vector2(540, 48), 18, kDim);
+    text.SetEnableWordWrapping(true);
+    engine::Ref<engine::Text> ref(&text);
+    static_cast<UI_ExtraStage_Result&>(popup).onResultText = [ref](const std::string& s) {
+      if (ref) ref->SetText(s);
+    };
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/stage/ModeStageContent.h"
-#include "content/stage/ModeStageParts.h"
+#include "content/stage/StageHud.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeInfinityManager.h"
@@ -10,36 +11,43 @@ namespace content {
 namespace {
 
 using namespace content::boot;
-using namespace content::modestage;
 
 constexpr const char* kInfinityScene = "Assets/Content/Scenes/ModeInfinityScene";
 
 void BuildInfinity() {
-  BuildWorld(kAmber);
-  StageSystem system = BuildSystem(Enum_GameMode::Mode_Infinity);
+  stagekit::BuildWorld(kAmber);
+  stagekit::StageParts parts =
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, "Assets/Content/Sound/BGM/Stage");
   engine::GameObject::Create("ModeInfinityManager").AddComponent<ModeInfinityManager>();
-  auto& controller = system.root->AddComponent<ModeInfinityScene>();
-  controller.cancelAction = system.actions->cancel.get();
-  engine::GameObject* cleared = nullptr;
-  engine::GameObject* fresh = nullptr;
-  BuildHud(controller, "INFINITY", kAmber, &cleared, &fresh);
+  auto& controller = parts.system->AddComponent<ModeInfinityScene>();
+  controller.cancelAction = parts.actions->cancel.get();
+  StageHud& hud = stagekit::BuildHud(*parts.run, {.bossGauge = true});
+  const auto [cleared, fresh] = stagekit::EarnedMarks(stagekit::EarnedPanel(hud, "INFINITY", kAmber));
   controller.obj_EarnedCurrency = {cleared, fresh};
+  stagekit::DisconnectButton(hud.transform(), controller);
 }
 
-UI_ModeStageResult& AddInfinityResult(engine::GameObject& root) {
+UI_ResultPopup& AddInfinityResult(engine::GameObject& root) {
   return root.AddComponent<UI_Infinity_Result>();
+}
+
+void InfinityPopup(const char* address, const char* title, engine::Color accent, const char* deploy) {
+  stagekit::PopupLook look;
+  look.title = title;
+  look.accent = accent;
+  look.deployCaption = deploy;
+  stagekit::RegisterResultPopup(
+      address, AddInfinityResult, look,
+      [](UI_ResultPopup& popup, engine::Transform& panel) { stagekit::ModeEarnedRows(popup, panel); });
 }
 
 }  // namespace
 
 void RegisterInfinityContent() {
   if (engine::ContentRegistry::FindScene(kInfinityScene)) return;
-  RegisterResultPopup(IngameManager::GAME_INFINITY_CLEAR_POPUP_PATH, AddInfinityResult, "LOOP COMPLETE",
-                      kCyan, "REDEPLOY");
-  RegisterResultPopup(IngameManager::GAME_INFINITY_OVER_POPUP_PATH, AddInfinityResult, "CONNECTION LOST",
-                      kMagenta, "RETRY");
-  RegisterResultPopup(IngameManager::GAME_INFINITY_PAUSE_POPUP_PATH, AddInfinityResult, "PAUSED", kAmber,
-                      "RESUME");
+  InfinityPopup(IngameManager::GAME_INFINITY_CLEAR_POPUP_PATH, "LOOP COMPLETE", kCyan, "REDEPLOY");
+  InfinityPopup(IngameManager::GAME_INFINITY_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "RETRY");
+  InfinityPopup(IngameManager::GAME_INFINITY_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
   engine::ContentRegistry::RegisterScene(kInfinityScene, BuildInfinity);
 }
 

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
-#include "content/stage/ModeStageKit.h"
 #include "content/stage/StageHud.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/OverclockManager.h"
 #include "game/Scene/OverclockScene.h"
@@ -24,7 +23,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-using content::stagekit::HudButton;
 
 constexpr const char* kOverclockScene = "Assets/Content/Scenes/OverclockScene";
 
@@ -72,6 +70,7 @@ void BuildGoalPanels(Transform& root, StageClearFunction& f) {
 }
 
 void BuildOverclock() {
+  stagekit::BuildWorld();
   stagekit::StageParts parts =
       stagekit::BuildStageBase(Enum_GameMode::Mode_Overclock, "Assets/Content/Sound/BGM/Stage");
   auto& mode = GameObject::Create("OverclockManager").AddComponent<OverclockManager>();
@@ -79,9 +78,8 @@ void BuildOverclock() {
   auto& controller = parts.system->AddComponent<OverclockScene>();
   controller.cancelAction = parts.actions->cancel.get();
 
-  GameObject& canvas = MakeCanvas("HUD", 10);
-  Transform& root = canvas.transform();
-  stagekit::HpBar(canvas);
+  StageHud& hud = stagekit::BuildHud(*parts.run, {});
+  Transform& root = hud.transform();
   // The level being overclocked, top centre.
   GameObject& level = Rect("Level", root, Vector2(120, 320), Vector2(360, 34), kPanel);
   Outline(level, kAmber, 1);
@@ -90,59 +88,37 @@ void BuildOverclock() {
     caption = fmt::format("OVERCLOCK {:02}  //  LV {}", row->GroupID / 10, row->Level);
   Label(caption, level.transform(), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
   BuildGoalPanels(root, controller.stageClearFunction);
-
-  engine::Button& disconnect =
-      HudButton("DISCONNECT", root, Vector2(540, -320), Vector2(180, 44), Color(kDim.r, kDim.g, kDim.b, 1));
-  engine::Ref<OverclockScene> self(&controller);
-  disconnect.onClick().AddListener([self] {
-    if (self) self->OnClickDisconnect();
-  });
-  engine::Ref<engine::Button> button(&disconnect);
-  controller.btn_Disconnect = [button] {
-    if (button) button->onClick().Invoke();
-  };
+  stagekit::DisconnectButton(root, controller);
 }
+
+UI_ResultPopup& AddOverclockResult(GameObject& root) { return root.AddComponent<UI_Overclock_Result>(); }
 
 // An overclock result popup: title, the stat bonuses of a clear, Deploy and Back.
 void OverclockPopup(const char* address, const char* title, const char* subtitle, Color accent,
                     const char* deployCaption) {
-  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
-    root.SetName(std::string(address).substr(std::string(address).rfind('/') + 1));
-    root.AddRectTransform();
-    auto& popup = root.AddComponent<UI_Overclock_Result>();
-    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
-    Transform& c = canvas.transform();
-    GameObject& dim = Stretch("Dim", c);
-    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
-    GameObject& panel = Rect("Panel", c, Vector2(0, 0), Vector2(560, 420), kPanel);
-    Outline(panel, accent, 2);
-    Rect("Bar", panel.transform(), Vector2(0, 196), Vector2(560, 6), accent);
-    Label(title, panel.transform(), Vector2(0, 150), Vector2(520, 50), 38, accent);
-    Label(subtitle, panel.transform(), Vector2(0, 98), Vector2(520, 26), 18, kDim);
-    auto rowCount = std::make_shared<int>(0);
-    engine::Ref<Transform> panelRef(&panel.transform());
-    popup.onShowStat = [panelRef, rowCount, accent](const std::string& stat, const std::string& value) {
-      if (!panelRef) return;
-      const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
-      Label(stat, *panelRef, Vector2(-90, y), Vector2(300, 30), 20, kDim, engine::TextAlignment::Left);
-      Label(fmt::format("+{}", value), *panelRef, Vector2(150, y), Vector2(140, 30), 24, accent,
-            engine::TextAlignment::Right);
-    };
-    engine::Button& deploy =
-        HudButton(deployCaption, panel.transform(), Vector2(-130, -160), Vector2(220, 56), accent);
-    engine::Button& back = HudButton("BACK", panel.transform(), Vector2(130, -160), Vector2(220, 56), kDim);
-    engine::Ref<UI_Overclock_Result> self(&popup);
-    deploy.onClick().AddListener([self] {
-      if (self) self->OnClickDeploy();
-    });
-    back.onClick().AddListener([self] {
-      if (self) self->OnClickBack();
-    });
-    engine::Ref<GameObject> deployObject(&deploy.gameObject());
-    popup.onDeployShown = [deployObject](bool shown) {
-      if (deployObject) deployObject->SetActive(shown);
-    };
-  });
+  stagekit::PopupLook look;
+  look.title = title;
+  look.accent = accent;
+  look.deployCaption = deployCaption;
+  look.panelSize = {560, 420};
+  look.deployAt = {-130, -160};
+  look.backAt = {130, -160};
+  look.buttonSize = {220, 56};
+  stagekit::RegisterResultPopup(
+      address, AddOverclockResult, look, [subtitle, accent](UI_ResultPopup& popup, Transform& panel) {
+        Label(subtitle, panel, Vector2(0, 98), Vector2(520, 26), 18, kDim);
+        auto rowCount = std::make_shared<int>(0);
+        engine::Ref<Transform> panelRef(&panel);
+        static_cast<UI_Overclock_Result&>(popup).onShowStat = [panelRef, rowCount, accent](
+                                                                  const std::string& stat,
+                                                                  const std::string& value) {
+          if (!panelRef) return;
+          const float y = 56 - 36.0f * static_cast<float>((*rowCount)++);
+          Label(stat, *panelRef, Vector2(-90, y), Vector2(300, 30), 20, kDim, engine::TextAlignment::Left);
+          Label(fmt::format("+{}", value), *panelRef, Vector2(150, y), Vector2(140, 30), 24, accent,
+                engine::TextAlignment::Right);
+        };
+      });
 }
 
 }  // namespace

@@ -119,12 +119,18 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   std::size_t OrdinaryItemCount() const;
 
   void SetBossGauge(bool shown) { bossGaugeShown = shown; }
-  void ResetBossGauge() { bossAppearTime = 0.0f; }
+  // Each reset is counted, so the HUD empties its gauge at every phase, even one whose
+  // appear time equals the last.
+  void ResetBossGauge() {
+    bossAppearTime = 0.0f;
+    ++bossGaugeResets;
+  }
   void SetBossAppearTime(float seconds) { bossAppearTime = seconds; }
   // The boss arms the gauge and, in a sector, the win check.
   void SetAppearBoss(EnemyCharacterBehaviour& boss);
   bool bossGaugeShown = false;
   float bossAppearTime = 0.0f;
+  int bossGaugeResets = 0;
   bool isAppearBoss = false;
   engine::Ref<EnemyCharacterBehaviour> appearedBoss;
 

@@ -1,11 +1,14 @@
 // The stage HUD's widgets on game time: the HP bar's intro and tracking, the boss gauge's
-// countdown and health, and the DPS readout's windows (which keep closing while paused).
+// countdown and health, the extra stage's gauge over a phase's bosses and its reset at each
+// phase, and the DPS readout's windows (which keep closing while paused).
+#include "content/stage/StageHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/Hud/UI_BossHP.h"
 #include "game/UI/Hud/UI_DPS_Counter.h"
+#include "game/UI/Hud/UI_ExtraStageBossHP.h"
 #include "game/UI/Hud/UI_PlayerHP.h"
 #include "tests/character/CharacterFixture.h"
 #include "tests/support/TempFolder.h"
@@ -89,6 +92,56 @@ TEST_F(HudWidgets, BossGaugeCountsDownToTheBossThenShowsItsHealth) {
   Run(0.2f);
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f) << "a boss that is gone empties the bar";
   EXPECT_FALSE(gauge.isBossAppear);
+}
+
+TEST_F(HudWidgets, ExtraStageGaugeSumsAPhasesBossesAndStartsOverAtEachPhase) {
+  // Driven as in the stage: the run controller's notices, relayed by the HUD.
+  run->gameMode = Enum_GameMode::Mode_ExtraStage;
+  auto& hud = canvas.AddComponent<StageHud>();
+  auto& gaugeObject = engine::GameObject::CreateUI("BossGauge", &canvas.transform());
+  auto& gauge = gaugeObject.AddComponent<UI_ExtraStageBossHP>();
+  engine::Image& fill = Fill();
+  gauge.hp_Fill = &fill;
+  gauge.t_comment = &engine::GameObject::CreateUI("Incoming", &gaugeObject.transform());
+  gauge.t_aftercomment = &engine::GameObject::CreateUI("Present", &gaugeObject.transform());
+  hud.bossHP = &gauge;
+  const auto startPhase = [this] {
+    run->ResetBossGauge();
+    run->SetBossAppearTime(10);
+    run->SetBossGauge(true);
+  };
+  startPhase();
+  Run(5.0f, 0.25f);
+  EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.06f) << "the countdown to the phase's first boss";
+
+  EnemyCharacterBehaviour& small = MakeEnemy(100);
+  EnemyCharacterBehaviour& big = MakeEnemy(300);
+  run->SetAppearBoss(small);
+  engine.Frame(0.05f);
+  run->SetAppearBoss(big);
+  engine.Frame(0.05f);
+  EXPECT_EQ(gauge.bosses.size(), 2u);
+  small.isDead = true;
+  big.TakeDamage(BigDouble(150));
+  Run(0.4f);
+  EXPECT_NEAR(fill.fillAmount(), 0.375f, 1e-3f) << "(0 + 150) / (100 + 300)";
+  EXPECT_TRUE(gauge.t_aftercomment->activeSelf());
+
+  // The next phase has the same appear time: the gauge still empties and counts down again.
+  startPhase();
+  Run(0.1f);
+  EXPECT_TRUE(gauge.bosses.empty()) << "the last phase's bosses are forgotten";
+  EXPECT_TRUE(gauge.t_comment->activeSelf());
+  EXPECT_LT(fill.fillAmount(), 0.05f);
+  Run(5.0f, 0.25f);
+  EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.06f);
+  EnemyCharacterBehaviour& next = MakeEnemy(200);
+  run->SetAppearBoss(next);
+  engine.Frame(0.05f);
+  EXPECT_EQ(gauge.bosses.size(), 1u);
+  next.isDead = true;
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f) << "every boss dead empties the bar";
 }
 
 TEST_F(HudWidgets, DpsIsTheWindowsDamageOverItsRealLengthAndFallsToZeroWhilePaused) {

@@ -101,7 +101,7 @@ TEST_F(ModeRun, TheBenchmarkRecordsItsDamageAndSavesTheModules) {
 
 TEST_F(ModeRun, OverclockPauseThenBackReturnsToTheHub) {
   std::ofstream(dir / "run.script") << "60 key down escape\n62 key up escape\n80 mouse move 770 200\n"
-                                       "82 mouse down left\n84 mouse up left\n100 quit\n";
+                                       "82 mouse down left\n84 mouse up left\n160 quit\n";
   const auto dump = dir / "dump.json";
   ASSERT_EQ(Run("game",
                 "--headless --scene Assets/Content/Scenes/OverclockScene --param OverclockGroupId=10 "

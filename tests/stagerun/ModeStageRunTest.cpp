@@ -1,7 +1,8 @@
 // Extra-stage, training and infinity runs of the built game, headless, checked through the
 // log, the state dump and the save: the extra stage's phases run in order, each counting
 // from zero, and the clear is recorded; the training stage never ends by itself; an
-// infinity run left through the pause popup records no clear.
+// infinity run left through the pause popup records no clear; every non-sector mode's pause
+// popup answers the gamepad and leaves behind the loading overlay.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,17 +122,46 @@ TEST_F(ModeStageRun, AnInfinityRunLeftThroughThePauseRecordsNoClear) {
   EXPECT_EQ(Read(dir / "infinity.json").find("10"), std::string::npos) << "no clear recorded";
 }
 
-TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBack) {
-  // Start pauses; down twice selects Back (Deploy first); south presses it.
-  std::ofstream(dir / "run.script") << "10 gamepad connect\n60 gamepad down start\n62 gamepad up start\n"
-                                       "90 gamepad down dpad/down\n92 gamepad up dpad/down\n"
-                                       "100 gamepad down dpad/down\n102 gamepad up dpad/down\n"
-                                       "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n160 quit\n";
-  const auto dump = dir / "dump.json";
-  ASSERT_EQ(Run("game", "--headless --scene Assets/Content/Scenes/ModeInfinityScene --script " +
-                            (dir / "run.script").string() + " --dump-state " + dump.string()),
-            0);
-  EXPECT_NE(Read(dump).find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBackBehindTheOverlay) {
+  // Start pauses; down twice selects Back (Deploy first); south presses it. The stage waits
+  // under the loading overlay before the hub activates. Every mode's pause popup alike.
+  struct Mode {
+    const char* scene;
+    const char* params;
+    const char* popup;
+  };
+  const Mode modes[] = {
+      {"ModeInfinityScene", "", "\"UI_Infinity_Pause"},
+      {"OverclockScene", "--param OverclockGroupId=10 --param OverclockDataId=10 ", "\"UI_OverClock_Pause"},
+      {"BenchmarkScene", "", "\"UI_BenchMark_Pause"},
+      {"ExtraStageScene", "--param ExtraStageGroupId=10 ", "\"UI_ExtraStage_Pause"},
+      {"DummyStageScene", "", "\"UI_Dummy_Pause"},
+  };
+  const auto at = [this](int frame, const char* name) {
+    return std::to_string(frame) + " dump " + (dir / (std::string(name) + ".json")).string() + "\n";
+  };
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.scene);
+    std::ofstream(dir / "run.script") << "10 gamepad connect\n60 gamepad down start\n62 gamepad up start\n"
+                                      << at(80, "paused")
+                                      << "90 gamepad down dpad/down\n92 gamepad up dpad/down\n"
+                                         "100 gamepad down dpad/down\n102 gamepad up dpad/down\n"
+                                         "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n"
+                                      << at(118, "leaving") << "200 quit\n";
+    const auto dump = dir / "dump.json";
+    ASSERT_EQ(
+        Run("game", std::string("--headless --scene Assets/Content/Scenes/") + m.scene + " " + m.params +
+                        "--script " + (dir / "run.script").string() + " --dump-state " + dump.string()),
+        0);
+    EXPECT_NE(Read(dir / "paused.json").find(m.popup), std::string::npos) << "start pauses";
+    const std::string leaving = Read(dir / "leaving.json");
+    EXPECT_NE(leaving.find(std::string("\"activeScene\": \"") + m.scene + "\""), std::string::npos)
+        << "the stage waits behind the overlay";
+    EXPECT_NE(leaving.find("\"LoadingTransition"), std::string::npos) << "the loading overlay covers Back";
+    const std::string final = Read(dump);
+    EXPECT_NE(final.find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+    EXPECT_EQ(final.find(m.popup + 1), std::string::npos) << "the popup went with the stage";
+  }
 }
 
 TEST_F(ModeStageRun, AGamepadTakesTheTrainingPanelAndSpawnsADummy) {

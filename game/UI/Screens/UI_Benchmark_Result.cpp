@@ -4,12 +4,8 @@
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
-#include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
-#include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
-#include "game/Ingame/IngameManager.h"
-#include "game/Ingame/StageExit.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"
 
@@ -51,6 +47,7 @@ void UI_Benchmark_Result::AddModule(int groupId) { List(groupId, false); }
 void UI_Benchmark_Result::InitResult(Enum_ResultType type, const StageResultData& data) {
   dict_Module = data.modules;
   resultType = type;
+  isActiveDeployButton = true;  // a run again after Win or Fail, resume from Pause
   if (type == Enum_ResultType::Pause) {
     TimeScaleHelper::instance()->SetIsPaused(true);
     if (dict_Module)
@@ -74,33 +71,12 @@ void UI_Benchmark_Result::InitResult(Enum_ResultType type, const StageResultData
     if (AchievementManager* achievements = AchievementManager::instance()) achievements->Unlock(10);
 }
 
-void UI_Benchmark_Result::OnClickDeploy() {
-  if (leaving_) return;
-  if (resultType == Enum_ResultType::Pause) {
-    PopupClose(PopupCloseCode::Result);
-    return;
+void UI_Benchmark_Result::BankPausedRun() {
+  if (!dict_Module) return;
+  SaveDataManager& save = SaveDataManager::instance();
+  for (const auto& [group, count] : *dict_Module) {
+    const std::vector<std::int32_t> ids = GetAvailableModuleIds(group);
+    if (ids.empty()) continue;
+    for (int i = 0; i < count; ++i) save.AddModuleWithHavedId(ids.front(), group);
   }
-  leaving_ = true;
-  SceneAssetLoader::Instance().LoadSceneSync(BENCHMARK_SCENE_PATH, engine::LoadSceneMode::Single);
-}
-
-void UI_Benchmark_Result::OnClickBack() {
-  if (leaving_) return;
-  leaving_ = true;
-  if (resultType == Enum_ResultType::Pause && dict_Module) {
-    // Leaving a paused run keeps its modules, but it sets no record.
-    SaveDataManager& save = SaveDataManager::instance();
-    for (const auto& [group, count] : *dict_Module) {
-      const std::vector<std::int32_t> ids = GetAvailableModuleIds(group);
-      if (ids.empty()) continue;
-      for (int i = 0; i < count; ++i) save.AddModuleWithHavedId(ids.front(), group);
-    }
-    // Banked: the run must not save these modules again, nor end in a result now.
-    if (IngameManager* run = IngameManager::instance()) run->MarkRunBanked();
-  }
-  if (!StageExit::ReturnNodeScene()) leaving_ = false;  // still here: Back may be tried again
-}
-
-void UI_Benchmark_Result::OnClose(int /*closeCode*/) {
-  if (resultType == Enum_ResultType::Pause) TimeScaleHelper::instance()->SetIsPaused(false);
 }

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "game/Ingame/UI_StageResult.h"
+#include "game/UI/Screens/UI_ResultPopup.h"
 
-class UI_Benchmark_Result : public UI_StageResult {
+class UI_Benchmark_Result : public UI_ResultPopup {
  public:
   static constexpr const char* BENCHMARK_SCENE_PATH = "Assets/Content/Scenes/BenchmarkScene";
 
-  Enum_ResultType resultType = Enum_ResultType::None;
   std::map<int, int>* dict_Module = nullptr;
   // One row per module listed: told (module name, saved).
   std::function<void(const std::string&, bool)> onShowModule;
@@ -37,17 +36,12 @@ class UI_Benchmark_Result : public UI_StageResult {
   // The records after a run: the best of all runs and this run's total.
   static std::pair<std::int64_t, std::int64_t> NextRecord(std::int64_t high, std::int64_t run);
 
-  // Win and Fail: a new benchmark run; Pause: resumes.
-  void OnClickDeploy();
-  void OnClickBack();
-
  protected:
-  void OnInitUIElement() override {}
-  void OnStart() override {}
-  void OnUpdate(float /*deltaTime*/) override {}
-  void OnClose(int closeCode) override;
+  // Deploy after Win or Fail is a new benchmark run; no scene parameter is involved.
+  const char* DeployScene() const override { return BENCHMARK_SCENE_PATH; }
+  // Leaving a paused run keeps its modules, but it sets no record.
+  void BankPausedRun() override;
 
  private:
   void List(int groupId, bool saved);
-  bool leaving_ = false;
 };

@@ -8,12 +8,9 @@
 #include "game/Achievement/AchievementConditions.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
-#include "game/GameFlow/SceneAssetLoader.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
-#include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
-#include "game/Ingame/StageExit.h"
 #include "game/SaveData/SaveDataManager.h"
 
 std::optional<int> UI_Overclock_Result::NextLevelId(const std::vector<std::pair<int, int>>& idAndLevel,
@@ -88,27 +85,11 @@ void UI_Overclock_Result::InitResult(Enum_ResultType type, const StageResultData
   if (onDeployShown) onDeployShown(isActiveDeployButton);
 }
 
-void UI_Overclock_Result::OnClickDeploy() {
-  if (leaving_) return;
-  if (resultType == Enum_ResultType::Pause) {
-    PopupClose(PopupCloseCode::Result);
-    return;
-  }
-  if (!isActiveDeployButton) return;
-  leaving_ = true;
-  // The group entered from the hub stays in force; only the level changes.
+void UI_Overclock_Result::WriteDeployParameter() {
   SceneParameter::instance()->OverclockDataId = deployOverclockId;
-  SceneAssetLoader::Instance().LoadSceneSync(OVERCLOCK_SCENE_PATH, engine::LoadSceneMode::Single);
 }
 
-void UI_Overclock_Result::OnClickBack() {
-  if (leaving_) return;
-  leaving_ = true;
+void UI_Overclock_Result::ClearParameter() {
   SceneParameter::instance()->OverclockGroupId = 0;
   SceneParameter::instance()->OverclockDataId = 0;
-  if (!StageExit::ReturnNodeScene()) leaving_ = false;  // still here: Back may be tried again
-}
-
-void UI_Overclock_Result::OnClose(int /*closeCode*/) {
-  if (resultType == Enum_ResultType::Pause) TimeScaleHelper::instance()->SetIsPaused(false);
 }

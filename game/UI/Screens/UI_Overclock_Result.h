@@ -11,32 +11,23 @@
 #include <utility>
 #include <vector>
 
-#include "game/Ingame/UI_StageResult.h"
+#include "game/UI/Screens/UI_ResultPopup.h"
 
-class UI_Overclock_Result : public UI_StageResult {
+class UI_Overclock_Result : public UI_ResultPopup {
  public:
   static constexpr const char* OVERCLOCK_SCENE_PATH = "Assets/Content/Scenes/OverclockScene";
   static constexpr const char* overclockStatTemplatePath =
       "Assets/Content/Prefabs/UI/UI_OverClock_StatDescription";
 
-  Enum_ResultType resultType = Enum_ResultType::None;
   int deployOverclockId = 0;
   int deployOverclockGroupId = 0;
-  bool isActiveDeployButton = false;
   // One stat row per granted bonus: told (stat title, value text) in the row's order.
   std::function<void(const std::string&, const std::string&)> onShowStat;
-  // Deploy's visibility follows whether it can be chosen.
-  std::function<void(bool)> onDeployShown;
   // The stat rows shown, (stat id, value text), for inspection.
   std::vector<std::pair<int, std::string>> list_StatSlot;
 
   // type Win/Fail/Pause; data.groupId and data.dataId name the level played.
   void InitResult(Enum_ResultType type, const StageResultData& data) override;
-
-  // Win and Fail: starts a level (the next one after a Win); Pause: resumes.
-  void OnClickDeploy();
-  // Leaves for the node scene; a paused overclock run banks nothing.
-  void OnClickBack();
 
   // The first row, in table order, with a higher id whose level is one more; none at the end.
   static std::optional<int> NextLevelId(const std::vector<std::pair<int, int>>& idAndLevel, int currentId);
@@ -44,11 +35,10 @@ class UI_Overclock_Result : public UI_StageResult {
   static std::string FormatStatValue(float value);
 
  protected:
-  void OnInitUIElement() override {}
-  void OnStart() override {}
-  void OnUpdate(float /*deltaTime*/) override {}
-  void OnClose(int closeCode) override;
-
- private:
-  bool leaving_ = false;
+  const char* DeployScene() const override { return OVERCLOCK_SCENE_PATH; }
+  // Deploy starts a level (the next one after a Win); the group entered from the hub stays.
+  void WriteDeployParameter() override;
+  void ClearParameter() override;
+  // A paused overclock run banks nothing.
+  void BankPausedRun() override {}
 };

@@ -1,0 +1,369 @@
+#include "content/stage/StageKit.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "content/stage/StageHud.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/EventSystems/EventSystem.h"
+#include "game/Character/Content/CharacterContent.h"
+#include "game/Character/EnemyManager.h"
+#include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
+#include "game/Ingame/IngameManager.h"
+#include "game/Ingame/StatisticsManager.h"
+#include "game/Scene/StageMusic.h"
+#include "game/Sound/SoundManager.h"
+#include "game/UI/Hud/UI_BossHP.h"
+#include "game/UI/Hud/UI_DPS_Counter.h"
+#include "game/UI/Hud/UI_ExtraStageBossHP.h"
+#include "game/UI/Hud/UI_PlayerHP.h"
+#include "game/UI/Screens/UI_ResultPopup.h"
+#include "game/Weapon/Weapon_Projectile.h"
+
+namespace content::stagekit {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using namespace content::boot;
+
+const std::string kPlayerTemplate = "Assets/Content/Prefabs/Character/Player";
+
+// One track for the whole run.
+class FixedMusic : public engine::Behaviour {
+ public:
+  std::string track;
+
+ protected:
+  void Start() override { Velkor::SoundManager::instance()->PlayBGM(track, 0.5f); }
+};
+
+// Until the loadout screens exist a save that arms no weapon fights with the first
+// projectile weapon.
+class StarterLoadout : public engine::Behaviour {
+ public:
+  StatBase stats;
+};
+
+void EquipStarterWeapon(PlayerCharacterBehaviour& player) {
+  GameObject& weaponObject = GameObject::Create("ProjectileWeapon", &player.transform());
+  auto& loadout = weaponObject.AddComponent<StarterLoadout>();
+  const std::pair<int, double> values[] = {{310, 1.0}, {340, 1.0}, {380, 2.5}, {540, 9.0},
+                                           {550, 2.0}, {560, 9.0}, {580, 1.2}, {510, 1.0}};
+  for (const auto& [id, v] : values) loadout.stats.SetStat(id, StatValue(BigDouble(v), false));
+  auto& weapon = weaponObject.AddComponent<Weapon_Projectile>();
+  weapon.SetOwner(&player);
+  weapon.SetWeaponData(10);
+  weapon.SetStatBase(&loadout.stats);
+  weapon.SetNodeStat(nullptr);
+  weapon.SetOverclockStat(nullptr);
+  weapon.RefreshTotalStat();
+}
+
+// The player arms itself from the save in its first-frame start; a save with no weapon
+// unlocked yet still gets the starter weapon, once, in the first update after it.
+class StarterWeaponFallback : public engine::Behaviour {
+ public:
+  engine::Ref<PlayerCharacterBehaviour> player;
+
+ protected:
+  void Update() override {
+    if (PlayerCharacterBehaviour* p = player.Get(); p && p->equippedWeapons.empty()) EquipStarterWeapon(*p);
+    SetEnabled(false);
+  }
+};
+
+// A result popup's own input: submit, cancel and the selection's up/down, on keys and pads.
+class PopupActions : public engine::Behaviour {
+ public:
+  std::unique_ptr<engine::InputAction> submit = std::make_unique<engine::InputAction>("Submit");
+  std::unique_ptr<engine::InputAction> cancel = std::make_unique<engine::InputAction>("Cancel");
+  std::unique_ptr<engine::InputAction> navigate = std::make_unique<engine::InputAction>("Navigate");
+  PopupActions() {
+    submit->AddBinding("<Keyboard>/enter");
+    submit->AddBinding("<Keyboard>/space");
+    submit->AddBinding("<Gamepad>/buttonSouth");
+    cancel->AddBinding("<Keyboard>/escape");
+    cancel->AddBinding("<Gamepad>/buttonEast");
+    cancel->AddBinding("<Gamepad>/start");
+    navigate->AddMoveBindings();
+  }
+};
+
+}  // namespace
+
+const char* CurrencyName(CurrencyType t) {
+  switch (t) {
+    case CurrencyType::Bit: return "BIT";
+    case CurrencyType::Byte: return "BYTE";
+    case CurrencyType::RAM: return "RAM";
+    case CurrencyType::Cache: return "CACHE";
+    case CurrencyType::Script: return "SCRIPT";
+    default: return "DATA";
+  }
+}
+
+Color CurrencyColor(CurrencyType t) {
+  switch (t) {
+    case CurrencyType::Bit: return kCyan;
+    case CurrencyType::Byte: return kAmber;
+    case CurrencyType::RAM: return kMagenta;
+    default: return kDim;
+  }
+}
+
+StageActions::StageActions() {
+  cancel->AddBinding("<Keyboard>/escape");
+  cancel->AddBinding("<Gamepad>/start");
+  menu->AddBinding("<Keyboard>/tab");
+  menu->AddBinding("<Gamepad>/select");
+  navigate->AddBinding("<Gamepad>/dpad");
+  navigate->AddBinding("<Gamepad>/leftStick");
+  submit->AddBinding("<Gamepad>/buttonSouth");
+  north->AddBinding("<Gamepad>/buttonNorth");
+}
+
+void BuildWorld(Color grid) {
+  auto& cam = GameObject::Create("Main Camera");
+  cam.SetTag(engine::Camera::kMainCameraTag);
+  cam.transform().SetPosition({0, 0, -10});
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(7.5f);
+  camera.SetBackgroundColor(kField);
+  GameObject& lines = GameObject::Create("CircuitGrid");
+  const Color line{grid.r, grid.g, grid.b, 0.06f};
+  for (int i = -24; i <= 24; ++i)
+    for (int axis = 0; axis < 2; ++axis) {
+      auto& r = GameObject::Create("GridLine", &lines.transform()).AddComponent<engine::LineRenderer>();
+      const float v = static_cast<float>(i);
+      if (axis == 0) r.SetPositions({{v, -14, 0}, {v, 14, 0}});
+      else r.SetPositions({{-24, v * 0.6f, 0}, {24, v * 0.6f, 0}});
+      r.SetWidths(0.02f, 0.02f);
+      r.SetColors(line, line);
+      r.SetSortingOrder(-10);
+    }
+}
+
+StageParts BuildStageBase(Enum_GameMode mode, const char* fixedTrack) {
+  RegisterCharacterContent();
+  StageParts parts;
+  GameObject& system = GameObject::Create("Stage");
+  parts.system = &system;
+  parts.run = &system.AddComponent<IngameManager>();
+  parts.run->gameMode = mode;
+  system.AddComponent<StatisticsManager>();
+  parts.enemies = &GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  parts.enemies->outerBounds = {30, 18};
+  parts.enemies->gameMode = mode;
+  if (fixedTrack) system.AddComponent<FixedMusic>().track = fixedTrack;
+  else system.AddComponent<StageMusic>();
+  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  if (GameObject* player =
+          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate))) {
+    parts.run->player = player->GetComponent<PlayerCharacterBehaviour>();
+    system.AddComponent<StarterWeaponFallback>().player = parts.run->player;
+  }
+  parts.actions = &system.AddComponent<StageActions>();
+  return parts;
+}
+
+engine::Button& HudButton(const std::string& caption, Transform& parent, Vector2 pos, Vector2 size,
+                          Color color, float fontSize) {
+  GameObject& g = Rect(caption, parent, pos, size, Color(color.r, color.g, color.b, 0.12f));
+  g.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(g, color, 2);
+  Label(caption, g.transform(), Vector2(0, 0), size, fontSize, color);
+  engine::Button& b = g.AddComponent<engine::Button>();
+  b.SetTargetGraphic(g.GetComponent<engine::Image>());
+  return b;
+}
+
+engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
+  GameObject& back = Rect(name, parent, pos, size, Color(color.r, color.g, color.b, 0.10f));
+  Outline(back, Color(color.r, color.g, color.b, 0.8f), 1);
+  GameObject& fill = Rect("Fill", back.transform(), Vector2(0, 0), Vector2(size.x - 8, size.y - 8),
+                          Color(color.r, color.g, color.b, 0.62f));
+  engine::Image& image = *fill.GetComponent<engine::Image>();
+  image.SetType(engine::Image::Type::Filled);
+  image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  image.SetFillAmount(0);
+  // Tick marks every tenth, so the bar reads as a gauge.
+  for (int i = 1; i < 10; ++i)
+    Rect("Tick", back.transform(),
+         Vector2(-size.x / 2 + size.x * static_cast<float>(i) / 10.0f, -size.y / 2 + 3), Vector2(1, 6),
+         Color(0, 0, 0, 0.5f));
+  return image;
+}
+
+StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
+  GameObject& canvas = MakeCanvas("HUD", 10);
+  Transform& root = canvas.transform();
+  StageHud& hud = canvas.AddComponent<StageHud>();
+
+  // HP bar with its readout inside, top left; the corruption readout hangs below it.
+  GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
+  hpPanel.rectTransform()->SetAnchoredPosition(Vector2(-390, 314));
+  auto& hp = hpPanel.AddComponent<UI_PlayerHP>();
+  Label("INTEGRITY", hpPanel.transform(), Vector2(-160, 30), Vector2(140, 22), 16, kCyan,
+        engine::TextAlignment::Left);
+  hp.hp_Fill = &FillBar("HPBar", hpPanel.transform(), Vector2(0, 0), Vector2(460, 30), kCyan);
+  hp.t_hp_inner =
+      &Label("", hpPanel.transform(), Vector2(0, 0), Vector2(440, 26), 18, Color(0.93f, 0.98f, 1.0f, 1));
+  hp.playerCharacter = run.player;
+  if (options.corruption) {
+    GameObject& corruption = GameObject::CreateUI("Corruption", &hpPanel.transform());
+    corruption.rectTransform()->SetAnchoredPosition(Vector2(0, -34));
+    Rect("Warn", corruption.transform(), Vector2(-224, 0), Vector2(6, 22), kMagenta);
+    Label("CORRUPTION", corruption.transform(), Vector2(-140, 0), Vector2(150, 24), 16, kMagenta,
+          engine::TextAlignment::Left);
+    hp.corruption_Root = &corruption;
+    hp.t_Corruption_Value = &Label("", corruption.transform(), Vector2(0, 0), Vector2(120, 24), 18, kMagenta,
+                                   engine::TextAlignment::Left);
+    corruption.SetActive(false);
+    auto& damage = canvas.AddComponent<StageCurruptionDamage>();
+    damage.stageType = options.corruptionStage;
+    engine::Ref<UI_PlayerHP> hpRef(&hp);
+    damage.setCorruptionRoot = [hpRef](bool shown) {
+      if (hpRef) hpRef->SetCorruptionRoot(shown);
+    };
+    damage.setCorruptionValue = [hpRef](float shortfall) {
+      if (hpRef) hpRef->SetCorruptionValue(shortfall);
+    };
+  }
+
+  // Boss gauge, top centre: a countdown to the boss, then its health.
+  if (options.bossGauge) {
+    GameObject& boss = GameObject::CreateUI("BossGauge", &root);
+    boss.rectTransform()->SetAnchoredPosition(Vector2(110, 314));
+    UI_BossHP& bossHP =
+        options.extraStageGauge ? boss.AddComponent<UI_ExtraStageBossHP>() : boss.AddComponent<UI_BossHP>();
+    bossHP.hp_Fill = &FillBar("Bar", boss.transform(), Vector2(0, 0), Vector2(500, 24), kMagenta);
+    GameObject& incoming = GameObject::CreateUI("Incoming", &boss.transform());
+    Label("BOSS SIGNAL INCOMING", incoming.transform(), Vector2(0, 28), Vector2(500, 22), 16, kDim);
+    GameObject& present = GameObject::CreateUI("Present", &boss.transform());
+    Label("BOSS", present.transform(), Vector2(0, 28), Vector2(500, 22), 18, kMagenta);
+    bossHP.t_comment = &incoming;
+    bossHP.t_aftercomment = &present;
+    hud.bossHP = &bossHP;
+    hud.bossGauge = &boss;
+    boss.SetActive(false);
+  }
+
+  // Damage per second (only with the option on).
+  if (options.dpsCounter) {
+    GameObject& dps = GameObject::CreateUI("DPSCounter", &root);
+    dps.rectTransform()->SetAnchoredPosition(options.dpsAt);
+    auto& counter = dps.AddComponent<UI_DPS_Counter>();
+    Label("DPS", dps.transform(), Vector2(-64, 0), Vector2(60, 24), 16, kAmber, engine::TextAlignment::Left);
+    counter.t_DPS_Value = &Label("0.0", dps.transform(), Vector2(40, 0), Vector2(150, 24), 20, kAmber,
+                                 engine::TextAlignment::Left);
+    hud.dpsCounter = &dps;
+  }
+  return hud;
+}
+
+GameObject& EarnedPanel(StageHud& hud, const std::string& caption, Color accent) {
+  GameObject& panel = Rect("Earned", hud.transform(), Vector2(530, 250), Vector2(200, 170), kPanel);
+  Outline(panel, Color(accent.r, accent.g, accent.b, 0.5f), 1);
+  if (!caption.empty()) Label(caption, panel.transform(), Vector2(0, 62), Vector2(180, 26), 16, accent);
+  const CurrencyType rows[] = {CurrencyType::Bit, CurrencyType::Byte, CurrencyType::RAM};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 26 - 34.0f * static_cast<float>(i);
+    Label(CurrencyName(rows[i]), panel.transform(), Vector2(-45, y), Vector2(90, 26), 18,
+          CurrencyColor(rows[i]), engine::TextAlignment::Left);
+    hud.currencyTexts[rows[i]] = &Label("0", panel.transform(), Vector2(45, y), Vector2(90, 26), 20, kDim,
+                                        engine::TextAlignment::Right);
+  }
+  return panel;
+}
+
+std::pair<GameObject*, GameObject*> EarnedMarks(GameObject& panel) {
+  GameObject& cleared = GameObject::CreateUI("ClearedMark", &panel.transform());
+  Label("REPLAY", cleared.transform(), Vector2(0, -72), Vector2(180, 20), 14, kDim);
+  GameObject& fresh = GameObject::CreateUI("NewMark", &panel.transform());
+  Label("FIRST RUN", fresh.transform(), Vector2(0, -72), Vector2(180, 20), 14, kAmber);
+  return {&cleared, &fresh};
+}
+
+void RegisterResultPopup(const char* address, const std::function<UI_ResultPopup&(GameObject&)>& add,
+                         const PopupLook& look, const PopupDecor& decor) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
+    // The root keeps the name the instancing gives it (the address's last part, marked as a
+    // clone), so a closed popup is released rather than left hidden in the scene.
+    root.AddRectTransform();
+    UI_ResultPopup& popup = add(root);
+    auto& actions = root.AddComponent<PopupActions>();
+    popup.submitAction = actions.submit.get();
+    popup.cancelAction = actions.cancel.get();
+    popup.navigateAction = actions.navigate.get();
+
+    const Color accent = look.accent;
+    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
+    Transform& c = canvas.transform();
+    GameObject& dim = Stretch("Dim", c);
+    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
+    const Vector2 size = look.panelSize;
+    GameObject& panel = Rect("Panel", c, Vector2(0, 0), size, Color(kPanel.r, kPanel.g, kPanel.b, 1));
+    Outline(panel, accent, 2);
+    Rect("Bar", panel.transform(), Vector2(0, size.y / 2 - 14), Vector2(size.x, 6), accent);
+    Label(look.title, panel.transform(), Vector2(0, size.y / 2 - 59), Vector2(size.x - 40, 50), 38, accent);
+
+    engine::Button& deploy =
+        HudButton(look.deployCaption, panel.transform(), look.deployAt, look.buttonSize, accent);
+    engine::Button& back = HudButton("BACK", panel.transform(), look.backAt, look.buttonSize, kDim);
+    popup.btn_Deploy = &deploy;
+    popup.btn_Back = &back;
+    for (engine::Button* b : {&deploy, &back}) {
+      auto& select = b->gameObject().AddComponent<SelectableRectTransform>();
+      select.rectTransform = b->gameObject().rectTransform();
+      (b == &deploy ? popup.select_Deploy : popup.select_Back) = &select;
+    }
+    engine::Ref<UI_ResultPopup> self(&popup);
+    deploy.onClick().AddListener([self] {
+      if (self) self->OnClickDeploy();
+    });
+    back.onClick().AddListener([self] {
+      if (self) self->OnClickBack();
+    });
+    engine::Ref<GameObject> deployObject(&deploy.gameObject());
+    popup.onDeployShown = [deployObject](bool shown) {
+      if (deployObject) deployObject->SetActive(shown);
+    };
+    if (decor) decor(popup, panel.transform());
+  });
+}
+
+void CurrencyRows(UI_ResultPopup& popup, Transform& panel, float firstY, float step, const char* noneText,
+                  float noneY) {
+  GameObject& none = GameObject::CreateUI("NothingEarned", &panel);
+  Label(noneText, none.transform(), Vector2(0, noneY), Vector2(520, 28), 20,
+        Color(kDim.r, kDim.g, kDim.b, 0.6f));
+  auto rowCount = std::make_shared<int>(0);
+  engine::Ref<Transform> panelRef(&panel);
+  engine::Ref<GameObject> noneRef(&none);
+  popup.onShowRow = [panelRef, rowCount, noneRef, firstY, step](CurrencyType type, int amount) {
+    if (!panelRef) return;
+    if (noneRef) noneRef->SetActive(false);
+    const float y = firstY - step * static_cast<float>((*rowCount)++);
+    Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
+          engine::TextAlignment::Left);
+    Label(fmt::format("+{}", amount), *panelRef, Vector2(90, y), Vector2(160, 30), 24, kDim,
+          engine::TextAlignment::Right);
+  };
+}
+
+void ModeEarnedRows(UI_ResultPopup& popup, Transform& panel, const char* subtitle) {
+  Label(subtitle, panel, Vector2(0, 70), Vector2(520, 26), 18, kDim);
+  const bool listsEarnings = std::string(subtitle) == kEarnedSubtitle;
+  CurrencyRows(popup, panel, 30, 36, listsEarnings ? "NO DATA RECOVERED" : "", 0);
+}
+
+}  // namespace content::stagekit
