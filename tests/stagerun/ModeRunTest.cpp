@@ -2,9 +2,7 @@
 // the result popup, checked through the saves: a cleared overclock level is recorded and
 // banks no currency; the benchmark records its damage and saves the modules it won; pause
 // and Back return an overclock run to the hub.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/stagerun/GameRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,31 +13,13 @@
 
 namespace {
 
-struct ModeRun : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("halcy_mode_run_" + std::to_string(::getpid()));
-  ModeRun() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  ~ModeRun() override { std::filesystem::remove_all(dir); }
+struct ModeRun : GameRun {
+  ModeRun() : GameRun("mode_run") {}
 
-  int Run(const std::string& tool, const std::string& args, const std::string& out = "/dev/null") const {
-    const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/" + tool + " --data-dir " +
-                            (dir / "data").string() + " " + args + " > " + out + " 2>/dev/null";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
   std::string Dump(const std::string& record) const {
     const auto out = dir / (record + ".json");
     if (Run("savetool", "dump " + record, out.string()) != 0) return {};
     return Read(out);
-  }
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   // The number after the first occurrence of key, or -1.
   static double NumberAfter(const std::string& text, const std::string& key) {

@@ -3,9 +3,7 @@
 // from zero, and the clear is recorded; the training stage never ends by itself; an
 // infinity run left through the pause popup records no clear; every non-sector mode's pause
 // popup answers the gamepad and leaves behind the loading overlay.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/stagerun/GameRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,27 +14,9 @@
 
 namespace {
 
-struct ModeStageRun : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("halcy_mode_stage_run_" + std::to_string(::getpid()));
-  ModeStageRun() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  ~ModeStageRun() override { std::filesystem::remove_all(dir); }
+struct ModeStageRun : GameRun {
+  ModeStageRun() : GameRun("mode_stage_run", true) {}
 
-  int Run(const std::string& tool, const std::string& args, const std::string& out = "/dev/null") const {
-    const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/" + tool + " --data-dir " +
-                            (dir / "data").string() + " " + args + " > " + out + " 2>&1";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Each fragment found after the one before it.
   static bool InOrder(const std::string& text, const std::vector<std::string>& fragments) {
     std::size_t at = 0;

@@ -1,9 +1,7 @@
 // The sector's pause popup driven without a pointer, in the built game: the keyboard's
 // cancel opens and resumes it, the gamepad selects Deploy (resume) and then Back, which
 // banks the run behind the loading overlay and lands in the node scene.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/stagerun/GameRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,27 +11,9 @@
 
 namespace {
 
-struct PausePopupRun : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("halcy_pause_run_" + std::to_string(::getpid()));
-  PausePopupRun() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  ~PausePopupRun() override { std::filesystem::remove_all(dir); }
+struct PausePopupRun : GameRun {
+  PausePopupRun() : GameRun("pause_run") {}
 
-  int Run(const std::string& tool, const std::string& args, const std::string& out = "/dev/null") const {
-    const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/" + tool + " --data-dir " +
-                            (dir / "data").string() + " " + args + " > " + out + " 2>/dev/null";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   std::string Dump(const char* name) const { return Read(dir / (std::string(name) + ".json")); }
   std::string DumpLine(int frame, const char* name) const {
     return std::to_string(frame) + " dump " + (dir / (std::string(name) + ".json")).string() + "\n";

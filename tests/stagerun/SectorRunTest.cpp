@@ -2,9 +2,7 @@
 // corruption drains the player to death and the fail popup opens without recording a
 // clear; cancel opens the pause popup and Back leaves the stage where it is while the node
 // scene is missing.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/stagerun/GameRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,27 +12,8 @@
 
 namespace {
 
-struct SectorRun : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("halcy_sector_run_" + std::to_string(::getpid()));
-  SectorRun() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-  }
-  ~SectorRun() override { std::filesystem::remove_all(dir); }
-
-  int Run(const std::string& tool, const std::string& args, const std::string& out = "/dev/null") const {
-    const std::string cmd = std::string(HALCY_BINARY_DIR) + "/bin/" + tool + " --data-dir " +
-                            (dir / "data").string() + " " + args + " > " + out + " 2>/dev/null";
-    const int rc = std::system(cmd.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  }
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+struct SectorRun : GameRun {
+  SectorRun() : GameRun("sector_run") {}
 };
 
 TEST_F(SectorRun, CorruptionKillsAndTheFailPopupRecordsNoClear) {
