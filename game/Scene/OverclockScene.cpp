@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
-#include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Managers/OverclockManager.h"
-#include "game/SaveData/SaveDataManager.h"
-#include "game/Scene/ModeSectorScene.h"
-#include "game/Scene/StagePhoneNotifications.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
@@ -23,25 +19,14 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void OverclockScene::OnStart() {
-  HalcyInputManager* input = HalcyInputManager::instance();
-  if (input) {
-    input->RegisterInputScript(this);
-    registered_ = true;
-  }
-  TimeScaleHelper::instance()->SetBaseTimeScale(
-      ModeSectorScene::StageSpeed(SaveDataManager::instance().Options().gameSpeedRate));
-  if (cancelAction) {
-    cancelAction->Enable();
-    if (input) input->RegisterInputActionReference(this, cancelAction);
-  }
-  if (input) input->SetInputScriptActive(this, true);
+  BeginStage();
   if (OverclockManager* mode = OverclockManager::instance()) {
     if (auto row = OverclockManager::FindRow(mode->GroupId(), mode->DataId())) {
       stageFunction = row->function.value_or("");
       SetupGoalPanel(*row);
     }
   }
-  TimeScaleHelper::instance()->UpdateTimeScale();
+  FinishStart();
 }
 
 void OverclockScene::SetupGoalPanel(const DataTable_Mode_Overclock& row) {
@@ -109,26 +94,5 @@ void OverclockScene::OnUpdate(float deltaTime) {
   if (run->isWillGameOver || run->isWillWin) return;
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(this)) return;
-  if (cancelAction && cancelAction->WasPressedThisFrame() && !run->PausePopup() && btn_Disconnect)
-    btn_Disconnect();
-}
-
-void OverclockScene::OnClickDisconnect() {
-  if (IngameManager* run = IngameManager::instance()) run->OpenPausePopup(*this);
-}
-
-void OverclockScene::OnOnDestroy() {
-  // The next scene must not find this controller among the input owners.
-  if (registered_)
-    if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-  TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
-  TimeScaleHelper::instance()->UpdateTimeScale();
-}
-
-void OverclockScene::OnApplicationPause(bool paused) {
-  StagePhoneNotifications::ApplicationPause(paused, *this);
-}
-
-void OverclockScene::OnApplicationFocus(bool focused) {
-  StagePhoneNotifications::ApplicationFocus(focused, *this);
+  PressCancelIfAsked(*run);
 }

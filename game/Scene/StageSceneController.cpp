@@ -34,9 +34,11 @@ bool StageSceneController::IsDecided(const IngameManager& run) {
   return run.isGameOver || run.isWillGameOver || run.isWin || run.isWillWin;
 }
 
-void StageSceneController::PressCancelIfAsked(const IngameManager& run) {
-  if (cancelAction && cancelAction->WasPressedThisFrame() && !run.PausePopup() && btn_Disconnect)
-    btn_Disconnect();
+bool StageSceneController::PressCancelIfAsked(const IngameManager& run) {
+  if (!cancelAction || !cancelAction->WasPressedThisFrame() || run.PausePopup() || !btn_Disconnect)
+    return false;
+  btn_Disconnect();
+  return true;
 }
 
 void StageSceneController::CancelCheck() {

@@ -1,8 +1,8 @@
 #pragma once
-// What the extra-stage, infinity and training stage controllers share: they are the stage's
-// input owner (registered at start, active five frames later, withdrawn when destroyed),
-// the saved game speed plays while the stage lives, and cancel (or the disconnect button)
-// opens the run's pause popup while the run is undecided and no pause popup is open.
+// What the overclock, benchmark, extra-stage, infinity and training stage controllers share: they are the
+// stage's input owner (registered at start, active five frames later, withdrawn when destroyed), the saved
+// game speed plays while the stage lives, and cancel (or the disconnect button) opens the run's pause popup
+// while the run is undecided and no pause popup is open.
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -27,8 +27,9 @@ class StageSceneController : public HalcyBehaviour {
   void FinishStart();
   // The cancel check with its state tests.
   void CancelCheck();
-  // Cancel pressed this frame with no pause popup open: presses the disconnect button.
-  void PressCancelIfAsked(const IngameManager& run);
+  // Cancel pressed this frame with no pause popup open: presses the disconnect button and
+  // says so.
+  bool PressCancelIfAsked(const IngameManager& run);
   static bool IsDecided(const IngameManager& run);
   void OnOnDestroy() override;
   // On a phone: the run controller's auto-pause.
