@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/boot/BootWidgets.h"
+#include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
@@ -462,25 +463,6 @@ void BuildStatus(GameObject& root) {
 }
 
 // Shows a mode panel once the node that opens its mode is bought.
-class ModePanelGate : public HalcyBehaviour, public IRefreshable {
- public:
-  int nodeGroupId = 0;
-  engine::Ref<GameObject> panel;
-  void Refresh() override {
-    const bool shown = SaveDataManager::instance().GetNodeUnlocked(nodeGroupId);
-    if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
-  }
-
- protected:
-  void OnStart() override {
-    RefreshManager::instance()->RegisterRefreshable(gameObject());
-    Refresh();
-  }
-  void OnUpdate(float /*deltaTime*/) override {}
-  void OnOnDestroy() override {
-    RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
-  }
-};
 
 }  // namespace
 
@@ -520,8 +502,8 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
   } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
   for (const auto& g : gated) {
     GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
-    auto& gate = host.AddComponent<ModePanelGate>();
-    gate.nodeGroupId = g.node;
+    auto& gate = host.AddComponent<ModePanelShowRule>();
+    gate.rule = [node = g.node] { return SaveDataManager::instance().GetNodeUnlocked(node); };
     gate.panel = g.panel;
     g.panel->SetActive(SaveDataManager::instance().GetNodeUnlocked(g.node));
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/hub/ModePanelShowRule.h"
 #include "engine/core/RectTransform.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
@@ -27,28 +28,6 @@ using engine::Transform;
 using engine::Vector2;
 
 const Color kGreen{0.486f, 1.0f, 0.42f, 1};
-
-// Shows its panel while the rule holds; re-read whenever the hub refreshes (a purchase, a
-// toggle), so a panel appears the moment its unlock is bought.
-class ModePanelShowRule : public HalcyBehaviour, public IRefreshable {
- public:
-  std::function<bool()> rule;
-  engine::Ref<GameObject> panel;
-  void Refresh() override {
-    const bool shown = rule && rule();
-    if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
-  }
-
- protected:
-  void OnStart() override {
-    RefreshManager::instance()->RegisterRefreshable(gameObject());
-    Refresh();
-  }
-  void OnUpdate(float /*deltaTime*/) override {}
-  void OnOnDestroy() override {
-    RefreshManager::instance()->UnregisterRefreshableSpecific(gameObject(), this);
-  }
-};
 
 SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 size, const std::string& text,
                           Color accent, float fontSize) {
