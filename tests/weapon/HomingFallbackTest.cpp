@@ -21,18 +21,8 @@ TEST_F(SceneTest, HomingTieFallsBackToThePhysicsQueryAndStillHits) {
                                       none, nullptr, chosen),
       static_cast<int>(HomingCandidateCache::Fallback::Tie));
 
-  auto stat = WeaponStat::FromDataTable(tables.Weapon(10));
-  StatBase base = Sheet({{310, 1.0}, {340, 1.0}, {570, 20.0}, {540, 6.0}});
-  stat->SetStatBase(&base);
-  stat->RefreshTotalStat();
-  auto function = std::make_shared<Function_Weapon_projectile>();
-  function->SetFunctionData(stat);
-  auto* templ =
-      CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
-  ProjectileBase* shot = ProjectilePool::Spawn(templ, {0, 0, 0}, engine::Quaternion::identity);
+  ProjectileBase* shot = Shot({{310, 1.0}, {340, 1.0}, {570, 20.0}, {540, 6.0}});
   shot->Owner = player;
-  shot->targetType = Enum_CharacterType::Enemy;
-  shot->SetFunctionData(function);
   Frames(5);  // the first search after the search interval
   BaseCharacterBehaviour* locked = shot->target.Get();
   ASSERT_TRUE(locked == &left || locked == &right);

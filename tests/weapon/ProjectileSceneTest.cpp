@@ -83,18 +83,8 @@ TEST_F(SceneTest, HomingRetargetsToTheNearestEnemyAroundTheShot) {
   auto& far = Enemy({0.0f, 9.0f}, 0.3f);
   auto& near = Enemy({3.0f, 0.0f}, 0.3f);
   auto& outside = Enemy({0.0f, -40.0f}, 0.3f);
-  auto stat = WeaponStat::FromDataTable(tables.Weapon(10));
-  StatBase base = Sheet({{310, 1.0}, {340, 1.0}, {570, 20.0}, {540, 6.0}});
-  stat->SetStatBase(&base);
-  stat->RefreshTotalStat();
-  auto function = std::make_shared<Function_Weapon_projectile>();
-  function->SetFunctionData(stat);
-  auto* templ =
-      CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
-  ProjectileBase* shot = ProjectilePool::Spawn(templ, {0, 0, 0}, engine::Quaternion::identity);
+  ProjectileBase* shot = Shot({{310, 1.0}, {340, 1.0}, {570, 20.0}, {540, 6.0}});
   shot->Owner = player;
-  shot->targetType = Enum_CharacterType::Enemy;
-  shot->SetFunctionData(function);
   shot->target = &far;  // the weapon's choice
   Frames(5);            // the first search after the search interval
   EXPECT_EQ(shot->target.Get(), &near);
@@ -106,17 +96,7 @@ TEST_F(SceneTest, HomingRetargetsToTheNearestEnemyAroundTheShot) {
 
 TEST_F(SceneTest, HomingWithNothingInReachFliesStraightWithoutTarget) {
   auto& far = Enemy({0.0f, 30.0f}, 0.3f);
-  auto stat = WeaponStat::FromDataTable(tables.Weapon(10));
-  StatBase base = Sheet({{310, 1.0}, {570, 20.0}, {540, 6.0}});
-  stat->SetStatBase(&base);
-  stat->RefreshTotalStat();
-  auto function = std::make_shared<Function_Weapon_projectile>();
-  function->SetFunctionData(stat);
-  auto* templ =
-      CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
-  ProjectileBase* shot = ProjectilePool::Spawn(templ, {0, 0, 0}, engine::Quaternion::Euler(0, 0, -90));
-  shot->targetType = Enum_CharacterType::Enemy;
-  shot->SetFunctionData(function);
+  ProjectileBase* shot = Shot({{310, 1.0}, {570, 20.0}, {540, 6.0}}, engine::Quaternion::Euler(0, 0, -90));
   shot->target = &far;
   Frames(5);
   // Turned toward the given target at its start, then the search found nobody in reach

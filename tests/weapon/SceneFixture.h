@@ -13,6 +13,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Function/CombatAssets.h"
 #include "game/Weapon/AttackType/HomingCandidateCache.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
@@ -67,6 +68,23 @@ struct SceneTest : WeaponTest {
     w.SetOverclockStat(nullptr);
     w.RefreshTotalStat();
     return w;
+  }
+  // A pooled shot of the projectile table row at the origin, aimed at enemies, with a
+  // function built from the given base-layer stats; no owner unless the test gives one.
+  ProjectileBase* Shot(std::initializer_list<std::pair<int, double>> stats,
+                       const engine::Quaternion& rotation = engine::Quaternion::identity) {
+    auto stat = WeaponStat::FromDataTable(tables.Weapon(10));
+    const StatBase base = Sheet(stats);
+    stat->SetStatBase(&base);
+    stat->RefreshTotalStat();
+    auto function = std::make_shared<Function_Weapon_projectile>();
+    function->SetFunctionData(stat);
+    auto* templ =
+        CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
+    ProjectileBase* shot = ProjectilePool::Spawn(templ, {0, 0, 0}, rotation);
+    shot->targetType = Enum_CharacterType::Enemy;
+    shot->SetFunctionData(function);
+    return shot;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(0.02f);
