@@ -292,7 +292,7 @@ void BuildOptions(GameObject& root) {
   Row(items, UI_Options::kNoiseRow, TextEnum{}, "Noise Effect", frame, kRightColumnX, 0);
   gameplay.btn_NoiseEffect = &Toggle(*frame);
   Row(items, UI_Options::kGameSpeedRow, TextEnum{}, "Game Speed", frame, kRightColumnX, 1);
-  gameplay.slider_GameSpeed = &Slider(*frame, NumberSliderType::Float, false, Vector2(1, 2));
+  gameplay.slider_GameSpeed = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(1, 2));
   Row(items, UI_Options::kDamageNumbersRow, TextEnum{}, "Damage Numbers", frame, kRightColumnX, 2);
   gameplay.btn_DamageDebug = &Toggle(*frame);
   Row(items, UI_Options::kDPSCounterRow, TextEnum{}, "DPS Counter", frame, kRightColumnX, 3);
