@@ -27,6 +27,8 @@ constexpr float kPanelWidth = 236;
 constexpr float kShownX = -640 + 16 + kPanelWidth / 2;
 constexpr float kHiddenX = -640 - kPanelWidth / 2 - 20;
 constexpr float kPanelY = 40;
+// Opaque: the cards sit over the map.
+const Color kCard{kPanel.r, kPanel.g, kPanel.b, 1};
 
 // The left bumper action lives as long as the panel.
 class HelpAction : public engine::Behaviour {
@@ -58,15 +60,16 @@ UITweenPosition& Slide(GameObject& host, engine::RectTransform& target, Vector2 
 
 void AddHubGamePadHelp(Transform& canvas, NodeScene& scene) {
   GameObject& host = GameObject::CreateUI("GamePadHelpPanel", &canvas);
-  GameObject& card = Rect("obj_GamePad", host.transform(), Vector2(kShownX, kPanelY), Vector2(kPanelWidth, 262),
-                          kPanel);
+  // Off screen until a gamepad is in use; the tweens (on the card, which they move) slide it.
+  GameObject& card = Rect("obj_GamePad", host.transform(), Vector2(kHiddenX, kPanelY), Vector2(kPanelWidth, 262),
+                          kCard);
   Outline(card, Color(kCyan.r, kCyan.g, kCyan.b, 0.7f));
   Rect("Accent", card.transform(), Vector2(0, 128), Vector2(kPanelWidth, 4), kCyan);
   Label("GAMEPAD", card.transform(), Vector2(-kPanelWidth / 2 + 70, 108), Vector2(120, 24), 16, kCyan,
         engine::TextAlignment::Left);
   const std::pair<const char*, const char*> rows[] = {
       {"D-PAD", "Move focus"}, {"A", "Buy / hold"},     {"STICKS", "Pan map"}, {"LT  RT", "Zoom"},
-      {"Y", "Deploy"},         {"VIEW", "Status"},      {"MENU", "Menu"},      {"LB", "Guide"}};
+      {"Y", "Stages"},         {"VIEW", "Status"},      {"MENU", "Menu"},      {"LB", "Guide"}};
   float y = 80;
   for (const auto& [glyph, what] : rows) {
     HelpRow(card.transform(), y, glyph, what);
@@ -75,13 +78,13 @@ void AddHubGamePadHelp(Transform& canvas, NodeScene& scene) {
 
   // The guide opens beside the card.
   GameObject& guide = Rect("obj_Guide", card.transform(), Vector2(kPanelWidth / 2 + 8 + 150, 40), Vector2(300, 182),
-                           kPanel);
+                           kCard);
   Outline(guide, Color(kAmber.r, kAmber.g, kAmber.b, 0.7f));
   Rect("Accent", guide.transform(), Vector2(0, 89), Vector2(300, 4), kAmber);
   Label("GUIDE", guide.transform(), Vector2(-80, 68), Vector2(120, 24), 16, kAmber, engine::TextAlignment::Left);
   engine::Text& text = Label(
       "Spend Bit and Byte on nodes to raise your stats. Enable a weapon node, then Deploy to enter a sector. "
-      "Clear sectors to open new modes. Hold the core for 3 s to reboot.",
+      "Clear sectors to open new modes. Hold REBOOT for 3 s to reboot the system.",
       guide.transform(), Vector2(0, -14), Vector2(272, 140), 14, kDim, engine::TextAlignment::Left);
   text.SetEnableWordWrapping(true);
 
@@ -91,8 +94,8 @@ void AddHubGamePadHelp(Transform& canvas, NodeScene& scene) {
   panel.LB_Action = host.AddComponent<HelpAction>().lb.get();
   panel.inputOwner = &scene;
   engine::RectTransform& rect = *card.rectTransform();
-  panel.tween_appear = &Slide(host, rect, Vector2(kHiddenX, kPanelY), Vector2(kShownX, kPanelY));
-  panel.tween_disappear = &Slide(host, rect, Vector2(kShownX, kPanelY), Vector2(kHiddenX, kPanelY));
+  panel.tween_appear = &Slide(card, rect, Vector2(kHiddenX, kPanelY), Vector2(kShownX, kPanelY));
+  panel.tween_disappear = &Slide(card, rect, Vector2(kShownX, kPanelY), Vector2(kHiddenX, kPanelY));
 }
 
 bool IsDemoBuild() {
@@ -105,7 +108,7 @@ bool IsDemoBuild() {
 
 void AddHubDemoThanks(Transform& canvas) {
   if (!IsDemoBuild()) return;
-  GameObject& panel = Rect("UI_Node_DemoThanks", canvas, Vector2(470, 200), Vector2(300, 150), kPanel);
+  GameObject& panel = Rect("UI_Node_DemoThanks", canvas, Vector2(470, 200), Vector2(300, 150), kCard);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.8f));
   Rect("Accent", panel.transform(), Vector2(0, 73), Vector2(300, 4), kMagenta);
   Label("THANK YOU FOR PLAYING", panel.transform(), Vector2(0, 50), Vector2(280, 26), 17, kMagenta);

@@ -18,11 +18,11 @@
 struct DotColorOverride {
   int dotIndex = 0;  // the dot's number, counted from 1
   bool overrideClearedColor = false;
-  engine::Color clearedColor;
+  engine::Color clearedColor{1, 1, 1, 1};
   bool overrideLockedColor = false;
-  engine::Color lockedColor;
+  engine::Color lockedColor{0.5f, 0.5f, 0.5f, 0.5f};
   bool overrideBlinkBaseColor = false;
-  engine::Color blinkBaseColor;
+  engine::Color blinkBaseColor{0.5f, 0.5f, 0.5f, 0.5f};
 };
 
 class UI_StageProgression : public engine::Behaviour {
