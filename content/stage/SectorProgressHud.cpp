@@ -24,13 +24,13 @@ void AddSectorProgress(engine::Transform& hud) {
   auto& progression = panel.AddComponent<UI_StageProgression>();
   progression.progressText =
       &Label("", panel.transform(), Vector2(50, 21), Vector2(80, 20), 15, kCyan, engine::TextAlignment::Right);
-  progression.progressBar = &FillBar("Bar", panel.transform(), Vector2(0, 2), Vector2(176, 8), kCyan);
+  progression.progressBar = &FillBar("Bar", panel.transform(), Vector2(0, 0), Vector2(176, 14), kCyan);
   // One dot per sector row; the widget hides the ones beyond the table.
   const auto count = static_cast<int>(DataTableLoader::instance().Mode_Sector().size());
   const float step = count > 1 ? 176.0f / static_cast<float>(count - 1) : 0.0f;
   for (int i = 0; i < count; ++i) {
     GameObject& dot = Rect("Dot" + std::to_string(i + 1), panel.transform(),
-                           Vector2(-88 + step * static_cast<float>(i), -20), Vector2(10, 10), Color::white);
+                           Vector2(-88 + step * static_cast<float>(i), -23), Vector2(10, 10), Color::white);
     progression.dotImages.emplace_back(dot.GetComponent<engine::Image>());
   }
   progression.clearedDotColor = kCyan;
