@@ -1,4 +1,5 @@
 // The enemy's variant material and the child sprite that follows its parent's slices.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/LineRenderer.h"
@@ -104,6 +105,32 @@ TEST_F(EnemyLookTest, TheInnerSpriteKeepsInsideTheParentSlices) {
   engine.Frame();
   EXPECT_FLOAT_EQ(mine.size().x, 2.6f);
   EXPECT_FLOAT_EQ(mine.size().y, 1.4f);
+}
+
+}  // namespace
+
+namespace {
+
+// A one-shot clip plays from a temporary object that goes once the clip has played.
+TEST_F(EnemyLookTest, AOneShotClipRemovesItsObjectAfterTheClip) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->channels = 1;
+  clip->frequency = 1000;
+  clip->samples.assign(250, 0.0f);  // 0.25 s
+  EnemyCharacterBehaviour::PlayClip2D(clip, {3, 4, 0});
+  const auto hosts = [] {
+    int n = 0;
+    for (auto* s : engine::Engine::Current().world().FindObjectsByType<engine::AudioSource>())
+      if (s->gameObject().name() == "OneShotAudio") ++n;
+    return n;
+  };
+  EXPECT_EQ(hosts(), 1);
+  engine.RunFrames(6);  // 0.1 s
+  EXPECT_EQ(hosts(), 1);
+  engine.RunFrames(12);
+  EXPECT_EQ(hosts(), 0);
+  EnemyCharacterBehaviour::PlayClip2D(nullptr, {});
+  EXPECT_EQ(hosts(), 0) << "no clip, no object";
 }
 
 }  // namespace
