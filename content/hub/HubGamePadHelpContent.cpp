@@ -108,14 +108,14 @@ bool IsDemoBuild() {
 
 void AddHubDemoThanks(Transform& canvas) {
   if (!IsDemoBuild()) return;
-  GameObject& panel = Rect("UI_Node_DemoThanks", canvas, Vector2(470, 200), Vector2(300, 150), kCard);
+  GameObject& panel = Rect("UI_Node_DemoThanks", canvas, Vector2(480, -192), Vector2(300, 140), kCard);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.8f));
-  Rect("Accent", panel.transform(), Vector2(0, 73), Vector2(300, 4), kMagenta);
-  Label("THANK YOU FOR PLAYING", panel.transform(), Vector2(0, 50), Vector2(280, 26), 17, kMagenta);
+  Rect("Accent", panel.transform(), Vector2(0, 68), Vector2(300, 4), kMagenta);
+  Label("THANK YOU FOR PLAYING", panel.transform(), Vector2(0, 46), Vector2(280, 26), 17, kMagenta);
   engine::Text& body = Label("This is the demo. The full game continues the campaign.", panel.transform(),
-                             Vector2(0, 12), Vector2(270, 44), 14, kDim);
+                             Vector2(0, 9), Vector2(270, 44), 14, kDim);
   body.SetEnableWordWrapping(true);
-  GameObject& face = Rect("btn", panel.transform(), Vector2(0, -42), Vector2(230, 40),
+  GameObject& face = Rect("btn", panel.transform(), Vector2(0, -38), Vector2(230, 40),
                           Color(kMagenta.r * 0.22f, kMagenta.g * 0.22f, kMagenta.b * 0.22f, 1));
   Outline(face, kMagenta, 2);
   Label("VIEW ON STEAM", face.transform(), Vector2(0, 0), Vector2(220, 40), 17, kMagenta);
