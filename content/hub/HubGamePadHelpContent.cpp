@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubModePanelsContent.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Text.h"
@@ -115,16 +116,8 @@ void AddHubDemoThanks(Transform& canvas) {
   engine::Text& body = Label("This is the demo. The full game continues the campaign.", panel.transform(),
                              Vector2(0, 9), Vector2(270, 44), 14, kDim);
   body.SetEnableWordWrapping(true);
-  GameObject& face = Rect("btn", panel.transform(), Vector2(0, -38), Vector2(230, 40),
-                          Color(kMagenta.r * 0.22f, kMagenta.g * 0.22f, kMagenta.b * 0.22f, 1));
-  Outline(face, kMagenta, 2);
-  Label("VIEW ON STEAM", face.transform(), Vector2(0, 0), Vector2(220, 40), 17, kMagenta);
-  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  SimpleButton& button = face.AddComponent<SimpleButton>();
-  button.button = &b;
-  button.selectableTransform = &marker;
+  SimpleButton& button = PanelButton("btn", panel.transform(), Vector2(230, 40), "VIEW ON STEAM", kMagenta, 17);
+  button.gameObject().rectTransform()->SetAnchoredPosition(Vector2(0, -38));
   auto& thanks = panel.AddComponent<UI_Node_DemoThanks>();
   thanks.btn = &button;
 }
