@@ -266,9 +266,10 @@ TEST(OptionsRun, OnAPhoneTheCursorStartsOnVerticalSyncAndWrapsAboveIt) {
   EXPECT_EQ(prefs.value("PSEOption", -1), 2) << prefs.dump();
 }
 
-// The gameplay rows of the options record follow the system rows in the cursor: keys flip the
-// toggles and step the game speed; the mouse clicks a toggle, and on a phone a tap does.
-TEST(OptionsRun, TheGameplayRowsWorkWithKeysMouseAndTouch) {
+// The gameplay rows of the options record follow the system rows in the cursor: keys and the
+// pad flip the toggles and step the game speed; the mouse clicks a toggle, and on a phone a
+// tap does.
+TEST(OptionsRun, TheGameplayRowsWorkWithKeysPadMouseAndTouch) {
   TempFolder data;
   Script s;
   s.OpenOptions();
@@ -280,6 +281,11 @@ TEST(OptionsRun, TheGameplayRowsWorkWithKeysMouseAndTouch) {
   s.Press("rightArrow");
   s.Press("rightArrow");  // 1.0 -> 1.2
   s.Line("screenshot options_gameplay", 2);
+  // A gamepad: down to damage numbers, and the south button turns them off again.
+  s.Line("gamepad down dpad/down", 2);
+  s.Line("gamepad up dpad/down", 4);
+  s.Line("gamepad down buttonSouth", 2);
+  s.Line("gamepad up buttonSouth", 4);
   // The noise toggle's centre, in screen pixels from the bottom left.
   s.Line("mouse move 1083 565", 2);
   s.Line("mouse down left", 2);
@@ -288,7 +294,7 @@ TEST(OptionsRun, TheGameplayRowsWorkWithKeysMouseAndTouch) {
   ASSERT_EQ(run.status, 0) << run.log;
   const nlohmann::json options = Dump(data.path(), "options");
   EXPECT_TRUE(options.value("isDPSCounter", false)) << options.dump();
-  EXPECT_TRUE(options.value("isDamageDebug", false)) << options.dump();
+  EXPECT_FALSE(options.value("isDamageDebug", true)) << "on by key, off by the pad: " << options.dump();
   EXPECT_NEAR(options.value("gameSpeedRate", 0.0), 1.2, 1e-4) << options.dump();
   EXPECT_FALSE(options.value("isNoiseEffect", true)) << "the click turned the noise effect off: " << options.dump();
 
