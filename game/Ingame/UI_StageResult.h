@@ -6,7 +6,7 @@
 
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
-#include "game/Ingame/Enum_GameMode.h"
+#include "game/RunReport/Enum_GameMode.h"
 
 struct StageResultData {
   Enum_GameMode gameMode = Enum_GameMode::Mode_Sector;
