@@ -86,7 +86,7 @@ void IngameManager::Update() {
   if (runBanked_) return;
   // While the next scene waits to be activated this run is over; deciding it now would
   // credit the run a second time.
-  const SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  const SceneAssetLoader& loader = SceneAssetLoader::instance();
   if (loader.IsLoading() || loader.IsLoadedButNotActivated()) return;
 
   bool won = false;
