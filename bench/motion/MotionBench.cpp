@@ -23,7 +23,7 @@ void BM_TweenUpdate(benchmark::State& state) {
     auto& t = engine::GameObject::Create("t").transform();
     engine::Tweens::LocalMove(t, {1, 2, 0}, 0.5f)->SetLoops(-1, engine::LoopType::Yoyo);
   }
-  auto& manager = engine::TweenManager::Instance();
+  auto& manager = engine::TweenManager::instance();
   for (auto _ : state) manager.Update(kFrame, kFrame);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -39,7 +39,7 @@ void BM_SequenceUpdate(benchmark::State& state) {
         .Join(engine::Tweens::LocalMove(t, {0, 1, 0}, 0.2f));
     s->SetLoops(-1);
   }
-  auto& manager = engine::TweenManager::Instance();
+  auto& manager = engine::TweenManager::instance();
   for (auto _ : state) manager.Update(kFrame, kFrame);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

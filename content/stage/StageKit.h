@@ -21,8 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/DataTable/Enum/CurrencyType.h"
-#include "game/Ingame/Enum_GameMode.h"
 #include "game/Managers/StageCurruptionDamage.h"
+#include "game/RunReport/Enum_GameMode.h"
 
 class IngameManager;
 class EnemyManager;

@@ -141,7 +141,7 @@ void RenderDevice::BeginFrame() {
 
 void RenderDevice::DropExpired() {
   framesSinceCollect_ = 0;
-  for (std::uint32_t id : detail::TextureRegistry::Instance().CollectExpired()) {
+  for (std::uint32_t id : detail::TextureRegistry::instance().CollectExpired()) {
     auto it = natives_.find(id);
     if (it == natives_.end()) continue;
     if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
@@ -150,7 +150,7 @@ void RenderDevice::DropExpired() {
 }
 
 RenderDevice::Native* RenderDevice::Upload(std::uint32_t id) {
-  detail::TextureEntry* e = detail::TextureRegistry::Instance().Find(id);
+  detail::TextureEntry* e = detail::TextureRegistry::instance().Find(id);
   if (e == nullptr) return nullptr;
   Native& n = natives_[id];
   if (n.texture != nullptr && n.version == e->version) return &n;

@@ -9,14 +9,14 @@ namespace engine {
 RenderTexture::RenderTexture(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      handle_(TextureHandle::FromId(detail::TextureRegistry::Instance().NewRenderTarget(width_, height_))) {}
+      handle_(TextureHandle::FromId(detail::TextureRegistry::instance().NewRenderTarget(width_, height_))) {}
 
-RenderTexture::~RenderTexture() { detail::TextureRegistry::Instance().Release(handle_.id()); }
+RenderTexture::~RenderTexture() { detail::TextureRegistry::instance().Release(handle_.id()); }
 
 void RenderTexture::SetSize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  detail::TextureRegistry::Instance().ResizeRenderTarget(handle_.id(), width_, height_);
+  detail::TextureRegistry::instance().ResizeRenderTarget(handle_.id(), width_, height_);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ std::unordered_map<const Texture2D*, std::uint32_t>& ByPointer() {
 }
 }  // namespace
 
-TextureRegistry& TextureRegistry::Instance() {
+TextureRegistry& TextureRegistry::instance() {
   static auto* registry = new TextureRegistry();
   return *registry;
 }

@@ -21,7 +21,7 @@ struct TextureEntry {
 
 class TextureRegistry {
  public:
-  static TextureRegistry& Instance();
+  static TextureRegistry& instance();
 
   std::uint32_t ForTexture(const std::shared_ptr<const Texture2D>& texture);
   std::uint32_t NewRenderTarget(int width, int height);

@@ -10,9 +10,9 @@ namespace {
 
 // Every engine, as it starts, gets an empty manager advanced in its Animation slot.
 const bool kRegistered = RuntimeInitialize::Register(InitializePhase::StaticReset, "TweenManager", [] {
-  TweenManager::Instance().Reset();
+  TweenManager::instance().Reset();
   Engine::Current().AddSlotHook(FrameSlot::Animation, [] {
-    TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    TweenManager::instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
   });
 });
 
@@ -26,7 +26,7 @@ bool Targets(const Tween& tween, const Object& object) {
 
 }  // namespace
 
-TweenManager& TweenManager::Instance() {
+TweenManager& TweenManager::instance() {
   (void)kRegistered;
   static TweenManager manager;
   return manager;

@@ -20,7 +20,7 @@ struct TweenDefaults {
 
 class TweenManager {
  public:
-  static TweenManager& Instance();
+  static TweenManager& instance();
 
   TweenDefaults defaults;
 

@@ -21,12 +21,12 @@ void ShortestRotation(Vector3& start, Vector3& end) {
 }  // namespace
 
 void Tweens::Register(const TweenPtr& tween) {
-  const TweenDefaults& d = TweenManager::Instance().defaults;
+  const TweenDefaults& d = TweenManager::instance().defaults;
   tween->SetEase(d.ease);
   tween->SetAutoKill(d.autoKill);
   tween->SetUpdate(d.ignoreTimeScale);
   tween->SetLoops(1, d.loopType);
-  TweenManager::Instance().Add(tween);
+  TweenManager::instance().Add(tween);
 }
 
 std::shared_ptr<Sequence> Tweens::NewSequence() {

@@ -64,11 +64,11 @@ class Tweens {
 
   // By target: the tweens whose target is the object or one of its components.
   static int Kill(const Object& target, bool complete = false) {
-    return TweenManager::Instance().Kill(target, complete);
+    return TweenManager::instance().Kill(target, complete);
   }
-  static int Complete(const Object& target) { return TweenManager::Instance().Complete(target); }
-  static int KillAll(bool complete = false) { return TweenManager::Instance().KillAll(complete); }
-  static TweenDefaults& Defaults() { return TweenManager::Instance().defaults; }
+  static int Complete(const Object& target) { return TweenManager::instance().Complete(target); }
+  static int KillAll(bool complete = false) { return TweenManager::instance().KillAll(complete); }
+  static TweenDefaults& Defaults() { return TweenManager::instance().defaults; }
 
  private:
   static void Register(const TweenPtr& tween);

@@ -1,7 +1,7 @@
 #include "game/Character/DropItemBehaviour.h"
 
 #include "engine/core/Time.h"
-#include "game/Ingame/IngameManager.h"
+#include "game/RunReport/CombatRun.h"
 
 int DropItemBehaviour::getSoundPlays = 0;
 
@@ -12,12 +12,12 @@ void DropItemBehaviour::Init(const DropItemData& data, int value) {
   canBeCollected = true;
   hasPlayedDropSound = false;
   if (data.itemType == DropItemType::Currency) currencyType = static_cast<CurrencyType>(data.itemId);
-  IngameManager* run = IngameManager::instance();
+  CombatRun* run = CombatRun::Current();
   runId = run ? run->RunId() : 0;
 }
 
 void DropItemBehaviour::OnEnable() {
-  if (IngameManager* run = IngameManager::instance()) run->RegisterItemDrop(*this, currencyType);
+  if (CombatRun* run = CombatRun::Current()) run->RegisterItemDrop(*this, currencyType);
   if (!hasPlayedDropSound && auido_Drop) {
     hasPlayedDropSound = true;
     if (Velkor::SoundManager* sound = Velkor::SoundManager::instance())
@@ -26,8 +26,7 @@ void DropItemBehaviour::OnEnable() {
 }
 
 void DropItemBehaviour::OnDisable() {
-  if (IngameManager::ApplicationIsQuitting()) return;
-  if (IngameManager* run = IngameManager::instance()) run->UnregisterItemDrop(*this);
+  if (CombatRun* run = CombatRun::Current()) run->UnregisterItemDrop(*this);
 }
 
 void DropItemBehaviour::PlayGetSound() {

@@ -17,8 +17,8 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Character/StageLayers.h"
 #include "game/DataTable/ExDataTableLoader.h"
-#include "game/Ingame/IngameManager.h"
-#include "game/Ingame/StatisticsManager.h"
+#include "game/RunReport/CombatRun.h"
+#include "game/RunReport/CombatStats.h"
 #include "game/Stat/PlayerStat.h"
 
 void EnemyCharacterBehaviour::SetEnemyData(std::shared_ptr<const DataTable_Enemy> row, const EnemyStat& stat,
@@ -121,7 +121,7 @@ bool EnemyCharacterBehaviour::TakeDamage(const BigDouble& damage) {
   if (isDead) return false;
   PlayAudio(Enum_EnemyEvent::Enemy_TakeDamage, 1.0f);
   if (!Test_IsInvincible) currentHealth -= damage;
-  if (StatisticsManager* stats = StatisticsManager::instance()) stats->AddTotalDamage(damage);
+  if (CombatStats* stats = CombatStats::Current()) stats->AddTotalDamage(damage);
   if (currentHealth <= BigDouble::Zero) Die(true);
   else if (CharacterFeedback* f = feedback.Get()) f->OnCharacterHit();
   return true;
@@ -143,7 +143,7 @@ void EnemyCharacterBehaviour::Die(bool takeCall) {
 
 void EnemyCharacterBehaviour::AfterDie(bool takeCall) {
   if (!takeCall) return;
-  if (StatisticsManager* stats = StatisticsManager::instance()) {
+  if (CombatStats* stats = CombatStats::Current()) {
     stats->AddTotalKillcount(1);
     if (isBoss) stats->AddTotalBosskillcount(1);
   }
@@ -195,7 +195,7 @@ void EnemyCharacterBehaviour::DropItem() {
   const auto type = static_cast<CurrencyType>(dropItemData->itemId);
   if (type == CurrencyType::RAM || type == CurrencyType::Cache || type == CurrencyType::Script ||
       type == CurrencyType::Unknown) {
-    if (IngameManager* run = IngameManager::instance()) {
+    if (CombatRun* run = CombatRun::Current()) {
       run->AddForceCurrency(type, dropItemData->totalAmount * dropItemData->splitAmount);
       run->AddForceCurrency(type, dropItemData->namuzi);
     }
@@ -261,8 +261,8 @@ BaseCharacterBehaviour* EnemyCharacterBehaviour::TargetCharacter() const {
 }
 
 bool EnemyCharacterBehaviour::KindPreamble(EnemyMovement& movement) {
-  IngameManager* run = IngameManager::instance();
-  if (run && run->isGameOver) {
+  CombatRun* run = CombatRun::Current();
+  if (run && run->IsGameOver()) {
     movement.SetMoveable(false);
     movement.continuousRotationSpeed = 0.0f;
     return false;

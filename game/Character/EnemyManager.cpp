@@ -19,7 +19,7 @@
 #include "game/Character/StageLayers.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/Ingame/IngameManager.h"
+#include "game/RunReport/CombatRun.h"
 
 namespace {
 std::vector<std::shared_ptr<const DataTable_Enemy>> TableRows(int group) {
@@ -224,8 +224,8 @@ EnemyCharacterBehaviour* EnemyManager::CreateEnemy(int group, EnemyType variant,
   if (boss) enemy->SetIsBoss();
   enemy->SetEnemyData(row, s, size);
   enemy->SetEnemyUpgradeData(curruptId, enhanceId);
-  IngameManager* run = IngameManager::instance();
-  if (run && run->player) enemy->SetTarget(&run->player->transform());
+  CombatRun* run = CombatRun::Current();
+  if (run && run->Player()) enemy->SetTarget(&run->Player()->transform());
   enemy->InitStatus();
   if (boss) {
     enemy->SetBossScale();
@@ -236,8 +236,8 @@ EnemyCharacterBehaviour* EnemyManager::CreateEnemy(int group, EnemyType variant,
 
 void EnemyManager::Update() {
   if (HalcyBehaviour::BehaviourUpdateStop) return;
-  IngameManager* run = IngameManager::instance();
-  if (run && run->isWin) {
+  CombatRun* run = CombatRun::Current();
+  if (run && run->IsWin()) {
     // Deaths only flag; the registry shrinks as the objects are destroyed, so walking it
     // by index over a copy is safe even when a death spawns (a Trojan does not split here).
     const auto snapshot = enemies_;
@@ -275,7 +275,7 @@ void EnemyManager::InitManager_Sector(int groupId, std::vector<DataTable_EnemyGr
   fresh.bossAppearTime = mode.BossAppear.ToFloat();
   sector = fresh;
   PreCalculateWeights();
-  IngameManager* run = IngameManager::instance();
+  CombatRun* run = CombatRun::Current();
   sector.isBossSpawnAvailable = !cleared;
   if (run) {
     run->SetBossGauge(!cleared);
@@ -375,8 +375,8 @@ void EnemyManager::InitManager_Benchmark(int startModeId, std::vector<DataTable_
 }
 
 void EnemyManager::BenchmarkStep(float deltaTime) {
-  IngameManager* run = IngameManager::instance();
-  if (run && (run->isWin || run->isGameOver)) return;
+  CombatRun* run = CombatRun::Current();
+  if (run && run->IsOver()) return;
   Benchmark& b = benchmark;
   b.elaspedTime += deltaTime;
   b.totalElapsedTime += deltaTime;
@@ -418,8 +418,8 @@ void EnemyManager::BenchmarkStep(float deltaTime) {
     previousY = p.y;
   }
   if (EnemyCharacterBehaviour* head = GetEnemy(0)) {
-    if (auto bottom = head->GetBodyColliderBottomPosition(); bottom && run && run->player)
-      run->player->SetBoundsTop(bottom->y);
+    if (auto bottom = head->GetBodyColliderBottomPosition(); bottom && run && run->Player())
+      run->Player()->SetBoundsTop(bottom->y);
   }
   if (!b.isSpawnOver) {
     if (EnemyCount() > 6) return;
@@ -433,7 +433,7 @@ void EnemyManager::BenchmarkStep(float deltaTime) {
     }
     return;
   }
-  if (EnemyCount() == 0 && run) run->isWillWin = true;
+  if (EnemyCount() == 0 && run) run->MarkWillWin();
 }
 
 bool EnemyManager::BenchmarkSpawn() {
@@ -515,8 +515,8 @@ EnemyCharacterBehaviour* EnemyManager::SpawnDummyEnemy(float hp, engine::Transfo
   s.Resist = 0;
   dummy->SetEnemyData(row, s, 1.0f);
   dummy->SetEnemyUpgradeData(-1, -1);
-  IngameManager* run = IngameManager::instance();
-  if (run && run->player) dummy->SetTarget(&run->player->transform());
+  CombatRun* run = CombatRun::Current();
+  if (run && run->Player()) dummy->SetTarget(&run->Player()->transform());
   dummy->InitStatus();
   dummy->Test_IsInvincible = isInvincible;
   return dummy;

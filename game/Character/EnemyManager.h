@@ -21,7 +21,7 @@
 #include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
 #include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
-#include "game/Ingame/Enum_GameMode.h"
+#include "game/RunReport/Enum_GameMode.h"
 #include "game/Stat/EnemyStat.h"
 
 class EnemyCharacterBehaviour;

@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/EnemyManager.h"
-#include "game/Ingame/IngameManager.h"
+#include "game/RunReport/CombatRun.h"
 
 void ExtraStageSpawner::BossSpawnData::SetData(int id, float size, const BigDouble& hp, const BigDouble& dmg,
                                                float appearTime) {
@@ -46,7 +46,7 @@ void ExtraStageSpawner::InitExtraStage(EnemyManager& manager, std::vector<DataTa
   elapsedWaitTime = 0;
   waitTime = row.wait_time;
   isWaitEnd = false;
-  if (IngameManager* run = IngameManager::instance()) run->isWaitTime = true;
+  if (CombatRun* run = CombatRun::Current()) run->SetWaitTime(true);
   spawnInterval = row.monster_spawn_interval;
   spawnMax = row.monster_spawn_max;
   spawnTotal = row.monster_spawn_total;
@@ -64,7 +64,7 @@ float ExtraStageSpawner::EarliestBossAppearTime() const {
 }
 
 void ExtraStageSpawner::EndWait(EnemyManager& manager) {
-  IngameManager* run = IngameManager::instance();
+  CombatRun* run = CombatRun::Current();
   if (run) {
     if (!bossSpawnData.empty()) {
       run->ResetBossGauge();
@@ -75,7 +75,7 @@ void ExtraStageSpawner::EndWait(EnemyManager& manager) {
     }
   }
   isWaitEnd = true;
-  if (run) run->isWaitTime = false;
+  if (run) run->SetWaitTime(false);
   if (manager.onExtraStageWaitTimeEnd) manager.onExtraStageWaitTimeEnd();
 }
 

@@ -12,7 +12,7 @@
 #include "game/Character/DropItemPool.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
-#include "game/Ingame/IngameManager.h"
+#include "game/RunReport/CombatRun.h"
 
 void ItemMagnetComponent::OnAwake() { jobs_.Initialize(256, pushCurve, pullCurve); }
 
@@ -185,7 +185,7 @@ void ItemMagnetComponent::Collect(DropItemBehaviour& item) {
     currentDetected_.erase(c);
   }
   item.PlayGetSound();
-  if (IngameManager* run = IngameManager::instance(); run && item.runId == run->RunId()) {
+  if (CombatRun* run = CombatRun::Current(); run && item.runId == run->RunId()) {
     if (item.ItemType() == DropItemType::Module) run->AddModuleToInventory(item.ItemId(), item.Amount());
     else run->AddCurrency(item.currencyType, item.Amount());
   }

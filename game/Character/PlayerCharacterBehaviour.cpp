@@ -7,8 +7,8 @@
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/ItemMagnetComponent.h"
-#include "game/Ingame/IngameManager.h"
-#include "game/Ingame/StatisticsManager.h"
+#include "game/RunReport/CombatRun.h"
+#include "game/RunReport/CombatStats.h"
 #include "game/Stat/PlayerStat.h"
 
 namespace {
@@ -52,8 +52,8 @@ void PlayerCharacterBehaviour::OnStart() {
 }
 
 bool PlayerCharacterBehaviour::RunStopped() const {
-  IngameManager* run = IngameManager::instance();
-  return isDead || (run && (run->isWin || run->isGameOver));
+  CombatRun* run = CombatRun::Current();
+  return isDead || (run && run->IsOver());
 }
 
 void PlayerCharacterBehaviour::OnUpdate(float /*deltaTime*/) {
@@ -131,7 +131,7 @@ void PlayerCharacterBehaviour::AfterHealthChange() {
 
 bool PlayerCharacterBehaviour::TakeDamage(const BigDouble& d) {
   if (RunStopped()) return false;
-  if (StatisticsManager* stats = StatisticsManager::instance()) stats->AddTotalBeshotcount(1);
+  if (CombatStats* stats = CombatStats::Current()) stats->AddTotalBeshotcount(1);
   const BigDouble damage = BigDouble::Max(BigDouble::Zero, d - GetDefense());
   if (damage <= BigDouble::Zero) return false;
   PlayAudio(Enum_PlayerEvent::Player_TakeDamage);
@@ -148,7 +148,7 @@ bool PlayerCharacterBehaviour::TakeDamageSilent(const BigDouble& d) {
   const BigDouble damage = BigDouble::Max(BigDouble::Zero, d - GetDefense());
   if (damage <= BigDouble::Zero) return false;
   ReduceHealth(damage);
-  if (StatisticsManager* stats = StatisticsManager::instance()) stats->AddTotalBeshotcount(1);
+  if (CombatStats* stats = CombatStats::Current()) stats->AddTotalBeshotcount(1);
   AfterHealthChange();
   return true;
 }
@@ -156,7 +156,7 @@ bool PlayerCharacterBehaviour::TakeDamageSilent(const BigDouble& d) {
 bool PlayerCharacterBehaviour::TakeFixedDamageSilent(const BigDouble& d) {
   if (RunStopped()) return false;
   ReduceHealth(d);
-  if (StatisticsManager* stats = StatisticsManager::instance()) stats->AddTotalBeshotcount(1);
+  if (CombatStats* stats = CombatStats::Current()) stats->AddTotalBeshotcount(1);
   AfterHealthChange();
   return true;
 }

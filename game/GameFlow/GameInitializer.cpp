@@ -148,7 +148,7 @@ void GameInitializer::Init() {
     GameInitializer* self = GameInitializer::instance();
     return self ? self->GetMobileInputSetting() : nullptr;
   });
-  SceneAssetLoader::Instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
+  SceneAssetLoader::instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
     if (GameInitializer* self = instance()) self->OnsceneloaderOnLoadComplete(scene);
   };
 }
@@ -158,7 +158,7 @@ void GameInitializer::OnsceneloaderOnLoadComplete(const SceneInstance& /*scene*/
   if (isInit) ApplyPostProcessing();
 }
 
-void GameInitializer::OnOnApplicationQuit() { SceneAssetLoader::Instance().Dispose(); }
+void GameInitializer::OnOnApplicationQuit() { SceneAssetLoader::instance().Dispose(); }
 
 std::shared_ptr<const MobileInputSettingScriptable> GameInitializer::GetMobileInputSetting() {
   if (mobileInputSetting) return mobileInputSetting;

@@ -24,7 +24,7 @@ const char* ModeName(engine::LoadSceneMode mode) {
 
 std::string SceneInstance::Name() const { return scene ? scene->name() : std::string(); }
 
-SceneAssetLoader& SceneAssetLoader::Instance() {
+SceneAssetLoader& SceneAssetLoader::instance() {
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<SceneAssetLoader>();
   return *slot;

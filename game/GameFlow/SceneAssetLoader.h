@@ -4,8 +4,8 @@
 // callers hide behind the loading transition, a load with activation, and a synchronous
 // load; after each asynchronous activation it runs a one-shot and a persistent callback.
 //
-//   co_await SceneAssetLoader::Instance().PreloadSceneAsync(address, LoadSceneMode::Single);
-//   co_await SceneAssetLoader::Instance().ActivateLoadedSceneAsync();
+//   co_await SceneAssetLoader::instance().PreloadSceneAsync(address, LoadSceneMode::Single);
+//   co_await SceneAssetLoader::instance().ActivateLoadedSceneAsync();
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,7 +42,7 @@ class SceneAssetLoader {
   using LoadSceneMode = engine::LoadSceneMode;
   using Callback = std::function<void(const SceneInstance&)>;
 
-  static SceneAssetLoader& Instance();
+  static SceneAssetLoader& instance();
   // Tests: a fresh loader in place of the process one.
   static void ResetForTests();
 

@@ -33,7 +33,7 @@ void IngameManager::TryOpenAutoPausePopup(engine::Component& targetScript) {
   if (pausePopup) return;
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!input || !input->IsInputScriptActive(&targetScript) || input->IsInputBlocked()) return;
-  const SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  const SceneAssetLoader& loader = SceneAssetLoader::instance();
   if (loader.IsLoading() || loader.IsLoadedButNotActivated()) return;
   OpenPausePopup(targetScript);
 }

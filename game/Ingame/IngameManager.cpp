@@ -14,7 +14,6 @@
 #include "game/Character/Character2DController.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemData.h"
-#include "game/Character/Enemy/FirewallCharacterBehaviour.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -46,6 +45,12 @@ void AllInputs(bool on) {
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->SetAllInputScriptActive(on);
 }
 }  // namespace
+
+IngameManager::IngameManager() {
+  CombatRun::SetFinder([]() -> CombatRun* { return ApplicationIsQuitting() ? nullptr : instance(); });
+}
+
+PlayerCharacterBehaviour* IngameManager::Player() const { return player.Get(); }
 
 void IngameManager::Awake() {
   CreateInstance();
@@ -81,7 +86,7 @@ void IngameManager::Update() {
   if (runBanked_) return;
   // While the next scene waits to be activated this run is over; deciding it now would
   // credit the run a second time.
-  const SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  const SceneAssetLoader& loader = SceneAssetLoader::instance();
   if (loader.IsLoading() || loader.IsLoadedButNotActivated()) return;
 
   bool won = false;
@@ -96,7 +101,7 @@ void IngameManager::Update() {
         if (const EnemyManager* enemies = EnemyManager::Current())
           if (const EnemyCharacterBehaviour* head = enemies->GetEnemy(0);
               head && head->IsFirewall() &&
-              head->transform().position().y <= FirewallCharacterBehaviour::EndPositionY)
+              head->transform().position().y <= EnemyManager::Benchmark::EndPositionY)
             if (PlayerCharacterBehaviour* p = player.Get(); p && !p->isDead) p->Die();
       break;
     case Enum_GameMode::Mode_Dummy:

@@ -2,7 +2,8 @@
 // The stage's run controller, one per stage scene: decides every frame whether the run
 // is won or lost by its mode's rule, runs the end of the run and opens the result popups,
 // opens the pause popup, keeps the run's currency and module totals with the HUD rows that
-// show them, the sets of lying pickups and the boss-gauge notifications.
+// show them, the sets of lying pickups and the boss-gauge notifications. The characters
+// reach it as their `CombatRun` (game/RunReport).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,15 +16,18 @@
 #include "engine/math/Vector3.h"
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
-#include "game/Ingame/Enum_GameMode.h"
 #include "game/Ingame/UI_StageResult.h"
+#include "game/RunReport/CombatRun.h"
+#include "game/RunReport/Enum_GameMode.h"
 
 class PlayerCharacterBehaviour;
 class EnemyCharacterBehaviour;
 class PopupBaseBehaviour;
 
-class IngameManager : public ExistSceneSingleton<IngameManager> {
+class IngameManager : public ExistSceneSingleton<IngameManager>, public CombatRun {
  public:
+  IngameManager();
+
   static constexpr const char* GAME_SECTOR_CLEAR_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Clear";
   static constexpr const char* GAME_SECTOR_OVER_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Deploy";
   static constexpr const char* GAME_SECTOR_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Pause";
@@ -78,21 +82,24 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   int resultGroupId = 0;
   int resultDataId = 0;
 
-  bool IsWin() const { return isWin; }
-  bool IsGameOver() const { return isGameOver; }
+  bool IsWin() const override { return isWin; }
+  bool IsGameOver() const override { return isGameOver; }
+  void MarkWillWin() override { isWillWin = true; }
+  void SetWaitTime(bool waiting) override { isWaitTime = waiting; }
+  PlayerCharacterBehaviour* Player() const override;
   bool IsWaitTime() const { return isWaitTime; }
   PopupBaseBehaviour* PausePopup() const { return pausePopup.Get(); }
 
   // Every run gets its own number; a pickup remembers the run it was dropped in, so one
   // left over from an ended run never credits a later one.
-  std::uint32_t RunId() const { return runId_; }
+  std::uint32_t RunId() const override { return runId_; }
 
   bool IsDecided() const { return isWin || isGameOver || isWillWin || isWillGameOver || runBanked_; }
   // Ignored once the run is decided (or about to be); the HUD hears of it late in the frame.
-  void AddCurrency(CurrencyType type, int amount);
+  void AddCurrency(CurrencyType type, int amount) override;
   // Also after the run is decided; the HUD rows are told at once.
-  void AddForceCurrency(CurrencyType type, int amount);
-  void AddModuleToInventory(int moduleId, int amount);
+  void AddForceCurrency(CurrencyType type, int amount) override;
+  void AddModuleToInventory(int moduleId, int amount) override;
   // One module of a benchmark drop group, dropped at a position; counted here until the
   // module pickups of the benchmark exist.
   void AddModuleBenchmark(int level, int dropId, engine::Vector3 position);
@@ -113,21 +120,21 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   int ModuleCount(int moduleId) const;
 
   // A lying pickup, filed by its currency: RAM, Cache, Script and Unknown are rare.
-  void RegisterItemDrop(engine::Behaviour& item, CurrencyType type);
-  void UnregisterItemDrop(engine::Behaviour& item);
+  void RegisterItemDrop(engine::Behaviour& item, CurrencyType type) override;
+  void UnregisterItemDrop(engine::Behaviour& item) override;
   std::size_t RareItemCount() const;
   std::size_t OrdinaryItemCount() const;
 
-  void SetBossGauge(bool shown) { bossGaugeShown = shown; }
+  void SetBossGauge(bool shown) override { bossGaugeShown = shown; }
   // Each reset is counted, so the HUD empties its gauge at every phase, even one whose
   // appear time equals the last.
-  void ResetBossGauge() {
+  void ResetBossGauge() override {
     bossAppearTime = 0.0f;
     ++bossGaugeResets;
   }
-  void SetBossAppearTime(float seconds) { bossAppearTime = seconds; }
+  void SetBossAppearTime(float seconds) override { bossAppearTime = seconds; }
   // The boss arms the gauge and, in a sector, the win check.
-  void SetAppearBoss(EnemyCharacterBehaviour& boss);
+  void SetAppearBoss(EnemyCharacterBehaviour& boss) override;
   bool bossGaugeShown = false;
   float bossAppearTime = 0.0f;
   int bossGaugeResets = 0;

@@ -9,7 +9,7 @@
 bool StageExit::ReturnNodeScene() {
   SceneParameter::instance()->SectorId = 0;
   const SceneInstance loaded =
-      SceneAssetLoader::Instance().LoadSceneSync(NODE_SCENE_PATH, engine::LoadSceneMode::Single);
+      SceneAssetLoader::instance().LoadSceneSync(NODE_SCENE_PATH, engine::LoadSceneMode::Single);
   if (!loaded.IsValid()) {
     engine::Log::Warning(fmt::format("[StageExit] Node scene missing: {}", NODE_SCENE_PATH));
     return false;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+StatisticsManager::StatisticsManager() {
+  CombatStats::SetFinder([]() -> CombatStats* { return ApplicationIsQuitting() ? nullptr : instance(); });
+}
+
 namespace {
 // Counters never wrap into negative values however long a run goes.
 int SaturatingAdd(int a, int b) {

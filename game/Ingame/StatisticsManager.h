@@ -1,15 +1,18 @@
 #pragma once
 // The run's statistics: damage dealt, kills, boss kills, hits the player took and play
 // time. One per stage scene; callers check that it exists. The d_ fields mirror the
-// counters for inspection.
+// counters for inspection. Combat reaches it as its `CombatStats` (game/RunReport).
 #include <functional>
 #include <vector>
 
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/RunReport/CombatStats.h"
 
-class StatisticsManager : public ExistSceneSingleton<StatisticsManager> {
+class StatisticsManager : public ExistSceneSingleton<StatisticsManager>, public CombatStats {
  public:
+  StatisticsManager();
+
   using DamageHandler = std::function<void(const BigDouble&)>;
 
   BigDouble totalDamage;
@@ -30,10 +33,10 @@ class StatisticsManager : public ExistSceneSingleton<StatisticsManager> {
   int TotalBosskillcount() const { return totalBosskillcount; }
 
   // Raises the damage handlers with the amount just added, not the new total.
-  void AddTotalDamage(const BigDouble& damage);
-  void AddTotalKillcount(int killcount);
-  void AddTotalBeshotcount(int beshotcount);
-  void AddTotalBosskillcount(int bosskillcount);
+  void AddTotalDamage(const BigDouble& damage) override;
+  void AddTotalKillcount(int killcount) override;
+  void AddTotalBeshotcount(int beshotcount) override;
+  void AddTotalBosskillcount(int bosskillcount) override;
   void UpdateTotalPlayTime(float deltaTime);
   // Everything back to zero; the damage handlers stay registered.
   void ResetTotalStatistics();

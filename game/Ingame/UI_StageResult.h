@@ -7,7 +7,7 @@
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/DataTable/Format/OrderedMap.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
-#include "game/Ingame/Enum_GameMode.h"
+#include "game/RunReport/Enum_GameMode.h"
 
 // A run's currency totals, in the order the run first collected each currency: the result
 // rows list them in that order.

@@ -74,7 +74,7 @@ void RebootManager::Update() {
 }
 
 engine::Task<> RebootManager::ReturnTitleScene() {
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   co_await loader.PreloadSceneAsync(kTitleScene, engine::LoadSceneMode::Single);
   co_await loader.ActivateLoadedSceneAsync();
 }

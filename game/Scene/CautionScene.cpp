@@ -15,7 +15,7 @@ void CautionScene::OnUpdate(float /*deltaTime*/) {
 }
 
 engine::Task<> CautionScene::GoToTitleScene() {
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   co_await loader.PreloadSceneAsync(kTitleFirst, engine::LoadSceneMode::Single);
   co_await loader.ActivateLoadedSceneAsync();
 }

@@ -72,7 +72,7 @@ engine::Task<> TitleScene::OnClickStart() {
 
 engine::Task<> TitleScene::RunStart() {
   LoadingManager::instance()->ShowLoading(true);
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   co_await loader.PreloadSceneAsync(targetSceneAddress, engine::LoadSceneMode::Single);
   co_await engine::Tasks::Delay(500, engine::DelayType::DeltaTime);
   LoadingManager::instance()->ShowLoading(false);

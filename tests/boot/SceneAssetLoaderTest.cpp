@@ -30,7 +30,7 @@ struct LoaderFixture : ::testing::Test {
 };
 
 TEST_F(LoaderFixture, PreloadThenActivateReplacesTheScene) {
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   int callbacks = 0;
   loader.OnPersistentLoadComplete() = [&](const SceneInstance&) { ++callbacks; };
   auto first = loader.PreloadSceneAsync(kB, engine::LoadSceneMode::Single);
@@ -49,7 +49,7 @@ TEST_F(LoaderFixture, PreloadThenActivateReplacesTheScene) {
 }
 
 TEST_F(LoaderFixture, FailedPreloadLeavesTheLoaderIdle) {
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   auto failed = loader.PreloadSceneAsync("Tests/Boot/Missing", engine::LoadSceneMode::Single);
   engine.RunFrames(2);
   EXPECT_FALSE(loader.IsLoading());
@@ -63,7 +63,7 @@ TEST_F(LoaderFixture, FailedPreloadLeavesTheLoaderIdle) {
 }
 
 TEST_F(LoaderFixture, SecondPreloadReleasesTheWaitingOne) {
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   auto first = loader.PreloadSceneAsync(kB, engine::LoadSceneMode::Single);
   engine.RunFrames(2);
   auto second = loader.PreloadSceneAsync(kB, engine::LoadSceneMode::Single);

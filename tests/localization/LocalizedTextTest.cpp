@@ -339,7 +339,7 @@ TEST_F(LocalizedTextTest, EveryLanguageRendersItsTextWithRealGlyphs) {
     ASSERT_NE(file, nullptr) << asset->file;
     for (const char32_t cp : engine::DecodeUtf8(label.text())) {
       if (cp == U'\r' || cp == U'\n') continue;
-      EXPECT_TRUE(engine::GlyphAtlas::Instance().Get(c.face, 24, false, cp).found)
+      EXPECT_TRUE(engine::GlyphAtlas::instance().Get(c.face, 24, false, cp).found)
           << static_cast<unsigned>(cp);
       EXPECT_NE(TTF_GlyphIsProvided32(file, cp), 0)
           << asset->path << " lacks U+" << std::hex << static_cast<unsigned>(cp);

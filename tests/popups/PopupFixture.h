@@ -19,7 +19,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "game/HalcyFramework/UI/UIClipPlayer.h"
+#include "game/Sound/UIClipPlayer.h"
 
 namespace popuptest {
 

@@ -32,13 +32,13 @@ TEST(Text, EveryLanguageDrawsFromARealFace) {
   };
   for (const Case& c : cases) {
     for (char32_t cp : DecodeUtf8(c.sample))
-      EXPECT_TRUE(GlyphAtlas::Instance().Get(c.face, 20, false, cp).found)
+      EXPECT_TRUE(GlyphAtlas::instance().Get(c.face, 20, false, cp).found)
           << c.language << " U+" << std::hex << static_cast<unsigned>(cp);
   }
   // A box drawn for missing glyphs would give every CJK character the same bitmap.
   std::set<std::vector<std::uint8_t>> bitmaps;
   for (char32_t cp : DecodeUtf8("中文한국日本")) {
-    const Glyph& g = GlyphAtlas::Instance().Get(FontFace::Chinese, 24, false, cp);
+    const Glyph& g = GlyphAtlas::instance().Get(FontFace::Chinese, 24, false, cp);
     auto page = g.page.texture();
     ASSERT_TRUE(page);
     std::vector<std::uint8_t> alpha;
@@ -167,7 +167,7 @@ TEST_F(TextMeshDraw, WorldTextDrawsInkAtItsPlaceInItsColour) {
 namespace {
 
 TEST(Text, AutoSizeRasterisesOnlyTheSizeItPicks) {
-  GlyphAtlas::Instance().Clear();
+  GlyphAtlas::instance().Clear();
   TextStyle style;
   style.face = FontFace::Korean;
   style.autoSize = true;
@@ -175,11 +175,11 @@ TEST(Text, AutoSizeRasterisesOnlyTheSizeItPicks) {
   style.autoSizeMax = 90;
   const auto result = LayoutText("방어 가동", style, 150, 60);
   // Four distinct syllables (the space has no bitmap but is still a glyph entry): one size only.
-  EXPECT_EQ(GlyphAtlas::Instance().glyphCount(), 5u);
+  EXPECT_EQ(GlyphAtlas::instance().glyphCount(), 5u);
   EXPECT_EQ(result.glyphs.size(), 4u);
   // The same text again adds nothing: numbers that change every frame reuse their digits.
   LayoutText("방어 가동", style, 150, 60);
-  EXPECT_EQ(GlyphAtlas::Instance().glyphCount(), 5u);
+  EXPECT_EQ(GlyphAtlas::instance().glyphCount(), 5u);
 }
 
 }  // namespace

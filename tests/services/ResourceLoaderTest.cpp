@@ -109,13 +109,13 @@ TEST_F(ResourceLoaderTest, ASettingsSingletonLoadsItsAssetOnceThroughTheLoader) 
     int size = 16;
   };
   ContentRegistry::RegisterSettings<Cursor>(Cursor::GetResource(), [] { return std::make_shared<Cursor>(); });
-  const auto first = Cursor::Instance();
+  const auto first = Cursor::instance();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->size, 16);
   const std::size_t handles = Handles();
-  EXPECT_EQ(Cursor::Instance(), first);
+  EXPECT_EQ(Cursor::instance(), first);
   EXPECT_EQ(Handles(), handles);
-  EXPECT_EQ(MissingSettings::Instance(), nullptr);
+  EXPECT_EQ(MissingSettings::instance(), nullptr);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(Timeline, SequenceAppendJoinInsertIntervalAndCallbacks) {
       .AppendCallback([&] { log.push_back("end"); });
   s->OnComplete([&] { log.push_back("complete"); });
   EXPECT_FLOAT_EQ(s->Duration(), 1.25f);
-  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 1u) << "children are played by the sequence";
+  EXPECT_EQ(engine::TweenManager::instance().ActiveCount(), 1u) << "children are played by the sequence";
 
   engine.RunFrames(15);  // 0.25 s
   EXPECT_NEAR(t.localPosition().x, 0.5f, 1e-3f);

@@ -43,7 +43,7 @@ TEST_F(TweenTiming, HalfSecondTweenIsDoneAfterHalfASecondAndNotBefore) {
   EXPECT_FALSE(tween->IsActive()) << "auto-kill is the default";
   engine.RunFrames(5);
   EXPECT_EQ(completed, 1);
-  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0u);
+  EXPECT_EQ(engine::TweenManager::instance().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTiming, ScaledTweensFollowTheTimeScaleAndRealTimeTweensIgnoreIt) {
@@ -103,7 +103,7 @@ TEST_F(TweenTiming, DestroyedLinkedObjectKillsItsTweensWithoutCompleting) {
   EXPECT_FALSE(seq->IsActive());
   EXPECT_FLOAT_EQ(other, 1.0f);
   EXPECT_TRUE(log.Messages().empty());
-  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0u);
+  EXPECT_EQ(engine::TweenManager::instance().ActiveCount(), 0u);
   // Completing a tween of a dead object touches nothing.
   move->Complete();
   EXPECT_EQ(completed, 0);
@@ -127,11 +127,11 @@ TEST_F(TweenTiming, KillCompleteAndKillByTarget) {
 
   Tweens::Scale(t, 2.0f, 1.0f);
   Tweens::LocalMove(t, {9, 9, 9}, 1.0f);
-  EXPECT_TRUE(engine::TweenManager::Instance().IsTweening(object));
+  EXPECT_TRUE(engine::TweenManager::instance().IsTweening(object));
   EXPECT_EQ(Tweens::Kill(object, true), 2);  // by the object: its transform's tweens go
   EXPECT_EQ(t.localScale(), Vector3(2, 2, 2));
   EXPECT_EQ(t.localPosition(), Vector3(9, 9, 9));
-  EXPECT_FALSE(engine::TweenManager::Instance().IsTweening(object));
+  EXPECT_FALSE(engine::TweenManager::instance().IsTweening(object));
 }
 
 TEST_F(TweenTiming, DefaultsAreReadWhenATweenIsMade) {

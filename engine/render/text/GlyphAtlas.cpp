@@ -8,7 +8,7 @@
 
 namespace engine {
 
-GlyphAtlas& GlyphAtlas::Instance() {
+GlyphAtlas& GlyphAtlas::instance() {
   static GlyphAtlas atlas;
   return atlas;
 }

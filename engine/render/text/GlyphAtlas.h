@@ -34,7 +34,7 @@ class GlyphAtlas {
  public:
   static constexpr int kPageSize = 1024;
 
-  static GlyphAtlas& Instance();
+  static GlyphAtlas& instance();
 
   const Glyph& Get(FontFace face, int pixelSize, bool bold, char32_t codePoint);
   // The pen advance of a glyph, without rasterising it (layout measures with this).

@@ -57,7 +57,7 @@ struct Built {
 
 Built Build(const std::vector<StyledChar>& chars, const TextStyle& style, float size, float boxWidth) {
   Built b;
-  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  GlyphAtlas& atlas = GlyphAtlas::instance();
   b.items.reserve(chars.size());
   int index = 0;
   for (const StyledChar& c : chars) {
@@ -195,7 +195,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float
     if (row == 1) y = (boxHeight - shownHeight) * 0.5f;
     else if (row == 2) y = boxHeight - shownHeight;
   }
-  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  GlyphAtlas& atlas = GlyphAtlas::instance();
   const Color32 base(style.color);
   for (std::size_t l = 0; l < shownLines; ++l) {
     const Line& line = b.lines[l];

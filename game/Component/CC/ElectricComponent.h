@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/Character/BaseCharacterBehaviour.h"
+#include "game/Component/CC/Enum_AttackEvent.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/Weapon/AttackType/Enum_AttackEvent.h"
 
 class ElectricComponent : public HalcyBehaviour {
  public:

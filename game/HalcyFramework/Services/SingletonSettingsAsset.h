@@ -5,7 +5,7 @@
 //   struct CursorSettings : SingletonSettingsAsset<CursorSettings> {
 //     static std::string GetResource() { return "Assets/Content/Scriptables/CursorSettingScriptable.asset"; }
 //   };
-//   auto settings = CursorSettings::Instance();   // nothing when the asset is missing
+//   auto settings = CursorSettings::instance();   // nothing when the asset is missing
 #include <memory>
 #include <string>
 
@@ -14,7 +14,7 @@
 template <class T>
 class SingletonSettingsAsset {
  public:
-  static std::shared_ptr<T> Instance() {
+  static std::shared_ptr<T> instance() {
     if (!_instance) _instance = ResourceLoader::instance()->LoadSettingsAsset<T>(T::GetResource());
     return _instance;
   }

@@ -11,7 +11,7 @@ namespace SceneEntry {
 
 engine::Task<bool> Enter(std::string address) {
   LoadingManager::instance()->ShowLoading(true);
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   const SceneInstance loaded = co_await loader.PreloadSceneAsync(address, engine::LoadSceneMode::Single);
   if (!loaded.IsValid()) {
     engine::Log::Error(fmt::format("[SceneEntry] The scene could not be loaded: {}", address));

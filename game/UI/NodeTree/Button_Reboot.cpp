@@ -72,7 +72,7 @@ void Button_Reboot::Complete() {
   if (onHoldComplete) {
     onHoldComplete();
   } else {
-    SceneAssetLoader::Instance().LoadSceneSync(RebootSceneAddress, engine::LoadSceneMode::Single);
+    SceneAssetLoader::instance().LoadSceneSync(RebootSceneAddress, engine::LoadSceneMode::Single);
   }
 }
 

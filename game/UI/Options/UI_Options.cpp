@@ -531,7 +531,7 @@ void UI_Options::ResetSaveData() {
 
 void UI_Options::ReturnTitleScene() {
   []() -> engine::Task<> {
-    SceneAssetLoader& loader = SceneAssetLoader::Instance();
+    SceneAssetLoader& loader = SceneAssetLoader::instance();
     co_await loader.PreloadSceneAsync("Assets/Content/Scenes/TitleScene", engine::LoadSceneMode::Single);
     co_await loader.ActivateLoadedSceneAsync();
   }()

@@ -10,7 +10,7 @@
 engine::Task<bool> StageSceneChange::BehindLoading(std::string address,
                                                    std::function<void()> beforeActivate) {
   LoadingManager::instance()->ShowLoading(true);
-  SceneAssetLoader& loader = SceneAssetLoader::Instance();
+  SceneAssetLoader& loader = SceneAssetLoader::instance();
   const SceneInstance loaded = co_await loader.PreloadSceneAsync(address, engine::LoadSceneMode::Single);
   if (!loaded.IsValid()) {
     engine::Log::Warning(fmt::format("[StageSceneChange] Scene missing: {}", address));

@@ -9,10 +9,10 @@
 #include "engine/core/Ref.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Character/Enum_CharacterType.h"
+#include "game/Component/CC/Enum_AttackEvent.h"
 #include "game/Function/WeaponFunction/Function_WeaponBase.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/Sound/SoundManager.h"
-#include "game/Weapon/AttackType/Enum_AttackEvent.h"
 
 class AttackBase;
 

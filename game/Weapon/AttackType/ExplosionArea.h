@@ -12,8 +12,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "game/Component/CC/Enum_AttackEvent.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/Weapon/AttackType/Enum_AttackEvent.h"
 
 class ExplosionArea : public HalcyBehaviour {
  public:

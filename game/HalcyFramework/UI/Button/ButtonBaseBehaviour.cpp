@@ -7,7 +7,7 @@
 #include "game/HalcyFramework/UI/Button/IPressHoldBehaviour.h"
 #include "game/HalcyFramework/UI/Button/ScrollRectDragForwarder.h"
 #include "game/HalcyFramework/UI/Button/TouchSelectPressRelay.h"
-#include "game/HalcyFramework/UI/UIClipPlayer.h"
+#include "game/Sound/UIClipPlayer.h"
 
 namespace {
 std::int64_t Frame() { return engine::Time::frameCount(); }

@@ -22,7 +22,7 @@
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/Input/TouchSelection.h"
 #include "game/HalcyFramework/UI/Button/Enum_ButtonEvent.h"
-#include "game/HalcyFramework/UI/UIClipPlayer.h"
+#include "game/Sound/UIClipPlayer.h"
 
 class ButtonBaseBehaviour : public HalcyUIBehaviour,
                             public engine::IPointerEnterHandler,

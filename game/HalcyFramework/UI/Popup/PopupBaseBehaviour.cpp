@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
-#include "game/HalcyFramework/UI/UIClipPlayer.h"
+#include "game/Sound/UIClipPlayer.h"
 
 void PopupBaseBehaviour::Start() {
   if (!_is_init_ui) {

@@ -19,7 +19,7 @@
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/UI/Popup/Enum_PopupEvent.h"
 #include "game/HalcyFramework/UI/Popup/ZBackDimOption.h"
-#include "game/HalcyFramework/UI/UIClipPlayer.h"
+#include "game/Sound/UIClipPlayer.h"
 
 class ZbackComponent;
 class PopupManager;
