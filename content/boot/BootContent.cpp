@@ -12,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -262,6 +263,25 @@ void BuildOverlayCanvas(GameObject& root, int order) {
   root.AddComponent<engine::GraphicRaycaster>();
 }
 
+// The loading overlay's canvas with a camera of its own beside it (a camera under the canvas
+// would be carried along by the canvas's own placement in front of it). The camera draws
+// after every scene's cameras and screen UI, so the overlay covers them all and shows in a
+// scene with no camera at all.
+void BuildLoadingCanvas(GameObject& root) {
+  GameObject& eye = GameObject::Create("LoadingCamera", &root.transform());
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetCullingMask(0);  // nothing of the world: its canvas only
+  camera.SetDepth(100.0f);
+  camera.SetAboveOverlays(true);
+  GameObject& overlay = GameObject::CreateUI("Overlay", &root.transform());
+  BuildOverlayCanvas(overlay, 1000);
+  engine::Canvas& canvas = *overlay.GetComponent<engine::Canvas>();
+  canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  canvas.SetWorldCamera(&camera);
+  canvas.SetPlaneDistance(1.0f);
+}
+
 void BuildLoadingTransition(GameObject& root) {
   root.AddRectTransform();
   root.rectTransform()->SetAnchorMin(Vector2(0, 0));
@@ -365,8 +385,7 @@ void RegisterBootContent() {
   ContentRegistry::RegisterScene(kTitleSceneFirst, BuildTitle);
   ContentRegistry::RegisterScene(kTitleScene, BuildTitle);
   ContentRegistry::RegisterScene(kRebootScene, BuildReboot);
-  ContentRegistry::RegisterTemplate(LoadingManager::canvasTemplatePath,
-                                    [](GameObject& g) { BuildOverlayCanvas(g, 1000); });
+  ContentRegistry::RegisterTemplate(LoadingManager::canvasTemplatePath, BuildLoadingCanvas);
   ContentRegistry::RegisterTemplate(LoadingManager::templateObjectPath, BuildLoadingTransition);
   ContentRegistry::RegisterTemplate(RebootManager::canvasTemplatePath,
                                     [](GameObject& g) { BuildOverlayCanvas(g, 900); });

@@ -266,7 +266,7 @@ void BuildOptions(GameObject& root) {
   Transform& items = list.transform();
   Row(items, 0, TextEnum::UI_title_option_windowed, "Windowed Mode", frame);
   options.btn_WindowedMode = &Toggle(*frame);
-  Row(items, 1, TextEnum{}, "V-Sync", frame);
+  Row(items, 1, TextEnum::UI_title_option_vsync, "V-Sync", frame);
   options.btn_VSync = &Toggle(*frame);
   Row(items, 2, TextEnum::UI_title_option_postprocessing, "Post-Processing", frame);
   options.btn_PostProcessing = &Toggle(*frame);

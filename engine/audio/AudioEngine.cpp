@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/DeviceOutput.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Engine.h"
@@ -78,8 +79,11 @@ int AudioEngine::GroupIndex(const std::string& groupName) const {
 }
 
 void AudioEngine::UpdateGroupGains() {
+  // Without an enabled listener every group, the unrouted one included, is silent.
+  const float heard = AudioListener::Hearing() ? 1.0f : 0.0f;
+  renderer_->SetGroupGain(0, heard);
   for (int i = 1; i < AudioRenderer::kMaxGroups; ++i) {
-    float gain = 1.0f;
+    float gain = heard;
     if (mixer_ && i - 1 < static_cast<int>(groupNames_.size())) {
       // A group's own parameter times each ancestor's; the depth bound stops a cycle.
       const AudioMixer::Group* g = mixer_->FindGroup(groupNames_[static_cast<std::size_t>(i - 1)]);

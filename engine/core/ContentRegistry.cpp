@@ -1,5 +1,6 @@
 #include "engine/core/ContentRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ struct Registry {
   std::map<std::string, SceneBuilder> scenes;
   std::map<std::string, TemplateBuilder> templates;
   std::map<std::string, Settings> settings;
+  std::map<std::string, std::vector<std::string>> labels;
   std::string firstScene;
 };
 Registry& R() {
@@ -72,6 +74,23 @@ std::vector<std::string> ContentRegistry::SceneAddresses() {
   std::vector<std::string> out;
   for (const auto& [k, v] : R().scenes) out.push_back(k);
   return out;
+}
+
+bool ContentRegistry::AddLabel(const std::string& label, const std::string& address) {
+  auto key = AssetAddress::Normalize(address);
+  if (!key || label.empty()) {
+    Log::Error(fmt::format("Label '{}' for address '{}' refused: {}", label, address,
+                           key ? "the label is empty" : AssetAddress::RefusalReason(address)));
+    return false;
+  }
+  std::vector<std::string>& list = R().labels[label];
+  if (std::find(list.begin(), list.end(), *key) == list.end()) list.push_back(*key);
+  return true;
+}
+
+std::vector<std::string> ContentRegistry::LabelledAddresses(const std::string& label) {
+  auto it = R().labels.find(label);
+  return it == R().labels.end() ? std::vector<std::string>{} : it->second;
 }
 
 void ContentRegistry::SetFirstScene(const std::string& address) {

@@ -36,6 +36,13 @@ class ContentRegistry {
   static bool HasSettings(const std::string& normalized);
   static std::vector<std::string> SceneAddresses();
 
+  // Labels group addresses of any kind (files or registered builders) for loading together.
+  // An address joins a label once; false (and a logged error) for a refused address or an
+  // empty label.
+  static bool AddLabel(const std::string& label, const std::string& address);
+  // The normalised addresses that carry the label, in the order they were labelled.
+  static std::vector<std::string> LabelledAddresses(const std::string& label);
+
   // The scene the game starts in, set by the game's content; "" when none.
   static void SetFirstScene(const std::string& address);
   static const std::string& FirstScene();

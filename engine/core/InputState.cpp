@@ -23,6 +23,7 @@ void InputState::BeginFrame() {
   releasedThisFrame_.clear();
   wheel_ = {};
   mouseDelta_ = {};
+  typedText_.clear();
   std::erase_if(touches_, [](const TouchState& t) { return t.ended; });
   for (auto& t : touches_) t.began = false;
   auto events = std::move(queued_);
@@ -152,6 +153,17 @@ void InputState::Apply(const InputEvent& e) {
       }
       break;
     }
+    // Not a sign of the device in use by itself: the keys behind it tell (a phone's
+    // on-screen keyboard must not switch the game to keyboard prompts).
+    case InputEvent::Kind::Text:
+      typedText_ += e.control;
+      composition_.clear();  // a commit ends the composition
+      textSeen_ = true;
+      break;
+    case InputEvent::Kind::Compose:
+      composition_ = e.control;
+      textSeen_ = true;
+      break;
     case InputEvent::Kind::Wheel:
       wheel_.x += e.x * kWheelPerNotch;
       wheel_.y += e.y * kWheelPerNotch;

@@ -23,8 +23,10 @@ namespace engine {
 enum class InputDevice { Keyboard, Mouse, Gamepad, Touch };
 
 struct InputEvent {
-  // Connect / Disconnect: a gamepad plugged in or out (hot-plug).
-  enum class Kind { Down, Up, Move, Axis, Wheel, Connect, Disconnect };
+  // Connect / Disconnect: a gamepad plugged in or out (hot-plug). Text: typed text, UTF-8
+  // in control (any language; what a composition commits). Compose: the text being composed
+  // (an input method's preview, "" when it ends), in control, with the cursor in x.
+  enum class Kind { Down, Up, Move, Axis, Wheel, Connect, Disconnect, Text, Compose };
   InputDevice device = InputDevice::Keyboard;
   Kind kind = Kind::Down;
   std::string control;  // key, button or axis name
@@ -70,6 +72,12 @@ class InputState {
   float mouseWheel() const { return wheel_.y; }
   Vector2 mouseScroll() const { return wheel_; }
   const std::vector<TouchState>& touches() const { return touches_; }
+  // Text typed this frame (UTF-8), and the composition under way (kept until it changes or
+  // commits). receivesTextInput: text events have arrived, so typed characters come as text
+  // rather than from key names.
+  const std::string& typedText() const { return typedText_; }
+  const std::string& compositionText() const { return composition_; }
+  bool receivesTextInput() const { return textSeen_; }
   // Device of the last event that showed a person using it (not a stick resting in its
   // dead zone, a move to the same spot, or a hot-plug).
   InputDevice lastDevice() const { return lastDevice_; }
@@ -124,6 +132,8 @@ class InputState {
   int gamepads_ = 0;
   bool gamepadInjected_ = false;
   bool touchSeen_ = false;
+  std::string typedText_, composition_;
+  bool textSeen_ = false;
 };
 
 }  // namespace engine

@@ -78,6 +78,13 @@ class Pump {
                    std::string(name)});
         break;
       }
+      case SDL_TEXTINPUT:
+        in.Inject({InputDevice::Keyboard, InputEvent::Kind::Text, ev.text.text});
+        break;
+      case SDL_TEXTEDITING:
+        in.Inject({InputDevice::Keyboard, InputEvent::Kind::Compose, ev.edit.text,
+                   static_cast<float>(ev.edit.start)});
+        break;
       case SDL_MOUSEMOTION: {
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
         const Vector2 p = ToScreen(window, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -35,6 +36,14 @@ bool ToInt(const std::string& s, std::int64_t& out) {
 
 bool IsBool(const std::string& s) { return s == "true" || s == "false"; }
 
+// The quoted text of a `text "..."` command: its words joined by single spaces, quotes off.
+std::optional<std::string> QuotedText(const std::vector<std::string>& w) {
+  std::string joined;
+  for (std::size_t i = 1; i < w.size(); ++i) joined += (i > 1 ? " " : "") + w[i];
+  if (joined.size() < 2 || joined.front() != '"' || joined.back() != '"') return std::nullopt;
+  return joined.substr(1, joined.size() - 2);
+}
+
 }  // namespace
 
 std::string InputScript::Validate(const std::vector<std::string>& w) {
@@ -65,6 +74,7 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
   if (c == "timescale")
     return n == 2 && ToFloat(w[1], f) && f >= 0 ? "" : "timescale wants a number of 0 or more";
   if (c == "load" || c == "dump" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
+  if (c == "text") return QuotedText(w) ? "" : "text wants a quoted text: text \"...\"";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
   return fmt::format("unknown command '{}'", c);
 }
@@ -185,6 +195,8 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
   } else if (cmd == "screenshot") {
     if (ScreenshotHandler()) ScreenshotHandler()(w[1]);
     else Log::Warning(fmt::format("screenshot {}: nothing draws in this run", w[1]));
+  } else if (cmd == "text") {
+    input.Inject({InputDevice::Keyboard, InputEvent::Kind::Text, QuotedText(w).value_or("")});
   } else if (cmd == "quit") {
     engine.RequestQuit();
   }

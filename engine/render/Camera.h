@@ -70,6 +70,12 @@ class Camera : public Behaviour {
   // Whether the full-screen passes apply to this camera's output.
   bool renderPostProcessing() const { return renderPostProcessing_; }
   void SetRenderPostProcessing(bool value) { renderPostProcessing_ = value; }
+  // A top camera (a base camera drawing to the screen): drawn after the overlay canvases,
+  // clearing nothing and taking no full-screen pass, so it and its canvases cover every
+  // other camera and all screen-space UI (a loading screen). Its canvases also come first
+  // for pointer hits.
+  bool aboveOverlays() const { return aboveOverlays_; }
+  void SetAboveOverlays(bool value) { aboveOverlays_ = value; }
 
   // The viewport in pixels: rect x the target texture's size, or x Screen size.
   Rect pixelRect() const;
@@ -113,6 +119,7 @@ class Camera : public Behaviour {
   RenderType renderType_ = RenderType::Base;
   std::vector<Ref<Camera>> cameraStack_;
   bool renderPostProcessing_ = false;
+  bool aboveOverlays_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@ void MaterialPropertyBlock::Clear() {
   floats_.clear();
   colors_.clear();
   vectors_.clear();
+  textures_.clear();
 }
 
 float MaterialPropertyBlock::GetFloat(const std::string& id) const {
@@ -21,6 +22,11 @@ Color MaterialPropertyBlock::GetColor(const std::string& id) const {
 Vector4 MaterialPropertyBlock::GetVector(const std::string& id) const {
   auto it = vectors_.find(id);
   return it != vectors_.end() ? it->second : Vector4();
+}
+
+std::string MaterialPropertyBlock::GetTexture(const std::string& id) const {
+  auto it = textures_.find(id);
+  return it != textures_.end() ? it->second : std::string();
 }
 
 }  // namespace engine

@@ -119,6 +119,7 @@ void RenderSystem::DrawFrame() {
     for (Camera* cam : cameras) {
       const bool toTexture = cam->targetTexture() != nullptr;
       if ((pass == 0) != toTexture || cam->renderType() != Camera::RenderType::Base) continue;
+      if (!toTexture && cam->aboveOverlays()) continue;  // after the overlay canvases
       device_->SetTarget(toTexture ? cam->targetTexture()->handle() : TextureHandle());
       DrawCamera(*cam, true);
       if (!toTexture && cam->renderPostProcessing()) postProcess = true;
@@ -146,6 +147,9 @@ void RenderSystem::DrawFrame() {
     list_.Clear();
     canvasDrawer_->DrawOverlayCanvases(*device_, list_);
   }
+  for (Camera* cam : cameras)
+    if (cam->aboveOverlays() && cam->targetTexture() == nullptr && cam->renderType() == Camera::RenderType::Base)
+      DrawCamera(*cam, false);
   stats_.drawCalls = device_->drawCalls();
   stats_.triangles = device_->trianglesDrawn();
 }

@@ -65,10 +65,18 @@ Vector4 Renderer::MaterialVector(const std::string& id, Vector4 fallback) const 
   return fallback;
 }
 
+std::string Renderer::MaterialTexture(const std::string& id) const {
+  if (propertyBlock_.HasTexture(id)) return propertyBlock_.GetTexture(id);
+  if (sharedMaterial_ && sharedMaterial_->HasTexture(id)) return sharedMaterial_->GetTexture(id);
+  return {};
+}
+
 bool Renderer::MaterialHas(const std::string& id) const {
-  if (propertyBlock_.HasFloat(id) || propertyBlock_.HasColor(id) || propertyBlock_.HasVector(id)) return true;
-  return sharedMaterial_ &&
-         (sharedMaterial_->HasFloat(id) || sharedMaterial_->HasColor(id) || sharedMaterial_->HasVector(id));
+  if (propertyBlock_.HasFloat(id) || propertyBlock_.HasColor(id) || propertyBlock_.HasVector(id) ||
+      propertyBlock_.HasTexture(id))
+    return true;
+  return sharedMaterial_ && (sharedMaterial_->HasFloat(id) || sharedMaterial_->HasColor(id) ||
+                             sharedMaterial_->HasVector(id) || sharedMaterial_->HasTexture(id));
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class Renderer : public Behaviour {
   float MaterialFloat(const std::string& id, float fallback = 0.0f) const;
   Color MaterialColor(const std::string& id, Color fallback = Color::white) const;
   Vector4 MaterialVector(const std::string& id, Vector4 fallback = Vector4()) const;
+  // The texture's sprite address; "" when neither the block nor the material holds one.
+  std::string MaterialTexture(const std::string& id) const;
   bool MaterialHas(const std::string& id) const;
 
   // The world-space box the geometry covers (culling).

@@ -212,7 +212,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   if (camera) w.viewForward = camera->transform().rotation() * Vector3::forward;
   w.base.canvas = canvas;
   w.base.eventCamera = camera;
-  w.base.renderRank = camera ? 0 : 1;
+  // Overlay canvases above camera canvases, a top camera's canvases above both.
+  w.base.renderRank = camera ? (camera->aboveOverlays() ? 2 : 0) : 1;
   w.base.cameraDepth = camera ? camera->depth() : 0.0f;
   w.base.sortingLayer = SortingLayer::GetLayerValueFromID(sorting->sortingLayerID());
   w.base.sortingOrder = sorting->sortingOrder();

@@ -1,8 +1,11 @@
 #pragma once
 // A one-line text entry: its text shows in textComponent (the placeholder, when set,
-// shows while it is empty). While selected and interactable it takes typed keys from
-// the input state: letters and digits (capitals with shift), space, and backspace;
-// submit (enter) ends the edit, as does losing the selection. onValueChanged follows every change of the
+// shows while it is empty). While selected and interactable it takes the window's typed
+// text (any language; an input method's composition shows after the text until it
+// commits) and backspace; where no text events come (headless runs fed key names) it
+// types letters and digits (capitals with shift) and space from the keys. An edit asks
+// for text input (the on-screen keyboard on phones) and lets it go when it ends.
+// Submit (enter) ends the edit, as does losing the selection. onValueChanged follows every change of the
 // text, SetTextWithoutNotify changes it quietly; characterLimit (0: none) caps its length in code points.
 #include <cstdint>
 #include <string>
@@ -40,10 +43,13 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
 
  protected:
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Set(std::string value, bool notify);
   void Focus();
+  // Ends the edit without the end-edit event (that is the caller's).
+  void StopTyping();
   void Show();
 
   std::string text_;
@@ -51,6 +57,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   Ref<Graphic> placeholder_;
   int characterLimit_ = 0;
   bool focused_ = false;
+  std::string composition_;  // shown after the text while focused
   std::int64_t focusFrame_ = -1;
   Event<const std::string&> onValueChanged_, onEndEdit_;
 };

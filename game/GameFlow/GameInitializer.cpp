@@ -22,6 +22,7 @@
 #include "game/HalcyFramework/Screen/AspectRatioController.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 #include "game/HalcyFramework/Services/GameOption.h"
+#include "game/HalcyFramework/Services/GlobalAudioListener.h"
 #include "game/HalcyFramework/Services/LogCatchManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -64,6 +65,8 @@ void GameInitializer::OnRuntimeInitialize() {
     Log::Error(std::string("MessagePackInit 실패: ") + e.what());
   }
   Velkor::SoundManager::instance()->Initialize(20);
+  // Every scene hears through this one listener, carried across scene loads.
+  GlobalAudioListener::instance();
   InitGameOptions();
   LoadTables();
   InitializeSaves();

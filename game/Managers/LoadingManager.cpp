@@ -1,6 +1,7 @@
 #include "game/Managers/LoadingManager.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
 void LoadingManager::Awake() { SetDontDestroy(true); }
@@ -17,10 +18,14 @@ void LoadingManager::Init() {
       ResourceLoader::instance()->LoadTemplate(canvasTemplatePath);
   if (!canvasTemplate) return;
   _canvas = engine::Instantiate(canvasTemplate, &gameObject().transform());
+  if (_canvas) loadingCamera = _canvas->GetComponentInChildren<engine::Camera>(true);
   engine::Ref<engine::GameObject> transitionTemplate =
       ResourceLoader::instance()->LoadTemplate(templateObjectPath);
   if (!_canvas || !transitionTemplate) return;
-  engine::GameObject* transitionObject = engine::Instantiate(transitionTemplate, &_canvas->transform());
+  // Under the canvas component, which may sit below the template's root beside the camera.
+  engine::Canvas* canvas = _canvas->GetComponentInChildren<engine::Canvas>(true);
+  engine::Transform& parent = canvas != nullptr ? canvas->transform() : _canvas->transform();
+  engine::GameObject* transitionObject = engine::Instantiate(transitionTemplate, &parent);
   if (!transitionObject) return;
   _loadingTransition = transitionObject->GetComponent<UI_LoadingTransition>();
   if (!_loadingTransition) return;
@@ -31,6 +36,9 @@ void LoadingManager::Init() {
   };
   _loadingTransition->OnDoEndCompleted = [self] {
     if (self && self->OnDoEndCompleted) self->OnDoEndCompleted();
+  };
+  _loadingTransition->endAction = [self] {
+    if (self && self->loadingCamera) self->loadingCamera->gameObject().SetActive(false);
   };
   _isInit = true;
 }
@@ -48,6 +56,7 @@ void LoadingManager::TryProcessNext() {
   if (!next) return;
   queue._isAnimating = true;
   if (*next) {
+    if (loadingCamera) loadingCamera->gameObject().SetActive(true);
     _loadingTransition->gameObject().SetActive(true);
     _loadingTransition->SetTrigger("doStart");
   } else {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 #include "game/Managers/OverlayRequestQueue.h"
 #include "game/Managers/UI_LoadingTransition.h"
@@ -26,6 +27,10 @@ class LoadingManager : public SceneSingleton<LoadingManager> {
   bool isShow() const { return queue._isShow; }
   bool isAnimating() const { return queue._isAnimating; }
   UI_LoadingTransition* transition() const { return _loadingTransition.Get(); }
+  // The overlay's own camera (the first under its canvas): on from a show request to the
+  // end of the closing animation, so the overlay draws over every scene, with or without
+  // cameras of its own.
+  engine::Camera* camera() const { return loadingCamera.Get(); }
 
   std::function<void()> OnDoEndCompleted;
   OverlayRequestQueue queue;
@@ -40,5 +45,6 @@ class LoadingManager : public SceneSingleton<LoadingManager> {
 
   engine::Ref<engine::GameObject> _canvas;
   engine::Ref<UI_LoadingTransition> _loadingTransition;
+  engine::Ref<engine::Camera> loadingCamera;
   bool _isInit = false;
 };

@@ -36,8 +36,8 @@ void NodeScene::OnAwake() {
 
 void NodeScene::OnStart() {
   TimeScaleHelper::instance()->SetBaseTimeScale(1.0f);
-  // Leaving a stage from its pause popup destroys the popup without closing it, so the pause
-  // would outlive the stage and freeze every behaviour of the hub.
+  // A guard only: a pause popup destroyed with its stage already clears the pause in its
+  // close steps; whatever else left it set must not freeze every behaviour of the hub.
   TimeScaleHelper::instance()->SetIsPaused(false);
   engine::Ref<NodeScene> self(this);
   if (auto* access = btn_Access.Get())

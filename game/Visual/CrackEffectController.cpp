@@ -10,9 +10,12 @@ namespace REZAL {
 void CrackEffectController::Awake() {
   RegisterVisualAnimationEvents();
   spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-  // Property blocks hold no textures here: the noise goes on the renderer's own
-  // material copy, under the same name.
-  if (noiseTexture && spriteRenderer) spriteRenderer->material()->SetTexture("_NoiseTex", noiseTexture->name);
+  // The noise goes in the renderer's property block, so the shared material stays shared.
+  if (noiseTexture && spriteRenderer) {
+    spriteRenderer->GetPropertyBlock(propBlock);
+    propBlock.SetTexture("_NoiseTex", noiseTexture->name);
+    spriteRenderer->SetPropertyBlock(propBlock);
+  }
 }
 
 void CrackEffectController::Write(float amount) {

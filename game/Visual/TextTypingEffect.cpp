@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,9 +22,11 @@ void TextTypingEffect::Stop(engine::RoutineHandle& handle) {
 void TextTypingEffect::StartTyping(const std::string& text, float delay,
                                    const std::shared_ptr<const engine::AudioClip>& typingSound,
                                    float soundInterval, bool blinkCursor, const std::string& cursorChar,
-                                   float blinkSpeed) {
+                                   float blinkSpeed, std::function<void()> onComplete) {
   fullText = text;
   StopAllEffects();
+  // Before the routine starts: with no delay it finishes inside the first step.
+  onComplete_ = std::move(onComplete);
   const bool active = gameObject().activeInHierarchy();
   // The typing routine's first step runs here, so the sound routine finds IsTyping set.
   if (active) typingRoutine = StartRoutine(Type(delay, blinkCursor, cursorChar, blinkSpeed));
@@ -64,6 +67,14 @@ void TextTypingEffect::FinishTyping(bool blinkCursor, const std::string& cursorC
   isTyping_ = false;
   typingRoutine = {};
   if (blinkCursor) blinkRoutine = StartRoutine(Blink(cursorChar, blinkSpeed));
+  RunCompletion();
+}
+
+void TextTypingEffect::RunCompletion() {
+  // Taken out first: the action may start another typing on this label.
+  std::function<void()> done = std::move(onComplete_);
+  onComplete_ = nullptr;
+  if (done) done();
 }
 
 engine::Routine TextTypingEffect::PlaySounds(std::shared_ptr<const engine::AudioClip> clip, float interval) {
@@ -96,16 +107,19 @@ void TextTypingEffect::StopAllEffects() {
   Stop(soundRoutine);
   Stop(blinkRoutine);
   isTyping_ = false;
+  onComplete_ = nullptr;
   if (isBlinking_) {
     if (engine::Text* l = textLabel.Get()) l->SetText(fullText);
     isBlinking_ = false;
   }
 }
 
-void TextTypingEffect::SkipTyping() {
+void TextTypingEffect::SkipTyping(bool withCallbacks) {
   if (!isTyping_) return;
+  std::function<void()> done = std::move(onComplete_);
   StopAllEffects();
   if (engine::Text* l = textLabel.Get()) l->SetMaxVisibleCharacters(static_cast<int>(l->characterCount()));
+  if (withCallbacks && done) done();
 }
 
 }  // namespace REZAL

@@ -1,6 +1,9 @@
 #pragma once
 // Typewriter effect on a text label: characters appear one by one on game time, a typing
-// sound plays at a fixed interval while they do, and a cursor may blink afterwards.
+// sound plays at a fixed interval while they do, and a cursor may blink afterwards. An
+// optional completion action runs once when the whole text is shown (not when the typing
+// is stopped or replaced by another).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,9 +29,13 @@ class TextTypingEffect : public engine::Behaviour {
 
   void StartTyping(const std::string& text, float delay,
                    const std::shared_ptr<const engine::AudioClip>& typingSound, float soundInterval,
-                   bool blinkCursor, const std::string& cursorChar, float blinkSpeed);
+                   bool blinkCursor, const std::string& cursorChar, float blinkSpeed,
+                   std::function<void()> onComplete = {});
+  // Also drops a pending completion action.
   void StopAllEffects();
-  void SkipTyping();
+  // While typing: shows the whole text at once; the completion action runs only with
+  // withCallbacks.
+  void SkipTyping(bool withCallbacks = false);
 
  protected:
   void Awake() override;
@@ -39,9 +46,11 @@ class TextTypingEffect : public engine::Behaviour {
   engine::Routine Blink(std::string cursorChar, float blinkSpeed);
   void FinishTyping(bool blinkCursor, const std::string& cursorChar, float blinkSpeed);
   void Stop(engine::RoutineHandle& handle);
+  void RunCompletion();
 
   bool isTyping_ = false;
   bool isBlinking_ = false;
+  std::function<void()> onComplete_;
 };
 
 }  // namespace REZAL

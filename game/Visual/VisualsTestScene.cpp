@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -26,6 +28,7 @@
 #include "game/Visual/ElectricLinkController.h"
 #include "game/Visual/FlowingLine.h"
 #include "game/Visual/LightningBoltVisual.h"
+#include "game/Visual/ExpandingRingEffect.h"
 #include "game/Visual/MaterialOutlineController.h"
 #include "game/Visual/PeriodicEffectSpawner.h"
 #include "game/Visual/PostProcessVolume.h"
@@ -296,16 +299,21 @@ void GridPanel(Passes passes) {
   canvasObject.AddComponent<engine::CanvasScaler>();
   auto* root = canvasObject.GetComponent<engine::RectTransform>();
 
-  GameObject& panel = GameObject::CreateUI("Grid Panel", root);
-  auto* rect = panel.GetComponent<engine::RectTransform>();
-  rect->SetAnchorMin({1, 1});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 1});
-  rect->SetAnchoredPosition({-24, -80});
-  rect->SetSizeDelta({248, 262});
-  auto& fill = panel.AddComponent<engine::Image>();
-  fill.SetColor(Color(0.102f, 0.133f, 0.2f, 0.85f));
-  fill.SetRaycastTarget(false);
+  // A dark panel hung from the top-right corner.
+  auto panelAt = [&](const char* name, Vector2 position, Vector2 size) {
+    GameObject& panel = GameObject::CreateUI(name, root);
+    auto* r = panel.GetComponent<engine::RectTransform>();
+    r->SetAnchorMin({1, 1});
+    r->SetAnchorMax({1, 1});
+    r->SetPivot({1, 1});
+    r->SetAnchoredPosition(position);
+    r->SetSizeDelta(size);
+    auto& fill = panel.AddComponent<engine::Image>();
+    fill.SetColor(Color(0.102f, 0.133f, 0.2f, 0.85f));
+    fill.SetRaycastTarget(false);
+    return r;
+  };
+  engine::RectTransform* rect = panelAt("Grid Panel", {-24, -80}, {248, 262});
 
   GameObject& gridObject = GameObject::CreateUI("Grid", rect);
   auto* gridRect = gridObject.GetComponent<engine::RectTransform>();
@@ -321,8 +329,9 @@ void GridPanel(Passes passes) {
   grid.SetEnabled(false);
   grid.SetEnabled(true);
 
-  auto label = [&](const std::string& text, Vector2 pos, float size, Color colour, Vector2 anchor) {
-    GameObject& t = GameObject::CreateUI("Text", rect);
+  auto label = [&](engine::RectTransform* parent, const std::string& text, Vector2 pos, float size, Color colour,
+                   Vector2 anchor) {
+    GameObject& t = GameObject::CreateUI("Text", parent);
     auto* r = t.GetComponent<engine::RectTransform>();
     r->SetAnchorMin(anchor);
     r->SetAnchorMax(anchor);
@@ -338,7 +347,29 @@ void GridPanel(Passes passes) {
     text2.SetRaycastTarget(false);
     return &text2;
   };
-  label("UI GRID RENDERER", {0, 16}, 14, Color(0.75f, 0.85f, 0.95f, 0.9f), {0.5f, 0});
+  label(rect, "UI GRID RENDERER", {0, 16}, 14, Color(0.75f, 0.85f, 0.95f, 0.9f), {0.5f, 0});
+
+  // The ring on a UI image, in the header: its material's radius grows over each ring's lifetime.
+  engine::RectTransform* ringRect = panelAt("Ring Panel", {-284, -12}, {220, 60});
+  const std::pair<float, Color> rings[] = {{1.6f, kCyan}, {3.2f, kMagenta}};
+  for (const auto& [seconds, colour] : rings) {
+    GameObject& ringObject = GameObject::CreateUI("UI Ring", ringRect);
+    auto* r = ringObject.GetComponent<engine::RectTransform>();
+    r->SetAnchoredPosition({56, 0});
+    r->SetSizeDelta({56, 56});
+    auto& image = ringObject.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    image.SetMaterial(std::make_shared<engine::Material>("Ring"));
+    auto& ring = ringObject.AddComponent<REZAL::ExpandingRingEffect>();
+    ring.duration = seconds;
+    ring.destroyOnEnd = false;
+    ring.radiusMultiplier = 0.9f;
+    ring.thickness = 0.1f;
+    const engine::GradientColorKey keys[] = {{colour, 0.0f}, {colour, 1.0f}};
+    const engine::GradientAlphaKey alphas[] = {{1.0f, 0.0f}, {0.25f, 1.0f}};
+    ring.colorOverLifetime.SetKeys(keys, alphas);
+  }
+  label(ringRect, "UI RING", {-40, 0}, 14, Color(0.75f, 0.85f, 0.95f, 0.9f), {0.5f, 0.5f});
 
   // Header: the title types itself out; the pass line says what is drawn.
   GameObject& title = GameObject::CreateUI("Title", root);

@@ -69,6 +69,7 @@ TEST(InputScript, RefusesMalformedLinesByNumber) {
                                                         {"xs quit", "not a time"},
                                                         {"3 fly", "unknown command 'fly'"},
                                                         {"3 timescale -1", "timescale wants"},
+                                                        {"3 text hello", "text wants a quoted text"},
                                                         {"4", "a time without a command"}}) {
     error.clear();
     EXPECT_FALSE(engine::InputScript::Parse(text, error)) << text;
@@ -85,6 +86,7 @@ TEST(InputScript, InjectsInputAndRunsCommandsWhenDue) {
       "3 key up space   # released a frame later\n"
       "3 mouse move 640 360\n"
       "4 touch down 7 10 20\n"
+      "4 text \"日本  語\"\n"
       "0.1s timescale 2\n"
       "8 load Engine/TestScenes/Empty\n"
       "9 quit\n",
@@ -107,6 +109,7 @@ TEST(InputScript, InjectsInputAndRunsCommandsWhenDue) {
   engine.Frame();
   ASSERT_EQ(in.touches().size(), 1u);
   EXPECT_EQ(in.touches()[0].id, 7);
+  EXPECT_EQ(in.typedText(), "日本 語");
   EXPECT_TRUE(in.WasPressedThisFrame(InputDevice::Touch, "primary"));
   engine.RunFrames(3);  // frames 5-7: 0.1 s of real time has passed at frame 7
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2);

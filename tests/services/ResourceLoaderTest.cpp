@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/platform/Log.h"
@@ -116,6 +117,45 @@ TEST_F(ResourceLoaderTest, ASettingsSingletonLoadsItsAssetOnceThroughTheLoader) 
   EXPECT_EQ(Cursor::instance(), first);
   EXPECT_EQ(Handles(), handles);
   EXPECT_EQ(MissingSettings::instance(), nullptr);
+}
+
+TEST_F(ResourceLoaderTest, LabelledAssetsLoadInLabelOrderAndABadLabelGivesTheErrorAndNothing) {
+  static const bool labelled = [] {
+    for (const auto& [address, size] : {std::pair{"Assets/Content/Scriptables/LabelA.asset", 1},
+                                        std::pair{"Assets/Content/Scriptables/LabelB.asset", 2}})
+      ContentRegistry::RegisterSettings<CursorSettings>(address, [size = size] {
+        auto c = std::make_shared<CursorSettings>();
+        c->size = size;
+        return c;
+      });
+    // B before A, with a template of another kind between them; B twice counts once.
+    ContentRegistry::AddLabel("Cursors", "Assets/Content/Scriptables/LabelB.asset");
+    ContentRegistry::AddLabel("Cursors", "Assets/Content/Prefabs/LoaderPopup.prefab");
+    ContentRegistry::AddLabel("Cursors", "Assets/Content/Scriptables/LabelA.asset");
+    ContentRegistry::AddLabel("Cursors", "Assets/Content/Scriptables/LabelB.asset");
+    ContentRegistry::AddLabel("Broken", "Assets/Content/Scriptables/LabelA.asset");
+    ContentRegistry::AddLabel("Broken", "Assets/Content/Scriptables/NotThere.asset");
+    return true;
+  }();
+  (void)labelled;
+  LogCapture log;
+  const std::size_t before = Handles();
+  const auto cursors = AssetLoadHelper::LoadAssetsSync<CursorSettings>("Cursors");
+  ASSERT_EQ(cursors.size(), 2u);
+  EXPECT_EQ(cursors[0]->size, 2);
+  EXPECT_EQ(cursors[1]->size, 1);
+  EXPECT_EQ(Handles(), before + 1);
+  EXPECT_FALSE(log.Contains(LogType::Error, "Failed to load assets with label"));
+
+  for (const char* bad : {"NoSuchLabel", "Broken"}) {
+    EXPECT_TRUE(AssetLoadHelper::LoadAssetsSync<CursorSettings>(bad).empty()) << bad;
+    EXPECT_EQ(log.Count(LogType::Error, std::string("Failed to load assets with label: ") + bad), 1) << bad;
+  }
+  // Nothing of the asked type under the label is a failure too; an immediate release keeps no handle.
+  const std::size_t kept = Handles();
+  EXPECT_TRUE(AssetLoadHelper::LoadAssetsSync<OtherSettings>("Cursors", true).empty());
+  EXPECT_EQ(log.Count(LogType::Error, "Failed to load assets with label: Cursors"), 1);
+  EXPECT_EQ(Handles(), kept);
 }
 
 }  // namespace

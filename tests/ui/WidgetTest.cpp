@@ -1,7 +1,10 @@
-// Widgets driven by injected input: navigation, scroll rects, dropdowns, sliders, toggles.
+// Widgets driven by injected input: navigation, scroll rects, dropdowns, sliders, toggles,
+// text entry.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/platform/OnScreenKeyboard.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -281,6 +284,55 @@ TEST_F(WidgetTest, InputFieldTypesWhileSelectedAndReportsChanges) {
 
 namespace uitest {
 namespace {
+
+// The window's text events: any language, a composition shown until it commits, the limit
+// in code points, and the on-screen keyboard (phones) from the first to the last typed frame.
+TEST_F(WidgetTest, InputFieldTakesTypedTextAndCompositionsWithTheOnScreenKeyboard) {
+  Platform::SimulatePhone();
+  GameObject& box = Box("field", 640, 360, 300, 40);
+  GameObject& label = GameObject::CreateUI("Text", &box.transform());
+  Text& shown = label.AddComponent<Text>();
+  InputField& field = box.AddComponent<InputField>();
+  field.SetTextComponent(&shown);
+  field.SetCharacterLimit(6);
+  std::vector<std::string> changes;
+  field.onValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+  auto typed = [&](const char* text) {
+    Inject({InputDevice::Keyboard, InputEvent::Kind::Text, text});
+    engine.Frame();
+  };
+  auto composing = [&](const char* text) {
+    Inject({InputDevice::Keyboard, InputEvent::Kind::Compose, text});
+    engine.Frame();
+  };
+
+  typed("x");  // not focused: nothing typed
+  EXPECT_FALSE(OnScreenKeyboard::visible());
+  events->SetSelectedGameObject(&box);
+  engine.Frame();
+  ASSERT_TRUE(field.isFocused());
+  EXPECT_TRUE(OnScreenKeyboard::visible());
+  typed("Aé");
+  composing("ㅎ");
+  composing("한");
+  EXPECT_EQ(field.text(), "Aé");
+  EXPECT_EQ(shown.text(), "Aé한");  // the composition shows after the text
+  Tap("backspace");                 // the input method's while composing
+  EXPECT_EQ(field.text(), "Aé");
+  typed("한");                      // the commit ends the composition
+  EXPECT_EQ(shown.text(), "Aé한");
+  typed("日本語です");  // past the limit: what fits is kept
+  EXPECT_EQ(field.text(), "Aé한日本語");
+  Tap("backspace");
+  EXPECT_EQ(field.text(), "Aé한日本");
+  typed("\t\n");  // control characters are dropped
+  EXPECT_EQ(field.text(), "Aé한日本");
+  EXPECT_EQ((std::vector<std::string>{"Aé", "Aé한", "Aé한日本語", "Aé한日本"}), changes);
+  Tap("enter");
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(OnScreenKeyboard::visible());
+  Platform::SimulateDesktop();
+}
 
 TEST_F(WidgetTest, TransitionsShowEachStateAndKeepTheBaseLook) {
   GameObject& box = Box("button", 640, 360, 200, 60);

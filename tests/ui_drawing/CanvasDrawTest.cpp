@@ -1,9 +1,10 @@
 // Canvas drawing: where images land, order between overlay canvases, camera canvases
-// and cameras, canvas-group fades, rect-mask clipping, filled images, custom meshes
+// and cameras (top cameras above overlays), ring images, canvas-group fades, rect-mask clipping, filled images, custom meshes
 // and UI text.
 #include <gtest/gtest.h>
 
 #include "../render/DrawFixture.h"
+#include "engine/core/Material.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -99,6 +100,47 @@ TEST_F(CanvasDraw, CameraCanvasDrawsWithItsCameraUnderOverlays) {
   cam.SetEnabled(false);
   image = Capture();
   EXPECT_FALSE(Near(Pixel(image, Px(0), Py(0)), {0, 255, 0, 255}));
+}
+
+TEST_F(CanvasDraw, ATopCameraDrawsItsCanvasOverOverlaysWithoutClearingAndWithoutSceneCameras) {
+  auto& scene = MakeCamera(Color::black);
+  auto& overlay = MakeCanvas(1000);
+  MakeElement<Image>(overlay.transform(), 0, 0, 60, 60).SetColor(Color::blue);
+  GameObject& eye = GameObject::Create("top camera");
+  auto& top = eye.AddComponent<Camera>();
+  top.SetAboveOverlays(true);
+  top.SetBackgroundColor(Color::red);  // never cleared to
+  top.SetCullingMask(0);
+  auto& topCanvas = MakeCanvas(-1000);
+  topCanvas.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+  topCanvas.SetWorldCamera(&top);
+  MakeElement<Image>(topCanvas.transform(), 0, 0, 20, 20).SetColor(Color::green);
+  auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(0)), {0, 255, 0, 255}));   // above the overlay canvas
+  EXPECT_TRUE(Near(Pixel(image, Px(20), Py(0)), {0, 0, 255, 255}));  // the overlay still shows around it
+  EXPECT_TRUE(Near(Pixel(image, Px(100), Py(0)), {0, 0, 0, 255}));   // the scene camera's clear
+  scene.SetEnabled(false);  // a scene without a camera
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(0)), {0, 255, 0, 255}));
+}
+
+TEST_F(CanvasDraw, AnImageWithTheRingMaterialDrawsItsBandInsteadOfItsRectangle) {
+  auto& canvas = MakeCanvas();
+  auto& image = MakeElement<Image>(canvas.transform(), 0, 0, 100, 100);
+  auto ring = std::make_shared<Material>("Ring");
+  ring->SetFloat("_Radius", 0.6f);     // 30 units out
+  ring->SetFloat("_Thickness", 0.2f);  // 10 wide
+  ring->SetColor("_Color", Color::green);
+  image.SetMaterial(ring);
+  auto shot = Capture();
+  EXPECT_TRUE(Near(Pixel(shot, Px(30), Py(0)), {0, 255, 0, 255}, 6));
+  EXPECT_TRUE(Near(Pixel(shot, Px(0), Py(-30)), {0, 255, 0, 255}, 6));
+  EXPECT_TRUE(Near(Pixel(shot, Px(0), Py(0)), {0, 0, 0, 255}, 6));   // the middle stays clear
+  EXPECT_TRUE(Near(Pixel(shot, Px(49), Py(49)), {0, 0, 0, 255}, 6));  // so does the corner
+  ring->SetFloat("_Thickness", 0.0f);  // no width: nothing
+  image.SetVerticesDirty();
+  shot = Capture();
+  EXPECT_TRUE(Near(Pixel(shot, Px(30), Py(0)), {0, 0, 0, 255}, 6));
 }
 
 TEST_F(CanvasDraw, GroupsFadeAndMasksClipTheirSubtrees) {

@@ -1,14 +1,20 @@
-// Rings, cracks, outlines, dashed circles, decorative projectiles and periodic spawners.
+// Rings (on a renderer and on a UI image), cracks with their noise in the property block,
+// outlines, dashed circles, decorative projectiles and periodic spawners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/rendering/RingMesh.h"
+#include "engine/ui/rendering/VertexHelper.h"
 #include "game/Visual/CrackEffectController.h"
 #include "game/Visual/ExpandingRingEffect.h"
 #include "game/Visual/MaterialOutlineController.h"
@@ -77,6 +83,70 @@ TEST_F(ShapesTest, ACrackReachesHalfwayAtHalfTimeAndExactlyOneAtTheEnd) {
   EXPECT_FLOAT_EQ(sprite.MaterialFloat("_CrackAmount"), 1.0f);
   crack.ResetEffect();
   EXPECT_FLOAT_EQ(sprite.MaterialFloat("_CrackAmount"), 0.0f);
+}
+
+TEST_F(ShapesTest, TheCrackNoiseGoesInThePropertyBlockAndLeavesTheSharedMaterialShared) {
+  auto shared = std::make_shared<engine::Material>("Crack");
+  auto noise = std::make_shared<engine::Sprite>();
+  noise->name = "Assets/Content/Art/Noise";
+  auto& g = engine::GameObject::Create("Block");
+  g.SetActive(false);
+  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+  sprite.SetSharedMaterial(shared);
+  auto& crack = g.AddComponent<REZAL::CrackEffectController>();
+  crack.noiseTexture = noise;
+  g.SetActive(true);
+  EXPECT_EQ(sprite.MaterialTexture("_NoiseTex"), "Assets/Content/Art/Noise");
+  EXPECT_EQ(sprite.sharedMaterial(), shared);
+  EXPECT_FALSE(shared->HasTexture("_NoiseTex"));
+  crack.StartCrackEffect();
+  engine.RunFrames(3);
+  EXPECT_GT(sprite.MaterialFloat("_CrackAmount"), 0.0f);
+  EXPECT_EQ(sprite.MaterialTexture("_NoiseTex"), "Assets/Content/Art/Noise");  // kept beside the amount
+}
+
+TEST_F(ShapesTest, AUIRingGrowsOnItsImageAndDrawsItsBandInTheRect) {
+  auto& g = engine::GameObject::CreateUI("UIRing");
+  g.rectTransform()->SetSizeDelta(engine::Vector2(200, 100));
+  auto& image = g.AddComponent<engine::Image>();
+  image.SetColor(engine::Color(1, 1, 1, 0.5f));
+  auto shared = std::make_shared<engine::Material>("Ring");
+  image.SetMaterial(shared);
+  auto& effect = g.AddComponent<REZAL::ExpandingRingEffect>();
+  effect.radiusMultiplier = 1.0f;
+  effect.thickness = 0.2f;
+  const engine::GradientColorKey cyan[] = {{engine::Color(0, 1, 1, 1), 0.0f}, {engine::Color(0, 1, 1, 1), 1.0f}};
+  const engine::GradientAlphaKey opaque[] = {{1.0f, 0.0f}, {1.0f, 1.0f}};
+  effect.colorOverLifetime.SetKeys(cyan, opaque);
+  effect.destroyOnEnd = false;
+  EXPECT_NE(image.material(), shared);  // its own copy
+  engine.RunFrames(30);
+  const float radius = image.material()->GetFloat("_Radius");
+  EXPECT_NEAR(radius, 0.5f, 0.02f);
+  EXPECT_FALSE(shared->HasFloat("_Radius"));
+
+  engine::VertexHelper vh;
+  ASSERT_TRUE(engine::PopulateRingMesh(image, vh));
+  // Half the shorter side (50) is one unit: the band runs from (r - 0.1) x 50 to (r + 0.1) x 50
+  // around the centre in the ring's colour times the image's; the halo fades to nothing.
+  float bandMin = 1e9f, bandMax = 0, reach = 0;
+  for (const auto& v : vh.vertices()) {
+    const float d = std::hypot(v.position.x, v.position.y);
+    reach = std::max(reach, d);
+    if (v.color.a == 128) {
+      EXPECT_EQ(v.color.g, 255);
+      EXPECT_EQ(v.color.r, 0);
+      bandMin = std::min(bandMin, d);
+      bandMax = std::max(bandMax, d);
+    }
+  }
+  EXPECT_NEAR(bandMin, (radius - 0.1f) * 50, 0.01f);
+  EXPECT_NEAR(bandMax, (radius + 0.1f) * 50, 0.01f);
+  EXPECT_NEAR(reach, (radius + 0.1f) * 50 + 20, 0.01f);
+  EXPECT_FALSE(vh.indices().empty());
+  // A plain image is no ring.
+  auto& plain = engine::GameObject::CreateUI("Plain").AddComponent<engine::Image>();
+  EXPECT_FALSE(engine::PopulateRingMesh(plain, vh));
 }
 
 TEST_F(ShapesTest, TheOutlineKeepsItsWorldWidthAndSkipsAZeroScale) {

@@ -1,4 +1,5 @@
-// Typewriter timing and sound interval, the blink cursor, the key mapper, effect spawns
+// Typewriter timing and sound interval, the typewriter shorthands with their completion
+// actions, the blink cursor, the key mapper, effect spawns
 // from event parameters and event dispatch by name.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/Visual/AnimationEventHelper.h"
 #include "game/Visual/AnimationEventTextMapper.h"
 #include "game/Visual/TextTypingEffect.h"
+#include "game/Visual/TypeWriterExtensions.h"
 
 using REZAL::TextTypingEffect;
 
@@ -100,6 +102,50 @@ TEST_F(TypingTest, SkipRevealsEverythingAndStartsNoBlink) {
   engine.RunFrames(40);
   EXPECT_FALSE(typing->IsBlinking());
   EXPECT_EQ(text->text(), "ABCDEFGHIJ");
+}
+
+TEST_F(TypingTest, TypeWriterRevealsAtItsSpeedAndCallsBackOnce) {
+  text->SetText("ABCDEFGHIJ");
+  int done = 0;
+  TextLabelExtensions::DoPlayTypeWriter(*text, 20.0f, [&] { ++done; });  // 20 a second: 0.5 s
+  engine.RunFrames(15);
+  EXPECT_NEAR(visible(), 5, 1);
+  EXPECT_EQ(done, 0);
+  engine.RunFrames(20);
+  EXPECT_EQ(visible(), 10);
+  EXPECT_EQ(done, 1);
+  engine.RunFrames(30);
+  EXPECT_EQ(done, 1);
+  // A new text replaces the running one, whose action then never runs.
+  int first = 0, second = 0;
+  TextLabelExtensions::DoPlayTypeWriter(*text, "ONE", 10.0f, [&] { ++first; });
+  TextLabelExtensions::DoPlayTypeWriter(*text, "TWO!", 10.0f, [&] { ++second; });
+  engine.RunFrames(40);
+  EXPECT_EQ(text->text(), "TWO!");
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(TypingTest, TypeWriterSkipShowsAllAtOnceWithOrWithoutItsCallback) {
+  for (const bool withCallbacks : {true, false}) {
+    int done = 0;
+    TextLabelExtensions::DoPlayTypeWriter(*text, "ABCDEFGHIJ", 5.0f, [&] { ++done; });
+    engine.RunFrames(3);
+    ASSERT_LT(visible(), 10);
+    TextLabelExtensions::SkipTypeWriter(*text, withCallbacks);
+    EXPECT_EQ(visible(), 10);
+    EXPECT_FALSE(typing->IsTyping());
+    engine.RunFrames(200);
+    EXPECT_EQ(done, withCallbacks ? 1 : 0) << "with callbacks: " << withCallbacks;
+  }
+  // A label without a reveal component is left alone.
+  auto& plain = engine::GameObject::CreateUI("Plain").AddComponent<engine::Text>();
+  plain.SetText("as is");
+  bool called = false;
+  TextLabelExtensions::DoPlayTypeWriter(plain, 1.0f, [&] { called = true; });
+  TextLabelExtensions::SkipTypeWriter(plain, true);
+  EXPECT_EQ(plain.text(), "as is");
+  EXPECT_FALSE(called);
 }
 
 TEST_F(TypingTest, MapperStopsThePreviousLabelAndWarnsOnAnUnknownKey) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/RectMask2D.h"
+#include "engine/ui/rendering/RingMesh.h"
 #include "engine/ui/rendering/VertexHelper.h"
 
 namespace engine {
@@ -161,6 +162,10 @@ void DrawGraphic(DrawState& s, Graphic& g, const Affine2D& toTarget, float alpha
   s.vh.Clear();
   TextureHandle texture;
   if (auto* image = dynamic_cast<Image*>(&g)) {
+    if (PopulateRingMesh(*image, s.vh)) {  // a ring material: no sprite
+      EmitMesh(s, s.vh, toTarget, {}, alpha, g.tint());
+      return;
+    }
     PopulateImageMesh(*image, s.vh);
     if (image->sprite()) {
       const RectTransform* rt = image->rectTransform();

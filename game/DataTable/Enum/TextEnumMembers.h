@@ -736,4 +736,5 @@
   X(UI_achievement_title, 7290)                         \
   X(UI_achievement_unlocked, 7300)                      \
   X(UI_achievement_locked, 7310)                        \
-  X(UI_achievement_toast, 7320)
+  X(UI_achievement_toast, 7320)                         \
+  X(UI_title_option_vsync, 7330)

@@ -6,6 +6,8 @@
 //
 //   TextLabelExtensions::SetGlobalText(label, TextEnum::UI_title_start);
 //   TextLabelExtensions::SetCurrenyText(coins, std::int64_t{1234567});   // "1,234,567"
+// The typewriter forms (DoPlayTypeWriter, SkipTypeWriter) sit beside the reveal component,
+// in game/Visual/TypeWriterExtensions.h.
 #include <cstdint>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -109,6 +110,33 @@ class AssetLoadHelper : public SceneSingleton<AssetLoadHelper> {
     // The store keeps what it loaded for the engine's life; the handle records the load.
     if (!immediateRelease) handles.push_back(LoadHandle{key, status});
     return asset;
+  }
+
+  // Every asset of type T that carries the label, in the order the content labelled them;
+  // addresses of another type are passed over. An unknown label, a label with nothing of
+  // type T, or a member that fails to load gives the error "Failed to load assets with
+  // label: " + label and an empty list. One handle records the whole load.
+  template <class T>
+  static std::vector<typename AssetKind<T>::Handle> LoadAssetsSync(const std::string& label,
+                                                                  bool immediateRelease = false) {
+    std::vector<typename AssetKind<T>::Handle> assets;
+    engine::AssetStatus status = engine::AssetStatus::Missing;
+    engine::AssetStore& store = engine::Engine::Current().assets();
+    for (const std::string& address : engine::ContentRegistry::LabelledAddresses(label)) {
+      auto [one, asset] = AssetKind<T>::Load(store, address);
+      // Absent as T but present as another kind (a template among sprites): not T's.
+      if (one == engine::AssetStatus::Missing && store.Exists(address)) one = engine::AssetStatus::WrongType;
+      if (one == engine::AssetStatus::WrongType) continue;
+      status = one;
+      if (one != engine::AssetStatus::Ok) break;
+      assets.push_back(std::move(asset));
+    }
+    if (status != engine::AssetStatus::Ok) {
+      engine::Log::Error("Failed to load assets with label: " + label);
+      assets.clear();
+    }
+    if (!immediateRelease) handles.push_back(LoadHandle{label, status});
+    return assets;
   }
 
   static void ReleaseAllHandles() { handles.clear(); }

@@ -1,5 +1,8 @@
 #include "game/HalcyFramework/UI/Button/CanvasCameraSetter.h"
 
+// The component templates (GetComponent) are defined with the object type.
+#include "engine/core/GameObject.h"
+
 void CanvasCameraSetter::OnAwake() {
   canvas = GetComponent<engine::Canvas>();
   if (engine::Canvas* c = canvas.Get()) c->SetWorldCamera(engine::Camera::main());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
 #include "game/Sound/UIClipPlayer.h"
@@ -34,6 +35,7 @@ void PopupBaseBehaviour::OnEnable() {
 
 void PopupBaseBehaviour::OnPopupEnabled() {
   closing = false;
+  closeSteps_ = {true, false, PopupCloseCode::Plain};
   if (ZbackComponent* zback = zBackComponent.Get()) zback->InitComponent(*this);
   if (PopupManager* manager = PopupManager::instance()) {
     manager->AddManaged(*this);
@@ -72,16 +74,17 @@ void PopupBaseBehaviour::PopupClose(int closeCode) {
   closing = true;
   if (isClone()) {
     if (is_delayed_release) {
+      closeSteps_.pendingCode = closeCode;
       DelayedReleaseObject(closeCode);
       PlayAudio(Enum_PopupEvent::OnClose);
       return;
     }
-    OnClose(closeCode);
+    RunCloseSteps(closeCode);
     ReleaseObject();
     PlayAudio(Enum_PopupEvent::OnClose);
     return;
   }
-  OnClose(closeCode);
+  RunCloseSteps(closeCode);
   DeactiveObject();
   PlayAudio(Enum_PopupEvent::OnClose);
 }
@@ -104,7 +107,7 @@ engine::Routine PopupBaseBehaviour::Routine_DelayedReleaseObjecct(int closeCode)
 void PopupBaseBehaviour::FinishRelease(int closeCode) {
   OnReleaseObject();
   isDestroyed = true;
-  OnClose(closeCode);
+  RunCloseSteps(closeCode);
   engine::Destroy(&gameObject());
 }
 
@@ -123,7 +126,15 @@ void PopupBaseBehaviour::OnDisable() {
 void PopupBaseBehaviour::OnDestroy() {
   if (isApplicationQuitting) return;
   if (isDestroyed) RunClosePath("Destroy Close");
+  // Destroyed while open without its close steps (its scene went, say from its own
+  // button, or mid-shrink): they run now, once, so nothing it set outlives it.
+  if (closeSteps_.opened && !closeSteps_.ran) RunCloseSteps(closeSteps_.pendingCode);
   OnOnDestroy();
+}
+
+void PopupBaseBehaviour::RunCloseSteps(int closeCode) {
+  closeSteps_.ran = true;
+  OnClose(closeCode);
 }
 
 bool PopupBaseBehaviour::isClone() const {

@@ -4,7 +4,8 @@
 // the code to OnClose and closes it: a placed popup is deactivated at once, an
 // instantiated one ("(Clone)" in its name) is released at the end of the frame, or after
 // a short shrink when is_delayed_release is set. Once it has left the stack the opener's
-// close action runs, once.
+// close action runs, once. A popup destroyed while open without a close (its scene went)
+// still runs OnClose, with PopupCloseCode::Plain, once.
 //
 //   auto* p =
 //   PopupManager::instance()->InstantiatePopup<UI_Status>("Assets/Content/Prefabs/UI_Status.prefab");
@@ -86,6 +87,14 @@ class PopupBaseBehaviour : public HalcyUIBehaviour {
   // Leaves the stack and runs the close action; label names the path in the log.
   void RunClosePath(const char* label);
   void FinishRelease(int closeCode);
+  // OnClose, marked as run for this opening.
+  void RunCloseSteps(int closeCode);
 
   bool closing = false;
+  // Per opening: whether OnClose has run, and the code a delayed release will hand it.
+  struct CloseSteps {
+    bool opened = false;
+    bool ran = false;
+    int pendingCode = 0;
+  } closeSteps_;
 };

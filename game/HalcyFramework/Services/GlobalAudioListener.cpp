@@ -1,0 +1,24 @@
+#include "game/HalcyFramework/Services/GlobalAudioListener.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+void GlobalAudioListener::Awake() {
+  // Only a root object can be carried across scene loads.
+  if (gameObject().transform().parent() != nullptr) gameObject().transform().SetParent(nullptr);
+  SetDontDestroy(true);
+  listener();
+}
+
+engine::AudioListener* GlobalAudioListener::listener() {
+  if (!_listener) {
+    _listener = gameObject().GetComponent<engine::AudioListener>();
+    if (!_listener) _listener = &gameObject().AddComponent<engine::AudioListener>();
+  }
+  return _listener.Get();
+}
+
+void GlobalAudioListener::SetAvailable(bool b) {
+  engine::AudioListener* l = listener();
+  if (l != nullptr && l->enabled() != b) l->SetEnabled(b);
+}
