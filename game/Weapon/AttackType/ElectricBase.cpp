@@ -78,14 +78,11 @@ void ElectricBase::InitFunctionData() {
   damageFalloffPerChain = p->electric_DamageDecayRate();
   shockDuration = p->electric_StunDuration();
   if (!stat) return;
-  if (const auto* list = stat->GetModule("LightningRod"))
-    for (const auto& m : *list)
-      if (auto* r = dynamic_cast<const Function_Module_LightningRod*>(m.get()))
-        r->ApplyFunction(IsLightningRod);
-  if (const auto* list = stat->GetModule("ElectroMagnet"))
-    for (const auto& m : *list)
-      if (auto* em = dynamic_cast<const Function_Module_ElectroMagnet*>(m.get()))
-        em->ApplyFunction(IsElectroMagnet, magnetPower, magnetDuration);
+  stat->ForEachModule<Function_Module_LightningRod>(
+      [&](const Function_Module_LightningRod& r) { r.ApplyFunction(IsLightningRod); });
+  stat->ForEachModule<Function_Module_ElectroMagnet>([&](const Function_Module_ElectroMagnet& em) {
+    em.ApplyFunction(IsElectroMagnet, magnetPower, magnetDuration);
+  });
 }
 
 void ElectricBase::OnStart() {

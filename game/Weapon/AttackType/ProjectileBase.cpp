@@ -407,22 +407,17 @@ void ProjectileBase::InitFunctionData() {
   homingStrength = f->projectile_HomingPower();
   lifeTime = f->projectile_LifeTime();
   knockBackPower = (stat.TotalStat.stat_common_knockback.Value() + stat.weaponData().knockback).ToFloat();
-  if (const auto* list = stat.GetModule("Stalker"))
-    for (const auto& m : *list)
-      if (auto* s = dynamic_cast<const Function_Module_Stalker*>(m.get()))
-        s->ApplyFunction(excludeHitTargetsFromHoming);
-  if (const auto* list = stat.GetModule("fragment"))
-    for (const auto& m : *list)
-      if (auto* fr = dynamic_cast<const Function_Module_Fragment*>(m.get())) {
-        IsFragmentModule = true;
-        if (!IsFragmentChild) fr->ApplyFunction_FragmentAvailableCount(framgmentAvailableCount);
-        fr->ApplyFunction(fragment_rateDamage, fragment_fixRateDamage);
-        fr->ApplyFunction_FragmentCount(fragmentCount);
-      }
-  if (const auto* list = stat.GetModule("SuperPiercing"))
-    for (const auto& m : *list)
-      if (auto* sp = dynamic_cast<const Function_Module_SuperPiercing*>(m.get()))
-        sp->ApplyFunction(module_rateDamage, module_fixRateDamage);
+  stat.ForEachModule<Function_Module_Stalker>(
+      [&](const Function_Module_Stalker& s) { s.ApplyFunction(excludeHitTargetsFromHoming); });
+  stat.ForEachModule<Function_Module_Fragment>([&](const Function_Module_Fragment& fr) {
+    IsFragmentModule = true;
+    if (!IsFragmentChild) fr.ApplyFunction_FragmentAvailableCount(framgmentAvailableCount);
+    fr.ApplyFunction(fragment_rateDamage, fragment_fixRateDamage);
+    fr.ApplyFunction_FragmentCount(fragmentCount);
+  });
+  stat.ForEachModule<Function_Module_SuperPiercing>([&](const Function_Module_SuperPiercing& sp) {
+    sp.ApplyFunction(module_rateDamage, module_fixRateDamage);
+  });
 }
 
 void ProjectileBase::OnReleaseObject() {
