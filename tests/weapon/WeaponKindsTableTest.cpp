@@ -1,9 +1,12 @@
-// The table of weapon kinds and extras against the classes that make them and the weapon
-// table, and the module ids against the module classes: a row added to one and not the other
-// shows here.
+// The table of weapon kinds and extras against the classes that make them and the shipped
+// weapon and stat tables, and the module ids against the module classes: a row added to one
+// and not the other shows here.
+#include <filesystem>
 #include <set>
 
+#include "game/DataTable/TableBytesSource.h"
 #include "game/Function/ModuleFunction/ModuleFunctionFactory.h"
+#include "game/Stat/StatBase.h"
 #include "game/Weapon/Kinds/WeaponKinds.h"
 #include "game/Weapon/WeaponBase.h"
 #include "game/Weapon/WeaponKindClasses.h"
@@ -16,7 +19,36 @@ struct KindsTableTest : WeaponTest {
   KindsTableTest() { UseTables(); }
 };
 
-TEST_F(KindsTableTest, EveryKindHasItsClassesItsRowAndItsOwnBit) {
+// The stat id of a sheet field.
+int StatIdOf(StatValue StatBase::*field) {
+  for (std::size_t place = 0; place < kStatCount; ++place)
+    if (kStatBaseFields[place] == field) return kStatIdList[place].id;
+  return 0;
+}
+
+TEST(KindsTableShipped, TheShippedTablesHoldEveryRowAndUnlockStatTheKindsName) {
+  const std::filesystem::path content = std::filesystem::path(HALCY_BINARY_DIR) / "content";
+  if (!std::filesystem::exists(content / "DataTable/binary/weapon.bytes")) GTEST_SKIP() << "tables not built";
+  DataTableLoader shipped(ContentRootSource(content));
+  for (const WeaponKind& kind : WeaponKinds()) {
+    SCOPED_TRACE(std::string(kind.functionName));
+    const auto row = shipped.Weapon().find(kind.rowId);
+    ASSERT_NE(row, shipped.Weapon().end());
+    EXPECT_EQ(row->second->attack_type, kind.type);
+    EXPECT_EQ(row->second->function.value_or(""), kind.functionName);
+    EXPECT_TRUE(shipped.Stat().count(StatIdOf(kind.unlock)));
+  }
+  for (const WeaponExtra& extra : WeaponExtras()) {
+    SCOPED_TRACE(std::string(extra.functionName));
+    const auto row = shipped.Weapon().find(extra.rowId);
+    ASSERT_NE(row, shipped.Weapon().end());
+    EXPECT_EQ(row->second->function.value_or(""), extra.functionName);
+    EXPECT_EQ(row->second->attack_type, extra.pairedKind);
+    EXPECT_TRUE(shipped.Stat().count(StatIdOf(extra.unlock)));
+  }
+}
+
+TEST_F(KindsTableTest, EveryKindHasItsClassesAndItsOwnBit) {
   EXPECT_TRUE(WeaponKindClassesComplete());
   std::set<int> bits;
   for (const WeaponKind& kind : WeaponKinds()) {
@@ -24,9 +56,6 @@ TEST_F(KindsTableTest, EveryKindHasItsClassesItsRowAndItsOwnBit) {
     EXPECT_TRUE(bits.insert(kind.bit).second);
     EXPECT_EQ(FindWeaponKind(kind.type), &kind);
     EXPECT_EQ(FindWeaponKind(kind.functionName), &kind);
-    const DataTable_Weapon& row = *CombatTables().Weapon().at(kind.rowId);
-    EXPECT_EQ(row.attack_type, kind.type);
-    EXPECT_EQ(row.function.value_or(""), kind.functionName);
     const auto function = MakeWeaponFunction(kind.functionName);
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(function->functionName, kind.functionName);
@@ -46,8 +75,6 @@ TEST_F(KindsTableTest, EveryExtraPairsWithAKindAndWeaponsKnowItById) {
     SCOPED_TRACE(std::string(extra.functionName));
     EXPECT_TRUE(bits.insert(extra.bit).second);
     EXPECT_EQ(&GetWeaponExtra(extra.id), &extra);
-    const DataTable_Weapon& row = *CombatTables().Weapon().at(extra.rowId);
-    EXPECT_EQ(row.function.value_or(""), extra.functionName);
     ASSERT_NE(FindWeaponKind(extra.pairedKind), nullptr);
     EXPECT_EQ(PairedBaseRow(extra.rowId), FindWeaponKind(extra.pairedKind)->rowId);
     const auto function = MakeWeaponFunction(extra.functionName);
