@@ -67,6 +67,7 @@ void WeaponBase::AddExtraWeaponData(std::int32_t extraDataId) {
 void WeaponBase::SetWeaponData(std::int32_t dataId) {
   weaponData = CombatTables().Weapon().at(dataId);
   weaponStat = WeaponStat::FromDataTable(*weaponData);
+  mainFunction_.reset();
   attackType = weaponData->attack_type;
   if (attackType == AttackType::Electric || attackType == AttackType::Projectile) {
     auto& checker = gameObject().AddComponent<RealDistanceChecker>();
