@@ -42,11 +42,8 @@ void CorrosionBase::SetPoison(bool poison) {
 
 void CorrosionBase::InitFunctionData() {
   if (!functionData) return;
-  Function_Weapon_CorrosionParams* p = nullptr;
-  if (functionData->functionName == "Weapon_corrosion")
-    p = dynamic_cast<Function_Weapon_corrosion*>(functionData.get());
-  else if (functionData->functionName == "Extra_Poison")
-    p = dynamic_cast<Function_Weapon_Extra_Poison*>(functionData.get());
+  // Any function with the corrosion parameters (the corrosion kind, the poison extra).
+  auto* p = dynamic_cast<Function_Weapon_CorrosionParams*>(functionData.get());
   if (!p) return;
   corrosion_MaxStack = p->corrosion_MaxStack();
   corrosion_DamageInterval = p->corrosion_DamageInterval();

@@ -53,15 +53,11 @@ void ElectricBase::OnAwake() {
 void ElectricBase::InitFunctionData() {
   Function_Weapon_ElectricParams* p = nullptr;
   if (!functionData) return;
-  if (functionData->functionName == "Extra_Static") {
-    auto* s = dynamic_cast<Function_Weapon_Extra_Static*>(functionData.get());
-    if (!s) return;
+  if (auto* s = dynamic_cast<Function_Weapon_Extra_Static*>(functionData.get())) {
     maxChainCount = s->static_ChainCount();
     targetsPerChain = s->static_ChainTarget();
     p = s;
-  } else if (functionData->functionName == "Weapon_electric") {
-    auto* e = dynamic_cast<Function_Weapon_electric*>(functionData.get());
-    if (!e) return;
+  } else if (auto* e = dynamic_cast<Function_Weapon_electric*>(functionData.get())) {
     maxChainCount = e->electric_MaxChainCount();
     targetsPerChain = e->electric_ChainTargetCount();
     p = e;

@@ -18,7 +18,6 @@
 #include "game/Function/ModuleFunction/Function_Module_Fragment.h"
 #include "game/Function/ModuleFunction/Function_Module_Stalker.h"
 #include "game/Function/ModuleFunction/Function_Module_SuperPiercing.h"
-#include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Weapon/AttackType/HomingCandidateCache.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
@@ -393,13 +392,8 @@ void ProjectileBase::SpawnFragments(BaseCharacterBehaviour& hit) {
 }
 
 void ProjectileBase::InitFunctionData() {
-  Function_Weapon_ProjectileParams* f = nullptr;
-  if (functionData) {
-    if (functionData->functionName == "Extra_Deadbolt")
-      f = dynamic_cast<Function_Weapon_Extra_Deadbolt*>(functionData.get());
-    else if (functionData->functionName == "Weapon_projectile")
-      f = dynamic_cast<Function_Weapon_projectile*>(functionData.get());
-  }
+  // Any function with the projectile parameters (the projectile kind, the deadbolt extra).
+  auto* f = dynamic_cast<Function_Weapon_ProjectileParams*>(functionData.get());
   if (!f || !f->weaponStat) return;
   WeaponStat& stat = *f->weaponStat;
   moveSpeed = f->projectile_Speed().ToFloat();
