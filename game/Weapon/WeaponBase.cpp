@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -69,15 +70,13 @@ void WeaponBase::SetWeaponData(std::int32_t dataId) {
   weaponStat = WeaponStat::FromDataTable(*weaponData);
   mainFunction_.reset();
   attackType = weaponData->attack_type;
-  if (attackType == AttackType::Electric || attackType == AttackType::Projectile) {
+  const WeaponKind* kind = FindWeaponKind(attackType);
+  if (kind && !kind->rangeLayers.front().empty()) {
     auto& checker = gameObject().AddComponent<RealDistanceChecker>();
     checker.SetLayer("PlayerAttack");
-    if (attackType == AttackType::Electric) {
-      const std::array<std::string_view, 2> layers = {"EnemyBody", "Repeater"};
-      checker.SetCheckLayers(layers);
-    } else {
-      checker.SetCheckLayer("EnemyBody");
-    }
+    const auto layers = static_cast<std::size_t>(std::count_if(
+        kind->rangeLayers.begin(), kind->rangeLayers.end(), [](std::string_view l) { return !l.empty(); }));
+    checker.SetCheckLayers(std::span<const std::string_view>(kind->rangeLayers.data(), layers));
     realDistanceChecker = &checker;
   }
   projectilePath_ = ForwardSlashes(weaponStat->ResourcePath());

@@ -5,6 +5,7 @@
 // benchmark module pick its unlock stat and share column. The classes that make a kind's
 // weapon and function objects are listed by the weapon library (game/Weapon/WeaponKindClasses.cpp)
 // against the same attack type; game/Weapon/README.md says what else a new kind needs.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,6 +30,8 @@ struct WeaponKind {
   // Its damage numbers: "[P] 12.0 / 0.0" in this colour.
   std::string_view damageTag;
   engine::Color damageColor;
+  // The body layers its range finder looks for; none for a kind that aims at nobody.
+  std::array<std::string_view, 2> rangeLayers{};
 };
 
 // The extras whose behaviour the weapons carry (WeaponBase), in table order.
