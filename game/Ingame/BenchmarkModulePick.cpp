@@ -7,17 +7,22 @@
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/ExDataTableLoader.h"
 #include "game/Ingame/WeightedPick.h"
+#include "game/Weapon/Kinds/WeaponKinds.h"
 
 std::int64_t BenchmarkShareCorrection::For(AttackType type) const {
-  switch (type) {
-    case AttackType::Common: return common;
-    case AttackType::Projectile: return projectile;
-    case AttackType::Explosion: return explosion;
-    case AttackType::Corrosion: return corrosion;
-    case AttackType::Electric: return electric;
-    case AttackType::None: break;
-  }
+  if (type == AttackType::Common) return common;
+  for (const auto& [kind, share] : byKind_)
+    if (kind == type) return share;
   return 0;
+}
+
+void BenchmarkShareCorrection::Set(AttackType type, std::int64_t share) {
+  for (auto& [kind, value] : byKind_)
+    if (kind == type) {
+      value = share;
+      return;
+    }
+  byKind_.emplace_back(type, share);
 }
 
 namespace {
@@ -64,22 +69,12 @@ std::optional<std::int32_t> PickBenchmarkModuleFromTables(int moduleDropId) {
     return it == share.end() ? nullptr : it->second.get();
   };
   BenchmarkShareCorrection c;
-  const std::pair<AttackType, bool> unlocked[] = {
-      {AttackType::Projectile, sheet.unlock_weapon_projectile.Value() > BigDouble::Zero},
-      {AttackType::Explosion, sheet.unlock_weapon_explosion.Value() > BigDouble::Zero},
-      {AttackType::Corrosion, sheet.unlock_weapon_corrosion.Value() > BigDouble::Zero},
-      {AttackType::Electric, sheet.unlock_weapon_electric.Value() > BigDouble::Zero}};
-  for (const auto& [type, on] : unlocked) {
-    const DataTable_Module_Share_Correction* r = on ? rowOf(type) : nullptr;
+  for (const WeaponKind& kind : WeaponKinds()) {
+    const bool on = (sheet.*kind.unlock).Value() > BigDouble::Zero;
+    const DataTable_Module_Share_Correction* r = on ? rowOf(kind.type) : nullptr;
     if (!r) continue;
     c.common += r->Share_Common;
-    switch (type) {
-      case AttackType::Projectile: c.projectile = r->Share_Projectile; break;
-      case AttackType::Explosion: c.explosion = r->Share_Explosion; break;
-      case AttackType::Corrosion: c.corrosion = r->Share_Corrosion; break;
-      case AttackType::Electric: c.electric = r->Share_Electric; break;
-      default: break;
-    }
+    c.Set(kind.type, kind.share ? r->*kind.share : 0);
   }
   const std::int64_t total = BenchmarkModuleTotal(rows, c);
   const std::int64_t draw =

@@ -4,6 +4,7 @@
 // unlocked. The draw is the shared weighted pick (a total of 0 takes the first row).
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/DataTable/Enum/AttackType.h"
@@ -18,8 +19,13 @@ struct BenchmarkModuleCandidate {
 struct BenchmarkShareCorrection {
   // Share_Common of each unlocked weapon kind's correction row, summed.
   std::int64_t common = 0;
-  std::int64_t projectile = 0, explosion = 0, corrosion = 0, electric = 0;
+  // The correction of a module for one weapon kind: `common` for Common modules, else the
+  // kind's own share (0 for a kind not set).
   std::int64_t For(AttackType type) const;
+  void Set(AttackType type, std::int64_t share);
+
+ private:
+  std::vector<std::pair<AttackType, std::int64_t>> byKind_;
 };
 
 // The pick for a draw; nothing for an empty group. `draw` is in [0, total) (0 when total is 0).

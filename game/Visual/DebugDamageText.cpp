@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Weapon/Kinds/WeaponKinds.h"
 
 DebugDamageText* DebugDamageText::CreateDamageText(engine::GameObject* target, AttackType type,
                                                    const BigDouble& damage, const BigDouble& fixedDamage,
@@ -38,24 +39,9 @@ void DebugDamageText::SetDamage(AttackType type, const BigDouble& damage, const 
                                 bool isCritical, bool isCriticalFixdamage, const std::string& extraText) {
   attackType = type;
   std::string tag;
-  switch (type) {
-    case AttackType::Projectile:
-      tag = "[P]";
-      color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
-      break;
-    case AttackType::Explosion:
-      tag = "[X]";
-      color = engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-      break;
-    case AttackType::Corrosion:
-      tag = "[C]";
-      color = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
-      break;
-    case AttackType::Electric:
-      tag = "[E]";
-      color = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
-      break;
-    default: break;
+  if (const WeaponKind* kind = FindWeaponKind(type)) {
+    tag = kind->damageTag;
+    color = kind->damageColor;
   }
   if (!text) text = gameObject().GetComponent<engine::TextMesh>();
   if (engine::TextMesh* label = text.Get()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -20,14 +21,13 @@
 #include "game/Function/WeaponFunction/Function_Weapon_ElectricParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Grenade.h"
-#include "game/Function/WeaponFunction/Function_Weapon_explosion.h"
-#include "game/Function/WeaponFunction/Function_Weapon_projectile.h"
 #include "game/Visual/EffectPool.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
 #include "game/Weapon/AttackType/ElectricBase.h"
 #include "game/Weapon/AttackType/ExplosionBase.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
+#include "game/Weapon/WeaponKindClasses.h"
 
 namespace {
 // a/b/name.ext -> a/b/name_additional.ext; an address without extension gets the suffix at its end.
@@ -42,21 +42,25 @@ std::string ForwardSlashes(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
-
-int PairedBaseRow(std::int32_t extraId) {
-  switch (extraId) {
-    case 50: return 10;
-    case 60: return 20;
-    case 70: return 30;
-    case 80: return 40;
-    default: return 0;
-  }
-}
 }  // namespace
+
+template <class T>
+const std::shared_ptr<T>& WeaponBase::ExtraFunction(WeaponExtraId id, std::shared_ptr<T>& cache) {
+  static const std::shared_ptr<T> kNone;
+  if (!HasExtra(id)) return kNone;
+  if (!cache) cache = std::dynamic_pointer_cast<T>(GetFunctionData(GetWeaponExtra(id).functionName));
+  return cache;
+}
 
 void WeaponBase::AddExtraWeaponData(std::int32_t extraDataId) {
   const auto& table = CombatTables().Weapon();
   weaponDataExtraList.push_back(table.at(extraDataId));
+  const DataTable_Weapon& row = *weaponDataExtraList.back();
+  if (const WeaponExtra* extra = row.function ? FindWeaponExtra(*row.function) : nullptr) {
+    const auto slot = static_cast<std::size_t>(extra->id);
+    hasExtra_[slot] = true;
+    if (!extraRows_[slot]) extraRows_[slot] = &row;
+  }
   if (const int base = PairedBaseRow(extraDataId))
     extraWeaponStatList.push_back(WeaponStat::FromDataTable(*table.at(extraDataId), *table.at(base)));
 }
@@ -64,16 +68,15 @@ void WeaponBase::AddExtraWeaponData(std::int32_t extraDataId) {
 void WeaponBase::SetWeaponData(std::int32_t dataId) {
   weaponData = CombatTables().Weapon().at(dataId);
   weaponStat = WeaponStat::FromDataTable(*weaponData);
+  mainFunction_.reset();
   attackType = weaponData->attack_type;
-  if (attackType == AttackType::Electric || attackType == AttackType::Projectile) {
+  const WeaponKind* kind = FindWeaponKind(attackType);
+  if (kind && !kind->rangeLayers.front().empty()) {
     auto& checker = gameObject().AddComponent<RealDistanceChecker>();
     checker.SetLayer("PlayerAttack");
-    if (attackType == AttackType::Electric) {
-      const std::array<std::string_view, 2> layers = {"EnemyBody", "Repeater"};
-      checker.SetCheckLayers(layers);
-    } else {
-      checker.SetCheckLayer("EnemyBody");
-    }
+    const auto layers = static_cast<std::size_t>(std::count_if(
+        kind->rangeLayers.begin(), kind->rangeLayers.end(), [](std::string_view l) { return !l.empty(); }));
+    checker.SetCheckLayers(std::span<const std::string_view>(kind->rangeLayers.data(), layers));
     realDistanceChecker = &checker;
   }
   projectilePath_ = ForwardSlashes(weaponStat->ResourcePath());
@@ -135,31 +138,9 @@ void WeaponBase::RefreshTotalStat() {
 std::shared_ptr<Function_WeaponBase> WeaponBase::GetFunctionData(std::string_view name) {
   for (const auto& [n, f] : functions_)
     if (n == name) return f;
-  std::shared_ptr<Function_WeaponBase> made;
-  bool extra = false;
-  if (name == "Weapon_projectile") {
-    made = std::make_shared<Function_Weapon_projectile>();
-  } else if (name == "Weapon_explosion") {
-    made = std::make_shared<Function_Weapon_explosion>();
-  } else if (name == "Weapon_corrosion") {
-    made = std::make_shared<Function_Weapon_corrosion>();
-  } else if (name == "Weapon_electric") {
-    made = std::make_shared<Function_Weapon_electric>();
-  } else if (name == "Extra_Deadbolt") {
-    made = std::make_shared<Function_Weapon_Extra_Deadbolt>();
-    extra = true;
-  } else if (name == "Extra_Grenade") {
-    made = std::make_shared<Function_Weapon_Extra_Grenade>();
-    extra = true;
-  } else if (name == "Extra_Poison") {
-    made = std::make_shared<Function_Weapon_Extra_Poison>();
-    extra = true;
-  } else if (name == "Extra_Static") {
-    made = std::make_shared<Function_Weapon_Extra_Static>();
-    extra = true;
-  } else {
-    return nullptr;
-  }
+  std::shared_ptr<Function_WeaponBase> made = MakeWeaponFunction(name);
+  if (!made) return nullptr;
+  const bool extra = FindWeaponExtra(name) != nullptr;
   if (extra) {
     for (const auto& s : extraWeaponStatList)
       if (s->Function() == name) {
@@ -173,28 +154,19 @@ std::shared_ptr<Function_WeaponBase> WeaponBase::GetFunctionData(std::string_vie
   return made;
 }
 
-bool WeaponBase::HasExtra(std::string_view name) {
-  for (const auto& [n, has] : _extraDictionary)
-    if (n == name) return has;
-  const bool has = std::any_of(weaponDataExtraList.begin(), weaponDataExtraList.end(),
-                               [&](const auto& row) { return row->function && *row->function == name; });
-  _extraDictionary.emplace_back(std::string(name), has);
-  return has;
+bool WeaponBase::HasExtra(std::string_view name) const {
+  const WeaponExtra* extra = FindWeaponExtra(name);
+  return extra && HasExtra(extra->id);
 }
 
-const DataTable_Weapon* WeaponBase::ExtraRow(std::string_view name, const DataTable_Weapon*& cache) {
-  if (!cache)
-    for (const auto& row : weaponDataExtraList)
-      if (row->function && *row->function == name) {
-        cache = row.get();
-        break;
-      }
-  return cache;
+const std::shared_ptr<Function_WeaponBase>& WeaponBase::MainFunction() {
+  if (!mainFunction_ && weaponData) mainFunction_ = GetFunctionData(weaponData->function.value_or(""));
+  return mainFunction_;
 }
 
 void WeaponBase::OnUpdate(float deltaTime) {
   OnWeaponUpdate(deltaTime);
-  if (HasExtra("Extra_Grenade")) UpdateGrenade(deltaTime);
+  if (HasExtra(WeaponExtraId::Grenade)) UpdateGrenade(deltaTime);
 }
 
 void WeaponBase::OnOnDestroy() {
@@ -205,30 +177,6 @@ void WeaponBase::UpdateAttackCoolTime(float deltaTime) {
   const float speed = weaponStat->GetFinalAttackSpeed().ToFloat();
   currentAttackCoolTime = currentAttackCoolTime - BigDouble(speed * deltaTime);
   if (currentAttackCoolTime <= BigDouble::Zero) currentAttackCoolTime = BigDouble::Zero;
-}
-
-bool WeaponBase::AttackWeapon(BaseCharacterBehaviour* target) {
-  switch (weaponStat->AttackType()) {
-    case AttackType::Projectile: {
-      currentAttackCoolTime = MAX_ATTACK_COOL_TIME;
-      auto f = std::dynamic_pointer_cast<Function_Weapon_projectile>(GetFunctionData(weaponStat->Function()));
-      if (!f) {
-        engine::Log::Error("Projectile function data is not found!");
-        return false;
-      }
-      f->GetLaunchAngles(launchAngles_);
-      for (std::size_t i = 0; i < launchAngles_.size(); ++i)
-        Attack_Projectile(target, launchAngles_[i], i > 0);
-      return OnAttack(target);
-    }
-    case AttackType::Electric:
-      currentAttackCoolTime = MAX_ATTACK_COOL_TIME;
-      Attack_Electric(target);
-      return OnAttack(target);
-    case AttackType::Explosion: return OnAttack(target);
-    case AttackType::Corrosion: OnAttack(target); return true;
-    default: return false;
-  }
 }
 
 AttackBase* WeaponBase::MakeAttackObject(const std::string& path, engine::Vector3 position,
@@ -260,7 +208,7 @@ ElectricBase* WeaponBase::Attack_Electric(BaseCharacterBehaviour* target) {
   auto* electric = CreateAttackBase<ElectricBase>(projectilePath_);
   if (!electric) return nullptr;
   electric->Owner = Owner;
-  electric->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  electric->SetFunctionData(MainFunction());
   electric->target = target;
   return electric;
 }
@@ -269,7 +217,7 @@ ExplosionBase* WeaponBase::Create_Explosion() {
   auto* explosion = CreateAttackBase<ExplosionBase>(projectilePath_);
   if (!explosion) return nullptr;
   explosion->Owner = Owner;
-  explosion->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  explosion->SetFunctionData(MainFunction());
   explosion->transform().SetParent(&transform(), true);
   return explosion;
 }
@@ -278,7 +226,7 @@ CorrosionBase* WeaponBase::Create_Corrosion() {
   auto* corrosion = CreateAttackBase<CorrosionBase>(ForwardSlashes(weaponData->resource_path.value_or("")));
   if (!corrosion) return nullptr;
   corrosion->Owner = Owner;
-  corrosion->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  corrosion->SetFunctionData(MainFunction());
   corrosion->transform().SetParent(&transform(), true);
   return corrosion;
 }
@@ -299,9 +247,12 @@ ExplosionBase* WeaponBase::Create_Explosion_Grenade(
 
 CorrosionBase* WeaponBase::Create_Corrosion_Poison() {
   if (CorrosionBase* existing = corrosion_Poison.Get()) return existing;
+  // The poison borrows the corrosion kind's field template.
+  const WeaponKind* corrosionKind = FindWeaponKind(AttackType::Corrosion);
+  const std::string_view corrosionFunction = corrosionKind ? corrosionKind->functionName : std::string_view();
   std::string path;
   for (const auto& [id, row] : CombatTables().Weapon())
-    if (row->function && *row->function == "Weapon_corrosion") {
+    if (row->function && *row->function == corrosionFunction) {
       path = ForwardSlashes(row->resource_path.value_or(""));
       break;
     }
@@ -309,17 +260,15 @@ CorrosionBase* WeaponBase::Create_Corrosion_Poison() {
   if (!poison) return nullptr;
   poison->SetPoison(true);
   poison->Owner = Owner;
-  const DataTable_Weapon* row = poisonWeaponData();
-  poison->SetFunctionData(
-      GetFunctionData(row && row->function ? *row->function : std::string("Extra_Poison")));
+  poison->SetFunctionData(GetFunctionData(GetWeaponExtra(WeaponExtraId::Poison).functionName));
   poison->transform().SetParent(&transform(), true);
   corrosion_Poison = poison;
   return poison;
 }
 
 bool WeaponBase::OnAttack(BaseCharacterBehaviour* target) {
-  if (!HasExtra("Extra_Static")) return true;
-  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Static>(GetFunctionData("Extra_Static"));
+  const std::shared_ptr<Function_Weapon_Extra_Static>& f =
+      ExtraFunction(WeaponExtraId::Static, staticFunction_);
   if (!f || !f->weaponStat || !(f->static_Rate() > randomValue())) return true;
   if (!realDistanceChecker_Static) {
     f->weaponStat->RefreshTotalStat();
@@ -352,9 +301,7 @@ bool WeaponBase::OnAttack(BaseCharacterBehaviour* target) {
 
 void WeaponBase::UpdateGrenade(float deltaTime) {
   if (weaponDataExtraList.empty()) return;
-  if (!_grenadeFunctionData)
-    _grenadeFunctionData =
-        std::dynamic_pointer_cast<Function_Weapon_Extra_Grenade>(GetFunctionData("Extra_Grenade"));
+  ExtraFunction(WeaponExtraId::Grenade, _grenadeFunctionData);
   if (!_grenadeFunctionData || !_grenadeFunctionData->weaponStat) return;
   grenade_atkSpeedElapsedTime += _grenadeFunctionData->grenade_AtkSpd() * deltaTime;
   if (grenade_atkSpeedElapsedTime < 1.0f) return;
@@ -404,8 +351,8 @@ void WeaponBase::UpdateRangedAttack(float deltaTime) {
 }
 
 void WeaponBase::ApplyPoison(BaseCharacterBehaviour& target) {
-  if (!HasExtra("Extra_Poison")) return;
-  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Poison>(GetFunctionData("Extra_Poison"));
+  const std::shared_ptr<Function_Weapon_Extra_Poison>& f =
+      ExtraFunction(WeaponExtraId::Poison, poisonFunction_);
   if (!f || !(f->poison_chance_Rate() > randomValue())) return;
   if (CorrosionBase* poison = Create_Corrosion_Poison()) poison->ApplyCorrosionStack_Poison(target);
 }
@@ -415,7 +362,7 @@ void WeaponBase::Attack_Projectile(BaseCharacterBehaviour* target, float angle, 
   ProjectileBase* p = CreateProjectileAt(path, transform().position(), transform().rotation());
   if (!p) return;
   p->Owner = Owner;
-  p->SetFunctionData(GetFunctionData(weaponData->function.value_or("")));
+  p->SetFunctionData(MainFunction());
   p->target = target;
   p->startAngle = angle;
   p->onTargetDead = AttackBase::Listener::Of(this);
@@ -447,8 +394,8 @@ void WeaponBase::OnHitAction(BaseCharacterBehaviour& target, AttackBase& attack)
 }
 
 void WeaponBase::OnTargetDeadWeapon(BaseCharacterBehaviour& dead, AttackBase& attack) {
-  if (!HasExtra("Extra_Deadbolt")) return;
-  auto f = std::dynamic_pointer_cast<Function_Weapon_Extra_Deadbolt>(GetFunctionData("Extra_Deadbolt"));
+  const std::shared_ptr<Function_Weapon_Extra_Deadbolt>& f =
+      ExtraFunction(WeaponExtraId::Deadbolt, deadboltFunction_);
   if (!f || !(f->deadbolt_Rate() > 0.0f)) return;
   const engine::Vector3 at = dead.transform().position();
   const int layer = engine::LayerMask::NameToLayer("EnemyBody");

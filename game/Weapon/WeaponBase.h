@@ -8,6 +8,7 @@
 //   w.SetOwner(player); w.AddExtraWeaponData(50); w.SetWeaponData(10);
 //   w.SetStatBase(base); w.SetNodeStat(node); w.SetOverclockStat(overclock);
 //   w.EquipModuleByData(group, id); w.RefreshTotalStat();
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,12 +29,16 @@
 #include "game/Stat/DebugStatBase.h"
 #include "game/Visual/DebugDraw.h"
 #include "game/Weapon/AttackType/AttackBase.h"
+#include "game/Weapon/Kinds/WeaponKinds.h"
 #include "game/Weapon/WeaponStat.h"
 
 class CorrosionBase;
 class ElectricBase;
 class ExplosionBase;
+class Function_Weapon_Extra_Deadbolt;
 class Function_Weapon_Extra_Grenade;
+class Function_Weapon_Extra_Poison;
+class Function_Weapon_Extra_Static;
 class ProjectileBase;
 
 class WeaponBase : public HalcyBehaviour, public AttackListener {
@@ -81,11 +86,18 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   // The weapon function of a name, one object per weapon and name (the parameters read the
   // total as it stands, so one object serves every attack); null for an unknown name.
   std::shared_ptr<Function_WeaponBase> GetFunctionData(std::string_view functionName);
-  bool HasExtra(std::string_view functionName);
-  const DataTable_Weapon* deadboltWeaponData() { return ExtraRow("Extra_Deadbolt", _deadboltWeaponData); }
-  const DataTable_Weapon* grenadeWeaponData() { return ExtraRow("Extra_Grenade", _grenadeWeaponData); }
-  const DataTable_Weapon* poisonWeaponData() { return ExtraRow("Extra_Poison", _poisonWeaponData); }
-  const DataTable_Weapon* staticWeaponData() { return ExtraRow("Extra_Static", _staticWeaponData); }
+  // The function of the weapon's own row (GetFunctionData of its name, looked up once).
+  const std::shared_ptr<Function_WeaponBase>& MainFunction();
+  // Whether an extra row with that function was added; the id form is the one frames and hits use.
+  bool HasExtra(std::string_view functionName) const;
+  bool HasExtra(WeaponExtraId id) const { return hasExtra_[static_cast<std::size_t>(id)]; }
+  const DataTable_Weapon* ExtraRow(WeaponExtraId id) const {
+    return extraRows_[static_cast<std::size_t>(id)];
+  }
+  const DataTable_Weapon* deadboltWeaponData() const { return ExtraRow(WeaponExtraId::Deadbolt); }
+  const DataTable_Weapon* grenadeWeaponData() const { return ExtraRow(WeaponExtraId::Grenade); }
+  const DataTable_Weapon* poisonWeaponData() const { return ExtraRow(WeaponExtraId::Poison); }
+  const DataTable_Weapon* staticWeaponData() const { return ExtraRow(WeaponExtraId::Static); }
 
   AttackType GetAttackType() const { return attackType; }
   void UpdateAttackCoolTime(float deltaTime);
@@ -134,7 +146,8 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   virtual bool OnAttack(BaseCharacterBehaviour* target);
 
  protected:
-  bool AttackWeapon(BaseCharacterBehaviour* target);
+  // One attack the way the kind prescribes; false when nothing was attacked.
+  virtual bool AttackWeapon(BaseCharacterBehaviour* /*target*/) { return false; }
   void OnTargetDeadWeapon(BaseCharacterBehaviour& target, AttackBase& attack);
   // The projectile and electric kinds' frame: cool-down, then the closest body in range.
   void UpdateRangedAttack(float deltaTime);
@@ -144,18 +157,20 @@ class WeaponBase : public HalcyBehaviour, public AttackListener {
   std::vector<std::pair<std::string, std::shared_ptr<Function_WeaponBase>>> functions_;
   AttackBase* MakeAttackObject(const std::string& resourcePath, engine::Vector3 position,
                                engine::Quaternion rotation);
-  const DataTable_Weapon* ExtraRow(std::string_view functionName, const DataTable_Weapon*& cache);
+  // The extra's function as its class, resolved on the first use; null without the extra.
+  template <class T>
+  const std::shared_ptr<T>& ExtraFunction(WeaponExtraId id, std::shared_ptr<T>& cache);
   void ApplyPoison(BaseCharacterBehaviour& target);
 
-  std::vector<std::pair<std::string, bool>> _extraDictionary;
-  const DataTable_Weapon* _deadboltWeaponData = nullptr;
-  const DataTable_Weapon* _grenadeWeaponData = nullptr;
-  const DataTable_Weapon* _poisonWeaponData = nullptr;
-  const DataTable_Weapon* _staticWeaponData = nullptr;
+  std::array<bool, kWeaponExtraCount> hasExtra_{};
+  std::array<const DataTable_Weapon*, kWeaponExtraCount> extraRows_{};
+  std::shared_ptr<Function_WeaponBase> mainFunction_;
   std::shared_ptr<Function_Weapon_Extra_Grenade> _grenadeFunctionData;
+  std::shared_ptr<Function_Weapon_Extra_Deadbolt> deadboltFunction_;
+  std::shared_ptr<Function_Weapon_Extra_Poison> poisonFunction_;
+  std::shared_ptr<Function_Weapon_Extra_Static> staticFunction_;
   std::vector<engine::Ref<engine::Collider2D>> _deadboltColliderBuffer;
   std::vector<std::pair<float, engine::Collider2D*>> deadboltOrder_;
-  std::vector<float> launchAngles_;
   std::string projectilePath_;
   std::string projectileAdditionalPath_;
 };

@@ -59,6 +59,9 @@ WeaponStat::WeaponStat(std::int32_t id_, std::int32_t extraId, const StatBase* a
 
 void WeaponStat::EquipModule(const ModulePtr& module) {
   if (!module) return;
+  const std::optional<ModuleId> moduleId = FindModuleId(module->functionName);
+  if (moduleId && IsModuleOfId(*module, *moduleId))
+    modulesById_[static_cast<std::size_t>(*moduleId)].push_back(module.get());
   for (auto& [name, list] : equippedModules) {
     if (name == module->functionName) {
       list.push_back(module);
@@ -75,6 +78,10 @@ bool WeaponStat::UnequipModule(const Function_ModuleBase* module) {
     auto it = std::find_if(list.begin(), list.end(), [&](const ModulePtr& m) { return m.get() == module; });
     if (it == list.end()) return false;
     list.erase(it);
+    if (const std::optional<ModuleId> moduleId = FindModuleId(module->functionName)) {
+      auto& filed = modulesById_[static_cast<std::size_t>(*moduleId)];
+      if (auto at = std::find(filed.begin(), filed.end(), module); at != filed.end()) filed.erase(at);
+    }
     return true;
   }
   return false;
@@ -149,25 +156,23 @@ WeaponStat::FinalDamage WeaponStat::GetFinalDamage(const BaseCharacterBehaviour*
                               BigDouble::Max(BigDouble::Zero, fixRate + onceApply.fixRateDamage);
 
   BigDouble moduleAddedDamage, moduleAddedFixDamage;
-  if (const ModuleList* list = GetModule("BypassUnit"))
-    for (const auto& m : *list)
-      if (auto* f = dynamic_cast<const Function_Module_BypassUnit*>(m.get()))
-        f->ApplyFunction_Optional_01(moduleAddedFixDamage, damage);
-  if (const ModuleList* list = GetModule("SoftcalcUnit"))
-    for (const auto& m : *list)
-      if (auto* f = dynamic_cast<const Function_Module_SoftcalcUnit*>(m.get()))
-        f->ApplyFunction_Optional_01(moduleAddedDamage, fixDamage);
-  if (const ModuleList* list = GetModule("Sniper"))
-    for (const auto& m : *list)
-      if (auto* f = dynamic_cast<const Function_Module_Sniper*>(m.get()))
-        f->ApplyFunction_Optional_01(attacker, defender, moduleAddedDamage, damage);
+  ForEachModule<Function_Module_BypassUnit>([&](const Function_Module_BypassUnit& f) {
+    f.ApplyFunction_Optional_01(moduleAddedFixDamage, damage);
+  });
+  ForEachModule<Function_Module_SoftcalcUnit>([&](const Function_Module_SoftcalcUnit& f) {
+    f.ApplyFunction_Optional_01(moduleAddedDamage, fixDamage);
+  });
+  ForEachModule<Function_Module_Sniper>([&](const Function_Module_Sniper& f) {
+    f.ApplyFunction_Optional_01(attacker, defender, moduleAddedDamage, damage);
+  });
 
   BigDouble finalDamage = (damage + moduleAddedDamage) * modifier;
   BigDouble finalFixDamage = (fixDamage + moduleAddedFixDamage) * fixModifier;
 
   float chance = 0.0f;
   BigDouble multiplier;
-  if (const StatSheet& sheet = Singleton<PlayerStat>::instance()->PlayerCharacterStat) {
+  if (!playerStat_) playerStat_ = PlayerStat::instance();
+  if (const StatSheet& sheet = playerStat_->PlayerCharacterStat) {
     chance = (sheet->stat_common_critrate_base + sheet->stat_common_critrate_add).Value().ToFloat();
     multiplier = Eff(sheet->stat_common_critdmg_base) + Eff(sheet->stat_common_critdmg_add);
   }

@@ -8,6 +8,7 @@
 //   auto stat = WeaponStat::FromDataTable(*tables.Weapon().at(10));
 //   stat->EquipModule(module); stat->RefreshTotalStat();
 //   auto [damage, fixDamage, crit, critFixed] = stat->GetFinalDamage(player, enemy, {});
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,8 +20,11 @@
 #include "game/DataTable/DataTableTypes.h"
 #include "game/DataTable/Rows/DataTable_Weapon.h"
 #include "game/Function/ModuleFunction/Function_ModuleBase.h"
+#include "game/Function/ModuleFunction/ModuleId.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/Stat/StatBase.h"
+
+class PlayerStat;
 
 // One-off additions an attack makes to the two damage rates.
 struct WeaponStat_OnceApply {
@@ -88,9 +92,23 @@ class WeaponStat {
   void EquipModule(const ModulePtr& module);
   // False when the module is not registered (also for a name no module was equipped under).
   bool UnequipModule(const Function_ModuleBase* module);
-  void ClearModules() { equippedModules.clear(); }
-  // The list under a function name, or null.
+  void ClearModules() {
+    equippedModules.clear();
+    for (auto& list : modulesById_) list.clear();
+  }
+  // The list under a function name, or null (tools and tests; attacks use ForEachModule).
   const ModuleList* GetModule(std::string_view functionName) const;
+  // Each equipped module of class T, in equip order: filed under its id when it was equipped,
+  // so no name is compared and no cast tried here.
+  template <class T, class Fn>
+  void ForEachModule(Fn&& fn) const {
+    for (Function_ModuleBase* m : modulesById_[static_cast<std::size_t>(ModuleIdOf<T>::value)])
+      fn(*static_cast<T*>(m));
+  }
+  template <class T>
+  bool HasModuleOf() const {
+    return !modulesById_[static_cast<std::size_t>(ModuleIdOf<T>::value)].empty();
+  }
   template <class T>
   bool HasModule() const {
     return GetModule<T>() != nullptr;
@@ -123,4 +141,10 @@ class WeaponStat {
 
   // Rebuilds of TotalStat so far (inspection for tests and benchmarks).
   std::int64_t refreshCount = 0;
+
+ private:
+  // The equipped modules of each id that are of its class; owned by equippedModules.
+  std::array<std::vector<Function_ModuleBase*>, kModuleIdCount> modulesById_;
+  // The player's stats, looked up on the first hit (the lookup takes a lock).
+  const PlayerStat* playerStat_ = nullptr;
 };

@@ -10,4 +10,11 @@ class Weapon_Corrosion : public WeaponBase {
   void OnWeaponStart() override;
   void OnWeaponUpdate(float deltaTime) override;
   bool OnAttack(BaseCharacterBehaviour* target) override;
+
+ protected:
+  bool AttackWeapon(BaseCharacterBehaviour* target) override {
+    // The field keeps running whatever the static extra's roll did.
+    OnAttack(target);
+    return true;
+  }
 };

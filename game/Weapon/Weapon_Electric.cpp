@@ -8,10 +8,8 @@
 #include "game/Function/ModuleFunction/Function_Module_Repeater.h"
 
 void Weapon_Electric::OnWeaponStart() {
-  if (const auto* list = weaponStat->GetModule("Repeater"))
-    for (const auto& m : *list)
-      if (auto* r = dynamic_cast<const Function_Module_Repeater*>(m.get()))
-        r->ApplyFunction(IsRepeater, repeaterSpeed, repeaterRadius);
+  weaponStat->ForEachModule<Function_Module_Repeater>(
+      [&](const Function_Module_Repeater& r) { r.ApplyFunction(IsRepeater, repeaterSpeed, repeaterRadius); });
   if (!IsRepeater) return;
   engine::GameObject* prototype = CombatTemplate(kRepeaterTemplate);
   engine::GameObject* made = prototype ? engine::Instantiate(engine::Ref<engine::GameObject>(prototype),

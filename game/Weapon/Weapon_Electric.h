@@ -15,4 +15,11 @@ class Weapon_Electric : public WeaponBase {
 
   void OnWeaponStart() override;
   void OnWeaponUpdate(float deltaTime) override { UpdateRangedAttack(deltaTime); }
+
+ protected:
+  bool AttackWeapon(BaseCharacterBehaviour* target) override {
+    currentAttackCoolTime = MAX_ATTACK_COOL_TIME;
+    Attack_Electric(target);
+    return OnAttack(target);
+  }
 };

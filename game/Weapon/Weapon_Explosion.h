@@ -10,4 +10,7 @@ class Weapon_Explosion : public WeaponBase {
   void OnWeaponStart() override;
   void OnWeaponUpdate(float deltaTime) override;
   bool OnAttack(BaseCharacterBehaviour* target) override;
+
+ protected:
+  bool AttackWeapon(BaseCharacterBehaviour* target) override { return OnAttack(target); }
 };

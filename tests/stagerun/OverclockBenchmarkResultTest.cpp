@@ -175,7 +175,7 @@ TEST(BenchmarkModulePick, SharesAndKindCorrectionsWeighTheDraw) {
   const std::vector<BenchmarkModuleCandidate> rows = {
       {150, 0, AttackType::Projectile}, {160, 5, AttackType::Common}, {170, 0, AttackType::Electric}};
   BenchmarkShareCorrection c;
-  c.projectile = 10;  // projectile unlocked
+  c.Set(AttackType::Projectile, 10);  // projectile unlocked
   c.common = 3;
   EXPECT_EQ(BenchmarkModuleTotal(rows, c), 18);
   EXPECT_EQ(PickBenchmarkModule(rows, c, 0), 150);

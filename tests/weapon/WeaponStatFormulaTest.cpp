@@ -223,6 +223,27 @@ TEST_F(FormulaTest, ModulesAddStatsAndDamageShares) {
   EXPECT_NE(stat->GetModule<Function_Module_BypassUnit>(), nullptr);
 }
 
+TEST_F(FormulaTest, OnlyAModuleOfItsNamesClassActsAndOnlyWhileEquipped) {
+  tables.AddModule(2, 1, "BypassUnit", 0.5, 0, 0);
+  UseTables();
+  auto stat = Stat();
+  // A plain module under the BypassUnit name adds its stats but not the BypassUnit share.
+  auto impostor = std::make_shared<Function_Module_Common>();
+  impostor->InitModuleStat(2, 1);
+  stat->EquipModule(impostor);
+  stat->RefreshTotalStat();
+  EXPECT_DOUBLE_EQ(D(std::get<1>(stat->GetFinalDamage(player, nullptr, {}))), 4);
+  auto bypass = std::make_shared<Function_Module_BypassUnit>();
+  bypass->InitModuleStat(2, 1);
+  stat->EquipModule(bypass);
+  stat->EquipModule(bypass);  // twice equipped, twice counted
+  EXPECT_DOUBLE_EQ(D(std::get<1>(stat->GetFinalDamage(player, nullptr, {}))), 4 + 2 * 10 * 0.5);
+  EXPECT_TRUE(stat->UnequipModule(bypass.get()));
+  EXPECT_DOUBLE_EQ(D(std::get<1>(stat->GetFinalDamage(player, nullptr, {}))), 4 + 10 * 0.5);
+  stat->ClearModules();
+  EXPECT_DOUBLE_EQ(D(std::get<1>(stat->GetFinalDamage(player, nullptr, {}))), 4);
+}
+
 TEST_F(FormulaTest, SniperShareGrowsWithDistance) {
   tables.AddModule(4, 1, "Sniper", 10, 0.5, 0);
   tables.AddModule(4, 2, "Sniper", 0, 0.5, 0);

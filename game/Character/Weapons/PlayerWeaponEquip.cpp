@@ -3,38 +3,18 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
-#include "game/Weapon/Weapon_Corrosion.h"
-#include "game/Weapon/Weapon_Electric.h"
-#include "game/Weapon/Weapon_Explosion.h"
-#include "game/Weapon/Weapon_Projectile.h"
+#include "game/Weapon/Kinds/WeaponKinds.h"
+#include "game/Weapon/WeaponBase.h"
+#include "game/Weapon/WeaponKindClasses.h"
 
 namespace {
-using WeaponMaker = WeaponBase& (*)(engine::GameObject&);
-
-WeaponBase& MakeProjectile(engine::GameObject& go) { return go.AddComponent<Weapon_Projectile>(); }
-WeaponBase& MakeExplosion(engine::GameObject& go) { return go.AddComponent<Weapon_Explosion>(); }
-WeaponBase& MakeCorrosion(engine::GameObject& go) { return go.AddComponent<Weapon_Corrosion>(); }
-WeaponBase& MakeElectric(engine::GameObject& go) { return go.AddComponent<Weapon_Electric>(); }
-
-struct WeaponKind {
-  int bit;
-  const char* objectName;
-  int rowId;
-  WeaponMaker make;  // null for a kind this build has no weapon for
-};
-
-constexpr WeaponKind kKinds[] = {{1, "ProjectileWeapon", 10, &MakeProjectile},
-                                 {2, "ExplosionWeapon", 20, &MakeExplosion},
-                                 {4, "CorrosionWeapon", 30, &MakeCorrosion},
-                                 {8, "ElectricWeapon", 40, &MakeElectric}};
-constexpr int kExtraRows[][2] = {{1, 50}, {2, 60}, {4, 70}, {8, 80}};
-
 bool Unlocked(const StatValue& v) { return v.Value() > BigDouble::Zero; }
 }  // namespace
 
@@ -50,33 +30,34 @@ void EquipWeapons(PlayerCharacterBehaviour& player) {
   const StatBase& s = PlayerCharacterBehaviour::status();
   if (!player.weaponParent) return;  // a player without a weapon parent is armed by its scene
   if (!player.isTestWeapon) {
-    player.testWeapon =
-        (Unlocked(s.unlock_weapon_projectile) ? 1 : 0) | (Unlocked(s.unlock_weapon_explosion) ? 2 : 0) |
-        (Unlocked(s.unlock_weapon_corrosion) ? 4 : 0) | (Unlocked(s.unlock_weapon_electric) ? 8 : 0);
+    player.testWeapon = 0;
+    for (const WeaponKind& kind : WeaponKinds())
+      if (Unlocked(s.*kind.unlock)) player.testWeapon |= kind.bit;
   }
   if (!player.isTestWeapon_Extra) {
-    player.testWeapon_Extra = (Unlocked(s.unlock_weapon_extra_deadbolt) ? 1 : 0) |
-                              (Unlocked(s.unlock_weapon_extra_grenade) ? 2 : 0) |
-                              (Unlocked(s.unlock_weapon_extra_poison) ? 4 : 0) |
-                              (Unlocked(s.unlock_weapon_extra_static) ? 8 : 0);
+    player.testWeapon_Extra = 0;
+    for (const WeaponExtra& extra : WeaponExtras())
+      if (Unlocked(s.*extra.unlock)) player.testWeapon_Extra |= extra.bit;
   }
   engine::Transform* parent = player.weaponParent.Get();
   const PlayerStat& layers = *PlayerStat::instance();
-  for (const WeaponKind& kind : kKinds) {
+  for (const WeaponKind& kind : WeaponKinds()) {
     if ((player.testWeapon & kind.bit) == 0) continue;
-    if (!kind.make) {
-      engine::Log::Warning(fmt::format("No weapon for {0} in this build; skipped", kind.objectName));
-      continue;
-    }
-    engine::GameObject& go = engine::GameObject::Create(kind.objectName);
+    engine::GameObject& go = engine::GameObject::Create(std::string(kind.objectName));
     go.transform().SetParent(parent, false);
     go.transform().SetLocalPosition({});
     go.transform().SetLocalRotation(engine::Quaternion::identity);
     go.transform().SetLocalScale({1, 1, 1});
-    WeaponBase& weapon = kind.make(go);
+    WeaponBase* made = AddWeaponOfKind(go, kind.type);
+    if (!made) {
+      engine::Log::Warning(fmt::format("No weapon for {0} in this build; skipped", kind.objectName));
+      engine::Destroy(&go);
+      continue;
+    }
+    WeaponBase& weapon = *made;
     weapon.SetOwner(&player);
-    for (const auto& [bit, row] : kExtraRows)
-      if ((player.testWeapon_Extra & bit) != 0) weapon.AddExtraWeaponData(row);
+    for (const WeaponExtra& extra : WeaponExtras())
+      if ((player.testWeapon_Extra & extra.bit) != 0) weapon.AddExtraWeaponData(extra.rowId);
     weapon.SetWeaponData(kind.rowId);
     weapon.SetStatBase(layers.Stat_Base().get());
     weapon.SetNodeStat(layers.Node_Stat().get());

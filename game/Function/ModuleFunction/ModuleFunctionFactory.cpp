@@ -33,25 +33,9 @@ std::shared_ptr<Function_ModuleBase> CreateModuleFunction(std::string_view name)
     std::shared_ptr<Function_ModuleBase> (*make)();
   };
   static constexpr Entry kEntries[] = {
-      {"ElectroMagnet", &Make<Function_Module_ElectroMagnet>},
-      {"SuperKnockback", &Make<Function_Module_SuperKnockback>},
-      {"SuperPiercing", &Make<Function_Module_SuperPiercing>},
-      {"Contagion", &Make<Function_Module_Contagion>},
-      {"Overdrive", &Make<Function_Module_Overdrive>},
-      {"SoftcalcUnit", &Make<Function_Module_SoftcalcUnit>},
-      {"Dropper", &Make<Function_Module_Dropper>},
-      {"LightningRod", &Make<Function_Module_LightningRod>},
-      {"Impact", &Make<Function_Module_Impact>},
-      {"Concentrator", &Make<Function_Module_Concentrator>},
-      {"Common", &Make<Function_Module_Common>},
-      {"DustExplosion", &Make<Function_Module_DustExplosion>},
-      {"Sniper", &Make<Function_Module_Sniper>},
-      {"Vaccum", &Make<Function_Module_Vaccum>},
-      {"Blow", &Make<Function_Module_Blow>},
-      {"Stalker", &Make<Function_Module_Stalker>},
-      {"Repeater", &Make<Function_Module_Repeater>},
-      {"BypassUnit", &Make<Function_Module_BypassUnit>},
-      {"fragment", &Make<Function_Module_Fragment>},
+#define HALCY_MODULE_ENTRY(id, text) {text, &Make<Function_Module_##id>},
+      HALCY_MODULE_FUNCTIONS(HALCY_MODULE_ENTRY)
+#undef HALCY_MODULE_ENTRY
   };
   for (const Entry& e : kEntries)
     if (e.name == name) return e.make();

@@ -5,5 +5,6 @@
 #include <string_view>
 
 #include "game/Function/ModuleFunction/Function_ModuleBase.h"
+#include "game/Function/ModuleFunction/ModuleId.h"
 
 std::shared_ptr<Function_ModuleBase> CreateModuleFunction(std::string_view name);

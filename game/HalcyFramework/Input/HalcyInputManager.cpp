@@ -80,8 +80,11 @@ void HalcyInputManager::RegisterInputScript(engine::Component* script) {
 }
 
 void HalcyInputManager::UnregisterInputScript(engine::Component* script) {
-  const engine::Ref<engine::Component> key(script);
-  std::erase_if(registeredInputScripts, [&](const RegisteredInputScript& e) { return e.script == key; });
+  UnregisterInputScript(engine::Ref<engine::Component>(script));
+}
+
+void HalcyInputManager::UnregisterInputScript(const engine::Ref<engine::Component>& script) {
+  std::erase_if(registeredInputScripts, [&](const RegisteredInputScript& e) { return e.script == script; });
 }
 
 void HalcyInputManager::RegisterInputActionReference(engine::Component* script,

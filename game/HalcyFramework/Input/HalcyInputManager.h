@@ -85,6 +85,8 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
 
   void RegisterInputScript(engine::Component* script);
   void UnregisterInputScript(engine::Component* script);
+  // The same by handle: also finds the entry of an owner that is being destroyed.
+  void UnregisterInputScript(const engine::Ref<engine::Component>& script);
   void RegisterInputActionReference(engine::Component* script,
                                     const engine::Ref<engine::InputAction>& reference);
   void SetInputScriptActive(engine::Component* script, bool isActive);

@@ -42,15 +42,7 @@ void UI_ModeSelect_Level::OnStart() {
     b->onClick().AddListener([self] {
       if (self) self->OnClickDeploy();
     });
-  if (HalcyInputManager* input = HalcyInputManager::instance()) {
-    input->RegisterInputScript(this);
-    for (const auto& action : {cancelAction, arrowAction, confirmAction}) {
-      if (!action) continue;
-      action->Enable();
-      input->RegisterInputActionReference(this, action);
-    }
-    input->SetInputScriptActive(this, true);
-  }
+  inputRegistration.Register(*this, {cancelAction, arrowAction, confirmAction});
   started_ = true;
   RefreshSectorLevel();
   RefreshSectorLevelUI();
@@ -168,10 +160,5 @@ void UI_ModeSelect_Level::InputGamePad() {
 
 void UI_ModeSelect_Level::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-}
-
-void UI_ModeSelect_Level::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

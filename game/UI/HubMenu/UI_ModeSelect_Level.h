@@ -63,7 +63,6 @@ class UI_ModeSelect_Level : public PopupBaseBehaviour {
   void OnLateUpdate(float /*deltaTime*/) override {}
   void OnInitUIElement() override {}
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void InputGamePad();

@@ -17,15 +17,7 @@ void UI_Mode_Benchmark_Level::OnStart() {
     b->SetClickAction([self] {
       if (self) self->OnClickStart();
     });
-  if (HalcyInputManager* input = HalcyInputManager::instance()) {
-    input->RegisterInputScript(this);
-    for (const auto& action : {cancelAction, confirmAction}) {
-      if (!action) continue;
-      action->Enable();
-      input->RegisterInputActionReference(this, action);
-    }
-    input->SetInputScriptActive(this, true);
-  }
+  inputRegistration.Register(*this, {cancelAction, confirmAction});
 }
 
 void UI_Mode_Benchmark_Level::OnClickStart() {
@@ -56,10 +48,5 @@ void UI_Mode_Benchmark_Level::OnUpdate(float /*deltaTime*/) {
 
 void UI_Mode_Benchmark_Level::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-}
-
-void UI_Mode_Benchmark_Level::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

@@ -27,7 +27,6 @@ class UI_Mode_Benchmark_Level : public PopupBaseBehaviour {
   void OnLateUpdate(float /*deltaTime*/) override {}
   void OnInitUIElement() override {}
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   static engine::Task<> EnterBenchmarkScene();

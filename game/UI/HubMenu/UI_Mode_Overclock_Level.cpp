@@ -54,15 +54,7 @@ void UI_Mode_Overclock_Level::OnStart() {
       stageDescriptionList.emplace_back(card);
     }
   }
-  if (input) {
-    input->RegisterInputScript(this);
-    for (const auto& action : {cancelAction, navigateAction, confirmAction}) {
-      if (!action) continue;
-      action->Enable();
-      input->RegisterInputActionReference(this, action);
-    }
-    input->SetInputScriptActive(this, true);
-  }
+  inputRegistration.Register(*this, {cancelAction, navigateAction, confirmAction});
 }
 
 void UI_Mode_Overclock_Level::OnClickStage(UI_Mode_Overclock_Description& card) {
@@ -146,14 +138,9 @@ void UI_Mode_Overclock_Level::InputGamePad() {
 
 void UI_Mode_Overclock_Level::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
+  inputRegistration.Release();
   if (HalcyInputManager* input = HalcyInputManager::instance()) {
-    input->UnregisterInputScript(this);
     input->SetWarpMouseToScreenType(HalcyInputManager::Enum_WarpMouseToScreenType::Center,
                                     input->CurrentInputType() == Enum_InputType::Gamepad);
   }
-}
-
-void UI_Mode_Overclock_Level::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
 }

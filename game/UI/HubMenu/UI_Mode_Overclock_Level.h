@@ -54,7 +54,6 @@ class UI_Mode_Overclock_Level : public PopupBaseBehaviour {
   void OnLateUpdate(float /*deltaTime*/) override {}
   void OnInitUIElement() override {}
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void InputGamePad();

@@ -25,15 +25,7 @@ void UI_NodeSceneMenu::OnStart() {
       if (self->onResumeAction) self->onResumeAction();
       if (self) self->PopupClose(PopupCloseCode::Plain);
     });
-  HalcyInputManager* input = HalcyInputManager::instance();
-  if (!input) return;
-  input->RegisterInputScript(this);
-  for (const auto& action : {navigateAction, confirmAction, cancelAction}) {
-    if (!action) continue;
-    action->Enable();
-    input->RegisterInputActionReference(this, action);
-  }
-  input->SetInputScriptActive(this, true);
+  inputRegistration.Register(*this, {navigateAction, confirmAction, cancelAction});
 }
 
 void UI_NodeSceneMenu::Select(int index) {
@@ -71,10 +63,5 @@ void UI_NodeSceneMenu::OnLateUpdate(float /*deltaTime*/) {
 
 void UI_NodeSceneMenu::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-}
-
-void UI_NodeSceneMenu::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

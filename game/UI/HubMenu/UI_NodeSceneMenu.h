@@ -39,7 +39,6 @@ class UI_NodeSceneMenu : public PopupBaseBehaviour {
   void OnLateUpdate(float deltaTime) override;
   void OnInitUIElement() override {}
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void Select(int index);

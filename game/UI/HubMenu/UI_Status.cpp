@@ -77,15 +77,7 @@ void UI_Status::RefreshContent() {
 }
 
 void UI_Status::OnStart() {
-  HalcyInputManager* input = HalcyInputManager::instance();
-  if (!input) return;
-  input->RegisterInputScript(this);
-  for (const auto& action : {cancelAction, arrowAction, rightThumbstickAction}) {
-    if (!action) continue;
-    action->Enable();
-    input->RegisterInputActionReference(this, action);
-  }
-  input->SetInputScriptActive(this, true);
+  inputRegistration.Register(*this, {cancelAction, arrowAction, rightThumbstickAction});
 }
 
 bool UI_Status::IsDigitalInput() const { return option_format::IsDigitalInput(arrowAction.Get()); }
@@ -126,10 +118,5 @@ void UI_Status::InputGamePad(float dt) {
 
 void UI_Status::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-}
-
-void UI_Status::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

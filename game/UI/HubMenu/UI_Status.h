@@ -71,7 +71,6 @@ class UI_Status : public PopupBaseBehaviour {
   void OnLateUpdate(float deltaTime) override;
   void OnInitUIElement() override {}
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void InputGamePad(float dt);

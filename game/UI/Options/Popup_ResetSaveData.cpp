@@ -1,16 +1,7 @@
 #include "game/UI/Options/Popup_ResetSaveData.h"
 
-#include "game/HalcyFramework/Input/HalcyInputManager.h"
-
 void Popup_ResetSaveData::OnStart() {
-  if (HalcyInputManager* input = HalcyInputManager::instance()) {
-    input->RegisterInputScript(this);
-    if (input_Submit) {
-      input_Submit->Enable();
-      input->RegisterInputActionReference(this, input_Submit);
-    }
-    input->SetInputScriptActive(this, true);
-  }
+  inputRegistration.Register(*this, {input_Submit});
   if (btn_Confirm) {
     engine::Ref<Popup_ResetSaveData> self(this);
     btn_Confirm->SetClickAction([self] {
@@ -26,5 +17,5 @@ void Popup_ResetSaveData::OnUpdate(float /*deltaTime*/) {
 
 void Popup_ResetSaveData::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

@@ -65,16 +65,7 @@ void UI_Options::OnStart() {
           break;
         }
 
-  HalcyInputManager* input = HalcyInputManager::instance();
-  if (input) {
-    input->RegisterInputScript(this);
-    for (const auto& action : {input_Navigate, input_Submit, input_Cancel}) {
-      if (!action) continue;
-      action->Enable();
-      input->RegisterInputActionReference(this, action);
-    }
-    input->SetInputScriptActive(this, true);
-  }
+  inputRegistration.Register(*this, {input_Navigate, input_Submit, input_Cancel});
 
   if (!audioMixer) audioMixer = ResourceLoader::instance()->LoadAudioMixer(kMixerAddress);
   if (!audioMixer)
@@ -542,11 +533,6 @@ void UI_Options::OnClose(int closeCode) {
   PopupBaseBehaviour::OnClose(closeCode);
   if (HalcyInputManager* input = HalcyInputManager::instance()) {
     input->DestroyGlobalSelectBox();
-    input->UnregisterInputScript(this);
   }
-}
-
-void UI_Options::OnOnDestroy() {
-  if (HalcyInputManager::ApplicationIsQuitting()) return;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
+  inputRegistration.Release();
 }

@@ -106,7 +106,6 @@ class UI_Options : public PopupBaseBehaviour {
   void OnLateUpdate(float /*deltaTime*/) override {}
   void OnInitUIElement() override;
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void BindRows();

@@ -37,16 +37,7 @@ void UI_ResultPopup::ShowRows() {
 }
 
 void UI_ResultPopup::OnStart() {
-  HalcyInputManager* input = HalcyInputManager::instance();
-  if (!input) return;
-  input->RegisterInputScript(this);
-  inputRegistered_ = true;
-  for (const auto& action : {cancelAction, submitAction, navigateAction})
-    if (action) {
-      action->Enable();
-      input->RegisterInputActionReference(this, action);
-    }
-  input->SetInputScriptActive(this, true);
+  inputRegistration.Register(*this, {cancelAction, submitAction, navigateAction});
 }
 
 void UI_ResultPopup::OnUpdate(float /*deltaTime*/) {
@@ -136,16 +127,7 @@ engine::Task<> UI_ResultPopup::LeaveFor(const char* address, bool closeFirst) {
   if (!changed && self) self->leaving_ = false;
 }
 
-void UI_ResultPopup::UnregisterInput() {
-  if (!inputRegistered_) return;
-  inputRegistered_ = false;
-  if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
-}
-
 void UI_ResultPopup::OnClose(int /*closeCode*/) {
   if (resultType == Enum_ResultType::Pause) TimeScaleHelper::instance()->SetIsPaused(false);
-  UnregisterInput();
+  inputRegistration.Release();
 }
-
-// A popup that goes with its scene (Deploy) is never closed; it leaves the input owners too.
-void UI_ResultPopup::OnOnDestroy() { UnregisterInput(); }

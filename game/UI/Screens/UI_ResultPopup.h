@@ -71,13 +71,10 @@ class UI_ResultPopup : public UI_StageResult {
   void OnStart() override;
   void OnUpdate(float deltaTime) override;
   void OnClose(int closeCode) override;
-  void OnOnDestroy() override;
 
  private:
   void Navigate(float vertical);
   void Submit();
-  void UnregisterInput();
   engine::Task<> LeaveFor(const char* address, bool closeFirst);
   bool leaving_ = false;
-  bool inputRegistered_ = false;
 };

@@ -26,17 +26,15 @@ void AttackBase::ApplyDamageToTarget(BaseCharacterBehaviour& hit, float damage, 
 
   WeaponStat* stat = functionData ? functionData->weaponStat.get() : nullptr;
   if (stat) {
-    if (const WeaponStat::ModuleList* list = stat->GetModule("Impact"); list && !list->empty()) {
+    if (stat->HasModuleOf<Function_Module_Impact>()) {
       Function_Module_Impact* first = nullptr;
       float range = 0.0f;
       float rate = 0.0f;
-      for (const auto& m : *list) {
-        auto* impact = dynamic_cast<Function_Module_Impact*>(m.get());
-        if (!impact) continue;
-        range += impact->GetRange();
-        rate += impact->GetDamageRate();
-        if (!first) first = impact;
-      }
+      stat->ForEachModule<Function_Module_Impact>([&](Function_Module_Impact& impact) {
+        range += impact.GetRange();
+        rate += impact.GetDamageRate();
+        if (!first) first = &impact;
+      });
       if (first) first->ApplyFunction(hit, stat->AttackType(), damage, fixDamage, range, rate);
     }
   }

@@ -42,11 +42,8 @@ void CorrosionBase::SetPoison(bool poison) {
 
 void CorrosionBase::InitFunctionData() {
   if (!functionData) return;
-  Function_Weapon_CorrosionParams* p = nullptr;
-  if (functionData->functionName == "Weapon_corrosion")
-    p = dynamic_cast<Function_Weapon_corrosion*>(functionData.get());
-  else if (functionData->functionName == "Extra_Poison")
-    p = dynamic_cast<Function_Weapon_Extra_Poison*>(functionData.get());
+  // Any function with the corrosion parameters (the corrosion kind, the poison extra).
+  auto* p = dynamic_cast<Function_Weapon_CorrosionParams*>(functionData.get());
   if (!p) return;
   corrosion_MaxStack = p->corrosion_MaxStack();
   corrosion_DamageInterval = p->corrosion_DamageInterval();
@@ -168,17 +165,17 @@ BigDouble CorrosionBase::onCorrosionTickAction(int stack, BaseCharacterBehaviour
 
 void CorrosionBase::Spread(int stack, BaseCharacterBehaviour& dead) {
   if (!functionData || !functionData->weaponStat) return;
-  const auto* list = functionData->weaponStat->GetModule("Contagion");
-  if (!list) return;
+  const WeaponStat& stat = *functionData->weaponStat;
+  if (!stat.HasModuleOf<Function_Module_Contagion>()) return;
   const AttackBase::Listener hitListener = onHit;
   const Function_Module_Contagion::HitCallback hitCallback = [hitListener](BaseCharacterBehaviour* c,
                                                                            AttackBase* a) {
     if (AttackListener* l = hitListener.Get(); l && c && a) l->OnHitAction(*c, *a);
   };
-  for (const auto& m : *list)
-    if (auto* contagion = dynamic_cast<Function_Module_Contagion*>(m.get()))
-      contagion->ApplyFunction(stack, dead, corrosion_MaxStack, corrosion_DamageInterval, corrosion_Duration,
-                               TickAction(), hitCallback, this, MaxStackAction());
+  stat.ForEachModule<Function_Module_Contagion>([&](Function_Module_Contagion& contagion) {
+    contagion.ApplyFunction(stack, dead, corrosion_MaxStack, corrosion_DamageInterval, corrosion_Duration,
+                            TickAction(), hitCallback, this, MaxStackAction());
+  });
 }
 
 void CorrosionBase::ApplyKnockback(BaseCharacterBehaviour& character) {
@@ -199,11 +196,12 @@ void CorrosionBase::OnMaxStack(int stack, CorrosionComponent* component) {
   if (!character) return;
   const engine::Ref<BaseCharacterBehaviour> keep(character);
   if (functionData && functionData->weaponStat)
-    if (const auto* list = functionData->weaponStat->GetModule("DustExplosion"); list && !list->empty()) {
+    if (const WeaponStat& stat = *functionData->weaponStat;
+        stat.HasModuleOf<Function_Module_DustExplosion>()) {
       const float damage = std::get<0>(CalculateDamage(character));
-      for (const auto& m : *list)
-        if (auto* dust = dynamic_cast<const Function_Module_DustExplosion*>(m.get()))
-          dust->ApplyFunction(*component, BigDouble(damage));
+      stat.ForEachModule<Function_Module_DustExplosion>([&](const Function_Module_DustExplosion& dust) {
+        dust.ApplyFunction(*component, BigDouble(damage));
+      });
     }
   if (keep && character->isDead) Spread(stack, *character);
 }

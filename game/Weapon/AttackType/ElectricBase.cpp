@@ -53,15 +53,11 @@ void ElectricBase::OnAwake() {
 void ElectricBase::InitFunctionData() {
   Function_Weapon_ElectricParams* p = nullptr;
   if (!functionData) return;
-  if (functionData->functionName == "Extra_Static") {
-    auto* s = dynamic_cast<Function_Weapon_Extra_Static*>(functionData.get());
-    if (!s) return;
+  if (auto* s = dynamic_cast<Function_Weapon_Extra_Static*>(functionData.get())) {
     maxChainCount = s->static_ChainCount();
     targetsPerChain = s->static_ChainTarget();
     p = s;
-  } else if (functionData->functionName == "Weapon_electric") {
-    auto* e = dynamic_cast<Function_Weapon_electric*>(functionData.get());
-    if (!e) return;
+  } else if (auto* e = dynamic_cast<Function_Weapon_electric*>(functionData.get())) {
     maxChainCount = e->electric_MaxChainCount();
     targetsPerChain = e->electric_ChainTargetCount();
     p = e;
@@ -78,14 +74,11 @@ void ElectricBase::InitFunctionData() {
   damageFalloffPerChain = p->electric_DamageDecayRate();
   shockDuration = p->electric_StunDuration();
   if (!stat) return;
-  if (const auto* list = stat->GetModule("LightningRod"))
-    for (const auto& m : *list)
-      if (auto* r = dynamic_cast<const Function_Module_LightningRod*>(m.get()))
-        r->ApplyFunction(IsLightningRod);
-  if (const auto* list = stat->GetModule("ElectroMagnet"))
-    for (const auto& m : *list)
-      if (auto* em = dynamic_cast<const Function_Module_ElectroMagnet*>(m.get()))
-        em->ApplyFunction(IsElectroMagnet, magnetPower, magnetDuration);
+  stat->ForEachModule<Function_Module_LightningRod>(
+      [&](const Function_Module_LightningRod& r) { r.ApplyFunction(IsLightningRod); });
+  stat->ForEachModule<Function_Module_ElectroMagnet>([&](const Function_Module_ElectroMagnet& em) {
+    em.ApplyFunction(IsElectroMagnet, magnetPower, magnetDuration);
+  });
 }
 
 void ElectricBase::OnStart() {

@@ -41,9 +41,8 @@ void ExplosionBase::SetScaler(float scale) {
   if (!s) return;
   s->SetLocalScale({scale, scale, scale});
   if (!functionData || !functionData->weaponStat) return;
-  if (const auto* list = functionData->weaponStat->GetModule("Concentrator"))
-    for (const auto& m : *list)
-      if (auto* c = dynamic_cast<const Function_Module_Concentrator*>(m.get())) c->ApplyFunction_Area(*s);
+  functionData->weaponStat->ForEachModule<Function_Module_Concentrator>(
+      [&](const Function_Module_Concentrator& c) { c.ApplyFunction_Area(*s); });
 }
 
 void ExplosionBase::InitFunctionData() {
@@ -72,17 +71,12 @@ void ExplosionBase::InitFunctionData() {
   WeaponStat* stat = functionData->weaponStat.get();
   if (!stat) return;
   knockBackPower = (stat->TotalStat.stat_common_knockback.Value() + stat->weaponData().knockback).ToFloat();
-  if (const auto* list = stat->GetModule("Dropper"))
-    for (const auto& m : *list)
-      if (auto* d = dynamic_cast<const Function_Module_Dropper*>(m.get())) d->ApplyFunction(IsDropper);
-  if (const auto* list = stat->GetModule("Vaccum"))
-    for (const auto& m : *list)
-      if (auto* v = dynamic_cast<const Function_Module_Vaccum*>(m.get()))
-        v->ApplyFunction(IsVaccum, vaccumPower, vaccumDuration);
-  if (const auto* list = stat->GetModule("Blow"))
-    for (const auto& m : *list)
-      if (auto* b = dynamic_cast<const Function_Module_Blow*>(m.get()))
-        b->ApplyFunction(IsBlow, blowPower, blowDuration);
+  stat->ForEachModule<Function_Module_Dropper>(
+      [&](const Function_Module_Dropper& d) { d.ApplyFunction(IsDropper); });
+  stat->ForEachModule<Function_Module_Vaccum>(
+      [&](const Function_Module_Vaccum& v) { v.ApplyFunction(IsVaccum, vaccumPower, vaccumDuration); });
+  stat->ForEachModule<Function_Module_Blow>(
+      [&](const Function_Module_Blow& b) { b.ApplyFunction(IsBlow, blowPower, blowDuration); });
 }
 
 void ExplosionBase::OnAwake() {

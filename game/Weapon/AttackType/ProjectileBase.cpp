@@ -18,7 +18,6 @@
 #include "game/Function/ModuleFunction/Function_Module_Fragment.h"
 #include "game/Function/ModuleFunction/Function_Module_Stalker.h"
 #include "game/Function/ModuleFunction/Function_Module_SuperPiercing.h"
-#include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Weapon/AttackType/HomingCandidateCache.h"
 #include "game/Weapon/AttackType/ProjectilePool.h"
@@ -393,13 +392,8 @@ void ProjectileBase::SpawnFragments(BaseCharacterBehaviour& hit) {
 }
 
 void ProjectileBase::InitFunctionData() {
-  Function_Weapon_ProjectileParams* f = nullptr;
-  if (functionData) {
-    if (functionData->functionName == "Extra_Deadbolt")
-      f = dynamic_cast<Function_Weapon_Extra_Deadbolt*>(functionData.get());
-    else if (functionData->functionName == "Weapon_projectile")
-      f = dynamic_cast<Function_Weapon_projectile*>(functionData.get());
-  }
+  // Any function with the projectile parameters (the projectile kind, the deadbolt extra).
+  auto* f = dynamic_cast<Function_Weapon_ProjectileParams*>(functionData.get());
   if (!f || !f->weaponStat) return;
   WeaponStat& stat = *f->weaponStat;
   moveSpeed = f->projectile_Speed().ToFloat();
@@ -407,22 +401,17 @@ void ProjectileBase::InitFunctionData() {
   homingStrength = f->projectile_HomingPower();
   lifeTime = f->projectile_LifeTime();
   knockBackPower = (stat.TotalStat.stat_common_knockback.Value() + stat.weaponData().knockback).ToFloat();
-  if (const auto* list = stat.GetModule("Stalker"))
-    for (const auto& m : *list)
-      if (auto* s = dynamic_cast<const Function_Module_Stalker*>(m.get()))
-        s->ApplyFunction(excludeHitTargetsFromHoming);
-  if (const auto* list = stat.GetModule("fragment"))
-    for (const auto& m : *list)
-      if (auto* fr = dynamic_cast<const Function_Module_Fragment*>(m.get())) {
-        IsFragmentModule = true;
-        if (!IsFragmentChild) fr->ApplyFunction_FragmentAvailableCount(framgmentAvailableCount);
-        fr->ApplyFunction(fragment_rateDamage, fragment_fixRateDamage);
-        fr->ApplyFunction_FragmentCount(fragmentCount);
-      }
-  if (const auto* list = stat.GetModule("SuperPiercing"))
-    for (const auto& m : *list)
-      if (auto* sp = dynamic_cast<const Function_Module_SuperPiercing*>(m.get()))
-        sp->ApplyFunction(module_rateDamage, module_fixRateDamage);
+  stat.ForEachModule<Function_Module_Stalker>(
+      [&](const Function_Module_Stalker& s) { s.ApplyFunction(excludeHitTargetsFromHoming); });
+  stat.ForEachModule<Function_Module_Fragment>([&](const Function_Module_Fragment& fr) {
+    IsFragmentModule = true;
+    if (!IsFragmentChild) fr.ApplyFunction_FragmentAvailableCount(framgmentAvailableCount);
+    fr.ApplyFunction(fragment_rateDamage, fragment_fixRateDamage);
+    fr.ApplyFunction_FragmentCount(fragmentCount);
+  });
+  stat.ForEachModule<Function_Module_SuperPiercing>([&](const Function_Module_SuperPiercing& sp) {
+    sp.ApplyFunction(module_rateDamage, module_fixRateDamage);
+  });
 }
 
 void ProjectileBase::OnReleaseObject() {

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/UI/Popup/Enum_PopupEvent.h"
+#include "game/HalcyFramework/UI/Popup/PopupInputRegistration.h"
 #include "game/HalcyFramework/UI/Popup/ZBackDimOption.h"
 #include "game/Sound/UIClipPlayer.h"
 
@@ -75,6 +76,9 @@ class PopupBaseBehaviour : public HalcyUIBehaviour {
   engine::Routine Routine_DelayedReleaseObjecct(int closeCode) override;
 
  protected:
+  // The popup as an input owner, if it reads input itself; left when the popup is destroyed.
+  PopupInputRegistration inputRegistration;
+
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
