@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/characters/CharacterContent.h"
 #include "content/stage/StageContent.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
@@ -28,7 +29,6 @@
 #include "engine/platform/Random.h"
 #include "engine/core/Time.h"
 #include "game/Character/CollisionTriggerBody.h"
-#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"

@@ -1,8 +1,11 @@
-#include "game/Character/Content/CharacterContent.h"
+#include "content/characters/CharacterContent.h"
 
 #include <cmath>
 #include <string>
 
+#include "content/characters/CharacterArt.h"
+#include "content/characters/CharacterHitFlash.h"
+#include "content/characters/PlayerMoveInput.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -14,9 +17,6 @@
 #include "engine/render/LineRenderer.h"
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
-#include "game/Character/Content/CharacterArt.h"
-#include "game/Character/Content/CharacterHitFlash.h"
-#include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"

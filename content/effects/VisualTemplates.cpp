@@ -1,4 +1,4 @@
-#include "game/Visual/VisualTemplates.h"
+#include "content/effects/VisualTemplates.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/Visual/VisualsTestScene.h"
+#include "content/effects/VisualsTestScene.h"
 
 #include <array>
 #include <cstdlib>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/effects/VisualTemplates.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -35,7 +36,6 @@
 #include "game/Visual/RotatingDashedCircle.h"
 #include "game/Visual/TextTypingEffect.h"
 #include "game/Visual/UIGridRenderer.h"
-#include "game/Visual/VisualTemplates.h"
 #include "game/Visual/VolumeProfileControl.h"
 
 namespace VisualsTestScene {

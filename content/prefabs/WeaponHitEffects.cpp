@@ -6,8 +6,8 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/NeonShapes.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace content {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/areaattacks/AreaAttackArt.h"
+#include "content/effects/VisualTemplates.h"
 #include "content/prefabs/WeaponHitEffects.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
-#include "game/Visual/VisualTemplates.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {

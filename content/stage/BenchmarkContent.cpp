@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/characters/CharacterArt.h"
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
-#include "game/Character/Content/CharacterArt.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"

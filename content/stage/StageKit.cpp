@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/characters/CharacterContent.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/EventSystems/EventSystem.h"
-#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"

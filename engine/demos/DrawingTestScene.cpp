@@ -1,4 +1,4 @@
-#include "engine/ui/rendering/DrawingTestScene.h"
+#include "engine/demos/DrawingTestScene.h"
 
 #include <cmath>
 #include <memory>

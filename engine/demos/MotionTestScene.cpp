@@ -1,4 +1,4 @@
-#include "engine/motiondemo/MotionTestScene.h"
+#include "engine/demos/MotionTestScene.h"
 
 #include <memory>
 
@@ -6,11 +6,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/NeonShapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 

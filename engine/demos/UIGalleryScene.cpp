@@ -1,4 +1,4 @@
-#include "engine/ui/UIGalleryScene.h"
+#include "engine/demos/UIGalleryScene.h"
 
 #include <string>
 
