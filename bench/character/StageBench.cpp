@@ -36,6 +36,7 @@
 #include "game/Character/EnemyManager.h"
 #include "game/Character/ItemMagnetComponent.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -100,7 +101,7 @@ void Stage(benchmark::State& state) {
     SaveDataManager::instance().Options().isDPSCounter = true;
     SaveDataManager::instance().Options().gameSpeedRate = (parts & 32) ? 4.0f : 1.0f;
     RegisterCharacterContent();
-    playerObject = engine::Instantiate(engine.assets().LoadTemplate("Assets/Content/Prefabs/Character/Player"));
+    playerObject = engine::Instantiate(engine.assets().LoadTemplate(Addresses::kPlayerTemplate));
     magnetPtr = playerObject->GetComponent<ItemMagnetComponent>();
   } else {
     playerObject = &engine::GameObject::Create("Player");

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
 namespace demo {
@@ -53,7 +54,7 @@ void Target(Vector3 at) {
   g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
   auto& e = g.AddComponent<EnemyCharacterBehaviour>();
   e.maxHealth = e.currentHealth = BigDouble(1e12);
-  Sprite(g, "Assets/Content/Art/Weapon/Target", 10);
+  Sprite(g, Addresses::kWeaponTargetArt, 10);
   auto& c = g.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(0.3f);
   c.SetIsTrigger(true);

@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/HoldButton.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Scene/DummyStageScene.h"
@@ -26,8 +27,6 @@ using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
 using content::stagekit::StageActions;
-
-constexpr const char* kDummyStageScene = "Assets/Content/Scenes/DummyStageScene";
 
 void SpawnPoints(GameObject& container) {
   const Vector2 at[] = {{-2, 3}, {2, 3}, {5, 0}, {2, -3}, {-2, -3}, {-5, 0}};
@@ -206,7 +205,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
 void BuildDummyStage() {
   stagekit::BuildWorld(kAmber);
   stagekit::StageParts system =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, "Assets/Content/Sound/BGM/Stage");
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
   GameObject& container = GameObject::Create("ArrangedObjects");
   SpawnPoints(container);
   auto& controller = system.system->AddComponent<DummyStageScene>();
@@ -224,7 +223,7 @@ UI_ResultPopup& AddDummyResult(GameObject& root) { return root.AddComponent<UI_D
 }  // namespace
 
 void RegisterDummyStageContent() {
-  if (engine::ContentRegistry::FindScene(kDummyStageScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kDummyStageScene)) return;
   stagekit::PopupLook look;
   look.title = "TRAINING PAUSED";
   look.accent = kAmber;
@@ -234,7 +233,7 @@ void RegisterDummyStageContent() {
                                   stagekit::ModeEarnedRows(popup, panel,
                                                            "TARGETS HOLD - SIMULATION SUSPENDED");
                                 });
-  engine::ContentRegistry::RegisterScene(kDummyStageScene, BuildDummyStage);
+  engine::ContentRegistry::RegisterScene(Addresses::kDummyStageScene, BuildDummyStage);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
@@ -117,8 +118,8 @@ Text& UiText(Transform& parent, const std::string& text, Vector2 pos, Vector2 si
 }
 
 void Build() {
-  const Color cyan(0.235f, 0.949f, 1.0f), magenta(1.0f, 0.235f, 0.675f), violet(0.608f, 0.361f, 1.0f);
-  const Color yellow(1.0f, 0.824f, 0.235f), green(0.486f, 1.0f, 0.42f);
+  const Color cyan = palette::kCyan, magenta = palette::kMagenta, violet = palette::kViolet;
+  const Color yellow = palette::kYellow, green = palette::kGreen;
 
   GameObject& camObject = GameObject::Create("Main Camera");
   camObject.SetTag(Camera::kMainCameraTag);

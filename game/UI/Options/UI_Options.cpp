@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
@@ -76,9 +77,7 @@ void UI_Options::OnStart() {
     input->SetInputScriptActive(this, true);
   }
 
-  if (!audioMixer) audioMixer = ResourceLoader::instance()->LoadAudioMixer(kMixerAddress);
-  if (!audioMixer)
-    audioMixer = ResourceLoader::instance()->LoadAudioMixer(std::string(kMixerAddress) + ".mixer");
+  if (!audioMixer) audioMixer = ResourceLoader::instance()->LoadAudioMixer(Addresses::kGameAudioMixer);
   previousFullScreenMode = engine::Display::windowMode();
   previousFullScreenState = IsFullScreen(previousFullScreenMode);
 
@@ -509,7 +508,7 @@ void UI_Options::ResetSaveData() {
 void UI_Options::ReturnTitleScene() {
   []() -> engine::Task<> {
     SceneAssetLoader& loader = SceneAssetLoader::Instance();
-    co_await loader.PreloadSceneAsync("Assets/Content/Scenes/TitleScene", engine::LoadSceneMode::Single);
+    co_await loader.PreloadSceneAsync(Addresses::kTitleScene, engine::LoadSceneMode::Single);
     co_await loader.ActivateLoadedSceneAsync();
   }()
               .Forget();

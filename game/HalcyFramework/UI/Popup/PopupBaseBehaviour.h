@@ -6,8 +6,7 @@
 // a short shrink when is_delayed_release is set. Once it has left the stack the opener's
 // close action runs, once.
 //
-//   auto* p =
-//   PopupManager::instance()->InstantiatePopup<UI_Status>("Assets/Content/Prefabs/UI_Status.prefab");
+//   auto* p = PopupManager::instance()->InstantiatePopup<UI_Status>(Addresses::kStatusPopup);
 //   p->SetCloseAction([] { /* the popup is gone */ });
 //   ...
 //   PopupClose(PopupCloseCode::Cancel);  // from inside the popup
