@@ -154,8 +154,7 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   homingStat->RefreshTotalStat();
   auto& refill = engine::GameObject::Create("Refill").AddComponent<Refill>();
   refill.weapon = &weapon;
-  refill.templ =
-      CombatTemplate(Addresses::kProjectileWeapon)->GetComponent<ProjectileBase>();
+  refill.templ = CombatTemplate(Addresses::kProjectileWeapon)->GetComponent<ProjectileBase>();
   refill.straight = weapon.GetFunctionData("Weapon_projectile");
   auto h = std::make_shared<Function_Weapon_projectile>();
   h->SetFunctionData(homingStat);

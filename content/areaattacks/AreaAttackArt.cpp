@@ -30,7 +30,6 @@ constexpr Color kHot(0.85f, 1.0f, 1.0f, 1.0f);       // the burst's hot centre
 constexpr Color kToxic(0.235f, 1.0f, 0.784f, 1.0f);  // #3CFFC8 corrosion, green-cyan
 constexpr Color kBoltWhite(0.92f, 1.0f, 1.0f, 1.0f);
 
-
 // Rasterised once per run: the shapes are shared by every instance.
 struct Shapes {
   std::shared_ptr<const engine::Sprite> edgeRing = engine::MakeNeonRing(0.94f, 0.02f, kCyan, 512);
@@ -169,7 +168,8 @@ void RegisterAreaAttackTemplates() {
                                     [](GameObject& g) { BuildBurst(g, true); });
   ContentRegistry::RegisterTemplate(Addresses::kExplosionWeapon,
                                     [](GameObject& g) { BuildExplosion(g, false); });
-  ContentRegistry::RegisterTemplate(Addresses::kGrenadeWeapon, [](GameObject& g) { BuildExplosion(g, true); });
+  ContentRegistry::RegisterTemplate(Addresses::kGrenadeWeapon,
+                                    [](GameObject& g) { BuildExplosion(g, true); });
   ContentRegistry::RegisterTemplate(Addresses::kLightningEffect, BuildBolt);
   ContentRegistry::RegisterTemplate(Addresses::kElectricHitEffect, [](GameObject& g) {
     auto& f = g.AddComponent<BurstFlash>();

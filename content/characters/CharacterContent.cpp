@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/DropItemBehaviour.h"
@@ -135,7 +136,7 @@ void BuildStage() {
   cam.transform().SetPosition({0, 0, -10});
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.SetOrthographicSize(7.5f);
-  camera.SetBackgroundColor({0.027f, 0.043f, 0.078f, 1});
+  camera.SetBackgroundColor(engine::palette::kFieldStage);
   Grid();
 
   auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
@@ -152,9 +153,10 @@ void BuildStage() {
     const char* address;
     int count;
     Shape shape;
-  } crowd[] = {{Addresses::kMalwareTemplate, 9, Shape::Malware}, {Addresses::kRansomTemplate, 5, Shape::Ransom},
-               {Addresses::kWormTemplate, 10, Shape::Worm},      {Addresses::kTrojanTemplate, 7, Shape::Trojan},
-               {Addresses::kSpybotTemplate, 6, Shape::Spybot},   {Addresses::kRootkitTemplate, 3, Shape::Rootkit}};
+  } crowd[] = {
+      {Addresses::kMalwareTemplate, 9, Shape::Malware}, {Addresses::kRansomTemplate, 5, Shape::Ransom},
+      {Addresses::kWormTemplate, 10, Shape::Worm},      {Addresses::kTrojanTemplate, 7, Shape::Trojan},
+      {Addresses::kSpybotTemplate, 6, Shape::Spybot},   {Addresses::kRootkitTemplate, 3, Shape::Rootkit}};
   DataTable_Enemy row;
   for (const auto& kind : crowd)
     for (int i = 0; i < kind.count; ++i) {
@@ -229,7 +231,7 @@ void RegisterCharacterContent() {
     magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.6f);
     player.itemMagnetComponent = &magnet;
     auto& flash = root.AddComponent<CharacterHitFlash>();
-    flash.flashColor = engine::Color(1.0f, 0.25f, 0.35f);  // the player's hurt red, not the enemies' white
+    flash.flashColor = engine::palette::kError;  // the player's hurt red, not the enemies' white
     flash.flashFrames = 6;
     flash.fragmentCount = 12;
     flash.fragmentColor = CharacterArt::kPlayer;
@@ -241,13 +243,19 @@ void RegisterCharacterContent() {
     player.weaponParent = &engine::GameObject::Create("Weapons", &root.transform()).transform();
     CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
   });
-  EnemyTemplate<MalwareCharacterBehaviour>(Addresses::kMalwareTemplate, Shape::Malware, CharacterArt::kEnemy, 0.4f);
-  EnemyTemplate<RansomCharacterBehaviour>(Addresses::kRansomTemplate, Shape::Ransom, CharacterArt::kEnemyHot, 0.4f);
+  EnemyTemplate<MalwareCharacterBehaviour>(Addresses::kMalwareTemplate, Shape::Malware, CharacterArt::kEnemy,
+                                           0.4f);
+  EnemyTemplate<RansomCharacterBehaviour>(Addresses::kRansomTemplate, Shape::Ransom, CharacterArt::kEnemyHot,
+                                          0.4f);
   EnemyTemplate<WormCharacterBehaviour>(Addresses::kWormTemplate, Shape::Worm, CharacterArt::kEnemy, 0.3f);
-  EnemyTemplate<TrojanCharacterBehaviour>(Addresses::kTrojanTemplate, Shape::Trojan, CharacterArt::kEnemyHot, 0.42f);
-  EnemyTemplate<SpybotCharacterBehaviour>(Addresses::kSpybotTemplate, Shape::Spybot, CharacterArt::kEnemy, 0.35f);
-  EnemyTemplate<RootkiktCharacterBehaviour>(Addresses::kRootkitTemplate, Shape::Rootkit, {0.85f, 0.3f, 1.0f}, 0.4f);
-  EnemyTemplate<DummyEnemyChatacterBehaviour>(Addresses::kTargetDummyTemplate, Shape::Dummy, {0.9f, 0.95f, 1.0f}, 0.5f);
+  EnemyTemplate<TrojanCharacterBehaviour>(Addresses::kTrojanTemplate, Shape::Trojan, CharacterArt::kEnemyHot,
+                                          0.42f);
+  EnemyTemplate<SpybotCharacterBehaviour>(Addresses::kSpybotTemplate, Shape::Spybot, CharacterArt::kEnemy,
+                                          0.35f);
+  EnemyTemplate<RootkiktCharacterBehaviour>(Addresses::kRootkitTemplate, Shape::Rootkit, {0.85f, 0.3f, 1.0f},
+                                            0.4f);
+  EnemyTemplate<DummyEnemyChatacterBehaviour>(Addresses::kTargetDummyTemplate, Shape::Dummy,
+                                              {0.9f, 0.95f, 1.0f}, 0.5f);
   engine::ContentRegistry::RegisterTemplate(Addresses::kFirewallTemplate, [](engine::GameObject& root) {
     root.SetName("Enemy_Firewall");
     root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));

@@ -33,8 +33,7 @@ void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, boo
   if (withStartSound)
     p.dict_Audio[Enum_AttackEvent::Projectile_Start] = loader.LoadAudio(Addresses::kShotSound);
   p.dict_Audio[Enum_AttackEvent::Projectile_Hit] = loader.LoadAudio(Addresses::kHitSound);
-  p.dict_Audio[Enum_AttackEvent::Projectile_Destroy] =
-      loader.LoadAudio(Addresses::kProjectileFadeSound);
+  p.dict_Audio[Enum_AttackEvent::Projectile_Destroy] = loader.LoadAudio(Addresses::kProjectileFadeSound);
   auto& c = root.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(radius);
   c.SetIsTrigger(true);
@@ -58,24 +57,23 @@ void RegisterWeaponTemplates() {
     BuildProjectile(g, 0.2f, 3.0f, true, Addresses::kDeadboltArt);
   });
   // A shot's hit: one burst of cyan and white sparks that ends and removes itself (pooled).
-  engine::ContentRegistry::RegisterTemplate(
-      Addresses::kProjectileHitEffect, [](engine::GameObject& g) {
-        auto& ps = g.AddComponent<engine::ParticleSystem>();
-        ps.main.duration = 0.2f;
-        ps.main.loop = false;
-        ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
-        ps.main.startSpeed = engine::ParticleRange(2.5f, 6.0f);
-        ps.main.startSize = engine::ParticleRange(0.08f, 0.18f);
-        ps.main.startColorMin = engine::palette::kCyan;
-        ps.main.startColorMax = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-        ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
-        ps.emission.rateOverTime = 0.0f;
-        engine::ParticleBurst burst;
-        burst.count = 10;
-        ps.emission.bursts = {burst};
-        ps.shape.radius = 0.1f;
-        g.AddComponent<engine::ParticleSystemRenderer>();
-      });
+  engine::ContentRegistry::RegisterTemplate(Addresses::kProjectileHitEffect, [](engine::GameObject& g) {
+    auto& ps = g.AddComponent<engine::ParticleSystem>();
+    ps.main.duration = 0.2f;
+    ps.main.loop = false;
+    ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
+    ps.main.startSpeed = engine::ParticleRange(2.5f, 6.0f);
+    ps.main.startSize = engine::ParticleRange(0.08f, 0.18f);
+    ps.main.startColorMin = engine::palette::kCyan;
+    ps.main.startColorMax = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    ps.emission.rateOverTime = 0.0f;
+    engine::ParticleBurst burst;
+    burst.count = 10;
+    ps.emission.bursts = {burst};
+    ps.shape.radius = 0.1f;
+    g.AddComponent<engine::ParticleSystemRenderer>();
+  });
   content::RegisterAreaAttackTemplates();
   content::RegisterWeaponHitEffects();
   // The damage-debug label every hit shows while the option is on.

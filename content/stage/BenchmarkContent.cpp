@@ -14,6 +14,7 @@
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -57,17 +58,17 @@ void RegisterAttackTemplate() {
     box.SetSize({1.0f, 0.6f});
     box.SetIsTrigger(true);
     auto& attack = root.AddComponent<Benchmark_AttackObject>();
-    const Color warn{1.0f, 0.27f, 0.63f, 0.8f};
+    const Color warn = engine::palette::WithAlpha(engine::palette::kMagenta, 0.8f);
     Line(root, "Frame", {{-0.5f, -0.3f, 0}, {0.5f, -0.3f, 0}, {0.5f, 0.3f, 0}, {-0.5f, 0.3f, 0}}, 0.05f, warn,
          5, true);
     GameObject& fill = GameObject::Create("Fill", &root.transform());
-    Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f, Color(1.0f, 0.27f, 0.63f, 0.28f), 4);
+    Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f,
+         engine::palette::WithAlpha(engine::palette::kMagenta, 0.28f), 4);
     attack.fillTransform = &fill.transform();
     GameObject& flash = GameObject::Create("Flash", &root.transform());
     Line(flash, "FlashLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.62f, Color(1.0f, 0.85f, 0.95f, 0.9f), 6);
     attack.hitFlash = &flash;
-    attack.explosionSound =
-        Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
+    attack.explosionSound = Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
   });
 }
 
@@ -86,10 +87,10 @@ void RegisterModuleBox() {
 
 void BuildBenchmark() {
   stagekit::BuildWorld();
-  stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, Addresses::kBossMusic);
+  stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, Addresses::kBossMusic);
   parts.system->AddComponent<BenchmarkManager>();
-  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate = Addresses::kBenchmarkAttackTemplate;
+  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate =
+      Addresses::kBenchmarkAttackTemplate;
   auto& controller = parts.system->AddComponent<BenchmarkScene>();
   controller.cancelAction = parts.actions->cancel.get();
 

@@ -9,6 +9,7 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -38,7 +39,7 @@ void SpawnPoints(GameObject& container) {
     box.SetIsTrigger(true);
     // A faint bracket marks where a dummy stands.
     auto& frame = point.AddComponent<engine::LineRenderer>();
-    const Color c{1.0f, 0.69f, 0.235f, 0.35f};
+    const Color c = engine::palette::WithAlpha(engine::palette::kAmber, 0.35f);
     frame.SetPositions({{p.x - 0.6f, p.y - 0.6f, 0},
                         {p.x + 0.6f, p.y - 0.6f, 0},
                         {p.x + 0.6f, p.y + 0.6f, 0},
@@ -164,12 +165,12 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   });
   rows.emplace_back(&damage.button->gameObject());
 
-  GameObject& clear =
-      Rect("HOLD TO CLEAR", p, Vector2(0, -116), Vector2(300, 44), Color(1, 0.27f, 0.63f, 0.12f));
+  GameObject& clear = Rect("HOLD TO CLEAR", p, Vector2(0, -116), Vector2(300, 44),
+                           engine::palette::WithAlpha(engine::palette::kMagenta, 0.12f));
   clear.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(clear, kMagenta, 2);
-  GameObject& fill =
-      Rect("Fill", clear.transform(), Vector2(0, 0), Vector2(296, 40), Color(1, 0.27f, 0.63f, 0.4f));
+  GameObject& fill = Rect("Fill", clear.transform(), Vector2(0, 0), Vector2(296, 40),
+                          engine::palette::WithAlpha(engine::palette::kMagenta, 0.4f));
   fill.rectTransform()->SetPivot({0, 0.5f});
   fill.rectTransform()->SetAnchoredPosition({-148, 0});
   fill.rectTransform()->SetSizeDelta({0, 40});
@@ -204,8 +205,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
 
 void BuildDummyStage() {
   stagekit::BuildWorld(kAmber);
-  stagekit::StageParts system =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
+  stagekit::StageParts system = stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
   GameObject& container = GameObject::Create("ArrangedObjects");
   SpawnPoints(container);
   auto& controller = system.system->AddComponent<DummyStageScene>();

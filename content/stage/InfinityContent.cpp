@@ -15,8 +15,7 @@ using namespace content::boot;
 
 void BuildInfinity() {
   stagekit::BuildWorld(kAmber);
-  stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, Addresses::kStageMusic);
+  stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, Addresses::kStageMusic);
   engine::GameObject::Create("ModeInfinityManager").AddComponent<ModeInfinityManager>();
   auto& controller = parts.system->AddComponent<ModeInfinityScene>();
   controller.cancelAction = parts.actions->cancel.get();

@@ -20,8 +20,7 @@
 
 class GameInitializer : public SceneSingleton<GameInitializer> {
  public:
-  static constexpr const char* MOBILE_INPUT_SETTING_PATH =
-      Addresses::kMobileInputSettings;
+  static constexpr const char* MOBILE_INPUT_SETTING_PATH = Addresses::kMobileInputSettings;
 
   // The static resets, the before-first-scene hooks (options, build information, log
   // catcher, this sequence) and the after-first-scene hook.

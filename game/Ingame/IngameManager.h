@@ -28,24 +28,15 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   static constexpr const char* GAME_SECTOR_CLEAR_POPUP_PATH = Addresses::kSectorClearPopup;
   static constexpr const char* GAME_SECTOR_OVER_POPUP_PATH = Addresses::kSectorOverPopup;
   static constexpr const char* GAME_SECTOR_PAUSE_POPUP_PATH = Addresses::kSectorPausePopup;
-  static constexpr const char* GAME_OVERCLOCK_CLEAR_POPUP_PATH =
-      Addresses::kOverclockClearPopup;
-  static constexpr const char* GAME_OVERCLOCK_OVER_POPUP_PATH =
-      Addresses::kOverclockOverPopup;
-  static constexpr const char* GAME_OVERCLOCK_PAUSE_POPUP_PATH =
-      Addresses::kOverclockPausePopup;
-  static constexpr const char* GAME_BENCHMARK_CLEAR_POPUP_PATH =
-      Addresses::kBenchmarkCompletePopup;
-  static constexpr const char* GAME_BENCHMARK_OVER_POPUP_PATH =
-      Addresses::kBenchmarkCompletePopup;
-  static constexpr const char* GAME_BENCHMARK_PAUSE_POPUP_PATH =
-      Addresses::kBenchmarkPausePopup;
-  static constexpr const char* GAME_EXTRA_STAGE_CLEAR_POPUP_PATH =
-      Addresses::kExtraStageClearPopup;
-  static constexpr const char* GAME_EXTRA_STAGE_OVER_POPUP_PATH =
-      Addresses::kExtraStageOverPopup;
-  static constexpr const char* GAME_EXTRA_STAGE_PAUSE_POPUP_PATH =
-      Addresses::kExtraStagePausePopup;
+  static constexpr const char* GAME_OVERCLOCK_CLEAR_POPUP_PATH = Addresses::kOverclockClearPopup;
+  static constexpr const char* GAME_OVERCLOCK_OVER_POPUP_PATH = Addresses::kOverclockOverPopup;
+  static constexpr const char* GAME_OVERCLOCK_PAUSE_POPUP_PATH = Addresses::kOverclockPausePopup;
+  static constexpr const char* GAME_BENCHMARK_CLEAR_POPUP_PATH = Addresses::kBenchmarkCompletePopup;
+  static constexpr const char* GAME_BENCHMARK_OVER_POPUP_PATH = Addresses::kBenchmarkCompletePopup;
+  static constexpr const char* GAME_BENCHMARK_PAUSE_POPUP_PATH = Addresses::kBenchmarkPausePopup;
+  static constexpr const char* GAME_EXTRA_STAGE_CLEAR_POPUP_PATH = Addresses::kExtraStageClearPopup;
+  static constexpr const char* GAME_EXTRA_STAGE_OVER_POPUP_PATH = Addresses::kExtraStageOverPopup;
+  static constexpr const char* GAME_EXTRA_STAGE_PAUSE_POPUP_PATH = Addresses::kExtraStagePausePopup;
   static constexpr const char* GAME_DUMMY_STAGE_PAUSE_POPUP_PATH = Addresses::kDummyPausePopup;
   static constexpr const char* GAME_INFINITY_CLEAR_POPUP_PATH = Addresses::kInfinityClearPopup;
   static constexpr const char* GAME_INFINITY_OVER_POPUP_PATH = Addresses::kInfinityOverPopup;

@@ -116,7 +116,8 @@ void NodeScene::OpenDisplayStat() { OpenPopup(Addresses::kStatusPopup); }
 void NodeScene::OpenOptions() {
   if (ui_NodeSceneMenu || ui_Options) return;
   PopupManager* popups = PopupManager::instance();
-  UI_NodeSceneMenu* menu = popups ? popups->InstantiatePopup<UI_NodeSceneMenu>(Addresses::kMenuPopup) : nullptr;
+  UI_NodeSceneMenu* menu =
+      popups ? popups->InstantiatePopup<UI_NodeSceneMenu>(Addresses::kMenuPopup) : nullptr;
   if (!menu) {
     engine::Log::Error(fmt::format("[NodeScene] The popup could not be opened: {}", Addresses::kMenuPopup));
     return;

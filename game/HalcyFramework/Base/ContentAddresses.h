@@ -29,7 +29,8 @@ inline constexpr const char* kMenuPopup = "Assets/Content/Prefabs/UI/UI_Menu";
 inline constexpr const char* kSectorSelectPopup = "Assets/Content/Prefabs/UI/UI_ModeSelect_Level";
 inline constexpr const char* kBenchmarkSelectPopup = "Assets/Content/Prefabs/UI/UI_Mode_BenchMark_Level";
 inline constexpr const char* kOverclockSelectPopup = "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Level";
-inline constexpr const char* kOverclockDescriptionCard = "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Description";
+inline constexpr const char* kOverclockDescriptionCard =
+    "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Description";
 inline constexpr const char* kModulePanel = "Assets/Content/Prefabs/UI/UI_Module_Panel";
 inline constexpr const char* kAchievementToast = "Assets/Content/Prefabs/UI/UI_Achievement_Toast";
 inline constexpr const char* kLoadingCanvas = "Assets/Content/Prefabs/UI/Base/LoadingCanvas";
@@ -46,7 +47,8 @@ inline constexpr const char* kSectorPausePopup = "Assets/Content/Prefabs/UI/UI_S
 inline constexpr const char* kOverclockClearPopup = "Assets/Content/Prefabs/UI/UI_OverClock_Clear";
 inline constexpr const char* kOverclockOverPopup = "Assets/Content/Prefabs/UI/UI_OverClock_Deploy";
 inline constexpr const char* kOverclockPausePopup = "Assets/Content/Prefabs/UI/UI_OverClock_Pause";
-inline constexpr const char* kOverclockStatDescription = "Assets/Content/Prefabs/UI/UI_OverClock_StatDescription";
+inline constexpr const char* kOverclockStatDescription =
+    "Assets/Content/Prefabs/UI/UI_OverClock_StatDescription";
 inline constexpr const char* kBenchmarkCompletePopup = "Assets/Content/Prefabs/UI/UI_BenchMark_Complete";
 inline constexpr const char* kBenchmarkPausePopup = "Assets/Content/Prefabs/UI/UI_BenchMark_Pause";
 inline constexpr const char* kExtraStageClearPopup = "Assets/Content/Prefabs/UI/UI_ExtraStage_Clear";
@@ -78,7 +80,8 @@ inline constexpr const char* kCurrencyPickupPrefix = "Assets/Content/Prefabs/Cur
 
 // Weapons and their attack parts.
 inline constexpr const char* kProjectileWeapon = "Assets/Content/Prefabs/Weapon/Weapon_Projectile";
-inline constexpr const char* kProjectileAdditional = "Assets/Content/Prefabs/Weapon/Weapon_Projectile_additional";
+inline constexpr const char* kProjectileAdditional =
+    "Assets/Content/Prefabs/Weapon/Weapon_Projectile_additional";
 inline constexpr const char* kProjectileFragment = "Assets/Content/Prefabs/Weapon/Weapon_Projectile_fragment";
 inline constexpr const char* kDeadboltWeapon = "Assets/Content/Prefabs/Weapon/Weapon_Deadbolt";
 inline constexpr const char* kExplosionWeapon = "Assets/Content/Prefabs/Weapon/Weapon_Explosion";
@@ -146,7 +149,8 @@ inline constexpr const char* kCorrosionSound = "Assets/Content/Sound/SFX/Corrosi
 // Settings assets.
 inline constexpr const char* kGameAudioMixer = "Assets/Content/Scriptables/GameAudioMixer.mixer";
 inline constexpr const char* kCursorSettings = "Assets/Content/Scriptables/CursorSettingScriptable.asset";
-inline constexpr const char* kMobileInputSettings = "Assets/Content/Scriptables/MobileInputSettingScriptable.asset";
+inline constexpr const char* kMobileInputSettings =
+    "Assets/Content/Scriptables/MobileInputSettingScriptable.asset";
 inline constexpr const char* kEnemyMaterialProperties =
     "Assets/Content/Scriptables/EnemyMaterialPropertyScriptable.asset";
 

@@ -20,8 +20,7 @@ inline constexpr const char* LAYER_ENEMY_REPEATER = "Repeater";
 inline constexpr const char* LAYER_DROP_ITEM = "DropItem";
 inline constexpr const char* TAG_ENEMY = "Enemy";
 inline constexpr const char* TAG_PLAYER = "Player";
-inline constexpr const char* PATH_ENEMY_MATERIAL_PROPERTY =
-    Addresses::kEnemyMaterialProperties;
+inline constexpr const char* PATH_ENEMY_MATERIAL_PROPERTY = Addresses::kEnemyMaterialProperties;
 
 // Module-function keys; each text is its own name.
 inline constexpr const char* BypassUnit = "BypassUnit";

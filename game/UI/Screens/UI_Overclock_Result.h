@@ -17,8 +17,7 @@
 class UI_Overclock_Result : public UI_ResultPopup {
  public:
   static constexpr const char* OVERCLOCK_SCENE_PATH = Addresses::kOverclockScene;
-  static constexpr const char* overclockStatTemplatePath =
-      Addresses::kOverclockStatDescription;
+  static constexpr const char* overclockStatTemplatePath = Addresses::kOverclockStatDescription;
 
   int deployOverclockId = 0;
   int deployOverclockGroupId = 0;
