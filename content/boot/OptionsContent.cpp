@@ -34,10 +34,17 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr float kRowWidth = 700;
+// Two columns: the ten system rows on the left, the four gameplay rows on the right.
+constexpr float kWindowWidth = 1220;
+constexpr float kRowWidth = 570;
 constexpr float kRowHeight = 40;
-constexpr float kWidgetX = 150;  // centre of the widget column
-constexpr float kWidgetWidth = 300;
+constexpr float kRowStep = kRowHeight * 1.12f;
+constexpr float kLeftColumnX = -302;
+constexpr float kRightColumnX = 302;
+constexpr float kWidgetWidth = 260;
+constexpr float kWidgetX = kRowWidth / 2 - kWidgetWidth / 2 - 14;  // centre of the widget column
+constexpr float kCaptionWidth = 270;
+constexpr float kCaptionX = -kRowWidth / 2 + 14 + kCaptionWidth / 2;
 const Color kVeil{0.0f, 0.01f, 0.03f, 0.78f};
 
 // The popup's input actions live as long as the popup.
@@ -77,21 +84,23 @@ void Popup(GameObject& root, const std::string& /*name*/) {
 
 // A row: a direct child of the list with its caption on the left; the widget goes in the
 // returned frame, which carries the selection rect.
+// slot: the row's place in its column, from the top.
 GameObject& Row(Transform& list, int index, TextEnum caption, const std::string& fallback,
-                GameObject*& frame) {
+                GameObject*& frame, float columnX = kLeftColumnX, int slot = -1) {
   GameObject& row = GameObject::CreateUI("Row " + std::to_string(index), &list);
-  row.rectTransform()->SetAnchoredPosition(Vector2(0, 200 - kRowHeight * 1.12f * static_cast<float>(index)));
+  if (slot < 0) slot = index;
+  row.rectTransform()->SetAnchoredPosition(Vector2(columnX, 200 - kRowStep * static_cast<float>(slot)));
   row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
   Rect("Stripe", row.transform(), Vector2(0, 0), Vector2(kRowWidth, kRowHeight),
        Color(1, 1, 1, index % 2 == 0 ? 0.025f : 0.0f));
   Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
        Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
   if (caption == TextEnum{})
-    Label(fallback, row.transform(), Vector2(-175, 0), Vector2(320, kRowHeight), 18, kDim,
+    Label(fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18, kDim,
           engine::TextAlignment::Left);
   else
-    Translated(caption, fallback, row.transform(), Vector2(-175, 0), Vector2(320, kRowHeight), 18, kDim,
-               engine::TextAlignment::Left);
+    Translated(caption, fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18,
+               kDim, engine::TextAlignment::Left);
   frame = &GameObject::CreateUI("Widget", &row.transform());
   frame->rectTransform()->SetAnchoredPosition(Vector2(kWidgetX, 0));
   frame->rectTransform()->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
@@ -234,14 +243,21 @@ void BuildOptions(GameObject& root) {
   options.input_Submit = actions.submit.get();
   options.input_Cancel = actions.cancel.get();
 
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(760, 580), kPanel);
+  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(kWindowWidth, 580), kPanel);
   window.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(window, kCyan, 2);
   options.scaler = window.rectTransform();
-  Rect("Accent", window.transform(), Vector2(0, 287), Vector2(760, 6), kCyan);
-  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-250, 252), Vector2(220, 40),
-             28, kCyan, engine::TextAlignment::Left);
-  Rect("Rule", window.transform(), Vector2(0, 228), Vector2(700, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
+  Rect("Accent", window.transform(), Vector2(0, 287), Vector2(kWindowWidth, 6), kCyan);
+  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-kWindowWidth / 2 + 150, 252),
+             Vector2(220, 40), 28, kCyan, engine::TextAlignment::Left);
+  Rect("Rule", window.transform(), Vector2(0, 228), Vector2(kWindowWidth - 60, 1),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
+  // The column divider, and the gameplay column's header.
+  Rect("Divider", window.transform(), Vector2(0, -12), Vector2(1, 452), Color(kCyan.r, kCyan.g, kCyan.b, 0.18f));
+  Label("SYSTEM", window.transform(), Vector2(kLeftColumnX + kRowWidth / 2 - 60, 252), Vector2(120, 26), 15,
+        kDim, engine::TextAlignment::Right);
+  Label("GAMEPLAY", window.transform(), Vector2(kRightColumnX + kRowWidth / 2 - 60, 252), Vector2(120, 26), 15,
+        kDim, engine::TextAlignment::Right);
 
   GameObject& list = GameObject::CreateUI("Items", &window.transform());
   list.rectTransform()->SetAnchoredPosition(Vector2(0, 5));
@@ -270,8 +286,22 @@ void BuildOptions(GameObject& root) {
   Row(items, 9, TextEnum::UI_title_option_reset, "Reset Data", frame);
   options.option_Reset = &Reset(*frame);
 
+  // The gameplay settings of the options save record, rows 10-13 of the cursor.
+  UI_AdditionalOption& gameplay = window.AddComponent<UI_AdditionalOption>();
+  options.additionalOption = &gameplay;
+  Row(items, UI_Options::kNoiseRow, TextEnum{}, "Noise Effect", frame, kRightColumnX, 0);
+  gameplay.btn_NoiseEffect = &Toggle(*frame);
+  Row(items, UI_Options::kGameSpeedRow, TextEnum{}, "Game Speed", frame, kRightColumnX, 1);
+  gameplay.slider_GameSpeed = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(1, 2));
+  Row(items, UI_Options::kDamageNumbersRow, TextEnum{}, "Damage Numbers", frame, kRightColumnX, 2);
+  gameplay.btn_DamageDebug = &Toggle(*frame);
+  Row(items, UI_Options::kDPSCounterRow, TextEnum{}, "DPS Counter", frame, kRightColumnX, 3);
+  gameplay.btn_DPSCounter = &Toggle(*frame);
+  Label("Game speed, damage numbers and the DPS counter apply from the next stage.", window.transform(),
+        Vector2(kRightColumnX, 200 - kRowStep * 4), Vector2(kRowWidth - 30, 40), 14, kDim);
+
   Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", window.transform(),
-        Vector2(0, -256), Vector2(700, 22), 14, kDim);
+        Vector2(0, -256), Vector2(kWindowWidth - 60, 22), 14, kDim);
 }
 
 void BuildResetNotice(GameObject& root) {

@@ -17,7 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 #include "game/Character/Character2DController.h"
+#include "game/Character/PhysicsOptimizationHelper.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
@@ -59,6 +61,9 @@ void EnemyTemplate(const char* address, Shape shape, engine::Color color, float 
     root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, shape, color);
+    // The variant material goes on the outline art.
+    if (engine::Transform* art = root.transform().Find("Art"); art && !art->children().empty())
+      enemy.spriteRenderer = art->children().front()->gameObject().GetComponent<engine::Renderer>();
   });
 }
 
@@ -221,14 +226,10 @@ void RegisterCharacterContent() {
     player.controller = &controller;
     root.AddComponent<PlayerMoveInput>().controller = &controller;
     auto& magnet = root.AddComponent<ItemMagnetComponent>();
-    auto trigger = [&root](const char* name, float r) {
-      auto& c = engine::GameObject::Create(name, &root.transform()).AddComponent<engine::CircleCollider2D>();
-      c.SetRadius(r);
-      c.SetIsTrigger(true);
-      return &c;
-    };
-    magnet.detectionTrigger2D = trigger("Detection_Collider_2D", 3);
-    magnet.collectionTrigger2D = trigger("Collection_Collider_2D", 0.6f);
+    // Builds the body and the magnet's two trigger circles when the player wakes.
+    auto& physics = root.AddComponent<PhysicsOptimizationHelper>();
+    physics.playerDetectionRadius = 3;
+    physics.playerCollectionRadius = 0.6f;
     player.itemMagnetComponent = &magnet;
     auto& flash = root.AddComponent<CharacterHitFlash>();
     flash.flashColor = engine::palette::kError;  // the player's hurt red, not the enemies' white

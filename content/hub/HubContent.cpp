@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubGamePadHelpContent.h"
 #include "content/hub/HubMenuContent.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "engine/core/ContentRegistry.h"
@@ -265,6 +266,8 @@ void BuildNodeScene() {
   scene.obj_SelectWeaponInfo = hint;
   AddHubControls(canvas.transform(), scene, scroll);
   AddHubModePanels(canvas.transform());
+  AddHubGamePadHelp(canvas.transform(), scene);
+  AddHubDemoThanks(canvas.transform());
   canvas.AddComponent<HubMusic>();
 }
 

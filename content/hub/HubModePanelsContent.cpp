@@ -30,21 +30,6 @@ using engine::Vector2;
 
 using engine::palette::kGreen;
 
-SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 size, const std::string& text,
-                          Color accent, float fontSize) {
-  GameObject& face =
-      Rect(name, parent, Vector2(0, 0), size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
-  Outline(face, accent, 2);
-  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
-  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  SimpleButton& button = face.AddComponent<SimpleButton>();
-  button.button = &b;
-  button.selectableTransform = &marker;
-  return button;
-}
-
 void Gate(Transform& gates, GameObject& panel, std::function<bool()> rule) {
   panel.SetActive(rule());
   GameObject& host = GameObject::CreateUI("Gate", &gates);
@@ -60,6 +45,21 @@ bool AccessRuleHolds() {
 }
 
 }  // namespace
+
+SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 size, const std::string& text,
+                          Color accent, float fontSize) {
+  GameObject& face =
+      Rect(name, parent, Vector2(0, 0), size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
+  Outline(face, accent, 2);
+  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
+  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
+  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
+  marker.rectTransform = face.rectTransform();
+  SimpleButton& button = face.AddComponent<SimpleButton>();
+  button.button = &b;
+  button.selectableTransform = &marker;
+  return button;
+}
 
 int ExtraStageUnlockSector(int groupId) { return groupId * 2; }
 

@@ -1,6 +1,8 @@
 #include "content/stage/StageContent.h"
 
 #include "content/boot/BootWidgets.h"
+#include "content/stage/EnemyMaterialContent.h"
+#include "content/stage/SectorProgressHud.h"
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
@@ -31,6 +33,7 @@ void BuildSectorHud(ModeSectorScene& controller, IngameManager& run) {
   const auto [cleared, fresh] = stagekit::EarnedMarks(panel);
   controller.obj_EarnedCurrency = {cleared, fresh};
   stagekit::DisconnectButton(hud.transform(), controller);
+  stagekit::AddSectorProgress(hud.transform());
 }
 
 namespace {
@@ -68,6 +71,7 @@ void SectorPopup(const char* address, const char* title, Color accent, const cha
 
 void RegisterStageContent() {
   if (engine::ContentRegistry::FindScene(Addresses::kSectorScene)) return;
+  RegisterEnemyMaterialContent();
   SectorPopup(IngameManager::GAME_SECTOR_CLEAR_POPUP_PATH, "SECTOR CLEARED", kCyan, "NEXT SECTOR");
   SectorPopup(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "REDEPLOY");
   SectorPopup(IngameManager::GAME_SECTOR_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");

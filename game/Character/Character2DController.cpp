@@ -14,7 +14,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
-void Character2DController::OnAwake() { rb2d = gameObject().GetComponent<engine::Rigidbody2D>(); }
+void Character2DController::OnAwake() {
+  rb2d = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!rb2d) {
+    // The character always moves by a body's velocity, so physics sees every step it takes.
+    engine::Rigidbody2D& body = gameObject().AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    rb2d = &body;
+  }
+}
 
 void Character2DController::OnStopUpdate() { StopBody(); }
 

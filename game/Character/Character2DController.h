@@ -43,8 +43,9 @@ class Character2DController : public HalcyBehaviour {
 
   engine::Vector2 inputVector;
   engine::Vector3 movementVector;
-  // The object's 2D rigid body, taken on creation: with one, the character moves by its
-  // velocity (the physics step carries it); without, by its transform.
+  // The object's 2D rigid body, taken (or added, with gravity scale 0) on creation: the
+  // character moves by its velocity and the physics step carries it. The transform path
+  // remains for a body removed later.
   engine::Ref<engine::Rigidbody2D> rb2d;
 
   void SetBoundsTop(float boundsTop);

@@ -2,6 +2,11 @@
 // One drop: what it is, how many ordinary pieces, the value of each and a remainder that
 // one extra piece carries. Its whole value is totalAmount x splitAmount + namuzi.
 #include <cstdint>
+#include <string>
+
+#include "game/DataTable/DataTableTypes.h"
+
+struct DataTable_Currency;
 
 enum class DropItemType : std::int32_t { Currency = 0, Module = 1 };
 
@@ -25,6 +30,11 @@ struct DropItemData {
     if (p <= 0) return {currencyId, 0, 0, n};
     return {currencyId, n / p, p, n % p};
   }
+  // The piece's template address: the Currency row's drop template for a currency (empty
+  // when the row or its address is missing), none for a module.
+  std::string GetResourcePath() const;
+  // The Currency table the addresses come from; null means the game's own (tests set theirs).
+  static inline const KeyedTable<DataTable_Currency>* currencyTable = nullptr;
   std::int64_t WholeValue() const { return static_cast<std::int64_t>(totalAmount) * splitAmount + namuzi; }
 };
 

@@ -33,6 +33,7 @@ void EnemyCharacterBehaviour::SetEnemyData(std::shared_ptr<const DataTable_Enemy
 void EnemyCharacterBehaviour::SetEnemyUpgradeData(int curruptId, int enhanceId) {
   if (curruptId != -1) enemyUpgrade.insert(EnemyUpgrade::Currupt);
   if (enhanceId != -1) enemyUpgrade.insert(EnemyUpgrade::Enhance);
+  if (!skipRefreshMaterial) RefreshMaterial();
   isEnhance = IsEnhance();
   isCurrupt = IsCurrupt();
 }

@@ -22,6 +22,9 @@
 #include "game/DataTable/Rows/DataTable_EnemyUpgrade.h"
 
 class EnemyMovement;
+namespace engine {
+class Renderer;
+}
 
 class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::TriggerListener2D {
  public:
@@ -41,6 +44,9 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   float bossSize = 1.0f;
   engine::Ref<engine::Transform> playerTransform;
   bool skipRefreshMaterial = false;
+  // The renderer whose material shows the variant; the renderers beside it (the rest of the
+  // outline art) take the same material.
+  engine::Ref<engine::Renderer> spriteRenderer;
   BigDouble currentHealth;
   BigDouble maxHealth;
   float currentSpeed = 0.0f;
@@ -62,6 +68,11 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
     skipRefreshMaterial = true;
     SetEnemyUpgradeData(-1, -1);
   }
+  // The variant's material from EnemyMaterialPropertySettings (type, Enhance, Currupt);
+  // without one the template's stays.
+  void RefreshMaterial();
+  // Plays a clip once, not spatialised, from a temporary object at the position.
+  static void PlayClip2D(const Velkor::SoundManager::Clip& clip, engine::Vector3 position);
   void SetTarget(engine::Transform* t) { playerTransform = t; }
   // The kind reads its tuning and sets its health; the base applies the health formula.
   virtual void InitStatus();

@@ -26,7 +26,8 @@ engine::Vector3 ItemDropHelper::RandomDropPosition() const {
 void ItemDropHelper::DropItem(const DropItemData& data) {
   const std::string address = data.itemType == DropItemType::Module
                                   ? std::string(Addresses::kModuleBoxPickup)
-                                  : DropItemPool::CurrencyAddress(data.itemId);
+                                  : data.GetResourcePath();
+  if (address.empty()) return;
   DropItemPool& pool = DropItemPool::instance();
   auto place = [&](int value, bool rest) {
     PooledItem* piece = pool.GetPooled(address, RandomDropPosition(), engine::Quaternion::identity);

@@ -47,7 +47,7 @@ class IngameManager : public ExistSceneSingleton<IngameManager> {
   engine::Ref<PlayerCharacterBehaviour> player;
 
   // Run totals: collected currencies and the benchmark's modules (module id -> count).
-  std::map<CurrencyType, int> dict_Currency;
+  RunCurrencyMap dict_Currency;
   std::map<CurrencyType, int> pendingCurrencyUI;
   // HUD rows showing a currency's run total; each is told the new total.
   std::map<CurrencyType, std::vector<std::function<void(int)>>> ui_Data_Slots;

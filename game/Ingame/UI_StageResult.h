@@ -5,12 +5,17 @@
 #include <map>
 
 #include "game/DataTable/Enum/CurrencyType.h"
+#include "game/DataTable/Format/OrderedMap.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 #include "game/Ingame/Enum_GameMode.h"
 
+// A run's currency totals, in the order the run first collected each currency: the result
+// rows list them in that order.
+using RunCurrencyMap = OrderedMap<CurrencyType, int>;
+
 struct StageResultData {
   Enum_GameMode gameMode = Enum_GameMode::Mode_Sector;
-  std::map<CurrencyType, int>* currency = nullptr;
+  RunCurrencyMap* currency = nullptr;
   std::map<int, int>* modules = nullptr;
   int groupId = 0;
   int dataId = 0;

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ContentRegistry.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
+#include "game/Character/DropItemRegistry.h"
 #include "game/Character/ItemDropHelper.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
 #include "tests/character/CharacterFixture.h"
 
 namespace {
@@ -182,6 +185,68 @@ TEST_F(DropTest, UpgradeRowsRaiseHealthDamageAndDrop) {
     EXPECT_EQ(run->Currency(CurrencyType::RAM), credited) << c.currupt << "/" << c.enhance;
   }
   EnemyCharacterBehaviour::upgradeRow = [](EnemyUpgrade) -> const DataTable_EnemyUpgrade* { return nullptr; };
+}
+
+}  // namespace
+
+namespace {
+
+// A currency's pieces come from the template its Currency row names, whatever the currency
+// is called.
+TEST_F(DropTest, TheCurrencyRowNamesThePieceTemplate) {
+  const std::string other = "Assets/Content/Prefabs/Currency/Test_GoldenPiece";
+  engine::ContentRegistry::RegisterTemplate(other, [](engine::GameObject& root) {
+    root.SetName("GoldenPiece");
+    root.AddComponent<DropItemBehaviour>();
+  });
+  auto row = std::make_shared<DataTable_Currency>();
+  row->ID = 10;
+  row->Currency_Type = CurrencyType::Bit;
+  row->Template_resource = other;
+  KeyedTable<DataTable_Currency> table;
+  table[10] = row;
+  DropItemData::currencyTable = &table;
+  pool->createPiece = nullptr;  // the real template store
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 2, 5, 0));
+  EXPECT_EQ(pool->ActiveCount(other), 2);
+  EXPECT_EQ(pool->ActiveCount(bit), 0);
+  for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>())
+    if (d->gameObject().activeInHierarchy()) {
+      EXPECT_EQ(d->gameObject().name(), "GoldenPiece");
+    }
+
+  // A row without a template drops nothing and says so once.
+  engine::LogCapture log;
+  table[10] = std::make_shared<DataTable_Currency>();
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 1, 5, 0));
+  ItemDropHelper::GetOrAddComponent(*dropper).DropItem(DropItemData(10, 1, 5, 0));
+  EXPECT_EQ(pool->ActiveCount(other), 2);
+  EXPECT_EQ(log.Count(engine::LogType::Error, "No drop template"), 1);
+  DropItemData::currencyTable = nullptr;
+  engine::ContentRegistry::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DropTest, TheRegistryListsLivePickupsOnce) {
+  DropItemRegistry::Clear();
+  engine::GameObject& a = engine::GameObject::Create("A");
+  engine::GameObject& b = engine::GameObject::Create("B");
+  DropItemRegistry::Add(&a.transform());
+  DropItemRegistry::Add(&a.transform());
+  DropItemRegistry::Add(nullptr);
+  DropItemRegistry::Add(&b.transform());
+  std::vector<engine::Transform*> snapshot{&a.transform()};
+  DropItemRegistry::GetSnapshot(snapshot);
+  EXPECT_EQ(snapshot, (std::vector<engine::Transform*>{&a.transform(), &b.transform()}));
+  engine::Destroy(&b);
+  engine.Frame();
+  DropItemRegistry::GetSnapshot(snapshot);
+  EXPECT_EQ(snapshot.size(), 1u) << "a destroyed pickup is not handed out";
+  DropItemRegistry::Remove(&a.transform());
+  EXPECT_EQ(DropItemRegistry::Count(), 0u);
 }
 
 }  // namespace

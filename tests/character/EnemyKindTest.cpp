@@ -12,6 +12,7 @@
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"
 #include "game/Character/Enemy/TrojanCharacterBehaviour.h"
 #include "game/Character/Enemy/WormCharacterBehaviour.h"
+#include "game/Component/CC/KnockbackComponent.h"
 #include "tests/character/CharacterFixture.h"
 
 using engine::Vector3;
@@ -336,6 +337,28 @@ TEST_F(BenchmarkModeTest, BadSetUpsSayWhatTheyDo) {
   manager->InitManager_Benchmark(10, Rows(1), 0);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "descent duration 0 is not positive"));
   EXPECT_NEAR(manager->benchmark.moveSpeed, 21.86f / 60, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The push reaches a player within 2 units of the brick and sends it straight away.
+TEST_F(EnemyKindTest, TheFirewallPushesANearPlayerAway) {
+  PlayerCharacterBehaviour& near = MakePlayer(100);
+  FirewallCharacterBehaviour& wall = MakeEnemy<FirewallCharacterBehaviour>(100, {0, 0, 0});
+  wall.SetTarget(&near.transform());
+  near.transform().SetPosition({2.5f, 0, 0});
+  wall.HandlePlayerPush();
+  EXPECT_EQ(near.GetComponent<KnockbackComponent>(), nullptr) << "out of reach";
+  near.transform().SetPosition({1.5f, 0, 0});
+  wall.HandlePlayerPush();
+  auto* knock = near.GetComponent<KnockbackComponent>();
+  ASSERT_NE(knock, nullptr);
+  EXPECT_EQ(knock->GetActiveKnockbackCount(), 1);
+  engine.RunFrames(40);
+  EXPECT_NEAR(near.transform().position().x, 1.5f + wall.pushForce, 0.3f) << "pushed by pushForce";
+  EXPECT_NEAR(near.transform().position().y, 0.0f, 1e-4f);
 }
 
 }  // namespace

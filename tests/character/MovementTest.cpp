@@ -86,13 +86,17 @@ TEST_F(MovementTest, BoundsHoldTheEdgeAndTheLoweredTop) {
   EXPECT_FLOAT_EQ(controller->transform().position().x, left);
   input = {1, 0};
   engine.Frame();
-  EXPECT_GT(controller->transform().position().x, left);  // off the edge at once
+  EXPECT_GT(controller->rb2d->velocity().x, 0.0f);  // off the edge at once: the next physics step moves it
+  engine.Frame();
+  EXPECT_GT(controller->transform().position().x, left);
 
   controller->transform().SetPosition({0, 4, 0});
   controller->SetBoundsTop(1.5f);
   EXPECT_FLOAT_EQ(controller->transform().position().y, 1.5f);
 
   controller->enableMovement = false;
+  engine.Frame();
+  EXPECT_EQ(controller->rb2d->velocity(), Vector2(0, 0));  // stopped at once
   const Vector3 before = controller->transform().position();
   engine.Frame();
   EXPECT_EQ(controller->transform().position(), before);
@@ -185,6 +189,22 @@ TEST_F(MovementTest, MoveActionReadsTheKeyboard) {
   engine::Destroy(&binding);
   engine.Frame();
   EXPECT_EQ(controller->moveAction(), Vector2(0, 0));  // a destroyed binding reads idle
+}
+
+}  // namespace
+
+namespace {
+
+// An object without a body gets one with gravity scale 0 at creation and moves by it.
+TEST_F(MovementTest, AControllerWithoutABodyAddsOne) {
+  auto* body = controller->gameObject().GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->gravityScale(), 0.0f);
+  EXPECT_EQ(controller->rb2d.Get(), body);
+  controller->currentInputType = Character2DController::InputType::Keyboard;
+  controller->moveAction = [] { return Vector2(0, 1); };
+  engine.Frame();
+  EXPECT_NEAR(body->velocity().y, 6, 1e-5);
 }
 
 }  // namespace

@@ -126,3 +126,25 @@ TEST_F(HubModePanelsTest, AClearedExtraStageIsLockedAndAnEntryIsTriedOnce) {
 }
 
 }  // namespace
+
+#include "engine/platform/Browser.h"
+#include "game/UI/HubMenu/UI_Node_DemoThanks.h"
+
+namespace {
+
+// The demo's thank-you button hands the store page to the browser (a headless run opens
+// nothing, but the address is the one accepted).
+TEST_F(HubModePanelsTest, TheDemoPanelOpensTheStorePage) {
+  auto& panel = engine::GameObject::CreateUI("UI_Node_DemoThanks", &canvasObject->transform())
+                    .AddComponent<UI_Node_DemoThanks>();
+  engine::GameObject& face = Box("btn", 100, 100, 200, 50, &panel.gameObject().transform());
+  auto& button = face.AddComponent<SimpleButton>();
+  button.button = &face.AddComponent<engine::Button>();
+  panel.btn = &button;
+  engine.RunFrames(2);
+  button.InvokeClickButton();
+  EXPECT_EQ(engine::Browser::lastAddress(), UI_Node_DemoThanks::kStorePageAddress);
+  EXPECT_TRUE(engine::Browser::IsOpenableAddress(UI_Node_DemoThanks::kStorePageAddress));
+}
+
+}  // namespace

@@ -164,7 +164,8 @@ TEST(OptionsRun, HoldToResetClearsProgressKeepsAchievementsAndFiresOncePerHold) 
 
   Script s;
   s.OpenOptions();
-  s.Press("upArrow");  // from the first row the cursor wraps to the reset row
+  // From the first row the cursor wraps to the last gameplay row, then up to the reset row.
+  for (int i = 0; i < 5; ++i) s.Press("upArrow");
   s.Line("key down enter", 50);
   s.Line("screenshot options_reset_hold", 150);  // held well past several repeat intervals
   s.Line("screenshot options_reset_notice", 2);
@@ -190,9 +191,9 @@ TEST(OptionsRun, ATouchHoldOnTheResetRowIsNotEndedByTheKeyHandler) {
   Script s;
   s.OpenOptions();
   // The reset button's centre, in screen pixels from the bottom left.
-  s.Line("touch down 1 790 161", 90);
+  s.Line("touch down 1 479 161", 90);
   s.Line("screenshot options_touch_hold", 2);
-  s.Line("touch up 1 790 161", 10);
+  s.Line("touch up 1 479 161", 10);
   const GameRun run = Game(data.path(), s.Write(data.path(), "touch.txt"), s.frames(), ShotDir());
   ASSERT_EQ(run.status, 0) << run.log;
   EXPECT_NE(run.log.find("PopFocus UI_Option_reset"), std::string::npos) << run.log;
@@ -202,8 +203,8 @@ TEST(OptionsRun, CancelClosesTheOpenListFirstThenThePopupAndTheTitleTakesInputBa
   TempFolder data;
   Script s;
   s.OpenOptions();
-  s.Press("upArrow");
-  s.Press("upArrow");  // the first row wraps to the last, then up to the language row
+  // The first row wraps to the last gameplay row, then up to the language row.
+  for (int i = 0; i < 6; ++i) s.Press("upArrow");
   s.Press("enter");
   s.Press("escape");  // closes only the list
   s.Wait(10);
@@ -252,9 +253,8 @@ TEST(OptionsRun, OnAPhoneTheCursorStartsOnVerticalSyncAndWrapsAboveIt) {
   s.OpenOptions();
   s.Line("screenshot options_phone");
   s.Press("enter");  // vertical sync on
-  s.Press("upArrow");
-  s.Press("upArrow");
-  s.Press("upArrow");  // the reset row, the language row, photosensitivity
+  // Up wraps to the four gameplay rows, then the reset row, the language row, photosensitivity.
+  for (int i = 0; i < 7; ++i) s.Press("upArrow");
   s.Press("rightArrow");
   s.Press("leftArrow");
   s.Press("leftArrow");  // level 0 -> 0 -> 1 -> 2
@@ -264,6 +264,50 @@ TEST(OptionsRun, OnAPhoneTheCursorStartsOnVerticalSyncAndWrapsAboveIt) {
   EXPECT_EQ(prefs.value("VSync", -1), 1) << prefs.dump();
   EXPECT_FALSE(prefs.contains("WindowedMode")) << prefs.dump();
   EXPECT_EQ(prefs.value("PSEOption", -1), 2) << prefs.dump();
+}
+
+// The gameplay rows of the options record follow the system rows in the cursor: keys and the
+// pad flip the toggles and step the game speed; the mouse clicks a toggle, and on a phone a
+// tap does.
+TEST(OptionsRun, TheGameplayRowsWorkWithKeysPadMouseAndTouch) {
+  TempFolder data;
+  Script s;
+  s.OpenOptions();
+  s.Press("upArrow");  // wraps to the DPS counter
+  s.Press("enter");    // on
+  s.Press("upArrow");  // damage numbers
+  s.Press("enter");    // on
+  s.Press("upArrow");  // game speed
+  s.Press("rightArrow");
+  s.Press("rightArrow");  // 1.0 -> 1.2
+  s.Line("screenshot options_gameplay", 2);
+  // A gamepad: down to damage numbers, and the south button turns them off again.
+  s.Line("gamepad down dpad/down", 2);
+  s.Line("gamepad up dpad/down", 4);
+  s.Line("gamepad down buttonSouth", 2);
+  s.Line("gamepad up buttonSouth", 4);
+  // The noise toggle's centre, in screen pixels from the bottom left.
+  s.Line("mouse move 1083 565", 2);
+  s.Line("mouse down left", 2);
+  s.Line("mouse up left", 6);
+  const GameRun run = Game(data.path(), s.Write(data.path(), "gameplay.txt"), s.frames(), ShotDir());
+  ASSERT_EQ(run.status, 0) << run.log;
+  const nlohmann::json options = Dump(data.path(), "options");
+  EXPECT_TRUE(options.value("isDPSCounter", false)) << options.dump();
+  EXPECT_FALSE(options.value("isDamageDebug", true)) << "on by key, off by the pad: " << options.dump();
+  EXPECT_NEAR(options.value("gameSpeedRate", 0.0), 1.2, 1e-4) << options.dump();
+  EXPECT_FALSE(options.value("isNoiseEffect", true)) << "the click turned the noise effect off: " << options.dump();
+
+  // On a phone (the popup scaled to 2400x1080) a tap on the DPS toggle turns it on.
+  TempFolder phone;
+  Script t;
+  t.OpenOptions();
+  t.Line("touch down 1 2028 670", 3);
+  t.Line("touch up 1 2028 670", 6);
+  t.Line("screenshot options_gameplay_phone", 2);
+  const GameRun tapped = Game(phone.path(), t.Write(phone.path(), "tap.txt"), t.frames(), ShotDir(), "--mobile");
+  ASSERT_EQ(tapped.status, 0) << tapped.log;
+  EXPECT_TRUE(Dump(phone.path(), "options").value("isDPSCounter", false)) << tapped.log;
 }
 
 }  // namespace

@@ -174,3 +174,58 @@ TEST_F(HudWidgets, DpsIsTheWindowsDamageOverItsRealLengthAndFallsToZeroWhilePaus
 }
 
 }  // namespace
+
+#include "game/UI/Hud/UI_StageProgression.h"
+
+namespace {
+
+// The campaign widget over the shipped sector table (ten rows) and a save of its own: the
+// bar is the cleared share, the first uncleared dot blinks, dots past the table are hidden,
+// and an override for dot 0 or a second one for the same dot is ignored.
+TEST_F(HudWidgets, StageProgressionShowsTheClearedShareAndBlinksTheNextSector) {
+  TempFolder dir;
+  engine::DataFolder::SetOverride(dir.path());
+  SaveDataManager& save = SaveDataManager::instance();
+  save.ResetSaveData();
+  for (int id : {10, 20, 40}) save.SetSectorData(id, id / 10);
+
+  engine::GameObject& host = engine::GameObject::CreateUI("Progression", &canvas.transform());
+  host.SetActive(false);  // configured before it wakes, as a template would be
+  auto& progression = host.AddComponent<UI_StageProgression>();
+  engine::Image& bar = Fill();
+  engine::Text& text = Label();
+  progression.progressBar = &bar;
+  progression.progressText = &text;
+  std::vector<engine::Image*> dots;
+  for (int i = 0; i < 12; ++i) {
+    dots.push_back(&Fill());
+    progression.dotImages.emplace_back(dots.back());
+  }
+  const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  progression.dotColorOverrides = {{.dotIndex = 0, .overrideClearedColor = true, .clearedColor = red},
+                                   {.dotIndex = 2, .overrideClearedColor = true, .clearedColor = green},
+                                   {.dotIndex = 2, .overrideClearedColor = true, .clearedColor = red}};
+  host.SetActive(true);
+  engine.Frame(0.05f);
+
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 0.3f);
+  EXPECT_EQ(text.text(), "30.0%");
+  EXPECT_EQ(progression.DotColorOverrideMap().size(), 1u) << "dot 0 and the second override for dot 2 are ignored";
+  EXPECT_EQ(dots[0]->color(), progression.clearedDotColor);
+  EXPECT_EQ(dots[1]->color(), green) << "dot 2 (sector 20) takes its first override";
+  EXPECT_EQ(progression.BlinkingDot(), 2) << "sector 30 is the first not cleared";
+  EXPECT_EQ(dots[4]->color(), progression.lockedDotColor);
+  EXPECT_FALSE(dots[10]->gameObject().activeSelf()) << "no eleventh sector";
+  const engine::Color before = dots[2]->color();
+  Run(0.3f);
+  EXPECT_NE(dots[2]->color(), before) << "blinking towards the blink colour";
+
+  for (int id = 10; id <= 100; id += 10) save.SetSectorData(id, id / 10);
+  progression.Refresh();
+  EXPECT_EQ(text.text(), "100.0%");
+  EXPECT_EQ(progression.BlinkingDot(), -1) << "all cleared: nothing blinks";
+  save.ResetSaveData();
+  engine::DataFolder::SetOverride({});
+}
+
+}  // namespace

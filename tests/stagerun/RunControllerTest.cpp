@@ -15,7 +15,7 @@ namespace {
 struct Opened {
   std::string name;
   Enum_ResultType type;
-  std::map<CurrencyType, int> currency;
+  RunCurrencyMap currency;
   std::map<int, int> modules;
 };
 std::vector<Opened>* openedLog = nullptr;

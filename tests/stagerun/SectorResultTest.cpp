@@ -95,6 +95,31 @@ TEST_F(SectorResultTest, FailBanksAndRetriesTheSameSector) {
   EXPECT_EQ(UI_Sector_Result::CurrentSectorId(), UI_Sector_Result::DEFAULT_SECTOR_ID) << "negative: unset";
 }
 
+// The rows list the currencies in the order the run first collected them, not by id.
+TEST_F(SectorResultTest, RowsFollowTheOrderOfCollection) {
+  static std::vector<CurrencyType>* shown = nullptr;
+  std::vector<CurrencyType> rows;
+  shown = &rows;
+  engine::ContentRegistry::Clear();  // this test's fail popup records its rows
+  engine::ContentRegistry::RegisterTemplate(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, [](engine::GameObject& root) {
+    root.AddRectTransform();
+    root.AddComponent<UI_Sector_Result>().onShowRow = [](CurrencyType type, int) {
+      if (shown) shown->push_back(type);
+    };
+  });
+  PlayerCharacterBehaviour& p = MakePlayer(100);
+  run->player = &p;
+  engine.Frame();
+  run->AddCurrency(CurrencyType::Byte, 3);
+  run->AddForceCurrency(CurrencyType::RAM, 1);
+  run->AddCurrency(CurrencyType::Bit, 9);
+  run->AddCurrency(CurrencyType::Byte, 2);
+  p.isDead = true;
+  engine.Frame();
+  EXPECT_EQ(rows, (std::vector<CurrencyType>{CurrencyType::Byte, CurrencyType::RAM, CurrencyType::Bit}));
+  shown = nullptr;
+}
+
 TEST(SectorResultRules, NextSectorIsTheFirstHigherIdOneStageOn) {
   const std::vector<std::pair<int, int>> rows = {{10, 1}, {5, 2}, {11, 1}, {20, 2}, {21, 2}, {30, 3}};
   EXPECT_EQ(UI_Sector_Result::NextSectorId(rows, 10), 20) << "5 has the stage but a lower id";

@@ -30,7 +30,17 @@ TEST_F(SectorRun, CorruptionKillsAndTheFailPopupRecordsNoClear) {
   EXPECT_EQ(Read(dir / "sector.json").find("100"), std::string::npos) << "no clear recorded";
 }
 
+// Every other sector is cleared already, so this clear is the last one: the clear popup itself
+// unlocks achievement 30 (the run never visits the hub, whose later check would also find it).
 TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
+  ASSERT_EQ(Run("savetool", "init"), 0);
+  std::string others = "{";
+  for (int id = 20; id <= 100; id += 10)
+    others += (id > 20 ? ",\"" : "\"") + std::to_string(id) + "\":{\"SectorId\":" + std::to_string(id) + "}";
+  others += "}";
+  ASSERT_EQ(Run("savetool", "set sector '" + others + "'"), 0);
+  ASSERT_EQ(Run("savetool", "dump achievement", (dir / "before.json").string()), 0);
+  EXPECT_EQ(Read(dir / "before.json").find("\"30\""), std::string::npos) << "not unlocked before the run";
   const auto dump = dir / "dump.json";
   // The boss of the first sector comes after 90 s; the starter weapon brings it down.
   ASSERT_EQ(Run("game",
@@ -49,6 +59,8 @@ TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
   const auto at = currency.find(key, bit);
   ASSERT_NE(at, std::string::npos);
   EXPECT_GT(std::stod(currency.substr(at + key.size())), 0.0) << "the bits the run collected are banked";
+  ASSERT_EQ(Run("savetool", "dump achievement", (dir / "achievement.json").string()), 0);
+  EXPECT_NE(Read(dir / "achievement.json").find("\"30\""), std::string::npos) << "all sectors cleared";
 }
 
 TEST_F(SectorRun, CancelPausesAndBackReturnsToTheNodeScene) {

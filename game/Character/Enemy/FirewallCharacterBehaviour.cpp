@@ -1,6 +1,7 @@
 #include "game/Character/Enemy/FirewallCharacterBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/Component/CC/KnockbackComponent.h"
 #include "game/Ingame/IngameManager.h"
 
 void FirewallCharacterBehaviour::OnAwake() {
@@ -87,4 +89,15 @@ void FirewallCharacterBehaviour::DropItem() {
   if (!run) return;
   for (int i = 0; i < count; ++i)
     run->AddModuleBenchmark(benchmarkLevel, moduleDropId, transform().position());
+}
+
+void FirewallCharacterBehaviour::HandlePlayerPush() {
+  engine::Transform* target = playerTransform.Get();
+  if (!target) return;
+  const engine::Vector3 d = target->position() - transform().position();
+  const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+  if (distance > pushDetectionRange) return;
+  const engine::Vector3 away = distance <= 1e-5f ? engine::Vector3{} : engine::Vector3{d.x / distance, d.y / distance, 0};
+  KnockbackComponent::GetOrAddKnockbackComponent(target->gameObject())
+      .AddKnockback(away, pushForce, engine::AnimationCurve::EaseInOut(0, 1, 1, 0), 0.5f);
 }

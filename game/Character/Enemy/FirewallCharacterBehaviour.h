@@ -24,6 +24,9 @@ class FirewallCharacterBehaviour : public EnemyCharacterBehaviour {
   float moveSpeed = 0;
   int benchmarkLevel = 0;
   int moduleDropId = 0;
+  // Knockback distance and reach of the player push.
+  float pushForce = 5;
+  float pushDetectionRange = 2;
 
   bool IsInvincible() const { return isInvincible; }
   bool IsReachBottom() const { return transform().position().y <= targetPosition.y; }
@@ -41,6 +44,8 @@ class FirewallCharacterBehaviour : public EnemyCharacterBehaviour {
   bool TakeDamage(const BigDouble& damage) override;
   void DropItem() override;
   void UpdateInvincibility();
+  // Knocks the target away from the brick when it is within pushDetectionRange (XY).
+  void HandlePlayerPush();
 
  protected:
   void OnAwake() override;

@@ -1,9 +1,16 @@
 #include "game/UI/Options/UI_AdditionalOption.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Visual/VolumeProfileControl.h"
 
 void UI_AdditionalOption::OnStart() {
+  // The panel lives in a popup template, which cannot point at the scene's volume switch.
+  if (!volumeProfileControl) {
+    const auto found = engine::Engine::Current().world().FindObjectsByType<VolumeProfileControl>();
+    if (!found.empty()) volumeProfileControl = found.front();
+  }
   engine::Ref<UI_AdditionalOption> self(this);
   if (btn_DPSCounter)
     btn_DPSCounter->SetOnValueChangedAction([](bool on) {

@@ -277,6 +277,10 @@ void UI_Options::SelectUI(int index) {
     case 7: widget = option_PSE.Get(); break;
     case 8: widget = option_Language.Get(); break;
     case 9: widget = option_Reset.Get(); break;
+    case kNoiseRow:
+    case kDamageNumbersRow:
+    case kDPSCounterRow: widget = AdditionalToggle(index); break;
+    case kGameSpeedRow: widget = additionalOption ? additionalOption->slider_GameSpeed.Get() : nullptr; break;
     default: break;
   }
   if (!widget) return;
@@ -284,6 +288,16 @@ void UI_Options::SelectUI(int index) {
   if (index == 8 && option_Language && option_Language->dropdown_Language)
     if (engine::EventSystem* es = engine::EventSystem::current())
       es->SetSelectedGameObject(&option_Language->dropdown_Language->gameObject());
+}
+
+ToggleButton* UI_Options::AdditionalToggle(int row) const {
+  if (!additionalOption) return nullptr;
+  switch (row) {
+    case kNoiseRow: return additionalOption->btn_NoiseEffect.Get();
+    case kDamageNumbersRow: return additionalOption->btn_DamageDebug.Get();
+    case kDPSCounterRow: return additionalOption->btn_DPSCounter.Get();
+    default: return nullptr;
+  }
 }
 
 bool UI_Options::IsDigitalInput() const { return option_format::IsDigitalInput(input_Navigate.Get()); }
@@ -367,6 +381,10 @@ void UI_Options::StepHorizontal(float x, bool digital) {
     case 6:
       if (slider_FPSLimit) slider_FPSLimit->InvokeAction(sign * (digital ? 10.0f : 1.0f));
       break;
+    case kGameSpeedRow:
+      if (additionalOption && additionalOption->slider_GameSpeed)
+        additionalOption->slider_GameSpeed->InvokeAction(sign * (digital ? 0.1f : 0.01f));
+      break;
     case 7:
       // Right lowers the level, left raises it.
       if (option_PSE)
@@ -400,6 +418,11 @@ void UI_Options::SubmitPressed() {
       break;
     case 3:
       if (btn_CRT_Effect) btn_CRT_Effect->InvokeAction();
+      break;
+    case kNoiseRow:
+    case kDamageNumbersRow:
+    case kDPSCounterRow:
+      if (ToggleButton* toggle = AdditionalToggle(selectedUIIndex)) toggle->InvokeAction();
       break;
     case 8:
       if (option_Language && option_Language->dropdown_Language) {

@@ -21,6 +21,7 @@
 #include "game/UI/Options/NumberSlider.h"
 #include "game/UI/Options/OptionRows.h"
 #include "game/UI/Options/ToggleButton.h"
+#include "game/UI/Options/UI_AdditionalOption.h"
 
 class UI_Options : public PopupBaseBehaviour {
  public:
@@ -55,6 +56,9 @@ class UI_Options : public PopupBaseBehaviour {
   engine::Ref<Option_PSE> option_PSE;
   engine::Ref<Option_Language> option_Language;
   engine::Ref<Option_Reset> option_Reset;
+  // The gameplay panel whose four rows follow the ten above in the row cursor: noise
+  // effect 10, game speed 11, damage numbers 12, DPS counter 13.
+  engine::Ref<UI_AdditionalOption> additionalOption;
   std::shared_ptr<engine::AudioMixer> audioMixer;
   engine::Ref<engine::Transform> layout_Items;
   int itemCount = 0;
@@ -70,6 +74,7 @@ class UI_Options : public PopupBaseBehaviour {
   int elapsedFrame = 5;
   engine::Ref<engine::Toggle> lastLanguageToggle;
 
+  static constexpr int kNoiseRow = 10, kGameSpeedRow = 11, kDamageNumbersRow = 12, kDPSCounterRow = 13;
   void SelectUI(int index);
   void UpdateUINavigate(float deltaTime);
   bool IsDigitalInput() const;
@@ -111,6 +116,8 @@ class UI_Options : public PopupBaseBehaviour {
   void SubmitPressed();
   bool IsLanguageListOpen() const;
   void CloseLanguageList();
+  // The additional panel's toggle on a row, or null.
+  ToggleButton* AdditionalToggle(int row) const;
 
   engine::Connection languageConnection_;
   bool resetFiredThisHold_ = false;

@@ -37,7 +37,7 @@ class UI_ResultPopup : public UI_StageResult {
   bool isActiveDeployButton = false;
   int elapsedFrame = 0;
   // The run's live currency totals (the run controller's own map), when the mode has any.
-  std::map<CurrencyType, int>* dict_Currency = nullptr;
+  RunCurrencyMap* dict_Currency = nullptr;
   // Rows showing each earned currency: told (currency, amount) in the map's order.
   std::function<void(CurrencyType, int)> onShowRow;
   // Deploy's visibility follows whether it can be chosen.

@@ -1,5 +1,7 @@
 #include "game/UI/Screens/UI_Sector_Result.h"
 
+#include "game/Achievement/AchievementConditions.h"
+#include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
@@ -44,6 +46,7 @@ void UI_Sector_Result::InitResult(Enum_ResultType type, const StageResultData& d
       isActiveDeployButton = next.has_value();
       if (next) deploySectorId = *next;
       SaveDataManager::instance().SetSectorData(current, stage);
+      CheckAchievement();
       break;
     }
     case Enum_ResultType::Fail:
@@ -59,6 +62,13 @@ void UI_Sector_Result::InitResult(Enum_ResultType type, const StageResultData& d
     case Enum_ResultType::None: break;
   }
   if (onDeployShown) onDeployShown(isActiveDeployButton);
+}
+
+void UI_Sector_Result::CheckAchievement() {
+  // Asked after this sector's clear is saved, so the last clear unlocks it in this popup.
+  if (!AchievementConditions::IsAllSectorClear()) return;
+  if (AchievementManager* achievements = AchievementManager::instance())
+    achievements->Unlock(ALL_SECTOR_CLEAR_ACHIEVEMENT);
 }
 
 void UI_Sector_Result::WriteDeployParameter() { SceneParameter::instance()->SectorId = deploySectorId; }

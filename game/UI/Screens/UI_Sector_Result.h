@@ -16,10 +16,13 @@ class UI_Sector_Result : public UI_ResultPopup {
  public:
   static constexpr const char* SECTOR_SCENE_PATH = Addresses::kSectorScene;
   static constexpr int DEFAULT_SECTOR_ID = 10;
+  static constexpr int ALL_SECTOR_CLEAR_ACHIEVEMENT = 30;
 
   int deploySectorId = 0;
 
   void InitResult(Enum_ResultType type, const StageResultData& data) override;
+  // Unlocks the all-sectors achievement when every released sector is cleared.
+  static void CheckAchievement();
 
   // The sector being played: the scene parameter, or the default when unset (0 or below).
   static int CurrentSectorId();

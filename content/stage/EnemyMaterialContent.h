@@ -1,0 +1,5 @@
+#pragma once
+// The enemy variant materials (EnemyMaterialPropertySettings at its address).
+namespace content {
+void RegisterEnemyMaterialContent();
+}

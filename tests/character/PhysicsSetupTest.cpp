@@ -1,0 +1,41 @@
+// The player's physics set-up for the pickup magnet.
+#include "engine/physics/Rigidbody2D.h"
+#include "game/Character/ItemMagnetComponent.h"
+#include "game/Character/PhysicsOptimizationHelper.h"
+#include "tests/character/CharacterFixture.h"
+
+namespace {
+
+using PhysicsSetupTest = CharacterFixture;
+
+TEST_F(PhysicsSetupTest, WakingBuildsTheBodyAndTheMagnetTriggers) {
+  engine::GameObject& player = engine::GameObject::Create("Player");
+  auto& magnet = player.AddComponent<ItemMagnetComponent>();
+  // An existing child is reused, not doubled.
+  engine::GameObject::Create(PhysicsOptimizationHelper::kCollectionChild2D, &player.transform());
+  engine::LogCapture log;
+  player.AddComponent<PhysicsOptimizationHelper>();
+  auto* body = player.GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Kinematic);
+  EXPECT_EQ(body->gravityScale(), 0.0f);
+  ASSERT_NE(magnet.detectionTrigger2D.Get(), nullptr);
+  ASSERT_NE(magnet.collectionTrigger2D.Get(), nullptr);
+  EXPECT_EQ(magnet.detectionTrigger2D->radius(), 5.0f);
+  EXPECT_TRUE(magnet.detectionTrigger2D->isTrigger());
+  EXPECT_EQ(magnet.collectionTrigger2D->radius(), 1.0f);
+  EXPECT_EQ(magnet.detectionTrigger2D->gameObject().name(), PhysicsOptimizationHelper::kDetectionChild2D);
+  EXPECT_EQ(player.transform().children().size(), 2u);
+  EXPECT_EQ(log.Count(engine::LogType::Info, "Physics 2D 설정이 완료되었습니다!"), 1);
+}
+
+TEST_F(PhysicsSetupTest, WithoutAMagnetNothingIsBuilt) {
+  engine::GameObject& other = engine::GameObject::Create("NotThePlayer");
+  engine::LogCapture log;
+  other.AddComponent<PhysicsOptimizationHelper>();
+  EXPECT_EQ(other.GetComponent<engine::Rigidbody2D>(), nullptr);
+  EXPECT_TRUE(other.transform().children().empty());
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "ItemMagnetComponent를 찾을 수 없습니다"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The hub's gamepad help: in while a gamepad drives the hub, out otherwise; the left bumper
+// toggles the guide.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ScrollRect.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/UI/NodeTree/GamePadHelpPanel_NodeScene.h"
+#include "game/UI/NodeTree/NodeSceneManager.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+using namespace engine;
+
+struct Owner : Behaviour {};
+
+struct HelpFixture : uitest::UiFixture {
+  HalcyInputManager* input = HalcyInputManager::instance();
+  Owner* owner = &GameObject::Create("NodeScene").AddComponent<Owner>();
+  InputAction lb{"LB"};
+  GameObject* card = nullptr;
+  GameObject* guide = nullptr;
+  GamePadHelpPanel_NodeScene* panel = nullptr;
+
+  HelpFixture() {
+    NodeSceneManager::ResetRememberedView();
+    canvasObject->AddComponent<NodeSceneManager>();
+    input->RegisterInputScript(owner);
+    input->SetInputScriptActive(owner, true);
+    lb.AddBinding("<Gamepad>/leftShoulder");
+    GameObject& host = GameObject::CreateUI("Help", &canvasObject->transform());
+    host.SetActive(false);
+    card = &Box("Card", 100, 300, 200, 260, &host.transform());
+    guide = &Box("Guide", 300, 300, 200, 160, &card->transform());
+    panel = &host.AddComponent<GamePadHelpPanel_NodeScene>();
+    panel->obj_GamePad = card;
+    panel->obj_Guide = guide;
+    panel->LB_Action = &lb;
+    panel->inputOwner = owner;
+    host.SetActive(true);
+    for (int i = 0; i < 6; ++i) engine.Frame();
+  }
+};
+
+TEST_F(HelpFixture, ShownOnlyWhileAGamepadDrivesTheHub) {
+  EXPECT_FALSE(card->activeSelf()) << "hidden at creation, and with the mouse in use";
+  EXPECT_EQ(panel->isShowToggle, std::optional<bool>(false));
+  input->SetInputType(Enum_InputType::Gamepad);
+  engine.Frame();
+  EXPECT_TRUE(card->activeSelf());
+  EXPECT_FALSE(guide->activeSelf());
+  Tap("leftShoulder", true);
+  EXPECT_TRUE(guide->activeSelf()) << "the bumper opens the guide";
+  Tap("leftShoulder", true);
+  EXPECT_FALSE(guide->activeSelf());
+
+  input->SetInputScriptActive(owner, false);  // a screen took the hub's input
+  engine.Frame();
+  EXPECT_FALSE(card->activeSelf()) << "without a slide-out tween it goes at once";
+  EXPECT_EQ(panel->isShowToggle, std::optional<bool>(false));
+}
+
+}  // namespace
