@@ -16,19 +16,19 @@
 #include <optional>
 #include <vector>
 
+#include "content/characters/CharacterContent.h"
 #include "content/stage/StageContent.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/core/Time.h"
 #include "game/Character/CollisionTriggerBody.h"
-#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/SpybotCharacterBehaviour.h"
@@ -36,6 +36,7 @@
 #include "game/Character/EnemyManager.h"
 #include "game/Character/ItemMagnetComponent.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -100,7 +101,7 @@ void Stage(benchmark::State& state) {
     SaveDataManager::instance().Options().isDPSCounter = true;
     SaveDataManager::instance().Options().gameSpeedRate = (parts & 32) ? 4.0f : 1.0f;
     RegisterCharacterContent();
-    playerObject = engine::Instantiate(engine.assets().LoadTemplate("Assets/Content/Prefabs/Character/Player"));
+    playerObject = engine::Instantiate(engine.assets().LoadTemplate(Addresses::kPlayerTemplate));
     magnetPtr = playerObject->GetComponent<ItemMagnetComponent>();
   } else {
     playerObject = &engine::GameObject::Create("Player");

@@ -23,6 +23,7 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/Stat/PlayerStat.h"
@@ -49,7 +50,7 @@ std::unique_ptr<DataTableLoader> MakeTables() {
   w.Release = 1;
   w.attack_type = AttackType::Projectile;
   w.function = "Weapon_projectile";
-  w.resource_path = "Assets/Content/Prefabs/Weapon/Weapon_Projectile";
+  w.resource_path = Addresses::kProjectileWeapon;
   w.modifier_dmg = w.modifier_fixdmg = w.modifier_atkspd = 1.0;
   w.dmg_base = 10.0;
   w.atk_speed = 1.0;
@@ -153,8 +154,7 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   homingStat->RefreshTotalStat();
   auto& refill = engine::GameObject::Create("Refill").AddComponent<Refill>();
   refill.weapon = &weapon;
-  refill.templ =
-      CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
+  refill.templ = CombatTemplate(Addresses::kProjectileWeapon)->GetComponent<ProjectileBase>();
   refill.straight = weapon.GetFunctionData("Weapon_projectile");
   auto h = std::make_shared<Function_Weapon_projectile>();
   h->SetFunctionData(homingStat);

@@ -6,12 +6,14 @@
 #include "content/areaattacks/AreaAttackEffects.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/NeonShapes.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Function/CombatAssets.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Visual/LightningBoltVisual.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
@@ -23,13 +25,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);   // #3CF2FF player attacks
+using engine::palette::kCyan;
 constexpr Color kHot(0.85f, 1.0f, 1.0f, 1.0f);       // the burst's hot centre
 constexpr Color kToxic(0.235f, 1.0f, 0.784f, 1.0f);  // #3CFFC8 corrosion, green-cyan
 constexpr Color kBoltWhite(0.92f, 1.0f, 1.0f, 1.0f);
-
-const std::string kEffect = "Assets/Content/Effect/";
-const std::string kSfx = "Assets/Content/Sound/SFX/";
 
 // Rasterised once per run: the shapes are shared by every instance.
 struct Shapes {
@@ -69,8 +68,8 @@ engine::SpriteRenderer& Sprite(GameObject& parent, const char* name, std::shared
   return r;
 }
 
-Velkor::SoundManager::Clip Sound(const char* name) {
-  return Singleton<ResourceLoader>::instance()->LoadAudio(kSfx + name);
+Velkor::SoundManager::Clip Sound(const char* address) {
+  return Singleton<ResourceLoader>::instance()->LoadAudio(address);
 }
 
 // One explosion area: a trigger circle of diameter 1 (the area's scale sizes it), a dim
@@ -102,18 +101,18 @@ void BuildExplosion(GameObject& root, bool grenade) {
   auto& e = root.AddComponent<ExplosionBase>();
   GameObject& scaler = GameObject::Create("Scaler", &root.transform());
   e.scaler = &scaler.transform();
-  e.explosionEffectTemplate = CombatTemplate(kEffect + "VFX_Explosion");
-  e.explosionEffectAdditionalTemplate = CombatTemplate(kEffect + "VFX_Explosion_Additional");
-  e.dict_Audio[Enum_AttackEvent::Explosion_GaugeEnd] = Sound("Explosion");
-  e.dict_Audio[Enum_AttackEvent::Explosion_Hit] = Sound("Hit");
+  e.explosionEffectTemplate = CombatTemplate(Addresses::kExplosionEffect);
+  e.explosionEffectAdditionalTemplate = CombatTemplate(Addresses::kExplosionAdditionalEffect);
+  e.dict_Audio[Enum_AttackEvent::Explosion_GaugeEnd] = Sound(Addresses::kExplosionSound);
+  e.dict_Audio[Enum_AttackEvent::Explosion_Hit] = Sound(Addresses::kHitSound);
   if (!grenade) return;
   e.SetGrenade(true);
   GameObject& body = GameObject::Create("Body", &root.transform());
   Sprite(body, "Shell", Art().grenade, 0.45f, 12);
   Sprite(body, "Light", Art().grenadeCore, 0.22f, 13);
   e.animRoot = &body.transform();
-  e.grenade_chargeSound = Sound("Grenade_Charge");
-  e.grenade_explosionSound = Sound("Explosion");
+  e.grenade_chargeSound = Sound(Addresses::kGrenadeChargeSound);
+  e.grenade_explosionSound = Sound(Addresses::kExplosionSound);
 }
 
 // A bolt: the zigzag line, its wide faint glow, fading over 0.2 s.
@@ -133,9 +132,9 @@ void BuildBolt(GameObject& root) {
 
 void BuildElectric(GameObject& root) {
   auto& e = root.AddComponent<ElectricBase>();
-  e.lightningVisualTemplate = CombatTemplate(kEffect + "VFX_LightningBolt");
-  e.hitEffectTemplate = CombatTemplate(kEffect + "VFX_Hit_Electric");
-  e.dict_Audio[Enum_AttackEvent::Electric_Shot] = Sound("Electric");
+  e.lightningVisualTemplate = CombatTemplate(Addresses::kLightningEffect);
+  e.hitEffectTemplate = CombatTemplate(Addresses::kElectricHitEffect);
+  e.dict_Audio[Enum_AttackEvent::Electric_Shot] = Sound(Addresses::kElectricSound);
 }
 
 // The field: its collider and ring under the scaler, the pulse wave growing to the ring.
@@ -152,8 +151,8 @@ void BuildCorrosion(GameObject& root, bool poison) {
   c.scaler = &scaler.transform();
   c.areaCollider = &col;
   c.areaScaler = &scaler.transform();
-  c.waveIndicatorTemplate = CombatTemplate(kEffect + "VFX_CorrosionWave");
-  c.dict_Audio[Enum_AttackEvent::Corrision_GaugeEnd] = Sound("Corrosion");
+  c.waveIndicatorTemplate = CombatTemplate(Addresses::kCorrosionWaveEffect);
+  c.dict_Audio[Enum_AttackEvent::Corrision_GaugeEnd] = Sound(Addresses::kCorrosionSound);
   if (poison) c.SetPoison(true);
 }
 }  // namespace
@@ -164,33 +163,34 @@ void RegisterAreaAttackTemplates() {
   registered = true;
   using engine::ContentRegistry;
   ContentRegistry::RegisterTemplate(ExplosionBase::kAreaTemplateAddress, BuildExplosionArea);
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_Explosion", [](GameObject& g) { BuildBurst(g, false); });
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_Explosion_Additional",
+  ContentRegistry::RegisterTemplate(Addresses::kExplosionEffect, [](GameObject& g) { BuildBurst(g, false); });
+  ContentRegistry::RegisterTemplate(Addresses::kExplosionAdditionalEffect,
                                     [](GameObject& g) { BuildBurst(g, true); });
-  ContentRegistry::RegisterTemplate(kExplosionWeaponTemplate,
+  ContentRegistry::RegisterTemplate(Addresses::kExplosionWeapon,
                                     [](GameObject& g) { BuildExplosion(g, false); });
-  ContentRegistry::RegisterTemplate(kGrenadeTemplate, [](GameObject& g) { BuildExplosion(g, true); });
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_LightningBolt", BuildBolt);
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_Hit_Electric", [](GameObject& g) {
+  ContentRegistry::RegisterTemplate(Addresses::kGrenadeWeapon,
+                                    [](GameObject& g) { BuildExplosion(g, true); });
+  ContentRegistry::RegisterTemplate(Addresses::kLightningEffect, BuildBolt);
+  ContentRegistry::RegisterTemplate(Addresses::kElectricHitEffect, [](GameObject& g) {
     auto& f = g.AddComponent<BurstFlash>();
     f.duration = 0.2f;
     f.startScale = 0.5f;
     Sprite(g, "Spark", Art().spark, 0.7f, 31);
   });
-  ContentRegistry::RegisterTemplate(kElectricWeaponTemplate, BuildElectric);
-  ContentRegistry::RegisterTemplate(kStaticTemplate, BuildElectric);
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_CorrosionWave", [](GameObject& g) {
+  ContentRegistry::RegisterTemplate(Addresses::kElectricWeapon, BuildElectric);
+  ContentRegistry::RegisterTemplate(Addresses::kStaticWeapon, BuildElectric);
+  ContentRegistry::RegisterTemplate(Addresses::kCorrosionWaveEffect, [](GameObject& g) {
     auto& r = g.AddComponent<engine::SpriteRenderer>();
     r.SetSprite(Art().wave);
     r.SetSortingOrder(3);
     g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
   });
-  ContentRegistry::RegisterTemplate(kCorrosionWeaponTemplate,
+  ContentRegistry::RegisterTemplate(Addresses::kCorrosionWeapon,
                                     [](GameObject& g) { BuildCorrosion(g, false); });
-  ContentRegistry::RegisterTemplate(kPoisonTemplate, [](GameObject& g) { BuildCorrosion(g, true); });
-  ContentRegistry::RegisterTemplate(kCorrosionMarkTemplate,
+  ContentRegistry::RegisterTemplate(Addresses::kPoisonWeapon, [](GameObject& g) { BuildCorrosion(g, true); });
+  ContentRegistry::RegisterTemplate(Addresses::kCorrosionMark,
                                     [](GameObject& g) { Sprite(g, "Hex", Art().hexMark, 0.4f, 15, 0.9f); });
-  ContentRegistry::RegisterTemplate(kEffect + "VFX_DustExplosion", [](GameObject& g) {
+  ContentRegistry::RegisterTemplate(Addresses::kDustExplosionEffect, [](GameObject& g) {
     auto& f = g.AddComponent<BurstFlash>();
     f.duration = 0.35f;
     Sprite(g, "Ring", Art().burstRing, 1.6f, 20).SetColor({0.3f, 1.0f, 0.8f, 1.0f});

@@ -8,11 +8,12 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/NeonShapes.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
@@ -23,6 +24,7 @@
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_ElectricParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_explosion.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
 #include "game/Weapon/AttackType/ElectricBase.h"
 #include "game/Weapon/AttackType/ExplosionBase.h"
@@ -33,10 +35,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr Color kBackground(0.027f, 0.043f, 0.078f, 1.0f);  // #070B14
-constexpr Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);
-constexpr Color kMagenta(1.0f, 0.235f, 0.675f, 1.0f);
-constexpr Color kRedOrange(1.0f, 0.353f, 0.235f, 1.0f);
+constexpr Color kBackground = engine::palette::kFieldStage;
+using engine::palette::kCyan;
+using engine::palette::kMagenta;
+using engine::palette::kRedOrange;
 
 // The weapon stat of a table row with the given sheet values (their floor far below, so a
 // negative value cancels the row's knockback).
@@ -89,7 +91,7 @@ EnemyCharacterBehaviour& Enemy(Vector3 at, bool spiky) {
 struct MarkOnHit : engine::Behaviour, AttackListener {
   void OnHitAction(BaseCharacterBehaviour& hit, AttackBase& /*attack*/) override {
     auto& c = CorrosionComponent::GetOrAddCorrosionComponent(hit.GetScaleTransform().gameObject());
-    c.vfxCorrosionTemplate = CombatTemplate(kCorrosionMarkTemplate);
+    c.vfxCorrosionTemplate = CombatTemplate(Addresses::kCorrosionMark);
   }
   void OnTargetDead(BaseCharacterBehaviour& /*dead*/, AttackBase& /*attack*/) override {}
 };
@@ -113,7 +115,7 @@ struct Driver : engine::Behaviour {
     chainTimer -= engine::Time::deltaTime();
     if (chainTimer > 0.0f) return;
     chainTimer = 0.45f;
-    engine::GameObject* t = CombatTemplate(kElectricWeaponTemplate);
+    engine::GameObject* t = CombatTemplate(Addresses::kElectricWeapon);
     GameObject* made = t ? engine::Instantiate(engine::Ref<GameObject>(t), player->transform().position(),
                                                engine::Quaternion::identity)
                          : nullptr;
@@ -167,7 +169,7 @@ void Build() {
 
   // The corrosion field on the player, with enemies inside and at its edge.
   auto& marker = GameObject::Create("Marks").AddComponent<MarkOnHit>();
-  if (GameObject* t = CombatTemplate(kCorrosionWeaponTemplate)) {
+  if (GameObject* t = CombatTemplate(Addresses::kCorrosionWeapon)) {
     GameObject* made = engine::Instantiate(engine::Ref<GameObject>(t), &playerObject.transform());
     if (auto* field = made ? made->GetComponent<CorrosionBase>() : nullptr) {
       field->SetOwner(&player);
@@ -183,7 +185,7 @@ void Build() {
 
   // The explosion, placing its areas in a pack at the top right.
   GameObject* boomObject = nullptr;
-  if (GameObject* t = CombatTemplate(kExplosionWeaponTemplate))
+  if (GameObject* t = CombatTemplate(Addresses::kExplosionWeapon))
     boomObject = engine::Instantiate(engine::Ref<GameObject>(t), Vector3(3.0f, 2.6f, 0.0f),
                                      engine::Quaternion::identity);
   auto* boom = boomObject ? boomObject->GetComponent<ExplosionBase>() : nullptr;

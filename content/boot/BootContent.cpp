@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_ObjectSwap.h"
 #include "game/Managers/LoadingManager.h"
@@ -44,9 +45,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
-
-constexpr const char* kHubMusic = "Assets/Content/Sound/BGM/Hub";
-constexpr const char* kEndingMusic = "Assets/Content/Sound/BGM/Ending";
 
 // Plays the scene's music on its first frame (after the scene's own start steps, so the
 // ending's stop of the old music comes first).
@@ -245,7 +243,7 @@ void BuildTitle() {
   scene.ui_Title = &title;
   scene.input_Navigate = actions.navigate.get();
   scene.input_Submit = actions.submit.get();
-  canvas.AddComponent<SceneMusic>().bgmKey = kHubMusic;
+  canvas.AddComponent<SceneMusic>().bgmKey = Addresses::kHubMusic;
 }
 
 void BuildReboot() {
@@ -253,7 +251,7 @@ void BuildReboot() {
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   Field(canvas.transform());
   canvas.AddComponent<RebootScene>();
-  canvas.AddComponent<SceneMusic>().bgmKey = kEndingMusic;
+  canvas.AddComponent<SceneMusic>().bgmKey = Addresses::kEndingMusic;
 }
 
 void BuildOverlayCanvas(GameObject& root, int order) {
@@ -380,18 +378,18 @@ void BuildRebootAnimation(GameObject& root) {
 
 void RegisterBootContent() {
   using engine::ContentRegistry;
-  if (ContentRegistry::FindScene(kCautionScene)) return;
-  ContentRegistry::RegisterScene(kCautionScene, BuildCaution);
-  ContentRegistry::RegisterScene(kTitleSceneFirst, BuildTitle);
-  ContentRegistry::RegisterScene(kTitleScene, BuildTitle);
-  ContentRegistry::RegisterScene(kRebootScene, BuildReboot);
+  if (ContentRegistry::FindScene(Addresses::kCautionScene)) return;
+  ContentRegistry::RegisterScene(Addresses::kCautionScene, BuildCaution);
+  ContentRegistry::RegisterScene(Addresses::kTitleSceneFirst, BuildTitle);
+  ContentRegistry::RegisterScene(Addresses::kTitleScene, BuildTitle);
+  ContentRegistry::RegisterScene(Addresses::kRebootScene, BuildReboot);
   ContentRegistry::RegisterTemplate(LoadingManager::canvasTemplatePath, BuildLoadingCanvas);
   ContentRegistry::RegisterTemplate(LoadingManager::templateObjectPath, BuildLoadingTransition);
   ContentRegistry::RegisterTemplate(RebootManager::canvasTemplatePath,
                                     [](GameObject& g) { BuildOverlayCanvas(g, 900); });
   ContentRegistry::RegisterTemplate(RebootManager::templateObjectPath, BuildRebootAnimation);
   RegisterOptionsContent();
-  ContentRegistry::SetFirstScene(kCautionScene);
+  ContentRegistry::SetFirstScene(Addresses::kCautionScene);
 }
 
 }  // namespace content

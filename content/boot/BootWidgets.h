@@ -6,20 +6,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace content::boot {
 
-inline const engine::Color kField{0.027f, 0.043f, 0.078f, 1};
-inline const engine::Color kGrid{0.235f, 0.949f, 1.0f, 0.07f};
-inline const engine::Color kPanel{0.10f, 0.13f, 0.20f, 0.94f};
-inline const engine::Color kChrome{0.17f, 0.23f, 0.32f, 1};
-inline const engine::Color kCyan{0.235f, 0.949f, 1.0f, 1};
-inline const engine::Color kAmber{1.0f, 0.69f, 0.235f, 1};
-inline const engine::Color kMagenta{1.0f, 0.27f, 0.63f, 1};
-inline const engine::Color kDim{0.62f, 0.70f, 0.80f, 1};
+using engine::palette::kAmber;
+using engine::palette::kCyan;
+using engine::palette::kMagenta;
+inline constexpr engine::Color kField = engine::palette::kFieldStage;
+inline constexpr engine::Color kGrid = engine::palette::WithAlpha(kCyan, 0.07f);
+inline constexpr engine::Color kPanel = engine::palette::WithAlpha(engine::palette::kPanelFill, 0.94f);
+inline constexpr engine::Color kChrome = engine::palette::kTrack;
+inline constexpr engine::Color kDim = engine::palette::kSmallText;
 
 engine::GameObject& Rect(const std::string& name, engine::Transform& parent, engine::Vector2 pos,
                          engine::Vector2 size, engine::Color color);

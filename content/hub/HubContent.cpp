@@ -14,6 +14,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystems/EventSystem.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/Scene/NodeScene.h"
 #include "game/Sound/SoundManager.h"
@@ -42,16 +44,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
-
-constexpr const char* kHubMusic = "Assets/Content/Sound/BGM/Hub";
 constexpr float kCellW = 200;
 constexpr float kCellH = 112;
 constexpr float kColumnStep = 250;
 constexpr float kRowStep = 150;
 constexpr int kColumnRows = 8;  // a long branch wraps into a second column
 
-const Color kLine{0.235f, 0.949f, 1.0f, 0.55f};
-const Color kGreen{0.35f, 1.0f, 0.55f, 1};
+const Color kLine = engine::palette::WithAlpha(kCyan, 0.55f);
+using engine::palette::kGreen;
 
 class HubMusic : public HalcyBehaviour {
  protected:
@@ -59,7 +59,7 @@ class HubMusic : public HalcyBehaviour {
   void OnUpdate(float /*deltaTime*/) override {
     if (played_) return;
     played_ = true;
-    Velkor::SoundManager::instance()->PlayBGM(kHubMusic, 0.5f);
+    Velkor::SoundManager::instance()->PlayBGM(Addresses::kHubMusic, 0.5f);
   }
 
  private:
@@ -274,8 +274,8 @@ void BuildNodeScene() {
 }  // namespace
 
 void RegisterHubContent() {
-  if (engine::ContentRegistry::FindScene(kNodeScene)) return;
-  engine::ContentRegistry::RegisterScene(kNodeScene, BuildNodeScene);
+  if (engine::ContentRegistry::FindScene(Addresses::kNodeScene)) return;
+  engine::ContentRegistry::RegisterScene(Addresses::kNodeScene, BuildNodeScene);
   RegisterHubMenuContent();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -44,9 +45,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-const Color kGreen{0.486f, 1.0f, 0.42f, 1};
-const Color kViolet{0.608f, 0.36f, 1.0f, 1};
-const Color kFaintCyan{0.235f, 0.949f, 1.0f, 0.35f};
+using engine::palette::kGreen;
+using engine::palette::kViolet;
+const Color kFaintCyan = engine::palette::WithAlpha(kCyan, 0.35f);
 
 // Input actions that live as long as their popup or scene.
 class ActionSet : public engine::Behaviour {

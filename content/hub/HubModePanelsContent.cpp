@@ -8,6 +8,7 @@
 #include "content/boot/BootWidgets.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Palette.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
@@ -27,7 +28,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-const Color kGreen{0.486f, 1.0f, 0.42f, 1};
+using engine::palette::kGreen;
 
 void Gate(Transform& gates, GameObject& panel, std::function<bool()> rule) {
   panel.SetActive(rule());

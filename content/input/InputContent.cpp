@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/CursorSettingScriptable.h"
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -20,12 +21,6 @@ namespace {
 
 using engine::Vector2;
 
-constexpr const char* kSelectFrameArt = "Assets/Content/Art/UI/SelectFrame";
-constexpr const char* kRingArt = "Assets/Content/Art/UI/JoystickRing";
-constexpr const char* kKnobArt = "Assets/Content/Art/UI/JoystickKnob";
-constexpr const char* kCursorArt = "Assets/Content/Art/UI/Cursor";
-constexpr const char* kJoystickPath = "Assets/Content/Prefabs/MobileJoystick.prefab";
-
 std::shared_ptr<const engine::Sprite> Art(const char* address) {
   return engine::Engine::Current().assets().LoadSprite(address);
 }
@@ -36,7 +31,7 @@ void BuildGlobalSelectBox(engine::GameObject& root) {
   engine::RectTransform& rt = root.AddRectTransform();
   rt.SetSizeDelta(Vector2(160, 64));
   engine::Image& image = root.AddComponent<engine::Image>();
-  if (auto art = Art(kSelectFrameArt)) {
+  if (auto art = Art(Addresses::kSelectFrameArt)) {
     auto sliced = std::make_shared<engine::Sprite>(*art);
     sliced->border = engine::Vector4(16, 16, 16, 16);
     image.SetSprite(sliced);
@@ -73,7 +68,7 @@ void BuildMobileJoystick(engine::GameObject& root) {
   ringRt.SetSizeDelta(Vector2(220, 220));
   ringRt.SetAnchoredPosition(Vector2(220, 200));
   engine::Image& ringImage = ring.AddComponent<engine::Image>();
-  ringImage.SetSprite(Art(kRingArt));
+  ringImage.SetSprite(Art(Addresses::kJoystickRingArt));
   ringImage.SetRaycastTarget(false);
 
   engine::GameObject& knob = engine::GameObject::CreateUI("Knob", &ringRt);
@@ -81,7 +76,7 @@ void BuildMobileJoystick(engine::GameObject& root) {
   knobRt.SetSizeDelta(Vector2(96, 96));
   knobRt.SetAnchoredPosition(Vector2(0, 0));
   engine::Image& knobImage = knob.AddComponent<engine::Image>();
-  knobImage.SetSprite(Art(kKnobArt));
+  knobImage.SetSprite(Art(Addresses::kJoystickKnobArt));
   knobImage.SetRaycastTarget(false);
 
   VirtualJoystick& stick = root.AddComponent<VirtualJoystick>();
@@ -101,10 +96,10 @@ void RegisterInputContent() {
   const auto key = engine::AssetAddress::Normalize(HalcyInputManager::GLOBAL_SELECT_BOX_PATH);
   if (key && engine::ContentRegistry::FindTemplate(*key)) return;  // already registered
   engine::ContentRegistry::RegisterTemplate(HalcyInputManager::GLOBAL_SELECT_BOX_PATH, BuildGlobalSelectBox);
-  engine::ContentRegistry::RegisterTemplate(kJoystickPath, BuildMobileJoystick);
+  engine::ContentRegistry::RegisterTemplate(Addresses::kMobileJoystick, BuildMobileJoystick);
   engine::ContentRegistry::RegisterSettings<CursorSettingScriptable>(CursorSettingScriptable::ASSET_PATH, [] {
     auto settings = std::make_shared<CursorSettingScriptable>();
-    if (auto art = Art(kCursorArt)) settings->cursorSettings[Enum_CursorType::Default] = art;
+    if (auto art = Art(Addresses::kCursorArt)) settings->cursorSettings[Enum_CursorType::Default] = art;
     settings->cursorHotspot = Vector2(3, 3);
     return settings;
   });

@@ -4,9 +4,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
 namespace demo {
@@ -17,7 +19,7 @@ using engine::Vector3;
 
 namespace {
 void GridLine(Vector3 from, Vector3 to) {
-  const Color cyan(0.235f, 0.949f, 1.0f, 0.08f);
+  const Color cyan = engine::palette::WithAlpha(engine::palette::kCyan, 0.08f);
   auto& line = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
   line.SetPositions({from, to});
   line.SetWidthMultiplier(0.0f);
@@ -32,7 +34,7 @@ void CameraAndGrid(float orthographicSize, int halfWidth, int halfHeight) {
   camObject.transform().SetPosition(Vector3(0, 0, -10));
   auto& cam = camObject.AddComponent<engine::Camera>();
   cam.SetOrthographicSize(orthographicSize);
-  cam.SetBackgroundColor(Color(0.027f, 0.043f, 0.078f));
+  cam.SetBackgroundColor(engine::palette::kFieldStage);
   const auto w = static_cast<float>(halfWidth);
   const auto h = static_cast<float>(halfHeight);
   for (int i = -halfWidth; i <= halfWidth; ++i)
@@ -53,7 +55,7 @@ void Target(Vector3 at) {
   g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
   auto& e = g.AddComponent<EnemyCharacterBehaviour>();
   e.maxHealth = e.currentHealth = BigDouble(1e12);
-  Sprite(g, "Assets/Content/Art/Weapon/Target", 10);
+  Sprite(g, Addresses::kWeaponTargetArt, 10);
   auto& c = g.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(0.3f);
   c.SetIsTrigger(true);

@@ -8,6 +8,7 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Weapon/Weapon_Projectile.h"
 
 namespace {
@@ -21,7 +22,7 @@ void Build() {
   playerObject.transform().SetPosition(Vector3(-3.5f, -0.5f, 0.0f));
   playerObject.transform().SetLocalEulerAngles(Vector3(0, 0, -90));
   auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
-  demo::Sprite(playerObject, "Assets/Content/Art/Weapon/Player", 15);
+  demo::Sprite(playerObject, Addresses::kWeaponPlayerArt, 15);
 
   for (int i = 0; i < 6; ++i) {
     const float y = -3.5f + 1.4f * static_cast<float>(i);

@@ -6,9 +6,10 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/NeonShapes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 namespace content {
 namespace {
@@ -42,9 +43,9 @@ void Flash(engine::GameObject& root, std::shared_ptr<const engine::Sprite> sprit
 
 void RegisterWeaponHitEffects() {
   engine::ContentRegistry::RegisterTemplate(
-      kExplosionHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().hotRing, 0.25f, 0.6f); });
+      Addresses::kExplosionHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().hotRing, 0.25f, 0.6f); });
   engine::ContentRegistry::RegisterTemplate(
-      kPoisonHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().toxicDrop, 0.3f, 0.35f); });
+      Addresses::kPoisonHitEffect, [](engine::GameObject& g) { Flash(g, Shapes().toxicDrop, 0.3f, 0.35f); });
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Stat/StatId.h"
 #include "game/Weapon/Weapon_Corrosion.h"
 #include "game/Weapon/Weapon_Electric.h"
@@ -80,7 +81,7 @@ void Build() {
 
   GameObject& playerObject = GameObject::Create("Player");
   auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
-  demo::Sprite(playerObject, "Assets/Content/Art/Weapon/Player", 15);
+  demo::Sprite(playerObject, Addresses::kWeaponPlayerArt, 15);
 
   // An inner ring inside the corrosion field and the explosion, an outer one for the shots
   // and the chain.

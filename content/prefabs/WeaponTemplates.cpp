@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/areaattacks/AreaAttackArt.h"
+#include "content/effects/VisualTemplates.h"
 #include "content/prefabs/WeaponHitEffects.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -11,15 +12,16 @@
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
-#include "game/Visual/VisualTemplates.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
 namespace {
 // A trigger circle on the player's attack layer, with the shot's sounds.
 void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, bool withStartSound,
-                     const char* art = "Assets/Content/Art/Weapon/Projectile") {
+                     const char* art = Addresses::kProjectileArt) {
   auto& sprite = root.AddComponent<engine::SpriteRenderer>();
   sprite.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
   sprite.SetBlendMode(engine::BlendMode::Additive);
@@ -29,10 +31,9 @@ void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, boo
   p.lifeTime = lifeTime;
   ResourceLoader& loader = *Singleton<ResourceLoader>::instance();
   if (withStartSound)
-    p.dict_Audio[Enum_AttackEvent::Projectile_Start] = loader.LoadAudio("Assets/Content/Sound/SFX/Shot");
-  p.dict_Audio[Enum_AttackEvent::Projectile_Hit] = loader.LoadAudio("Assets/Content/Sound/SFX/Hit");
-  p.dict_Audio[Enum_AttackEvent::Projectile_Destroy] =
-      loader.LoadAudio("Assets/Content/Sound/SFX/Projectile_Fade");
+    p.dict_Audio[Enum_AttackEvent::Projectile_Start] = loader.LoadAudio(Addresses::kShotSound);
+  p.dict_Audio[Enum_AttackEvent::Projectile_Hit] = loader.LoadAudio(Addresses::kHitSound);
+  p.dict_Audio[Enum_AttackEvent::Projectile_Destroy] = loader.LoadAudio(Addresses::kProjectileFadeSound);
   auto& c = root.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(radius);
   c.SetIsTrigger(true);
@@ -43,38 +44,36 @@ void RegisterWeaponTemplates() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  const std::string root = "Assets/Content/Prefabs/Weapon/";
   engine::ContentRegistry::RegisterTemplate(
-      root + "Weapon_Projectile", [](engine::GameObject& g) { BuildProjectile(g, 0.15f, 2.0f, true); });
+      Addresses::kProjectileWeapon, [](engine::GameObject& g) { BuildProjectile(g, 0.15f, 2.0f, true); });
   // Later shots of one fan stay silent, so a fan plays one shot sound.
-  engine::ContentRegistry::RegisterTemplate(root + "Weapon_Projectile_additional", [](engine::GameObject& g) {
+  engine::ContentRegistry::RegisterTemplate(Addresses::kProjectileAdditional, [](engine::GameObject& g) {
     BuildProjectile(g, 0.15f, 2.0f, false);
   });
-  engine::ContentRegistry::RegisterTemplate(root + "Weapon_Projectile_fragment", [](engine::GameObject& g) {
-    BuildProjectile(g, 0.1f, 0.6f, false, "Assets/Content/Art/Weapon/Projectile_Fragment");
+  engine::ContentRegistry::RegisterTemplate(Addresses::kProjectileFragment, [](engine::GameObject& g) {
+    BuildProjectile(g, 0.1f, 0.6f, false, Addresses::kProjectileFragmentArt);
   });
-  engine::ContentRegistry::RegisterTemplate(root + "Weapon_Deadbolt", [](engine::GameObject& g) {
-    BuildProjectile(g, 0.2f, 3.0f, true, "Assets/Content/Art/Weapon/Deadbolt");
+  engine::ContentRegistry::RegisterTemplate(Addresses::kDeadboltWeapon, [](engine::GameObject& g) {
+    BuildProjectile(g, 0.2f, 3.0f, true, Addresses::kDeadboltArt);
   });
   // A shot's hit: one burst of cyan and white sparks that ends and removes itself (pooled).
-  engine::ContentRegistry::RegisterTemplate(
-      "Assets/Content/Effect/VFX_Hit_Projectile", [](engine::GameObject& g) {
-        auto& ps = g.AddComponent<engine::ParticleSystem>();
-        ps.main.duration = 0.2f;
-        ps.main.loop = false;
-        ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
-        ps.main.startSpeed = engine::ParticleRange(2.5f, 6.0f);
-        ps.main.startSize = engine::ParticleRange(0.08f, 0.18f);
-        ps.main.startColorMin = engine::Color(0.235f, 0.949f, 1.0f, 1.0f);
-        ps.main.startColorMax = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-        ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
-        ps.emission.rateOverTime = 0.0f;
-        engine::ParticleBurst burst;
-        burst.count = 10;
-        ps.emission.bursts = {burst};
-        ps.shape.radius = 0.1f;
-        g.AddComponent<engine::ParticleSystemRenderer>();
-      });
+  engine::ContentRegistry::RegisterTemplate(Addresses::kProjectileHitEffect, [](engine::GameObject& g) {
+    auto& ps = g.AddComponent<engine::ParticleSystem>();
+    ps.main.duration = 0.2f;
+    ps.main.loop = false;
+    ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
+    ps.main.startSpeed = engine::ParticleRange(2.5f, 6.0f);
+    ps.main.startSize = engine::ParticleRange(0.08f, 0.18f);
+    ps.main.startColorMin = engine::palette::kCyan;
+    ps.main.startColorMax = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    ps.emission.rateOverTime = 0.0f;
+    engine::ParticleBurst burst;
+    burst.count = 10;
+    ps.emission.bursts = {burst};
+    ps.shape.radius = 0.1f;
+    g.AddComponent<engine::ParticleSystemRenderer>();
+  });
   content::RegisterAreaAttackTemplates();
   content::RegisterWeaponHitEffects();
   // The damage-debug label every hit shows while the option is on.

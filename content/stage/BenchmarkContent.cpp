@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/characters/CharacterArt.h"
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
@@ -13,9 +14,10 @@
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
-#include "game/Character/Content/CharacterArt.h"
+#include "engine/render/Palette.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
@@ -34,9 +36,6 @@ using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
 
-constexpr const char* kBenchmarkScene = "Assets/Content/Scenes/BenchmarkScene";
-constexpr const char* kAttackTemplate = "Assets/Content/Prefabs/Character/Benchmark_Attack";
-
 engine::LineRenderer& Line(GameObject& parent, const std::string& name, std::vector<engine::Vector3> points,
                            float width, Color color, int order, bool loop = false) {
   auto& r = GameObject::Create(name, &parent.transform()).AddComponent<engine::LineRenderer>();
@@ -52,24 +51,24 @@ engine::LineRenderer& Line(GameObject& parent, const std::string& name, std::vec
 // A bar one unit long (its x scale is the attack's length): a warning frame, a fill that
 // grows during the telegraph and a bright flash at the hit.
 void RegisterAttackTemplate() {
-  engine::ContentRegistry::RegisterTemplate(kAttackTemplate, [](GameObject& root) {
+  engine::ContentRegistry::RegisterTemplate(Addresses::kBenchmarkAttackTemplate, [](GameObject& root) {
     root.SetName("Benchmark_Attack");
     root.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
     auto& box = root.AddComponent<engine::BoxCollider2D>();
     box.SetSize({1.0f, 0.6f});
     box.SetIsTrigger(true);
     auto& attack = root.AddComponent<Benchmark_AttackObject>();
-    const Color warn{1.0f, 0.27f, 0.63f, 0.8f};
+    const Color warn = engine::palette::WithAlpha(engine::palette::kMagenta, 0.8f);
     Line(root, "Frame", {{-0.5f, -0.3f, 0}, {0.5f, -0.3f, 0}, {0.5f, 0.3f, 0}, {-0.5f, 0.3f, 0}}, 0.05f, warn,
          5, true);
     GameObject& fill = GameObject::Create("Fill", &root.transform());
-    Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f, Color(1.0f, 0.27f, 0.63f, 0.28f), 4);
+    Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f,
+         engine::palette::WithAlpha(engine::palette::kMagenta, 0.28f), 4);
     attack.fillTransform = &fill.transform();
     GameObject& flash = GameObject::Create("Flash", &root.transform());
     Line(flash, "FlashLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.62f, Color(1.0f, 0.85f, 0.95f, 0.9f), 6);
     attack.hitFlash = &flash;
-    attack.explosionSound =
-        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Explosion");
+    attack.explosionSound = Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
   });
 }
 
@@ -88,10 +87,10 @@ void RegisterModuleBox() {
 
 void BuildBenchmark() {
   stagekit::BuildWorld();
-  stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, "Assets/Content/Sound/BGM/Boss");
+  stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, Addresses::kBossMusic);
   parts.system->AddComponent<BenchmarkManager>();
-  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate = kAttackTemplate;
+  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate =
+      Addresses::kBenchmarkAttackTemplate;
   auto& controller = parts.system->AddComponent<BenchmarkScene>();
   controller.cancelAction = parts.actions->cancel.get();
 
@@ -166,12 +165,12 @@ void BenchmarkPopup(const char* address, const char* title, Color accent, const 
 }  // namespace
 
 void RegisterBenchmarkContent() {
-  if (engine::ContentRegistry::FindScene(kBenchmarkScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kBenchmarkScene)) return;
   RegisterAttackTemplate();
   RegisterModuleBox();
   BenchmarkPopup(IngameManager::GAME_BENCHMARK_CLEAR_POPUP_PATH, "BENCHMARK COMPLETE", kCyan, "RUN AGAIN");
   BenchmarkPopup(IngameManager::GAME_BENCHMARK_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
-  engine::ContentRegistry::RegisterScene(kBenchmarkScene, BuildBenchmark);
+  engine::ContentRegistry::RegisterScene(Addresses::kBenchmarkScene, BuildBenchmark);
 }
 
 }  // namespace content

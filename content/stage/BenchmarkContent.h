@@ -1,5 +1,5 @@
 #pragma once
-// The benchmark stage "Assets/Content/Scenes/BenchmarkScene" with its HUD, its area attack
+// The benchmark stage Addresses::kBenchmarkScene with its HUD, its area attack
 // and module box templates, and the benchmark's result and pause popups.
 namespace content {
 void RegisterBenchmarkContent();

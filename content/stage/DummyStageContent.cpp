@@ -9,8 +9,10 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/HoldButton.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Scene/DummyStageScene.h"
@@ -27,8 +29,6 @@ using engine::Vector2;
 using namespace content::boot;
 using content::stagekit::StageActions;
 
-constexpr const char* kDummyStageScene = "Assets/Content/Scenes/DummyStageScene";
-
 void SpawnPoints(GameObject& container) {
   const Vector2 at[] = {{-2, 3}, {2, 3}, {5, 0}, {2, -3}, {-2, -3}, {-5, 0}};
   for (const Vector2& p : at) {
@@ -39,7 +39,7 @@ void SpawnPoints(GameObject& container) {
     box.SetIsTrigger(true);
     // A faint bracket marks where a dummy stands.
     auto& frame = point.AddComponent<engine::LineRenderer>();
-    const Color c{1.0f, 0.69f, 0.235f, 0.35f};
+    const Color c = engine::palette::WithAlpha(engine::palette::kAmber, 0.35f);
     frame.SetPositions({{p.x - 0.6f, p.y - 0.6f, 0},
                         {p.x + 0.6f, p.y - 0.6f, 0},
                         {p.x + 0.6f, p.y + 0.6f, 0},
@@ -165,12 +165,12 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   });
   rows.emplace_back(&damage.button->gameObject());
 
-  GameObject& clear =
-      Rect("HOLD TO CLEAR", p, Vector2(0, -116), Vector2(300, 44), Color(1, 0.27f, 0.63f, 0.12f));
+  GameObject& clear = Rect("HOLD TO CLEAR", p, Vector2(0, -116), Vector2(300, 44),
+                           engine::palette::WithAlpha(engine::palette::kMagenta, 0.12f));
   clear.GetComponent<engine::Image>()->SetRaycastTarget(true);
   Outline(clear, kMagenta, 2);
-  GameObject& fill =
-      Rect("Fill", clear.transform(), Vector2(0, 0), Vector2(296, 40), Color(1, 0.27f, 0.63f, 0.4f));
+  GameObject& fill = Rect("Fill", clear.transform(), Vector2(0, 0), Vector2(296, 40),
+                          engine::palette::WithAlpha(engine::palette::kMagenta, 0.4f));
   fill.rectTransform()->SetPivot({0, 0.5f});
   fill.rectTransform()->SetAnchoredPosition({-148, 0});
   fill.rectTransform()->SetSizeDelta({0, 40});
@@ -205,8 +205,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
 
 void BuildDummyStage() {
   stagekit::BuildWorld(kAmber);
-  stagekit::StageParts system =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, "Assets/Content/Sound/BGM/Stage");
+  stagekit::StageParts system = stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
   GameObject& container = GameObject::Create("ArrangedObjects");
   SpawnPoints(container);
   auto& controller = system.system->AddComponent<DummyStageScene>();
@@ -224,7 +223,7 @@ UI_ResultPopup& AddDummyResult(GameObject& root) { return root.AddComponent<UI_D
 }  // namespace
 
 void RegisterDummyStageContent() {
-  if (engine::ContentRegistry::FindScene(kDummyStageScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kDummyStageScene)) return;
   stagekit::PopupLook look;
   look.title = "TRAINING PAUSED";
   look.accent = kAmber;
@@ -234,7 +233,7 @@ void RegisterDummyStageContent() {
                                   stagekit::ModeEarnedRows(popup, panel,
                                                            "TARGETS HOLD - SIMULATION SUSPENDED");
                                 });
-  engine::ContentRegistry::RegisterScene(kDummyStageScene, BuildDummyStage);
+  engine::ContentRegistry::RegisterScene(Addresses::kDummyStageScene, BuildDummyStage);
 }
 
 }  // namespace content

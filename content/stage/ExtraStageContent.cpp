@@ -7,6 +7,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ExtraStageManager.h"
 #include "game/Scene/ExtraStageScene.h"
@@ -21,8 +22,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-
-constexpr const char* kExtraStageScene = "Assets/Content/Scenes/ExtraStageScene";
 
 // "PHASE 2 / 3" above the goal panel.
 class PhaseReadout : public engine::Behaviour {
@@ -86,7 +85,7 @@ void BuildGoalPanels(ExtraStageScene& controller, Transform& hud) {
 void BuildExtraStage() {
   stagekit::BuildWorld(kMagenta);
   stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_ExtraStage, "Assets/Content/Sound/BGM/Stage");
+      stagekit::BuildStageBase(Enum_GameMode::Mode_ExtraStage, Addresses::kStageMusic);
   GameObject::Create("ExtraStageManager").AddComponent<ExtraStageManager>();
   auto& controller = parts.system->AddComponent<ExtraStageScene>();
   controller.cancelAction = parts.actions->cancel.get();
@@ -99,7 +98,7 @@ void BuildExtraStage() {
 }
 
 void PhaseShiftPopup(int n) {
-  const std::string address = fmt::format("Assets/Content/Prefabs/UI/UI_ExtraPhaseShift_{:02}", n);
+  const std::string address = fmt::format(Addresses::kExtraPhaseShiftPattern, n);
   engine::ContentRegistry::RegisterTemplate(address, [](GameObject& root) {
     root.AddRectTransform();
     root.AddComponent<UI_ExtraPhaseShiftPopup>();
@@ -135,12 +134,12 @@ void ExtraPopup(const char* address, const char* title, Color accent, const char
 }  // namespace
 
 void RegisterExtraStageContent() {
-  if (engine::ContentRegistry::FindScene(kExtraStageScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kExtraStageScene)) return;
   for (int n = 1; n <= 10; ++n) PhaseShiftPopup(n);
   ExtraPopup(IngameManager::GAME_EXTRA_STAGE_CLEAR_POPUP_PATH, "EXTRA STAGE CLEARED", kCyan, "REDEPLOY");
   ExtraPopup(IngameManager::GAME_EXTRA_STAGE_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "RETRY");
   ExtraPopup(IngameManager::GAME_EXTRA_STAGE_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
-  engine::ContentRegistry::RegisterScene(kExtraStageScene, BuildExtraStage);
+  engine::ContentRegistry::RegisterScene(Addresses::kExtraStageScene, BuildExtraStage);
 }
 
 }  // namespace content

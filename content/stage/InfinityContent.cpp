@@ -2,6 +2,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeInfinityManager.h"
 #include "game/Scene/ModeInfinityScene.h"
@@ -12,12 +13,9 @@ namespace {
 
 using namespace content::boot;
 
-constexpr const char* kInfinityScene = "Assets/Content/Scenes/ModeInfinityScene";
-
 void BuildInfinity() {
   stagekit::BuildWorld(kAmber);
-  stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, "Assets/Content/Sound/BGM/Stage");
+  stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, Addresses::kStageMusic);
   engine::GameObject::Create("ModeInfinityManager").AddComponent<ModeInfinityManager>();
   auto& controller = parts.system->AddComponent<ModeInfinityScene>();
   controller.cancelAction = parts.actions->cancel.get();
@@ -44,11 +42,11 @@ void InfinityPopup(const char* address, const char* title, engine::Color accent,
 }  // namespace
 
 void RegisterInfinityContent() {
-  if (engine::ContentRegistry::FindScene(kInfinityScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kInfinityScene)) return;
   InfinityPopup(IngameManager::GAME_INFINITY_CLEAR_POPUP_PATH, "LOOP COMPLETE", kCyan, "REDEPLOY");
   InfinityPopup(IngameManager::GAME_INFINITY_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "RETRY");
   InfinityPopup(IngameManager::GAME_INFINITY_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
-  engine::ContentRegistry::RegisterScene(kInfinityScene, BuildInfinity);
+  engine::ContentRegistry::RegisterScene(Addresses::kInfinityScene, BuildInfinity);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // The extra-stage, infinity and training stage scenes with their popups:
-// "Assets/Content/Scenes/ExtraStageScene", "Assets/Content/Scenes/ModeInfinityScene" and
-// "Assets/Content/Scenes/DummyStageScene".
+// Addresses::kExtraStageScene, Addresses::kInfinityScene and
+// Addresses::kDummyStageScene.
 namespace content {
 void RegisterExtraStageContent();
 void RegisterInfinityContent();

@@ -10,6 +10,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/OverclockManager.h"
 #include "game/Scene/OverclockScene.h"
@@ -23,8 +24,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-
-constexpr const char* kOverclockScene = "Assets/Content/Scenes/OverclockScene";
 
 // One goal panel: a framed box under the goal title with its value rows.
 GameObject& GoalPanel(Transform& root, const std::string& name, const std::string& title, Color accent) {
@@ -72,7 +71,7 @@ void BuildGoalPanels(Transform& root, StageClearFunction& f) {
 void BuildOverclock() {
   stagekit::BuildWorld();
   stagekit::StageParts parts =
-      stagekit::BuildStageBase(Enum_GameMode::Mode_Overclock, "Assets/Content/Sound/BGM/Stage");
+      stagekit::BuildStageBase(Enum_GameMode::Mode_Overclock, Addresses::kStageMusic);
   auto& mode = GameObject::Create("OverclockManager").AddComponent<OverclockManager>();
   mode._GroupId = 10;  // the first overclock when the hub names none
   auto& controller = parts.system->AddComponent<OverclockScene>();
@@ -124,14 +123,14 @@ void OverclockPopup(const char* address, const char* title, const char* subtitle
 }  // namespace
 
 void RegisterOverclockContent() {
-  if (engine::ContentRegistry::FindScene(kOverclockScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kOverclockScene)) return;
   OverclockPopup(IngameManager::GAME_OVERCLOCK_CLEAR_POPUP_PATH, "OVERCLOCK STABLE", "CORE GAINS UNLOCKED",
                  kCyan, "NEXT LEVEL");
   OverclockPopup(IngameManager::GAME_OVERCLOCK_OVER_POPUP_PATH, "OVERCLOCK FAILED", "THE CORE THROTTLED BACK",
                  kMagenta, "RETRY");
   OverclockPopup(IngameManager::GAME_OVERCLOCK_PAUSE_POPUP_PATH, "PAUSED",
                  "NOTHING IS BANKED IN AN OVERCLOCK", kAmber, "RESUME");
-  engine::ContentRegistry::RegisterScene(kOverclockScene, BuildOverclock);
+  engine::ContentRegistry::RegisterScene(Addresses::kOverclockScene, BuildOverclock);
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 #pragma once
-// The overclock stage "Assets/Content/Scenes/OverclockScene" with its HUD and goal panel,
+// The overclock stage Addresses::kOverclockScene with its HUD and goal panel,
 // and the overclock's clear, fail and pause popups.
 namespace content {
 void RegisterOverclockContent();

@@ -7,6 +7,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeSectorManager.h"
 #include "game/Scene/ModeSectorScene.h"
@@ -20,8 +21,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-
-constexpr const char* kSectorScene = "Assets/Content/Scenes/ModeSectorScene";
 
 }  // namespace
 
@@ -71,12 +70,12 @@ void SectorPopup(const char* address, const char* title, Color accent, const cha
 }  // namespace
 
 void RegisterStageContent() {
-  if (engine::ContentRegistry::FindScene(kSectorScene)) return;
+  if (engine::ContentRegistry::FindScene(Addresses::kSectorScene)) return;
   RegisterEnemyMaterialContent();
   SectorPopup(IngameManager::GAME_SECTOR_CLEAR_POPUP_PATH, "SECTOR CLEARED", kCyan, "NEXT SECTOR");
   SectorPopup(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, "CONNECTION LOST", kMagenta, "REDEPLOY");
   SectorPopup(IngameManager::GAME_SECTOR_PAUSE_POPUP_PATH, "PAUSED", kAmber, "RESUME");
-  engine::ContentRegistry::RegisterScene(kSectorScene, BuildSector);
+  engine::ContentRegistry::RegisterScene(Addresses::kSectorScene, BuildSector);
 }
 
 }  // namespace content

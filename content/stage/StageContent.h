@@ -1,5 +1,5 @@
 #pragma once
-// The stage scenes and their popups: the sector stage "Assets/Content/Scenes/ModeSectorScene"
+// The stage scenes and their popups: the sector stage Addresses::kSectorScene
 // with its HUD, and the sector's clear, fail and pause popups.
 class IngameManager;
 class ModeSectorScene;

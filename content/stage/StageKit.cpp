@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/characters/CharacterContent.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
@@ -11,9 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/EventSystems/EventSystem.h"
-#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
@@ -34,8 +35,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using namespace content::boot;
-
-const std::string kPlayerTemplate = "Assets/Content/Prefabs/Character/Player";
 
 // One track for the whole run.
 class FixedMusic : public engine::Behaviour {
@@ -167,7 +166,7 @@ StageParts BuildStageBase(Enum_GameMode mode, const char* fixedTrack) {
   else system.AddComponent<StageMusic>();
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   if (GameObject* player =
-          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPlayerTemplate))) {
+          engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(Addresses::kPlayerTemplate))) {
     parts.run->player = player->GetComponent<PlayerCharacterBehaviour>();
     system.AddComponent<StarterWeaponFallback>().player = parts.run->player;
   }

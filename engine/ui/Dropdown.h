@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/math/Color.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class Dropdown : public Selectable,
     std::string fontAddress;  // the items' font (Text::fontAddress); "" the language's default
     Color background{0.10f, 0.13f, 0.20f, 0.96f};
     Color itemColor{0.17f, 0.23f, 0.32f, 1.0f};
-    Color checkColor{0.235f, 0.949f, 1.0f, 1.0f};
+    Color checkColor = palette::kCyan;
     Color textColor = Color::white;
     int sortingOrder = 30000;
     // Item states: hover and the keyboard/gamepad selection brighten, press darkens.

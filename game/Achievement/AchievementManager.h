@@ -13,11 +13,12 @@
 
 #include "engine/core/Ref.h"
 #include "game/DataTable/Rows/DataTable_Achievement.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 
 class AchievementManager : public SceneSingleton<AchievementManager> {
  public:
-  static constexpr const char* TOAST_TEMPLATE_PATH = "Assets/Content/Prefabs/UI/UI_Achievement_Toast";
+  static constexpr const char* TOAST_TEMPLATE_PATH = Addresses::kAchievementToast;
   static constexpr std::array<int, 4> RETROACTIVE_IDS{20, 30, 40, 60};
 
   static bool IsLocalMode() { return true; }

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "game/Character/DropItemBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 namespace {
 const char* CurrencyName(int id) {
@@ -43,7 +44,7 @@ void PooledItem::OnDestroy() {
 
 std::string DropItemPool::CurrencyAddress(int currencyId) {
   const char* name = CurrencyName(currencyId);
-  return name ? std::string("Assets/Content/Prefabs/Currency/Currency_") + name : std::string();
+  return name ? std::string(Addresses::kCurrencyPickupPrefix) + name : std::string();
 }
 
 DropItemPool& DropItemPool::instance() {

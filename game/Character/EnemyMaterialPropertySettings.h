@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Material.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 enum class PropertyOptionType {
   None = 0,
@@ -25,7 +26,7 @@ PropertyOptionType PropertyOptionFor(bool normal, bool alter, bool enhance, bool
 
 class EnemyMaterialPropertySettings {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Scriptables/EnemyMaterialPropertyScriptable";
+  static constexpr const char* kAddress = Addresses::kEnemyMaterialProperties;
   std::map<PropertyOptionType, std::shared_ptr<engine::Material>> materialDic;
 
   // The variant's material, or null.

@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 ItemDropHelper& ItemDropHelper::GetOrAddComponent(engine::GameObject& object) {
   if (auto* h = object.GetComponent<ItemDropHelper>()) return *h;
@@ -24,7 +25,7 @@ engine::Vector3 ItemDropHelper::RandomDropPosition() const {
 
 void ItemDropHelper::DropItem(const DropItemData& data) {
   const std::string address = data.itemType == DropItemType::Module
-                                  ? std::string("Assets/Content/Prefabs/Item/ModuleBox")
+                                  ? std::string(Addresses::kModuleBoxPickup)
                                   : data.GetResourcePath();
   if (address.empty()) return;
   DropItemPool& pool = DropItemPool::instance();

@@ -18,7 +18,7 @@ std::mutex DataTableLoader::_lock;
 std::unique_ptr<DataTableLoader> DataTableLoader::_instance;
 
 std::string DataTableLoader::AddressOf(std::string_view fileName) {
-  return fmt::format("Assets/Content/DataTable/binary/{}", fileName);
+  return fmt::format(AddressFormat, fileName);
 }
 
 DataTableLoader& DataTableLoader::instance() {

@@ -14,13 +14,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 #include "game/HalcyFramework/Input/MobileInputSettingScriptable.h"
 
 class GameInitializer : public SceneSingleton<GameInitializer> {
  public:
-  static constexpr const char* MOBILE_INPUT_SETTING_PATH =
-      "Assets/Content/Scriptables/MobileInputSettingScriptable.asset";
+  static constexpr const char* MOBILE_INPUT_SETTING_PATH = Addresses::kMobileInputSettings;
 
   // The static resets, the before-first-scene hooks (options, build information, log
   // catcher, this sequence) and the after-first-scene hook.

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/DataTable/Enum/CurrencyType.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
 #include "game/Ingame/UI_StageResult.h"
 #include "game/RunReport/CombatRun.h"
@@ -28,32 +29,23 @@ class IngameManager : public ExistSceneSingleton<IngameManager>, public CombatRu
  public:
   IngameManager();
 
-  static constexpr const char* GAME_SECTOR_CLEAR_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Clear";
-  static constexpr const char* GAME_SECTOR_OVER_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Deploy";
-  static constexpr const char* GAME_SECTOR_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Sector_Pause";
-  static constexpr const char* GAME_OVERCLOCK_CLEAR_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_OverClock_Clear";
-  static constexpr const char* GAME_OVERCLOCK_OVER_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_OverClock_Deploy";
-  static constexpr const char* GAME_OVERCLOCK_PAUSE_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_OverClock_Pause";
-  static constexpr const char* GAME_BENCHMARK_CLEAR_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_BenchMark_Complete";
-  static constexpr const char* GAME_BENCHMARK_OVER_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_BenchMark_Complete";
-  static constexpr const char* GAME_BENCHMARK_PAUSE_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_BenchMark_Pause";
-  static constexpr const char* GAME_EXTRA_STAGE_CLEAR_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_ExtraStage_Clear";
-  static constexpr const char* GAME_EXTRA_STAGE_OVER_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_ExtraStage_Deploy";
-  static constexpr const char* GAME_EXTRA_STAGE_PAUSE_POPUP_PATH =
-      "Assets/Content/Prefabs/UI/UI_ExtraStage_Pause";
-  static constexpr const char* GAME_DUMMY_STAGE_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Dummy_Pause";
-  static constexpr const char* GAME_INFINITY_CLEAR_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Clear";
-  static constexpr const char* GAME_INFINITY_OVER_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Deploy";
-  static constexpr const char* GAME_INFINITY_PAUSE_POPUP_PATH = "Assets/Content/Prefabs/UI/UI_Infinity_Pause";
-  static constexpr const char* MODULE_DROP_BOX_TEMPLATE_PATH = "Assets/Content/Prefabs/Currency/Module_Box";
+  static constexpr const char* GAME_SECTOR_CLEAR_POPUP_PATH = Addresses::kSectorClearPopup;
+  static constexpr const char* GAME_SECTOR_OVER_POPUP_PATH = Addresses::kSectorOverPopup;
+  static constexpr const char* GAME_SECTOR_PAUSE_POPUP_PATH = Addresses::kSectorPausePopup;
+  static constexpr const char* GAME_OVERCLOCK_CLEAR_POPUP_PATH = Addresses::kOverclockClearPopup;
+  static constexpr const char* GAME_OVERCLOCK_OVER_POPUP_PATH = Addresses::kOverclockOverPopup;
+  static constexpr const char* GAME_OVERCLOCK_PAUSE_POPUP_PATH = Addresses::kOverclockPausePopup;
+  static constexpr const char* GAME_BENCHMARK_CLEAR_POPUP_PATH = Addresses::kBenchmarkCompletePopup;
+  static constexpr const char* GAME_BENCHMARK_OVER_POPUP_PATH = Addresses::kBenchmarkCompletePopup;
+  static constexpr const char* GAME_BENCHMARK_PAUSE_POPUP_PATH = Addresses::kBenchmarkPausePopup;
+  static constexpr const char* GAME_EXTRA_STAGE_CLEAR_POPUP_PATH = Addresses::kExtraStageClearPopup;
+  static constexpr const char* GAME_EXTRA_STAGE_OVER_POPUP_PATH = Addresses::kExtraStageOverPopup;
+  static constexpr const char* GAME_EXTRA_STAGE_PAUSE_POPUP_PATH = Addresses::kExtraStagePausePopup;
+  static constexpr const char* GAME_DUMMY_STAGE_PAUSE_POPUP_PATH = Addresses::kDummyPausePopup;
+  static constexpr const char* GAME_INFINITY_CLEAR_POPUP_PATH = Addresses::kInfinityClearPopup;
+  static constexpr const char* GAME_INFINITY_OVER_POPUP_PATH = Addresses::kInfinityOverPopup;
+  static constexpr const char* GAME_INFINITY_PAUSE_POPUP_PATH = Addresses::kInfinityPausePopup;
+  static constexpr const char* MODULE_DROP_BOX_TEMPLATE_PATH = Addresses::kModuleDropBox;
 
   Enum_GameMode gameMode = Enum_GameMode::Mode_Sector;
   engine::Ref<PlayerCharacterBehaviour> player;

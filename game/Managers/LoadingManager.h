@@ -10,14 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 #include "game/Managers/OverlayRequestQueue.h"
 #include "game/Managers/UI_LoadingTransition.h"
 
 class LoadingManager : public SceneSingleton<LoadingManager> {
  public:
-  static constexpr const char* canvasTemplatePath = "Assets/Content/Prefabs/UI/Base/LoadingCanvas";
-  static constexpr const char* templateObjectPath = "Assets/Content/Prefabs/UI/LoadingTransition";
+  static constexpr const char* canvasTemplatePath = Addresses::kLoadingCanvas;
+  static constexpr const char* templateObjectPath = Addresses::kLoadingTransition;
 
   void ShowLoading(bool isShow);
   // The transition object exists and is active in the hierarchy.

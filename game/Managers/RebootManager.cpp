@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Managers/AcknowledgeInput.h"
 
@@ -75,6 +76,6 @@ void RebootManager::Update() {
 
 engine::Task<> RebootManager::ReturnTitleScene() {
   SceneAssetLoader& loader = SceneAssetLoader::instance();
-  co_await loader.PreloadSceneAsync(kTitleScene, engine::LoadSceneMode::Single);
+  co_await loader.PreloadSceneAsync(Addresses::kTitleScene, engine::LoadSceneMode::Single);
   co_await loader.ActivateLoadedSceneAsync();
 }

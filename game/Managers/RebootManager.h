@@ -13,14 +13,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Canvas.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 #include "game/Managers/OverlayRequestQueue.h"
 
 class RebootManager : public SceneSingleton<RebootManager> {
  public:
-  static constexpr const char* canvasTemplatePath = "Assets/Content/Prefabs/UI/Base/RebootCanvas";
-  static constexpr const char* templateObjectPath = "Assets/Content/Prefabs/UI/Loading_RebootAnimation";
-  static constexpr const char* kTitleScene = "Assets/Content/Scenes/TitleScene";
+  static constexpr const char* canvasTemplatePath = Addresses::kRebootCanvas;
+  static constexpr const char* templateObjectPath = Addresses::kRebootAnimation;
 
   void ShowReboot(bool isShow);
   void ResetReboot();

@@ -5,11 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 
 class CautionScene : public HalcyBehaviour {
  public:
-  static constexpr const char* kTitleFirst = "Assets/Content/Scenes/TitleScene_First";
+  static constexpr const char* kTitleFirst = Addresses::kTitleSceneFirst;
 
   engine::Ref<engine::Animator> _animator;
   bool isEnd = false;

@@ -11,6 +11,7 @@
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneParameter.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
@@ -107,17 +108,18 @@ PopupBaseBehaviour* NodeScene::OpenPopup(const char* address) {
 }
 
 void NodeScene::OpenStage() {
-  if (AccessAllowed()) OpenPopup(StageSelectAddress);
+  if (AccessAllowed()) OpenPopup(Addresses::kSectorSelectPopup);
 }
 
-void NodeScene::OpenDisplayStat() { OpenPopup(StatusAddress); }
+void NodeScene::OpenDisplayStat() { OpenPopup(Addresses::kStatusPopup); }
 
 void NodeScene::OpenOptions() {
   if (ui_NodeSceneMenu || ui_Options) return;
   PopupManager* popups = PopupManager::instance();
-  UI_NodeSceneMenu* menu = popups ? popups->InstantiatePopup<UI_NodeSceneMenu>(MenuAddress) : nullptr;
+  UI_NodeSceneMenu* menu =
+      popups ? popups->InstantiatePopup<UI_NodeSceneMenu>(Addresses::kMenuPopup) : nullptr;
   if (!menu) {
-    engine::Log::Error(fmt::format("[NodeScene] The popup could not be opened: {}", MenuAddress));
+    engine::Log::Error(fmt::format("[NodeScene] The popup could not be opened: {}", Addresses::kMenuPopup));
     return;
   }
   ui_NodeSceneMenu = menu;
@@ -129,7 +131,7 @@ void NodeScene::OpenOptions() {
     if (!self || self->ui_Options) return;
     PopupManager* manager = PopupManager::instance();
     PopupBaseBehaviour* options =
-        manager ? manager->InstantiatePopup<PopupBaseBehaviour>(OptionAddress) : nullptr;
+        manager ? manager->InstantiatePopup<PopupBaseBehaviour>(Addresses::kOptionPopup) : nullptr;
     if (!options) return;
     self->ui_Options = options;
     options->SetCloseAction([self] {
@@ -153,7 +155,7 @@ void NodeScene::OpenOptions() {
 
 engine::Task<> NodeScene::ReturnTitleScene() {
   SceneParameter::instance()->SectorId = 0;
-  co_await SceneEntry::Enter(TitleSceneAddress);
+  co_await SceneEntry::Enter(Addresses::kTitleScene);
 }
 
 std::vector<std::int32_t> NodeScene::TutorialsToEnqueue(

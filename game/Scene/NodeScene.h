@@ -28,11 +28,6 @@ class PopupBaseBehaviour;
 class NodeScene : public HalcyBehaviour, public IRefreshable {
  public:
   static constexpr std::array<std::int32_t, 4> AccessNodeGroups{2000, 2010, 2020, 2030};
-  static constexpr const char* TitleSceneAddress = "Assets/Content/Scenes/TitleScene";
-  static constexpr const char* StageSelectAddress = "Assets/Content/Prefabs/UI/UI_ModeSelect_Level";
-  static constexpr const char* StatusAddress = "Assets/Content/Prefabs/UI/UI_Status";
-  static constexpr const char* MenuAddress = "Assets/Content/Prefabs/UI/UI_Menu";
-  static constexpr const char* OptionAddress = "Assets/Content/Prefabs/UI/UI_Option";
 
   engine::Ref<engine::Button> btn_Access;
   engine::Ref<engine::GameObject> obj_SelectWeaponInfo;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 class StageMusic : public engine::Behaviour {
  public:
-  static constexpr const char* STAGE_TRACK = "Assets/Content/Sound/BGM/Stage";
-  static constexpr const char* BOSS_TRACK = "Assets/Content/Sound/BGM/Boss";
+  static constexpr const char* STAGE_TRACK = Addresses::kStageMusic;
+  static constexpr const char* BOSS_TRACK = Addresses::kBossMusic;
 
   float stageFade = 0.5f;
   float bossFade = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
@@ -82,7 +83,7 @@ engine::Task<> TitleScene::RunStart() {
 void TitleScene::OnClickOption() {
   PopupManager* popups = PopupManager::instance();
   if (!popups) return;
-  PopupBaseBehaviour* popup = popups->InstantiatePopup<PopupBaseBehaviour>(kOptionPopup);
+  PopupBaseBehaviour* popup = popups->InstantiatePopup<PopupBaseBehaviour>(Addresses::kOptionPopup);
   if (!popup) return;
   ui_Options = popup;
   engine::Ref<TitleScene> self(this);

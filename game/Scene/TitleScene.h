@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/input/InputAction.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/UI/Screens/UI_Title.h"
 
@@ -15,12 +16,10 @@ class PopupBaseBehaviour;
 
 class TitleScene : public HalcyBehaviour {
  public:
-  static constexpr const char* kOptionPopup = "Assets/Content/Prefabs/UI/UI_Option";
-
   engine::Ref<engine::InputAction> input_Navigate;
   engine::Ref<engine::InputAction> input_Submit;
   engine::Ref<UI_Title> ui_Title;
-  std::string targetSceneAddress = "Assets/Content/Scenes/TestBed/Test_NodeScene";
+  std::string targetSceneAddress = Addresses::kNodeScene;
   bool isStarting = false;
   engine::Ref<PopupBaseBehaviour> ui_Options;
 

@@ -8,7 +8,7 @@
 namespace Velkor {
 
 std::shared_ptr<engine::AudioMixer> BuildGameAudioMixer();
-// Registers it at "Assets/Content/Scriptables/GameAudioMixer.mixer" (once per process).
+// Registers it at Addresses::kGameAudioMixer (once per process).
 void RegisterGameAudioMixer();
 
 }  // namespace Velkor

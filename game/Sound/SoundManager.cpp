@@ -37,7 +37,7 @@ void SoundManager::Initialize(int sfxPoolSize) {
 
   _audioMixer = engine::Engine::Current().assets().LoadAudioMixer(kMixerAddress);
   if (!_audioMixer) {
-    engine::Log::Error("AudioMixer not found at Assets/Content/Scriptables/GameAudioMixer.mixer");
+    engine::Log::Error(std::string("AudioMixer not found at ") + kMixerAddress);
     return;
   }
   auto bgmGroups = _audioMixer->FindMatchingGroups(kBGMGroup);

@@ -11,6 +11,7 @@
 #include "engine/core/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/Singleton.h"
 
 namespace Velkor {
@@ -22,7 +23,7 @@ class SoundManager : public Singleton<SoundManager> {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
 
-  static constexpr const char* kMixerAddress = "Assets/Content/Scriptables/GameAudioMixer.mixer";
+  static constexpr const char* kMixerAddress = Addresses::kGameAudioMixer;
   static constexpr const char* kBGMGroup = "BGM";
   static constexpr const char* kSFXGroup = "SFX";
   static constexpr const char* kBGMParameter = "BGM";

@@ -13,11 +13,12 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Sequence.h"
 #include "game/DataTable/Enum/AttackType.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
 class DebugDamageText : public engine::Behaviour {
  public:
-  static constexpr const char* kTemplateAddress = "Assets/Content/Prefabs/Debug/Debug_Damage.prefab";
+  static constexpr const char* kTemplateAddress = Addresses::kDamageText;
 
   engine::Ref<engine::TextMesh> text;
   AttackType attackType = AttackType::None;

@@ -1,11 +1,12 @@
 #pragma once
 // The electric weapon: when ready, strikes the closest enemy (or the repeater satellite) in
 // range with a chain. With a Repeater module it puts the orbiting satellite out at its start.
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Weapon/WeaponBase.h"
 
 class Weapon_Electric : public WeaponBase {
  public:
-  static constexpr const char* kRepeaterTemplate = "Assets/Content/Prefabs/Character/Enemy_Repeater";
+  static constexpr const char* kRepeaterTemplate = Addresses::kRepeaterTemplate;
 
   bool IsRepeater = false;
   float repeaterSpeed = 0.0f;

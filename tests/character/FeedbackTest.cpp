@@ -1,7 +1,7 @@
 // The hit flash and the death burst of the line art.
+#include "content/characters/CharacterHitFlash.h"
+#include "content/characters/DeathFragmentPool.h"
 #include "engine/core/SceneQueries.h"
-#include "game/Character/Content/CharacterHitFlash.h"
-#include "game/Character/Content/DeathFragmentPool.h"
 #include "tests/character/CharacterFixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The player's input preference, pointer-follow dead zone and stage bounds; the enemy mover.
 #include <cmath>
 
+#include "content/characters/PlayerMoveInput.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/Character/Character2DController.h"
-#include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/EnemyMovement.h"
 #include "tests/character/CharacterFixture.h"
 

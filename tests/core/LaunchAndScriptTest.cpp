@@ -14,10 +14,10 @@
 #include "engine/core/InputState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/demos/BasicTestScenes.h"
 #include "engine/launch/InputScript.h"
 #include "engine/launch/LaunchOptions.h"
 #include "engine/launch/StateDump.h"
-#include "engine/launch/TestScenes.h"
 
 using engine::InputDevice;
 using engine::LaunchOptions;

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "content/characters/CharacterContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/SceneQueries.h"
-#include "game/Character/Content/CharacterContent.h"
 #include "game/Character/Enemy/RepeaterMovement.h"
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Stat/StatId.h"

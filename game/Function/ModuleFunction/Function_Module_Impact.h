@@ -8,10 +8,11 @@
 #include "engine/physics/Collider2D.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Function/ModuleFunction/Function_ModuleBase.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 class Function_Module_Impact : public Function_ModuleBase {
  public:
-  static constexpr const char* kEffectAddress = "Assets/Content/Effect/VFX_Module_Impact";
+  static constexpr const char* kEffectAddress = Addresses::kModuleImpactEffect;
 
   float GetRange() const { return moduleStat.optional_v_01.ToFloat(); }
   float GetDamageRate() const { return moduleStat.optional_v_02.ToFloat(); }

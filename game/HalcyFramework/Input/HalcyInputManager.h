@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Color.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
 #include "game/HalcyFramework/Input/Enum_InputType.h"
 
@@ -31,7 +32,7 @@ class SelectableRectTransform;
 
 class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
  public:
-  static constexpr const char* GLOBAL_SELECT_BOX_PATH = "Assets/Content/Prefabs/UI/GlobalSelectBox.prefab";
+  static constexpr const char* GLOBAL_SELECT_BOX_PATH = Addresses::kGlobalSelectBox;
   // Manager updates between an activation request and its effect.
   static constexpr int kActivationDelayFrames = 5;
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "engine/math/Color.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 struct MobileInputSettingScriptable {
-  static constexpr const char* ASSET_PATH = "Assets/Content/Scriptables/MobileInputSettingScriptable.asset";
+  static constexpr const char* ASSET_PATH = Addresses::kMobileInputSettings;
 
   // UI drag threshold, converted to pixels with the display's dots per inch.
   float dragThresholdMillimeters = 2.5f;

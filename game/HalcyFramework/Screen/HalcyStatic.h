@@ -2,6 +2,7 @@
 // The framework's shared constants: reference UI sizes, physics layer and tag names, the
 // module-function keys the weapon and module code uses, a settings address; and the
 // handheld-console check.
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 namespace HalcyStatic {
 
 inline const float UI_BaseSizeX = 1280.0f;
@@ -19,8 +20,7 @@ inline constexpr const char* LAYER_ENEMY_REPEATER = "Repeater";
 inline constexpr const char* LAYER_DROP_ITEM = "DropItem";
 inline constexpr const char* TAG_ENEMY = "Enemy";
 inline constexpr const char* TAG_PLAYER = "Player";
-inline constexpr const char* PATH_ENEMY_MATERIAL_PROPERTY =
-    "Assets/Content/Scriptables/EnemyMaterialPropertyScriptable.asset";
+inline constexpr const char* PATH_ENEMY_MATERIAL_PROPERTY = Addresses::kEnemyMaterialProperties;
 
 // Module-function keys; each text is its own name.
 inline constexpr const char* BypassUnit = "BypassUnit";

@@ -3,7 +3,7 @@
 // asset store. Every load that keeps its handle appends it to the handle list, failed loads
 // included, so the asset stays loaded for the run. Main thread only.
 //
-//   auto sprite = AssetLoadHelper::LoadAssetSync<engine::Sprite>("Assets/Content/Icons/Bit.png");
+//   auto sprite = AssetLoadHelper::LoadAssetSync<engine::Sprite>(Addresses::kCursorArt);
 #include <cstddef>
 #include <memory>
 #include <optional>

@@ -5,7 +5,7 @@
 // time. Addresses from data cannot leave the content root: the store refuses them. Main
 // thread only.
 //
-//   auto icon = Singleton<ResourceLoader>::instance()->LoadSprite("Assets/Content/Icons/Bit.png");
+//   auto icon = Singleton<ResourceLoader>::instance()->LoadSprite(Addresses::kCursorArt);
 #include <map>
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // use. The subclass names its address:
 //
 //   struct CursorSettings : SingletonSettingsAsset<CursorSettings> {
-//     static std::string GetResource() { return "Assets/Content/Scriptables/CursorSettingScriptable.asset"; }
+//     static std::string GetResource() { return Addresses::kCursorSettings; }
 //   };
 //   auto settings = CursorSettings::instance();   // nothing when the asset is missing
 #include <memory>

@@ -3,7 +3,7 @@
 // transition, preload the scene in single mode, wait 500 ms, uncover, activate. A scene that
 // is not part of the build logs an error, uncovers and leaves the player where they are.
 //
-//   const bool left = co_await SceneEntry::Enter("Assets/Content/Scenes/ModeSectorScene");
+//   const bool left = co_await SceneEntry::Enter(Addresses::kSectorScene);
 #include <string>
 
 #include "engine/core/Task.h"

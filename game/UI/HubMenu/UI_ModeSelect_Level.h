@@ -15,13 +15,14 @@
 #include "engine/input/InputAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 #include "game/UI/Options/UI_Button_Direction.h"
 
 class UI_ModeSelect_Level : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_ModeSelect_Level";
-  static constexpr const char* kSectorScene = "Assets/Content/Scenes/ModeSectorScene";
+  static constexpr const char* kAddress = Addresses::kSectorSelectPopup;
+  static constexpr const char* kSectorScene = Addresses::kSectorScene;
 
   struct Type_Sector {
     engine::Ref<engine::GameObject> obj;

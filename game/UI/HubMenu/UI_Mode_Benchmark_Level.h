@@ -5,13 +5,14 @@
 #include "engine/core/Task.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Text.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 
 class UI_Mode_Benchmark_Level : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Mode_BenchMark_Level";
-  static constexpr const char* kBenchmarkScene = "Assets/Content/Scenes/BenchmarkScene";
+  static constexpr const char* kAddress = Addresses::kBenchmarkSelectPopup;
+  static constexpr const char* kBenchmarkScene = Addresses::kBenchmarkScene;
 
   engine::Ref<engine::Text> t_HighRecord;
   engine::Ref<engine::Text> t_LastRecord;

@@ -10,15 +10,16 @@
 #include "engine/core/Task.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 #include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
 
 class UI_Mode_Overclock_Level : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Level";
-  static constexpr const char* kCardAddress = "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Description";
-  static constexpr const char* kOverclockScene = "Assets/Content/Scenes/OverclockScene";
+  static constexpr const char* kAddress = Addresses::kOverclockSelectPopup;
+  static constexpr const char* kCardAddress = Addresses::kOverclockDescriptionCard;
+  static constexpr const char* kOverclockScene = Addresses::kOverclockScene;
   static constexpr float SCROLL_DURATION = 0.25f;
 
   engine::Ref<engine::ScrollRect> scrollView;

@@ -10,12 +10,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 
 class UI_NodeSceneMenu : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Menu";
+  static constexpr const char* kAddress = Addresses::kMenuPopup;
 
   engine::Ref<SimpleButton> btn_ExitToTitle;
   engine::Ref<SimpleButton> btn_Settings;

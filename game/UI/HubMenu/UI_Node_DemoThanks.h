@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 
 class UI_Node_DemoThanks : public HalcyUIBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Node_DemoThanks";
+  static constexpr const char* kAddress = Addresses::kDemoThanksPopup;
   // The store page of the full game (configuration of the demo build).
   static constexpr const char* kStorePageAddress = "https://store.steampowered.com/search/?term=Halcy";
 

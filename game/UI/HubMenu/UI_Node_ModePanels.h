@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 
@@ -29,7 +30,7 @@ class UI_Node_ModeOverclock : public HalcyUIBehaviour {
 
 class UI_Node_ModeBenchmark : public HalcyUIBehaviour {
  public:
-  static constexpr const char* kModulePanelAddress = "Assets/Content/Prefabs/UI/UI_Module_Panel";
+  static constexpr const char* kModulePanelAddress = Addresses::kModulePanel;
   engine::Ref<SimpleButton> btn_ModeLevel;
   engine::Ref<SimpleButton> btn_ModuleInventory;
   engine::Ref<engine::Component> inputOwner;
@@ -42,7 +43,7 @@ class UI_Node_ModeBenchmark : public HalcyUIBehaviour {
 
 class UI_Node_Mode_Dummy : public HalcyUIBehaviour {
  public:
-  static constexpr const char* kDummyScene = "Assets/Content/Scenes/DummyStageScene";
+  static constexpr const char* kDummyScene = Addresses::kDummyStageScene;
   engine::Ref<SimpleButton> btn_Enter;
 
   static engine::Task<> EnterDummyStageScene();
@@ -55,7 +56,7 @@ class UI_Node_Mode_Dummy : public HalcyUIBehaviour {
 
 class UI_Node_Mode_ExtraStage : public HalcyUIBehaviour {
  public:
-  static constexpr const char* kExtraStageScene = "Assets/Content/Scenes/ExtraStageScene";
+  static constexpr const char* kExtraStageScene = Addresses::kExtraStageScene;
   int groupId = 0;
   engine::Ref<SimpleButton> btn_Enter;
   engine::Ref<SimpleButton> btn_Cleared;

@@ -11,6 +11,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 
@@ -47,7 +48,7 @@ class UI_Status_Content_Subtitle : public UI_Status_ContentBase {
 
 class UI_Status : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Status";
+  static constexpr const char* kAddress = Addresses::kStatusPopup;
   static constexpr float kDigitalScrollSpeed = 0.4f;
   static constexpr float kAnalogScrollSpeed = 0.5f;
 

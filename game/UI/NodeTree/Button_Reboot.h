@@ -10,12 +10,13 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventSystems/EventHandlers.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 
 class Button_Reboot : public engine::Behaviour,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler {
  public:
-  static constexpr const char* RebootSceneAddress = "Assets/Content/Scenes/RebootScene";
+  static constexpr const char* RebootSceneAddress = Addresses::kRebootScene;
 
   engine::Ref<engine::RectTransform> scrollViewRect;  // the view that grows and shakes
   float maxPressTime = 3.0f;

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneAssetLoader.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
@@ -67,9 +68,7 @@ void UI_Options::OnStart() {
 
   inputRegistration.Register(*this, {input_Navigate, input_Submit, input_Cancel});
 
-  if (!audioMixer) audioMixer = ResourceLoader::instance()->LoadAudioMixer(kMixerAddress);
-  if (!audioMixer)
-    audioMixer = ResourceLoader::instance()->LoadAudioMixer(std::string(kMixerAddress) + ".mixer");
+  if (!audioMixer) audioMixer = ResourceLoader::instance()->LoadAudioMixer(Addresses::kGameAudioMixer);
   previousFullScreenMode = engine::Display::windowMode();
   previousFullScreenState = IsFullScreen(previousFullScreenMode);
 
@@ -523,7 +522,7 @@ void UI_Options::ResetSaveData() {
 void UI_Options::ReturnTitleScene() {
   []() -> engine::Task<> {
     SceneAssetLoader& loader = SceneAssetLoader::instance();
-    co_await loader.PreloadSceneAsync("Assets/Content/Scenes/TitleScene", engine::LoadSceneMode::Single);
+    co_await loader.PreloadSceneAsync(Addresses::kTitleScene, engine::LoadSceneMode::Single);
     co_await loader.ActivateLoadedSceneAsync();
   }()
               .Forget();

@@ -16,6 +16,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Toggle.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 #include "game/UI/Options/NumberSlider.h"
 #include "game/UI/Options/OptionRows.h"
@@ -24,9 +25,8 @@
 
 class UI_Options : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Option";
-  static constexpr const char* kResetNoticeAddress = "Assets/Content/Prefabs/UI/UI_Option_reset";
-  static constexpr const char* kMixerAddress = "Assets/Content/Scriptables/GameAudioMixer";
+  static constexpr const char* kAddress = Addresses::kOptionPopup;
+  static constexpr const char* kResetNoticeAddress = Addresses::kOptionResetNotice;
   static constexpr float NavigateThreshold = 0.3f;
   static constexpr float InitialRepeatDelay = 0.5f;
   static constexpr float RepeatInterval = 0.1f;

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/UI/Screens/UI_ResultPopup.h"
 
 class UI_Benchmark_Result : public UI_ResultPopup {
  public:
-  static constexpr const char* BENCHMARK_SCENE_PATH = "Assets/Content/Scenes/BenchmarkScene";
+  static constexpr const char* BENCHMARK_SCENE_PATH = Addresses::kBenchmarkScene;
 
   std::map<int, int>* dict_Module = nullptr;
   // One row per module listed: told (module name, saved).

@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/UI/Screens/UI_ModeStageResult.h"
 
 class UI_ExtraStage_Result : public UI_ModeStageResult {
  public:
-  static constexpr const char* EXTRA_STAGE_SCENE_PATH = "Assets/Content/Scenes/ExtraStageScene";
+  static constexpr const char* EXTRA_STAGE_SCENE_PATH = Addresses::kExtraStageScene;
   static constexpr int ALL_EXTRA_STAGE_CLEAR_ACHIEVEMENT = 40;
 
   int deployExtraStageGroupId = 0;

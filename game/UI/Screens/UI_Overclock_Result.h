@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/UI/Screens/UI_ResultPopup.h"
 
 class UI_Overclock_Result : public UI_ResultPopup {
  public:
-  static constexpr const char* OVERCLOCK_SCENE_PATH = "Assets/Content/Scenes/OverclockScene";
-  static constexpr const char* overclockStatTemplatePath =
-      "Assets/Content/Prefabs/UI/UI_OverClock_StatDescription";
+  static constexpr const char* OVERCLOCK_SCENE_PATH = Addresses::kOverclockScene;
+  static constexpr const char* overclockStatTemplatePath = Addresses::kOverclockStatDescription;
 
   int deployOverclockId = 0;
   int deployOverclockGroupId = 0;

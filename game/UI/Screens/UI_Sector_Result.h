@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/UI/Screens/UI_ResultPopup.h"
 
 class UI_Sector_Result : public UI_ResultPopup {
  public:
-  static constexpr const char* SECTOR_SCENE_PATH = "Assets/Content/Scenes/ModeSectorScene";
+  static constexpr const char* SECTOR_SCENE_PATH = Addresses::kSectorScene;
   static constexpr int DEFAULT_SECTOR_ID = 10;
   static constexpr int ALL_SECTOR_CLEAR_ACHIEVEMENT = 30;
 

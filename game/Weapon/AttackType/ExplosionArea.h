@@ -13,12 +13,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "game/Component/CC/Enum_AttackEvent.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 
 class ExplosionArea : public HalcyBehaviour {
  public:
-  static constexpr const char* kVacuumEffectAddress = "Assets/Content/Effect/VFX_Module_Vacuum";
-  static constexpr const char* kBlowEffectAddress = "Assets/Content/Effect/VFX_Module_Blow";
+  static constexpr const char* kVacuumEffectAddress = Addresses::kVacuumEffect;
+  static constexpr const char* kBlowEffectAddress = Addresses::kBlowEffect;
 
   engine::Ref<engine::Collider2D> areaCollider;
   std::vector<engine::Ref<engine::Collider2D>> hitColliders;

@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Weapon/AttackType/AttackBase.h"
 #include "game/Weapon/AttackType/Enum_Progression.h"
@@ -26,7 +27,7 @@
 
 class ExplosionBase : public AttackBase {
  public:
-  static constexpr const char* kAreaTemplateAddress = "Assets/Content/Prefabs/Weapon/ExplosionArea";
+  static constexpr const char* kAreaTemplateAddress = Addresses::kExplosionArea;
 
   bool IsGrenade = false;
   float explosion_DelayTime = 0.0f;

@@ -19,6 +19,7 @@
 #include "engine/physics/TriggerListener2D.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Function/WeaponFunction/Function_Weapon_projectile.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Weapon/AttackType/AttackBase.h"
 
 class ProjectilePool;
@@ -26,7 +27,7 @@ class ProjectilePool;
 class ProjectileBase : public AttackBase, public engine::TriggerListener2D {
  public:
   using CharacterSet = std::unordered_set<engine::Ref<BaseCharacterBehaviour>>;
-  static constexpr const char* kFragmentTemplate = "Assets/Content/Prefabs/Weapon/Weapon_Projectile_fragment";
+  static constexpr const char* kFragmentTemplate = Addresses::kProjectileFragment;
 
   float moveSpeed = 10.0f;
   int remainPenetrationCount = 0;

@@ -7,8 +7,7 @@
 // close action runs, once. A popup destroyed while open without a close (its scene went)
 // still runs OnClose, with PopupCloseCode::Plain, once.
 //
-//   auto* p =
-//   PopupManager::instance()->InstantiatePopup<UI_Status>("Assets/Content/Prefabs/UI_Status.prefab");
+//   auto* p = PopupManager::instance()->InstantiatePopup<UI_Status>(Addresses::kStatusPopup);
 //   p->SetCloseAction([] { /* the popup is gone */ });
 //   ...
 //   PopupClose(PopupCloseCode::Cancel);  // from inside the popup

@@ -7,9 +7,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/demos/UIGalleryScene.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystems/EventSystem.h"
-#include "engine/ui/UIGalleryScene.h"
 
 namespace {
 

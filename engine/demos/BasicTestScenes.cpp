@@ -1,4 +1,4 @@
-#include "engine/launch/TestScenes.h"
+#include "engine/demos/BasicTestScenes.h"
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/Character/Content/CharacterArt.h"
+#include "content/characters/CharacterArt.h"
 
 #include <cmath>
 

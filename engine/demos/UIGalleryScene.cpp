@@ -1,10 +1,11 @@
-#include "engine/ui/UIGalleryScene.h"
+#include "engine/demos/UIGalleryScene.h"
 
 #include <string>
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -26,9 +27,9 @@ namespace engine {
 
 namespace {
 
-const Color kPanel{0.10f, 0.13f, 0.20f, 0.92f};
-const Color kChrome{0.17f, 0.23f, 0.32f, 1.0f};
-const Color kCyan{0.235f, 0.949f, 1.0f, 1.0f};
+using palette::kCyan;
+constexpr Color kPanel = palette::WithAlpha(palette::kPanelFill, 0.92f);
+constexpr Color kChrome = palette::kTrack;
 
 GameObject& Element(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
   GameObject& g = GameObject::CreateUI(name, &parent);
@@ -87,7 +88,7 @@ Text& Label(const std::string& text, Transform& parent, float size,
 Button& MakeButton(const std::string& text, Transform& parent, Vector2 pos) {
   GameObject& g = Element("Button " + text, parent, pos, Vector2(200, 48), kChrome);
   Label(text, g.transform(), 20);
-  Outline(g, Color(0.235f, 0.949f, 1.0f, 0.5f));
+  Outline(g, palette::WithAlpha(kCyan, 0.5f));
   Button& b = g.AddComponent<Button>();
   b.SetColors(GalleryColors());
   return b;
@@ -157,7 +158,7 @@ void Build() {
   Dropdown& dropdown = dropdownObject.AddComponent<Dropdown>();
   dropdown.SetCaptionText(&caption);
   dropdown.SetColors(GalleryColors());
-  Outline(dropdownObject, Color(0.235f, 0.949f, 1.0f, 0.5f));
+  Outline(dropdownObject, palette::WithAlpha(kCyan, 0.5f));
   dropdown.AddOptions({"ENGLISH", "KOREAN", "JAPANESE", "CHINESE", "RUSSIAN", "PORTUGUESE"});
 
   // Grid of cells.
@@ -178,7 +179,7 @@ void Build() {
 
   // An input field under the list, with a placeholder while empty.
   GameObject& fieldObject = Element("Input Field", root, Vector2(260, -330), Vector2(640, 40), kChrome);
-  Outline(fieldObject, Color(0.235f, 0.949f, 1.0f, 0.5f));
+  Outline(fieldObject, palette::WithAlpha(kCyan, 0.5f));
   Text& placeholder = Label("TYPE A NAME", fieldObject.transform(), 18, TextAlignment::Left);
   placeholder.SetColor(Color(1, 1, 1, 0.4f));
   Text& typed = Label("", fieldObject.transform(), 18, TextAlignment::Left);

@@ -6,12 +6,12 @@
 //   auto& f = root.AddComponent<CharacterHitFlash>(); character.feedback = &f;
 #include <vector>
 
+#include "content/characters/DeathFragmentPool.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/LineRenderer.h"
 #include "game/Character/CharacterFeedback.h"
-#include "game/Character/Content/DeathFragmentPool.h"
 
 class CharacterHitFlash : public CharacterFeedback {
  public:

@@ -1,4 +1,4 @@
-#include "engine/motiondemo/NeonShapes.h"
+#include "engine/render/NeonShapes.h"
 
 #include <algorithm>
 #include <cmath>

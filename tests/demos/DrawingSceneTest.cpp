@@ -7,9 +7,9 @@
 
 #include "../render/DrawFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/demos/DrawingTestScene.h"
 #include "engine/render/Photosensitivity.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
-#include "engine/ui/rendering/DrawingTestScene.h"
 
 using drawtest::Pixel;
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/Visual/VisualTemplates.h"
+#include "content/effects/VisualTemplates.h"
 
 #include <memory>
 #include <vector>
@@ -10,8 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Visual/ExpandingRingEffect.h"
 #include "game/Visual/LightningBoltVisual.h"
@@ -21,7 +23,7 @@
 namespace VisualTemplates {
 namespace {
 
-constexpr engine::Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);
+using engine::palette::kCyan;
 
 std::shared_ptr<const engine::Sprite> Art(const char* address) {
   engine::Engine* e = engine::Engine::TryCurrent();
@@ -47,14 +49,14 @@ std::vector<std::shared_ptr<const engine::Sprite>> BoltFrames(
 void BuildBolt(engine::GameObject& root) {
   auto& line = root.AddComponent<engine::LineRenderer>();
   auto material = std::make_shared<engine::Material>("LightningBolt");
-  material->SetTexture("_MainTex", kBoltArt);
+  material->SetTexture("_MainTex", Addresses::kBoltArt);
   material->SetColor("_Color", engine::Color::white);
   line.SetSharedMaterial(std::move(material));
   line.SetWidths(0.45f, 0.45f);
   line.SetBlendMode(engine::BlendMode::Additive);
   line.SetSortingOrder(20);
   auto& bolt = root.AddComponent<rezal::LightningBoltVisual>();
-  bolt.animationSprites = BoltFrames(Art(kBoltArt));
+  bolt.animationSprites = BoltFrames(Art(Addresses::kBoltArt));
 }
 
 void BuildRing(engine::GameObject& root) {
@@ -82,7 +84,7 @@ void BuildDamageLabel(engine::GameObject& root) {
 void BuildShard(engine::GameObject& root) {
   root.transform().SetLocalScale({0.45f, 0.45f, 1.0f});
   auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-  sprite.SetSprite(Art(kShardArt));
+  sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetSortingOrder(12);
   sprite.material()->SetFloat("_GlowAmount", 0.6f);
   root.AddComponent<REZAL::RandomProjectile>();
@@ -90,7 +92,7 @@ void BuildShard(engine::GameObject& root) {
 
 void BuildDash(engine::GameObject& root) {
   auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-  sprite.SetSprite(Art(kDashArt));
+  sprite.SetSprite(Art(Addresses::kDashArt));
   sprite.SetSortingOrder(11);
 }
 
@@ -102,11 +104,11 @@ void Register() {
     if (key && engine::ContentRegistry::FindTemplate(*key) == nullptr)
       engine::ContentRegistry::RegisterTemplate(address, std::move(builder));
   };
-  add(kLightningBolt, BuildBolt);
-  add(kExpandingRing, BuildRing);
+  add(Addresses::kLightningBolt, BuildBolt);
+  add(Addresses::kExpandingRing, BuildRing);
   add(DebugDamageText::kTemplateAddress, BuildDamageLabel);
-  add(kDataShard, BuildShard);
-  add(kDash, BuildDash);
+  add(Addresses::kDataShard, BuildShard);
+  add(Addresses::kDash, BuildDash);
 }
 
 }  // namespace VisualTemplates

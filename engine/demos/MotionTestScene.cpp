@@ -1,4 +1,4 @@
-#include "engine/motiondemo/MotionTestScene.h"
+#include "engine/demos/MotionTestScene.h"
 
 #include <memory>
 
@@ -6,11 +6,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/motiondemo/NeonShapes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/NeonShapes.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
@@ -18,11 +19,11 @@ namespace engine {
 namespace {
 
 // The palette of the art style sheet.
-constexpr Color kBackground(0.027f, 0.043f, 0.078f, 1.0f);  // #070B14
-constexpr Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);          // #3CF2FF player
-constexpr Color kMagenta(1.0f, 0.235f, 0.675f, 1.0f);       // #FF3CAC enemies
-constexpr Color kRedOrange(1.0f, 0.353f, 0.235f, 1.0f);     // #FF5A3C enemies
-constexpr Color kByteYellow(1.0f, 0.824f, 0.235f, 1.0f);    // #FFD23C Byte pickup
+constexpr Color kBackground = palette::kFieldStage;
+using palette::kCyan;
+using palette::kMagenta;
+using palette::kRedOrange;
+constexpr Color kByteYellow = palette::kYellow;
 
 SpriteRenderer& Shape(const char* name, std::shared_ptr<const Sprite> sprite, Vector3 at, float scale,
                       Transform* parent = nullptr) {
@@ -90,7 +91,7 @@ void Build() {
 
   // The faint circuit grid of the field, a line a world unit.
   GameObject& grid = GameObject::Create("Grid");
-  const Color gridColor(0.235f, 0.949f, 1.0f, 0.07f);
+  const Color gridColor = palette::WithAlpha(kCyan, 0.07f);
   for (int i = -9; i <= 9; ++i) {
     auto& line = GameObject::Create("Column", &grid.transform()).AddComponent<LineRenderer>();
     line.SetPositions({{static_cast<float>(i), -5.5f, 0.0f}, {static_cast<float>(i), 5.5f, 0.0f}});

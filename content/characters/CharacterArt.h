@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Palette.h"
 
 namespace CharacterArt {
 
@@ -35,11 +36,12 @@ std::vector<Outline> Outlines(Shape shape);
 void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth = 0.06f,
           bool alter = false);
 
-inline constexpr engine::Color kPlayer{0.235f, 0.949f, 1.0f};
-inline constexpr engine::Color kEnemy{1.0f, 0.235f, 0.675f};
-inline constexpr engine::Color kEnemyHot{1.0f, 0.353f, 0.235f};
-inline constexpr engine::Color kBoss{0.608f, 0.361f, 1.0f};
-inline constexpr engine::Color kBit{0.486f, 1.0f, 0.42f};
-inline constexpr engine::Color kByte{1.0f, 0.824f, 0.235f};
+// The roles of the style sheet's palette.
+inline constexpr engine::Color kPlayer = engine::palette::kCyan;
+inline constexpr engine::Color kEnemy = engine::palette::kMagenta;
+inline constexpr engine::Color kEnemyHot = engine::palette::kRedOrange;
+inline constexpr engine::Color kBoss = engine::palette::kViolet;
+inline constexpr engine::Color kBit = engine::palette::kGreen;
+inline constexpr engine::Color kByte = engine::palette::kYellow;
 
 }  // namespace CharacterArt

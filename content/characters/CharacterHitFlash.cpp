@@ -1,10 +1,10 @@
-#include "game/Character/Content/CharacterHitFlash.h"
+#include "content/characters/CharacterHitFlash.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "content/characters/DeathFragmentPool.h"
 #include "engine/core/GameObject.h"
-#include "game/Character/Content/DeathFragmentPool.h"
 
 void CharacterHitFlash::OnCharacterHit() {
   if (framesLeft_ == 0) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small neon vector shapes rasterised in code for engine scenes that must not depend on
-// the game's art: a flat dark fill, a bright outline and a soft outer glow, in one colour.
+// Small neon vector shapes rasterised in code, for scenes and effects that have no drawn
+// art: a flat dark fill, a bright outline and a soft outer glow, in one colour.
 #include <memory>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/Visual/VisualsTestScene.h"
+#include "content/effects/VisualsTestScene.h"
 
 #include <array>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/effects/VisualTemplates.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Visual/CrackEffectController.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Visual/DebugDraw.h"
@@ -38,7 +41,6 @@
 #include "game/Visual/RotatingDashedCircle.h"
 #include "game/Visual/TextTypingEffect.h"
 #include "game/Visual/UIGridRenderer.h"
-#include "game/Visual/VisualTemplates.h"
 #include "game/Visual/VolumeProfileControl.h"
 
 namespace VisualsTestScene {
@@ -49,12 +51,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kBackground(0.027f, 0.043f, 0.078f, 1.0f);
-constexpr Color kCyan(0.235f, 0.949f, 1.0f, 1.0f);
-constexpr Color kMagenta(1.0f, 0.235f, 0.675f, 1.0f);
-constexpr Color kViolet(0.608f, 0.361f, 1.0f, 1.0f);
-constexpr Color kGreen(0.486f, 1.0f, 0.42f, 1.0f);
-constexpr Color kAmber(1.0f, 0.69f, 0.235f, 1.0f);
+constexpr Color kBackground = engine::palette::kFieldStage;
+using engine::palette::kAmber;
+using engine::palette::kCyan;
+using engine::palette::kGreen;
+using engine::palette::kMagenta;
+using engine::palette::kViolet;
 
 enum class Passes { Default, Plain, Noise };
 
@@ -85,7 +87,7 @@ engine::SpriteRenderer& Node(const char* name, Vector3 at, Color color, float sc
   g.transform().SetPosition(at);
   g.transform().SetLocalScale({scale, scale, 1.0f});
   auto& sprite = g.AddComponent<engine::SpriteRenderer>();
-  sprite.SetSprite(Art(VisualTemplates::kShardArt));
+  sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetColor(color);
   sprite.material()->SetFloat("_GlowAmount", 0.7f);
   sprite.SetSortingOrder(30);
@@ -230,7 +232,7 @@ void Background() {
 void BoltCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "LIGHTNING BOLT  /  ELECTRIC LINK");
   auto& demo = GameObject::Create("Bolt Chain").AddComponent<BoltChainDemo>();
-  demo.bolt = Template(VisualTemplates::kLightningBolt);
+  demo.bolt = Template(Addresses::kLightningBolt);
   const Vector3 points[] = {c + Vector3(-1.5f, 1.1f, 0), c + Vector3(-0.3f, 0.45f, 0),
                             c + Vector3(1.4f, 1.2f, 0)};
   for (const Vector3& p : points) demo.nodes.emplace_back(&Node("Chain Node", p, kMagenta).transform());
@@ -239,7 +241,7 @@ void BoltCell(Vector3 c) {
   auto& b = Node("Link B", c + Vector3(1.4f, -0.9f, 0), kViolet, 0.45f);
   GameObject& link = GameObject::Create("Electric Link");
   auto& linkSprite = link.AddComponent<engine::SpriteRenderer>();
-  linkSprite.SetSprite(Art(VisualTemplates::kFlowArt));
+  linkSprite.SetSprite(Art(Addresses::kFlowArt));
   linkSprite.SetColor(Color(0.8f, 0.95f, 1.0f, 0.9f));
   linkSprite.SetBlendMode(engine::BlendMode::Additive);
   linkSprite.SetSortingOrder(25);
@@ -321,7 +323,7 @@ void GridPanel(Passes passes) {
   gridRect->SetSizeDelta({200, 200});
   auto& grid = gridObject.AddComponent<UIGridRenderer>();
   grid.autoOptimizeCanvas = false;
-  grid.pixelSprite = Art(VisualTemplates::kPixelArt);
+  grid.pixelSprite = Art(Addresses::kPixelArt);
   grid.gridSize = {8, 8};
   grid.gridSpacing = {25.0f, 25.0f};
   grid.lineWidth = 1.0f;
@@ -407,7 +409,7 @@ void RingCell(Vector3 c) {
   GameObject& spawnerObject = GameObject::Create("Ring Spawner");
   spawnerObject.transform().SetPosition(c + Vector3(0, 0.25f, 0));
   auto& spawner = spawnerObject.AddComponent<REZAL::PeriodicEffectSpawner>();
-  spawner.templateToSpawn = Template(VisualTemplates::kExpandingRing);
+  spawner.templateToSpawn = Template(Addresses::kExpandingRing);
   spawner.spawnInterval = 0.4f;
   spawner.timer = 0.0f;
   Node("Core", c + Vector3(0, 0.25f, 0), Color::white, 0.35f);
@@ -419,12 +421,12 @@ void CrackCell(Vector3 c) {
   block.transform().SetPosition(c + Vector3(-0.75f, 0.3f, 0));
   block.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
   auto& sprite = block.AddComponent<engine::SpriteRenderer>();
-  sprite.SetSprite(Art(VisualTemplates::kShardArt));
+  sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetColor(Color(1.0f, 0.55f, 0.45f, 1.0f));
   sprite.material()->SetColor("_CrackColor", Color::white);
   sprite.SetSortingOrder(30);
   auto& crack = block.AddComponent<REZAL::CrackEffectController>();
-  crack.noiseTexture = Art(VisualTemplates::kCrackArt);
+  crack.noiseTexture = Art(Addresses::kCrackArt);
   crack.duration = 2.0f;
   auto& loop = block.AddComponent<CrackLoop>();
   loop.crack = &crack;
@@ -433,7 +435,7 @@ void CrackCell(Vector3 c) {
   outlined.transform().SetPosition(c + Vector3(1.0f, 0.3f, 0));
   outlined.transform().SetLocalScale({1.1f, 1.1f, 1.0f});
   auto& o = outlined.AddComponent<engine::SpriteRenderer>();
-  o.SetSprite(Art(VisualTemplates::kShardArt));
+  o.SetSprite(Art(Addresses::kShardArt));
   o.SetColor(kViolet);
   o.material()->SetColor("_OutlineColor", kViolet);
   o.SetSortingOrder(30);
@@ -446,7 +448,7 @@ void DamageCell(Vector3 c) {
   GameObject& target = GameObject::Create("Training Target");
   target.transform().SetPosition(c + Vector3(0, 0.1f, 0));
   auto& t = target.AddComponent<engine::SpriteRenderer>();
-  t.SetSprite(Art(VisualTemplates::kRingArt));
+  t.SetSprite(Art(Addresses::kRingArt));
   t.SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
   target.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
   auto* draw = DebugDraw::AddOrGetDebugDraw(&target);
@@ -466,7 +468,7 @@ void SpawnerCell(Vector3 c) {
   Node("Player Core", c + Vector3(0, 0.25f, 0), kCyan, 0.6f);
   GameObject& circle = GameObject::Create("Dashed Circle", &holder.transform());
   auto& dashes = circle.AddComponent<REZAL::RotatingDashedCircle>();
-  dashes.dashTemplate = Template(VisualTemplates::kDash);
+  dashes.dashTemplate = Template(Addresses::kDash);
   dashes.dashCount = 6;
   dashes.radius = 1.05f;
   dashes.dashWidth = 0.6f;
@@ -476,7 +478,7 @@ void SpawnerCell(Vector3 c) {
   GameObject& launcherObject = GameObject::Create("Launcher");
   launcherObject.transform().SetPosition(c + Vector3(0, 0.25f, 0));
   auto& launcher = launcherObject.AddComponent<REZAL::RandomProjectileLauncher>();
-  launcher.projectileTemplate = Template(VisualTemplates::kDataShard);
+  launcher.projectileTemplate = Template(Addresses::kDataShard);
   launcher.is2DMode = true;
   launcher.launchSpeed = 1.5f;
   launcher.decelerationPerTenth = 0.07f;
@@ -484,7 +486,7 @@ void SpawnerCell(Vector3 c) {
   launcher.enableBlinkEffect = true;
   launcher.blinkColor = Color::white;
   launcher.blinkIntervalRange = {0.3f, 0.08f};
-  launcher.explosionEffectTemplate = Template(VisualTemplates::kExpandingRing);
+  launcher.explosionEffectTemplate = Template(Addresses::kExpandingRing);
   launcher.explosionScale = 0.5f;
   launcher.launchInterval = 0.3f;
   launcher.StartAutoLaunch();

@@ -1,4 +1,4 @@
-#include "engine/ui/rendering/DrawingTestScene.h"
+#include "engine/demos/DrawingTestScene.h"
 
 #include <cmath>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
@@ -117,15 +118,15 @@ Text& UiText(Transform& parent, const std::string& text, Vector2 pos, Vector2 si
 }
 
 void Build() {
-  const Color cyan(0.235f, 0.949f, 1.0f), magenta(1.0f, 0.235f, 0.675f), violet(0.608f, 0.361f, 1.0f);
-  const Color yellow(1.0f, 0.824f, 0.235f), green(0.486f, 1.0f, 0.42f);
+  const Color cyan = palette::kCyan, magenta = palette::kMagenta, violet = palette::kViolet;
+  const Color yellow = palette::kYellow, green = palette::kGreen;
 
   GameObject& camObject = GameObject::Create("Main Camera");
   camObject.SetTag(Camera::kMainCameraTag);
   camObject.transform().SetPosition(Vector3(0, 0, -10));
   auto& cam = camObject.AddComponent<Camera>();
   cam.SetOrthographicSize(5.0f);
-  cam.SetBackgroundColor(Color(0.027f, 0.043f, 0.078f));
+  cam.SetBackgroundColor(palette::kFieldStage);
   cam.SetRenderPostProcessing(true);
   ScreenPasses::SetActive("Glow", true);
   ScreenPasses::SetActive("Scanlines", true);
@@ -177,7 +178,7 @@ void Build() {
   ringed.material()->SetFloat("_RingWidth", 0.08f);
   ringed.material()->SetColor("_RingColor", Color(cyan.r, cyan.g, cyan.b, 0.8f));
   auto& tinted = Sprite2D("Tinted", malware, Vector3(-0.3f, 0.0f, 0), 45.0f, 1.0f);
-  tinted.SetColor(Color(1.0f, 0.353f, 0.235f));  // red-orange variant
+  tinted.SetColor(palette::kRedOrange);
   tinted.SetFlipX(true);
 
   // Bottom row: pickups and bolts.
@@ -223,7 +224,7 @@ void Build() {
 
   // World text: damage numbers and a label.
   WorldText("1,250", Vector3(-4.9f, 3.55f, 0), 0.38f, yellow);
-  WorldText("<b>CRIT 9,999</b>", Vector3(-0.3f, 3.55f, 0), 0.42f, Color(1.0f, 0.353f, 0.235f));
+  WorldText("<b>CRIT 9,999</b>", Vector3(-0.3f, 3.55f, 0), 0.42f, palette::kRedOrange);
   WorldText("+128 Bit", Vector3(-6.5f, -1.55f, 0), 0.3f, green);
   WorldText("DEFENCE ONLINE", Vector3(-3.8f, -4.5f, 0), 0.4f, cyan, "Fonts/Sans");
 

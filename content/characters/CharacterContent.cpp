@@ -1,8 +1,12 @@
-#include "game/Character/Content/CharacterContent.h"
+#include "content/characters/CharacterContent.h"
 
 #include <cmath>
 #include <string>
 
+#include "content/characters/CharacterArt.h"
+#include "content/characters/CharacterHitFlash.h"
+#include "content/characters/PlayerMoveInput.h"
+#include "engine/core/AssetAddress.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -12,13 +16,11 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "game/Character/Character2DController.h"
 #include "game/Character/PhysicsOptimizationHelper.h"
 #include "game/Character/CollisionTriggerBody.h"
-#include "game/Character/Content/CharacterArt.h"
-#include "game/Character/Content/CharacterHitFlash.h"
-#include "game/Character/Content/PlayerMoveInput.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
@@ -33,6 +35,7 @@
 #include "game/Character/EnemyManager.h"
 #include "game/Character/ItemMagnetComponent.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
@@ -42,20 +45,18 @@ using CharacterArt::Shape;
 
 namespace {
 
-const std::string kPrefix = "Assets/Content/Prefabs/Character/";
-
 template <class Kind>
-void EnemyTemplate(const std::string& name, Shape shape, engine::Color color, float radius) {
-  engine::ContentRegistry::RegisterTemplate(kPrefix + name, [=](engine::GameObject& root) {
-    root.SetName(name);
+void EnemyTemplate(const char* address, Shape shape, engine::Color color, float radius) {
+  engine::ContentRegistry::RegisterTemplate(address, [=](engine::GameObject& root) {
+    root.SetName(engine::AssetAddress::LastSegment(address));
     root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     auto& enemy = root.AddComponent<Kind>();
     auto& flash = root.AddComponent<CharacterHitFlash>();
     flash.fragmentColor = color;
     enemy.feedback = &flash;
     ResourceLoader& loader = *Singleton<ResourceLoader>::instance();
-    enemy.dict_Audio[Enum_EnemyEvent::Enemy_TakeDamage] = loader.LoadAudio("Assets/Content/Sound/SFX/Hit");
-    enemy.dict_Audio[Enum_EnemyEvent::Enemy_Die] = loader.LoadAudio("Assets/Content/Sound/SFX/Enemy_Destroy");
+    enemy.dict_Audio[Enum_EnemyEvent::Enemy_TakeDamage] = loader.LoadAudio(Addresses::kHitSound);
+    enemy.dict_Audio[Enum_EnemyEvent::Enemy_Die] = loader.LoadAudio(Addresses::kEnemyDestroySound);
     // Solid bodies: the player's body is the trigger, so the crowd never searches itself.
     root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
@@ -140,7 +141,7 @@ void BuildStage() {
   cam.transform().SetPosition({0, 0, -10});
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.SetOrthographicSize(7.5f);
-  camera.SetBackgroundColor({0.027f, 0.043f, 0.078f, 1});
+  camera.SetBackgroundColor(engine::palette::kFieldStage);
   Grid();
 
   auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
@@ -149,21 +150,22 @@ void BuildStage() {
   manager.outerBounds = {30, 18};
 
   engine::GameObject& player =
-      *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPrefix + "Player"));
+      *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(Addresses::kPlayerTemplate));
   run.player = player.GetComponent<PlayerCharacterBehaviour>();
   SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
 
   const struct {
-    const char* name;
+    const char* address;
     int count;
     Shape shape;
-  } crowd[] = {{"Enemy_Malware", 9, Shape::Malware}, {"Enemy_Ransom", 5, Shape::Ransom},
-               {"Enemy_Worm", 10, Shape::Worm},      {"Enemy_Trojan", 7, Shape::Trojan},
-               {"Enemy_Spybot", 6, Shape::Spybot},   {"Enemy_Rootkit", 3, Shape::Rootkit}};
+  } crowd[] = {
+      {Addresses::kMalwareTemplate, 9, Shape::Malware}, {Addresses::kRansomTemplate, 5, Shape::Ransom},
+      {Addresses::kWormTemplate, 10, Shape::Worm},      {Addresses::kTrojanTemplate, 7, Shape::Trojan},
+      {Addresses::kSpybotTemplate, 6, Shape::Spybot},   {Addresses::kRootkitTemplate, 3, Shape::Rootkit}};
   DataTable_Enemy row;
   for (const auto& kind : crowd)
     for (int i = 0; i < kind.count; ++i) {
-      row.resource = kPrefix + kind.name;
+      row.resource = kind.address;
       row.Enemy_Type = i % 3 == 2 ? EnemyType::Alter : EnemyType::Normal;
       EnemyCharacterBehaviour* e = Spawn(*row.resource, Around(4.5f, 7.0f));
       if (!e) continue;
@@ -180,7 +182,7 @@ void BuildStage() {
       e->InitStatus();
       e->SetTarget(&player.transform());
     }
-  row.resource = kPrefix + "Enemy_Malware";
+  row.resource = Addresses::kMalwareTemplate;
   if (EnemyCharacterBehaviour* boss = Spawn(*row.resource, {-8.5f, 4.2f, 0})) {
     boss->isBoss = true;
     boss->bossSize = 2.5f;
@@ -189,10 +191,10 @@ void BuildStage() {
     CharacterArt::Draw(boss->gameObject(), Shape::Dummy, CharacterArt::kBoss, 0.03f);
   }
   for (int i = 0; i < 3; ++i) {
-    row.resource = kPrefix + "Enemy_Firewall";
+    row.resource = Addresses::kFirewallTemplate;
     Spawn(*row.resource, {9.5f, 5.5f - 1.1f * static_cast<float>(i), 0});
   }
-  row.resource = kPrefix + "Enemy_TargetDummy";
+  row.resource = Addresses::kTargetDummyTemplate;
   Spawn(*row.resource, {-9.5f, -4.5f, 0});
 
   DropItemPool& pool = DropItemPool::instance();
@@ -211,7 +213,7 @@ void BuildStage() {
 void RegisterCharacterContent() {
   if (engine::ContentRegistry::FindScene(kStageTestScene)) return;
   EnemyCharacterBehaviour::UseGameTables();
-  engine::ContentRegistry::RegisterTemplate(kPrefix + "Player", [](engine::GameObject& root) {
+  engine::ContentRegistry::RegisterTemplate(Addresses::kPlayerTemplate, [](engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");
     root.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
@@ -230,26 +232,32 @@ void RegisterCharacterContent() {
     physics.playerCollectionRadius = 0.6f;
     player.itemMagnetComponent = &magnet;
     auto& flash = root.AddComponent<CharacterHitFlash>();
-    flash.flashColor = engine::Color(1.0f, 0.25f, 0.35f);  // the player's hurt red, not the enemies' white
+    flash.flashColor = engine::palette::kError;  // the player's hurt red, not the enemies' white
     flash.flashFrames = 6;
     flash.fragmentCount = 12;
     flash.fragmentColor = CharacterArt::kPlayer;
     player.feedback = &flash;
     player.dict_Audio[Enum_PlayerEvent::Player_TakeDamage] =
-        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Hit_Player");
+        Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kPlayerHitSound);
     player.dict_Audio[Enum_PlayerEvent::Player_Die] =
-        Singleton<ResourceLoader>::instance()->LoadAudio("Assets/Content/Sound/SFX/Explosion");
+        Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
     player.weaponParent = &engine::GameObject::Create("Weapons", &root.transform()).transform();
     CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
   });
-  EnemyTemplate<MalwareCharacterBehaviour>("Enemy_Malware", Shape::Malware, CharacterArt::kEnemy, 0.4f);
-  EnemyTemplate<RansomCharacterBehaviour>("Enemy_Ransom", Shape::Ransom, CharacterArt::kEnemyHot, 0.4f);
-  EnemyTemplate<WormCharacterBehaviour>("Enemy_Worm", Shape::Worm, CharacterArt::kEnemy, 0.3f);
-  EnemyTemplate<TrojanCharacterBehaviour>("Enemy_Trojan", Shape::Trojan, CharacterArt::kEnemyHot, 0.42f);
-  EnemyTemplate<SpybotCharacterBehaviour>("Enemy_Spybot", Shape::Spybot, CharacterArt::kEnemy, 0.35f);
-  EnemyTemplate<RootkiktCharacterBehaviour>("Enemy_Rootkit", Shape::Rootkit, {0.85f, 0.3f, 1.0f}, 0.4f);
-  EnemyTemplate<DummyEnemyChatacterBehaviour>("Enemy_TargetDummy", Shape::Dummy, {0.9f, 0.95f, 1.0f}, 0.5f);
-  engine::ContentRegistry::RegisterTemplate(kPrefix + "Enemy_Firewall", [](engine::GameObject& root) {
+  EnemyTemplate<MalwareCharacterBehaviour>(Addresses::kMalwareTemplate, Shape::Malware, CharacterArt::kEnemy,
+                                           0.4f);
+  EnemyTemplate<RansomCharacterBehaviour>(Addresses::kRansomTemplate, Shape::Ransom, CharacterArt::kEnemyHot,
+                                          0.4f);
+  EnemyTemplate<WormCharacterBehaviour>(Addresses::kWormTemplate, Shape::Worm, CharacterArt::kEnemy, 0.3f);
+  EnemyTemplate<TrojanCharacterBehaviour>(Addresses::kTrojanTemplate, Shape::Trojan, CharacterArt::kEnemyHot,
+                                          0.42f);
+  EnemyTemplate<SpybotCharacterBehaviour>(Addresses::kSpybotTemplate, Shape::Spybot, CharacterArt::kEnemy,
+                                          0.35f);
+  EnemyTemplate<RootkiktCharacterBehaviour>(Addresses::kRootkitTemplate, Shape::Rootkit, {0.85f, 0.3f, 1.0f},
+                                            0.4f);
+  EnemyTemplate<DummyEnemyChatacterBehaviour>(Addresses::kTargetDummyTemplate, Shape::Dummy,
+                                              {0.9f, 0.95f, 1.0f}, 0.5f);
+  engine::ContentRegistry::RegisterTemplate(Addresses::kFirewallTemplate, [](engine::GameObject& root) {
     root.SetName("Enemy_Firewall");
     root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
     root.AddComponent<FirewallCharacterBehaviour>().minScale = 1.0f;
@@ -258,7 +266,7 @@ void RegisterCharacterContent() {
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, Shape::Firewall, CharacterArt::kEnemyHot, 0.05f);
   });
-  engine::ContentRegistry::RegisterTemplate(kPrefix + "Enemy_Repeater", [](engine::GameObject& root) {
+  engine::ContentRegistry::RegisterTemplate(Addresses::kRepeaterTemplate, [](engine::GameObject& root) {
     root.SetName("Enemy_Repeater");
     root.SetLayer(engine::LayerMask::NameToLayer("Repeater"));
     root.AddComponent<DummyEnemyChatacterBehaviour>().SetInvincible(true);
@@ -273,6 +281,6 @@ void RegisterCharacterContent() {
   });
   PickupTemplate(DropItemPool::CurrencyAddress(10), Shape::Bit, CharacterArt::kBit);
   PickupTemplate(DropItemPool::CurrencyAddress(20), Shape::Byte, CharacterArt::kByte);
-  PickupTemplate("Assets/Content/Prefabs/Item/ModuleBox", Shape::ModuleBox, CharacterArt::kPlayer);
+  PickupTemplate(Addresses::kModuleBoxPickup, Shape::ModuleBox, CharacterArt::kPlayer);
   engine::ContentRegistry::RegisterScene(kStageTestScene, BuildStage);
 }

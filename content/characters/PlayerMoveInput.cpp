@@ -1,4 +1,4 @@
-#include "game/Character/Content/PlayerMoveInput.h"
+#include "content/characters/PlayerMoveInput.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/Character/Content/DeathFragmentPool.h"
+#include "content/characters/DeathFragmentPool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
