@@ -97,8 +97,12 @@ class Collider2D : public Behaviour {
   Ref<Rigidbody2D> body_;
   std::uint32_t bodyVersion_ = 0;
   bool poseValid_ = true;          // its transform was finite when last read
-  std::uint64_t syncedStamp_ = 0;  // the transform's change stamp at the last read (roots)
-  bool leaving_ = false;           // its destruction was asked for: it makes no new pairs
+  // The newest change stamp of its transform and the transform's ancestors at the last read:
+  // unchanged, nothing above or at it was written since.
+  std::uint64_t syncedStamp_ = 0;
+  bool leaving_ = false;  // its destruction was asked for: it makes no new pairs
+  bool moved_ = false;    // in the world's move buffer for the next trigger pass
+  bool refresh_ = false;  // its pairs are searched again in the running pass
   // Trigger pairs this collider answers for, sorted by partner serial.
   std::vector<Partner> partners_;
 };

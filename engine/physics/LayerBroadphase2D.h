@@ -26,6 +26,12 @@ class LayerBroadphase2D {
   void Move(int id, const b2AABB& box);
   void Remove(int id);
   std::size_t size() const { return live_; }
+  // fn(data) for every box.
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const Proxy& p : proxies_)
+      if (p.live) fn(p.data);
+  }
 
   // fn(data) for every box overlapping (or touching) box.
   template <class Fn>

@@ -259,8 +259,15 @@ BaseCharacterBehaviour* EnemyCharacterBehaviour::TargetCharacter() const {
   return t ? t->gameObject().GetComponent<BaseCharacterBehaviour>() : nullptr;
 }
 
-bool EnemyCharacterBehaviour::KindPreamble(EnemyMovement& movement) {
+IngameManager* EnemyCharacterBehaviour::Run() {
+  if (IngameManager* run = run_.Get()) return run;
   IngameManager* run = IngameManager::instance();
+  run_ = run;
+  return run;
+}
+
+bool EnemyCharacterBehaviour::KindPreamble(EnemyMovement& movement) {
+  IngameManager* run = Run();
   if (run && run->isGameOver) {
     movement.SetMoveable(false);
     movement.continuousRotationSpeed = 0.0f;

@@ -22,6 +22,7 @@
 #include "game/DataTable/Rows/DataTable_EnemyUpgrade.h"
 
 class EnemyMovement;
+class IngameManager;
 
 class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::TriggerListener2D {
  public:
@@ -115,7 +116,11 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   bool KindPreamble(EnemyMovement& movement);
   // The player's character on the target, or nothing.
   BaseCharacterBehaviour* TargetCharacter() const;
+  // The run controller, looked up once per run: the lookup takes a lock, and every enemy
+  // asks for it every frame.
+  IngameManager* Run();
 
  private:
   bool registered_ = false;
+  engine::Ref<IngameManager> run_;
 };

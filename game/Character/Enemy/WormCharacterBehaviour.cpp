@@ -31,7 +31,7 @@ void WormCharacterBehaviour::NewSurge() {
 
 void WormCharacterBehaviour::OnUpdate(float deltaTime) {
   EnemyMovement& m = Movement();
-  IngameManager* run = IngameManager::instance();
+  IngameManager* run = Run();
   if (run && run->isGameOver) {
     m.SetMoveable(false);
     return;
