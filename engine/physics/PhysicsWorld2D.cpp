@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -338,7 +339,7 @@ void PhysicsWorld2D::ResolveBody(Collider2D& c) {
   if (c.bodyVersion_ == bodyVersion_) return;
   c.bodyVersion_ = bodyVersion_;
   // Once when it joins, and again after its object moved in the hierarchy or a body came or went.
-  const Ref<Rigidbody2D> body(c.GetComponentInParent<Rigidbody2D>(true));
+  const Ref<Rigidbody2D> body(FindBody(c));
   if (body == c.body_) return;
   MarkMoved(c);  // which pairs count as one body's changed
   c.body_ = body;
@@ -448,10 +449,8 @@ void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
 
 template <class Fn>
 void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn) {
-  for (int layer = 0; layer < LayerMask::kLayerCount && mask != 0; ++layer) {
-    const std::uint32_t bit = LayerMask::Bit(layer);
-    if ((mask & bit) == 0) continue;
-    mask &= ~bit;
+  for (; mask != 0; mask &= mask - 1) {
+    const int layer = std::countr_zero(mask);
     const auto& broadphase = layers_[static_cast<std::size_t>(layer)];
     if (!broadphase) continue;
     broadphase->Query(
@@ -655,16 +654,27 @@ void PhysicsWorld2D::Deliver() {
   delivering_ = false;
 }
 
+const PhysicsWorld2D::Kind& PhysicsWorld2D::KindOf(const Component& component) {
+  auto [it, fresh] = kinds_.try_emplace(&typeid(component));
+  if (fresh) {
+    it->second.listener = dynamic_cast<const TriggerListener2D*>(&component) != nullptr;
+    it->second.body = dynamic_cast<const Rigidbody2D*>(&component) != nullptr;
+  }
+  return it->second;
+}
+
 TriggerListener2D* PhysicsWorld2D::AsListener(Component& component) {
   // Most components of a receiver (its transform, renderers, colliders) are no listener:
-  // their kinds are remembered, so only listeners pay for the cross cast.
-  auto [kind, fresh] = listenerKinds_.try_emplace(&typeid(component), false);
-  if (fresh) {
-    auto* listener = dynamic_cast<TriggerListener2D*>(&component);
-    kind->second = listener != nullptr;
-    return listener;
-  }
-  return kind->second ? dynamic_cast<TriggerListener2D*>(&component) : nullptr;
+  // only listeners pay for the cross cast.
+  return KindOf(component).listener ? dynamic_cast<TriggerListener2D*>(&component) : nullptr;
+}
+
+Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject().components())
+      // A kind known to be a body is one by a plain downcast.
+      if (!comp->IsDestroyed() && KindOf(*comp).body) return static_cast<Rigidbody2D*>(comp.get());
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- queries

@@ -139,8 +139,17 @@ class PhysicsWorld2D {
   void EndPairs(Collider2D& c);
   void QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner);
   void Deliver();
+  // What the world asks of a component's kind, found once per kind (a cast per component
+  // per report or per joining collider costs more than the rest of the delivery).
+  struct Kind {
+    bool listener = false;
+    bool body = false;
+  };
+  const Kind& KindOf(const Component& component);
   // The trigger listener a component is, without a cast for the kinds known not to be one.
   TriggerListener2D* AsListener(Component& component);
+  // The nearest Rigidbody2D on the collider's object or above (inactive ones too).
+  Rigidbody2D* FindBody(const Collider2D& c);
   static bool Participates(const Collider2D& c);
   // Parts of one object or one body never pair with each other.
   static bool SameBody(const Collider2D& a, const Collider2D& b);
@@ -180,8 +189,8 @@ class PhysicsWorld2D {
   std::vector<Vacated> vacated_;
   std::vector<Collider2D*> refresh_;
   std::array<int, LayerMask::kLayerCount> triggerCount_{};  // trigger colliders in each layer's broad phase
-  // Component kinds by type: whether they listen to trigger reports.
-  std::unordered_map<const std::type_info*, bool> listenerKinds_;
+  // Component kinds by type.
+  std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace engine
