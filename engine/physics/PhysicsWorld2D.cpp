@@ -207,13 +207,15 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.partners_.clear();
   c.bodyVersion_ = 0;
   c.xf_.SetIdentity();
+  const Vector2 builtScale = c.bakedScale_;
   c.bakedScale_ = Vector2(1.0f, 1.0f);
   c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
   c.syncedStamp_ = 0;  // the first step reads it again
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
   c.moved_ = false;
   c.refresh_ = false;
-  BuildShapes(c);
+  if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x || c.bakedScale_.y != builtScale.y)
+    BuildShapes(c);
   InsertProxies(c);
   ResolveBody(c);
   MarkMoved(c);
@@ -230,7 +232,6 @@ void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
   --liveCount_;
   c.slot_ = -1;
   c.partners_.clear();
-  c.shapes_.clear();
   c.leaving_ = false;
 }
 
@@ -243,6 +244,7 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
 }
 
 void PhysicsWorld2D::BuildShapes(Collider2D& c) {
+  c.shapesStale_ = false;
   c.shapes_.clear();
   c.BuildShapes(c.bakedScale_, c.shapes_);
   if (c.shapes_.size() > 255) c.shapes_.resize(255);
@@ -657,16 +659,24 @@ void PhysicsWorld2D::Deliver() {
 const PhysicsWorld2D::Kind& PhysicsWorld2D::KindOf(const Component& component) {
   auto [it, fresh] = kinds_.try_emplace(&typeid(component));
   if (fresh) {
-    it->second.listener = dynamic_cast<const TriggerListener2D*>(&component) != nullptr;
+    if (const auto* listener = dynamic_cast<const TriggerListener2D*>(&component)) {
+      it->second.listener = true;
+      it->second.listenerOffset =
+          reinterpret_cast<const char*>(listener) - reinterpret_cast<const char*>(&component);
+    }
     it->second.body = dynamic_cast<const Rigidbody2D*>(&component) != nullptr;
   }
   return it->second;
 }
 
 TriggerListener2D* PhysicsWorld2D::AsListener(Component& component) {
-  // Most components of a receiver (its transform, renderers, colliders) are no listener:
-  // only listeners pay for the cross cast.
-  return KindOf(component).listener ? dynamic_cast<TriggerListener2D*>(&component) : nullptr;
+  // The cross cast's answer for the first component of a kind holds for all of that kind
+  // (one layout per class): the cast, with its walk of the class tree and name compares,
+  // runs once per kind instead of once per component per report.
+  const Kind& kind = KindOf(component);
+  if (!kind.listener) return nullptr;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the offset the cast found
+  return reinterpret_cast<TriggerListener2D*>(reinterpret_cast<char*>(&component) + kind.listenerOffset);
 }
 
 Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D& c) {

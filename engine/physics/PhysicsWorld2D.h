@@ -144,6 +144,9 @@ class PhysicsWorld2D {
   struct Kind {
     bool listener = false;
     bool body = false;
+    // Where its TriggerListener2D part sits from its Component part: the same in every
+    // object of one kind.
+    std::ptrdiff_t listenerOffset = 0;
   };
   const Kind& KindOf(const Component& component);
   // The trigger listener a component is, without a cast for the kinds known not to be one.
