@@ -15,7 +15,7 @@ namespace engine {
 
 class LayerBroadphase2D {
  public:
-  static constexpr float kCellSize = 2.0f;
+  static constexpr float kCellSize = 3.0f;
   // A shape over more cells than this goes to the tree.
   static constexpr int kMaxGridCells = 16;
   // Layers with this few grid boxes are scanned instead of looked up.
