@@ -98,7 +98,7 @@ class Collider2D : public Behaviour {
   bool shapesStale_ = true;  // a size setter ran since they were built
   Ref<Rigidbody2D> body_;
   std::uint32_t bodyVersion_ = 0;
-  bool poseValid_ = true;          // its transform was finite when last read
+  bool poseValid_ = true;  // its transform was finite when last read
   // The newest change stamp of its transform and the transform's ancestors at the last read:
   // unchanged, nothing above or at it was written since.
   std::uint64_t syncedStamp_ = 0;

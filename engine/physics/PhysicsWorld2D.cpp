@@ -80,8 +80,8 @@ bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
   const Vector3 p = t.position();
   const Vector3 s = t.lossyScale();
   b2Rot rot;
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !PlaneRotation(t.rotation(), rot) || !std::isfinite(s.x) ||
-      !std::isfinite(s.y))
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !PlaneRotation(t.rotation(), rot) ||
+      !std::isfinite(s.x) || !std::isfinite(s.y))
     return false;
   xf.p.Set(p.x, p.y);
   xf.q = rot;
@@ -91,7 +91,8 @@ bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
 
 // b2TestOverlap for two circles, to the bit: Box2D's distance of two points less the radii,
 // touching below ten epsilons. Shots against enemies are nearly all such pairs.
-bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b, const b2Transform& xb) {
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb) {
   float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
   const float r = a.m_radius + b.m_radius;
   if (d > r && d > b2_epsilon) d -= r;
@@ -214,7 +215,8 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
   c.moved_ = false;
   c.refresh_ = false;
-  if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x || c.bakedScale_.y != builtScale.y)
+  if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x ||
+      c.bakedScale_.y != builtScale.y)
     BuildShapes(c);
   InsertProxies(c);
   ResolveBody(c);
@@ -319,8 +321,7 @@ void PhysicsWorld2D::SyncPose(Collider2D& c) {
   if (valid != wasValid) MarkMoved(c);
   c.poseValid_ = valid;
   if (!valid) return;
-  if (xf.p.x != c.xf_.p.x || xf.p.y != c.xf_.p.y || xf.q.s != c.xf_.q.s || xf.q.c != c.xf_.q.c)
-    MarkMoved(c);
+  if (xf.p.x != c.xf_.p.x || xf.p.y != c.xf_.p.y || xf.q.s != c.xf_.q.s || xf.q.c != c.xf_.q.c) MarkMoved(c);
   c.xf_ = xf;
   const bool rescaled = scale.x != c.bakedScale_.x || scale.y != c.bakedScale_.y;
   if (rescaled || layer != c.treeLayer_) {
@@ -534,7 +535,8 @@ void PhysicsWorld2D::TriggerPass() {
     }
   }
   for (const Moved& m : moved_)
-    if (Collider2D* c = slots_[static_cast<std::size_t>(m.slot)]; c && c->serial_ == m.serial) c->moved_ = false;
+    if (Collider2D* c = slots_[static_cast<std::size_t>(m.slot)]; c && c->serial_ == m.serial)
+      c->moved_ = false;
   moved_.clear();
   vacated_.clear();
   refresh_.clear();
@@ -585,7 +587,8 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
       scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
     });
   }
-  std::sort(scratch_.begin(), scratch_.end(), [](const auto& a, const auto& b) { return a.serial < b.serial; });
+  std::sort(scratch_.begin(), scratch_.end(),
+            [](const auto& a, const auto& b) { return a.serial < b.serial; });
   scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
                              [](const auto& a, const auto& b) { return a.serial == b.serial; }),
                  scratch_.end());

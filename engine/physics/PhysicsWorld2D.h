@@ -176,8 +176,8 @@ class PhysicsWorld2D {
   std::vector<Rigidbody2D*> bodies_;  // exact, like slots_
   std::uint32_t bodyVersion_ = 1;
   bool insideStep_ = false;
-  // Something every pair may depend on changed since the last pass (a layer, a shape, the
-  // set of bodies or the matrix): the next pass searches from every trigger. Otherwise it
+  // Something every pair may depend on changed since the last pass (the set of bodies or the
+  // matrix): the next pass searches from every trigger. Otherwise it
   // searches only around the move buffer, and a step in which nothing moved (the later steps
   // of a fast-forwarded frame) keeps last step's pairs without searching at all.
   bool pairsDirty_ = true;
@@ -191,7 +191,8 @@ class PhysicsWorld2D {
   std::vector<Moved> moved_;
   std::vector<Vacated> vacated_;
   std::vector<Collider2D*> refresh_;
-  std::array<int, LayerMask::kLayerCount> triggerCount_{};  // trigger colliders in each layer's broad phase
+  // Trigger colliders in each layer's broad phase.
+  std::array<int, LayerMask::kLayerCount> triggerCount_{};
   // Component kinds by type.
   std::unordered_map<const std::type_info*, Kind> kinds_;
 };

@@ -22,14 +22,16 @@ Journal RunScene(bool searchEverything) {
   world.IgnoreLayerCollision(crowd, crowd);
   world.IgnoreLayerCollision(shots, shots);
   std::mt19937 random(7);
-  auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  auto uniform = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
   const int layers[] = {0, crowd, shots, player};
 
   std::vector<engine::Ref<engine::CircleCollider2D>> made;
   engine::GameObject& holder = engine::GameObject::Create("holder");
   auto make = [&](int n) {
-    engine::GameObject& g = engine::GameObject::Create("c" + std::to_string(n),
-                                                       n % 7 == 0 ? &holder.transform() : nullptr);
+    engine::GameObject& g =
+        engine::GameObject::Create("c" + std::to_string(n), n % 7 == 0 ? &holder.transform() : nullptr);
     g.transform().SetPosition({uniform(-6, 6), uniform(-6, 6), 0});
     g.SetLayer(layers[n % 4]);
     g.AddComponent<Probe>(journal);
