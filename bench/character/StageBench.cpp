@@ -5,15 +5,27 @@
 // runs (bits: 1 enemies, 2 shots, 4 pickups, 8 the magnet reaching every pickup, 16 the game as it plays: the
 // player from its template with its movement and hit feedback, the stage's controller and its HUD, the DPS
 // counter on; 32 at 4x game speed), so the differences show where the time goes.
+//
+// `bench_stage --frames N --case BITS` builds one case, lets it settle and steps N frames with
+// no timing loop, so a simulator (cachegrind) counts the frames' cost exactly; the difference
+// of two runs with different N is the cost of those frames (bench/README.md). Both modes count
+// the heap allocations of the frames after the warm-up (a counting operator new below).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/characters/CharacterContent.h"
@@ -42,6 +54,35 @@
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/ModeSectorScene.h"
 #include "game/Stat/PlayerStat.h"
+
+// Every allocation of the process, counted; the frames read it around engine.Frame().
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+void* Allocate(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t n, std::align_val_t a) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto align = static_cast<std::size_t>(a);
+  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -75,10 +116,44 @@ engine::Vector3 Ring(float inner, float outer) {
   return {std::cos(a) * r, std::sin(a) * r, 0};
 }
 
-void Stage(benchmark::State& state) {
-  const int parts = static_cast<int>(state.range(0));
-  engine::ScopedSerialJobs oneCore;
-  engine::Engine engine;
+// One case of the stage, built and settled; Frame() steps it once and tops it up.
+class StageRun {
+ public:
+  explicit StageRun(int parts);
+  // One frame; the heap allocations made inside it are added to frameAllocations.
+  void Frame() {
+    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    engine_.Frame();
+    frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+    topUp_();
+  }
+  // The frame alone, for the timing loop (which pauses around the top-up).
+  void FrameOnly() {
+    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    engine_.Frame();
+    frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+  }
+  void TopUp() { topUp_(); }
+  double collected() const;
+  int enemies() const;
+
+  std::uint64_t frameAllocations = 0;
+
+ private:
+  engine::ScopedSerialJobs oneCore_;
+  engine::Engine engine_;
+  std::optional<SaveFolder> saveFolder_;
+  IngameManager* run_ = nullptr;
+  EnemyManager* manager_ = nullptr;
+  std::vector<WormCharacterBehaviour*> worms_;
+  std::function<void()> topUp_;
+};
+
+double StageRun::collected() const { return static_cast<double>(run_->Currency(CurrencyType::Bit)); }
+int StageRun::enemies() const { return manager_->EnemyCount(); }
+
+StageRun::StageRun(int parts) {
+  engine::Engine& engine = engine_;
   engine::Random::InitState(3);
   PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
   PlayerStat& layers = *PlayerStat::instance();
@@ -88,16 +163,17 @@ void Stage(benchmark::State& state) {
   layers.CommonModule_Stat(std::make_shared<StatBase>());
 
   auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+  run_ = &run;
   engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
   auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  manager_ = &manager;
   manager.outerBounds = {80, 80};
 
   const bool game = (parts & 16) != 0;
   engine::GameObject* playerObject = nullptr;
   ItemMagnetComponent* magnetPtr = nullptr;
-  std::optional<SaveFolder> saveFolder;
   if (game) {
-    saveFolder.emplace();
+    saveFolder_.emplace();
     SaveDataManager::instance().Options().isDPSCounter = true;
     SaveDataManager::instance().Options().gameSpeedRate = (parts & 32) ? 4.0f : 1.0f;
     RegisterCharacterContent();
@@ -182,37 +258,60 @@ void Stage(benchmark::State& state) {
   };
   const std::string bit = DropItemPool::CurrencyAddress(10);
   const DropItemData data(10, 1, 1, 0);
-  std::vector<WormCharacterBehaviour*> worms;
-  for (const auto& e : manager.GetEnemies()) worms.push_back(static_cast<WormCharacterBehaviour*>(e.Get()));
+  for (const auto& e : manager.GetEnemies()) worms_.push_back(static_cast<WormCharacterBehaviour*>(e.Get()));
   // The weapons would kill what reaches the player and the spawner bring new ones from the
   // ring: a worm that gets close starts again far out, so the crowd keeps a stage's shape.
-  auto respawn = [&] {
-    const engine::Vector3 p = pgo.transform().position();
-    for (WormCharacterBehaviour* w : worms) {
+  auto respawn = [this, player = &pgo.transform()] {
+    const engine::Vector3 p = player->position();
+    for (WormCharacterBehaviour* w : worms_) {
       const engine::Vector3 d = w->transform().position() - p;
       if (d.x * d.x + d.y * d.y < 2.25f) w->transform().SetPosition(Ring(20, 40));
     }
   };
-  auto topUp = [&] {
+  topUp_ = [respawn, parts, pool = &pool, bit, data] {
     respawn();
     if (!(parts & 4)) return;
-    for (int n = pool.ActiveCount(bit); n < 3000; ++n) {
-      PooledItem* piece = pool.GetPooled(bit, Ring(1, 25), engine::Quaternion::identity);
+    for (int n = pool->ActiveCount(bit); n < 3000; ++n) {
+      PooledItem* piece = pool->GetPooled(bit, Ring(1, 25), engine::Quaternion::identity);
       piece->dropItem->InitItem(data);
       piece->gameObject().SetActive(true);
     }
   };
-  topUp();
+  topUp_();
   engine.RunFrames(30);  // everything started and settled
+  // A few frames more, so the frames measured find their buffers grown.
+  for (int i = 0; i < 30; ++i) Frame();
+  frameAllocations = 0;
+}
+
+void Stage(benchmark::State& state) {
+  StageRun stage(static_cast<int>(state.range(0)));
   state.counters["timeScale"] = engine::Time::timeScale();
   for (auto _ : state) {
-    engine.Frame();
+    stage.FrameOnly();
     state.PauseTiming();
-    topUp();
+    stage.TopUp();
     state.ResumeTiming();
   }
-  state.counters["collected"] = static_cast<double>(run.Currency(CurrencyType::Bit));
-  state.counters["enemies"] = manager.EnemyCount();
+  state.counters["allocs/frame"] =
+      static_cast<double>(stage.frameAllocations) / static_cast<double>(state.iterations());
+  state.counters["collected"] = stage.collected();
+  state.counters["enemies"] = stage.enemies();
+}
+
+bool ParseInt(std::string_view text, int& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+// --frames N --case BITS: N frames of one case after its warm-up, no timing.
+int CountFrames(int frames, int parts) {
+  StageRun stage(parts);
+  for (int i = 0; i < frames; ++i) stage.Frame();
+  std::printf("case %d: %d frames, %.1f allocations a frame, %.0f collected, %d enemies\n", parts, frames,
+              frames > 0 ? static_cast<double>(stage.frameAllocations) / frames : 0.0, stage.collected(),
+              stage.enemies());
+  return 0;
 }
 
 }  // namespace
@@ -232,3 +331,30 @@ BENCHMARK(Stage)
     ->Arg(63)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+int main(int argc, char** argv) {
+  std::optional<int> frames, parts;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a != "--frames" && a != "--case") continue;
+    int value = 0;
+    if (!ParseInt(argv[i + 1], value)) {
+      std::fprintf(stderr, "bench_stage: %s wants a whole number, not '%s'\n", argv[i], argv[i + 1]);
+      return 2;
+    }
+    (a == "--frames" ? frames : parts) = value;
+    ++i;
+  }
+  if (frames || parts) {
+    if (!frames || !parts) {
+      std::fprintf(stderr, "bench_stage: --frames N and --case BITS go together\n");
+      return 2;
+    }
+    return CountFrames(*frames, *parts);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,7 +1,8 @@
 // One physics step of a stage-like world, through our world and through Box2D's own
 // b2World: 2,000 enemy bodies, 2,000 projectile triggers and 3,000 pickup triggers, all
 // moving every step, plus one circle query per projectile. Box2D runs the same bodies
-// as sensor fixtures on dynamic bodies, its categories standing in for our matrix.
+// as sensor fixtures on dynamic bodies, its categories standing in for our matrix. The
+// argument bits: 1 step, 2 queries, 4 only a tenth of the shapes move.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -98,8 +99,10 @@ void OurWorld(benchmark::State& state) {
   std::vector<engine::Ref<engine::Collider2D>> hits;
   const auto enemies = engine::ContactFilter2D::Layers(engine::LayerMask::Bit(enemyLayer));
   long found = 0;
+  // Bit 4: only every tenth shape moves (a stage where most pickups lie still).
+  const std::size_t stride = (state.range(0) & 4) ? 10 : 1;
   for (auto _ : state) {
-    for (std::size_t i = 0; i < movers.size(); ++i) {
+    for (std::size_t i = 0; i < movers.size(); i += stride) {
       movers[i].Advance();
       transforms[i]->SetPosition({movers[i].x, movers[i].y, 0});
     }
@@ -193,5 +196,5 @@ void Box2DWorld(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(OurWorld)->Arg(3)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(OurWorld)->Arg(3)->Arg(1)->Arg(5)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Box2DWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -41,10 +41,13 @@ void Gradient::SetKeys(std::span<const GradientColorKey> colorKeys,
   alphaKeys_.assign(alphaKeys.begin(), alphaKeys.end());
   if (colorKeys_.empty()) colorKeys_.emplace_back(Color::white, 0.0f);
   if (alphaKeys_.empty()) alphaKeys_.emplace_back(1.0f, 0.0f);
-  std::stable_sort(colorKeys_.begin(), colorKeys_.end(),
-                   [](const GradientColorKey& a, const GradientColorKey& b) { return a.time < b.time; });
-  std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(),
-                   [](const GradientAlphaKey& a, const GradientAlphaKey& b) { return a.time < b.time; });
+  // Keys mostly come in order (a two-colour line set on every hit): then the sort, which
+  // takes a buffer from the heap, is skipped.
+  const auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+  if (!std::is_sorted(colorKeys_.begin(), colorKeys_.end(), byTime))
+    std::stable_sort(colorKeys_.begin(), colorKeys_.end(), byTime);
+  if (!std::is_sorted(alphaKeys_.begin(), alphaKeys_.end(), byTime))
+    std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(), byTime);
 }
 
 Color Gradient::Evaluate(float time) const {

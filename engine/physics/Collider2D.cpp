@@ -27,6 +27,7 @@ void Collider2D::OnDisable() {
 void Collider2D::OnTransformParentChanged() { bodyVersion_ = 0; }
 
 void Collider2D::ShapeChanged() {
+  shapesStale_ = true;
   if (auto w = world_.lock(); w && slot_ >= 0) w->Rebuild(*this);
 }
 
@@ -111,6 +112,7 @@ ColliderDistance2D Collider2D::Distance(const Collider2D& other) const {
 
 int Collider2D::GetShapes(PhysicsShapeGroup2D& group) const {
   group.Clear();
+  if (slot_ < 0) return 0;
   const float c = xf_.q.c, s = xf_.q.s;
   Matrix4x4 m = Matrix4x4::identity;
   m(0, 0) = c;

@@ -61,7 +61,7 @@ class Collider2D : public Behaviour {
   ColliderDistance2D Distance(const Collider2D& other) const;
   // The shapes as stored (into group, cleared first); returns their count.
   int GetShapes(PhysicsShapeGroup2D& group) const;
-  int shapeCount() const { return static_cast<int>(shapes_.size()); }
+  int shapeCount() const { return slot_ < 0 ? 0 : static_cast<int>(shapes_.size()); }
 
  protected:
   Collider2D() = default;
@@ -93,12 +93,18 @@ class Collider2D : public Behaviour {
   int treeLayer_ = -1;
   b2Transform xf_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
   Vector2 bakedScale_{1.0f, 1.0f};
+  // Kept while out of the world: a pickup enabled again at the same scale reuses them.
   std::vector<PhysicsShape2D> shapes_;
+  bool shapesStale_ = true;  // a size setter ran since they were built
   Ref<Rigidbody2D> body_;
   std::uint32_t bodyVersion_ = 0;
-  bool poseValid_ = true;          // its transform was finite when last read
-  std::uint64_t syncedStamp_ = 0;  // the transform's change stamp at the last read (roots)
-  bool leaving_ = false;           // its destruction was asked for: it makes no new pairs
+  bool poseValid_ = true;  // its transform was finite when last read
+  // The newest change stamp of its transform and the transform's ancestors at the last read:
+  // unchanged, nothing above or at it was written since.
+  std::uint64_t syncedStamp_ = 0;
+  bool leaving_ = false;  // its destruction was asked for: it makes no new pairs
+  bool moved_ = false;    // in the world's move buffer for the next trigger pass
+  bool refresh_ = false;  // its pairs are searched again in the running pass
   // Trigger pairs this collider answers for, sorted by partner serial.
   std::vector<Partner> partners_;
 };

@@ -15,7 +15,7 @@ namespace engine {
 
 class LayerBroadphase2D {
  public:
-  static constexpr float kCellSize = 4.0f;
+  static constexpr float kCellSize = 3.0f;
   // A shape over more cells than this goes to the tree.
   static constexpr int kMaxGridCells = 16;
   // Layers with this few grid boxes are scanned instead of looked up.
@@ -26,6 +26,12 @@ class LayerBroadphase2D {
   void Move(int id, const b2AABB& box);
   void Remove(int id);
   std::size_t size() const { return live_; }
+  // fn(data) for every box.
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const Proxy& p : proxies_)
+      if (p.live) fn(p.data);
+  }
 
   // fn(data) for every box overlapping (or touching) box.
   template <class Fn>

@@ -1,10 +1,13 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <map>
+#include <typeinfo>
 
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 #include <fmt/format.h>
@@ -51,18 +54,58 @@ std::uint32_t EncodeProxy(int slot, int shape) {
   return static_cast<std::uint32_t>(slot) * 256u + static_cast<std::uint32_t>(shape);
 }
 
+// The turn about z of a rotation. A turn in the plane (no x or y part, as everything the
+// stage moves) gives its sine and cosine from the quaternion directly; others are projected
+// onto z through the angle.
+bool PlaneRotation(const Quaternion& q, b2Rot& rot) {
+  if (q.x == 0.0f && q.y == 0.0f) {
+    const float n = q.w * q.w + q.z * q.z;
+    if (!std::isfinite(n)) return false;
+    if (n == 0.0f) {
+      rot.SetIdentity();
+      return true;
+    }
+    rot.c = (q.w * q.w - q.z * q.z) / n;
+    rot.s = 2.0f * q.w * q.z / n;
+    return true;
+  }
+  const float angle = 2.0f * std::atan2(q.z, q.w);
+  if (!std::isfinite(angle)) return false;
+  rot.Set(angle);
+  return true;
+}
+
 // False, leaving xf and scale alone, when the transform holds a NaN or an infinity.
 bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
   const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
   const Vector3 s = t.lossyScale();
-  const float angle = 2.0f * std::atan2(q.z, q.w);
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle) || !std::isfinite(s.x) ||
-      !std::isfinite(s.y))
+  b2Rot rot;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !PlaneRotation(t.rotation(), rot) ||
+      !std::isfinite(s.x) || !std::isfinite(s.y))
     return false;
-  xf.Set(b2Vec2(p.x, p.y), angle);
+  xf.p.Set(p.x, p.y);
+  xf.q = rot;
   scale = Vector2(s.x, s.y);
   return true;
+}
+
+// b2TestOverlap for two circles, to the bit: Box2D's distance of two points less the radii,
+// touching below ten epsilons. Shots against enemies are nearly all such pairs.
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb) {
+  float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
+  const float r = a.m_radius + b.m_radius;
+  if (d > r && d > b2_epsilon) d -= r;
+  else d = 0.0f;
+  return d < 10.0f * b2_epsilon;
+}
+
+// The newest change stamp of a transform and its ancestors: every write gets a stamp newer
+// than all before it, so this changes exactly when something in the chain was written.
+std::uint64_t ChainStamp(const Transform& t) {
+  std::uint64_t stamp = t.changeStamp();
+  for (const Transform* p = t.parent(); p; p = p->parent()) stamp = std::max(stamp, p->changeStamp());
+  return stamp;
 }
 
 template <class Fn>
@@ -159,44 +202,51 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   }
   slots_[static_cast<std::size_t>(slot)] = &c;
   ++liveCount_;
-  pairsDirty_ = true;
   c.slot_ = slot;
   c.serial_ = nextSerial_++;
   c.leaving_ = false;
   c.partners_.clear();
   c.bodyVersion_ = 0;
   c.xf_.SetIdentity();
+  const Vector2 builtScale = c.bakedScale_;
   c.bakedScale_ = Vector2(1.0f, 1.0f);
   c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
   c.syncedStamp_ = 0;  // the first step reads it again
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
-  BuildShapes(c);
+  c.moved_ = false;
+  c.refresh_ = false;
+  if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x ||
+      c.bakedScale_.y != builtScale.y)
+    BuildShapes(c);
   InsertProxies(c);
+  ResolveBody(c);
+  MarkMoved(c);
 }
 
 void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
   if (c.slot_ < 0) return;
   if (report) EndPairs(c);
-  pairsDirty_ = true;
+  // The triggers it paired with find it gone at the next pass.
+  Vacate(c);
   DestroyProxies(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
   freeSlots_.push_back(c.slot_);
   --liveCount_;
   c.slot_ = -1;
   c.partners_.clear();
-  c.shapes_.clear();
   c.leaving_ = false;
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D& c) {
   if (c.slot_ < 0) return;
-  pairsDirty_ = true;
+  MarkMoved(c);
   DestroyProxies(c);
   BuildShapes(c);
   InsertProxies(c);
 }
 
 void PhysicsWorld2D::BuildShapes(Collider2D& c) {
+  c.shapesStale_ = false;
   c.shapes_.clear();
   c.BuildShapes(c.bakedScale_, c.shapes_);
   if (c.shapes_.size() > 255) c.shapes_.resize(255);
@@ -209,6 +259,7 @@ void PhysicsWorld2D::InsertProxies(Collider2D& c) {
     shape.shape().ComputeAABB(&shape.box, c.xf_, 0);
     shape.proxyId = broadphase.Add(shape.box, EncodeProxy(c.slot_, static_cast<int>(i)));
   }
+  if (c.isTrigger_) ++triggerCount_[static_cast<std::size_t>(c.treeLayer_)];
 }
 
 void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
@@ -218,6 +269,27 @@ void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
     if (s.proxyId >= 0) broadphase.Remove(s.proxyId);
     s.proxyId = -1;
   }
+  if (c.isTrigger_) --triggerCount_[static_cast<std::size_t>(c.treeLayer_)];
+}
+
+void PhysicsWorld2D::MarkMoved(Collider2D& c) {
+  // A full search is due anyway, or it is in the buffer already with its old boxes.
+  if (pairsDirty_ || c.moved_ || c.slot_ < 0) return;
+  c.moved_ = true;
+  Moved m{c.slot_, c.serial_, c.treeLayer_, false, {}};
+  for (const PhysicsShape2D& s : c.shapes_) {
+    if (s.proxyId < 0) continue;
+    if (m.hadShapes) m.before.Combine(s.box);
+    else m.before = s.box;
+    m.hadShapes = true;
+  }
+  moved_.push_back(m);
+}
+
+void PhysicsWorld2D::Vacate(const Collider2D& c) {
+  if (pairsDirty_) return;
+  for (const PhysicsShape2D& s : c.shapes_)
+    if (s.proxyId >= 0) vacated_.push_back({s.box, c.treeLayer_, c.serial_, c.isTrigger_});
 }
 
 void PhysicsWorld2D::MoveProxies(Collider2D& c) {
@@ -230,28 +302,30 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
 
 void PhysicsWorld2D::SyncPose(Collider2D& c) {
   if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) {
+    MarkMoved(c);
     c.leaving_ = true;
-    pairsDirty_ = true;
   }
   const Transform& t = c.transform();
   const int layer = ClampLayer(c.gameObject().layer());
-  // A root not written since the last read is where it was: nothing to redo. Most steps of
-  // a fast-forwarded frame find every collider so, their objects having moved once a frame.
-  if (c.poseValid_ && !t.parent() && t.changeStamp() == c.syncedStamp_ && layer == c.treeLayer_) return;
-  c.syncedStamp_ = t.parent() ? 0 : t.changeStamp();
+  // A transform not written since the last read, nor any above it, is where it was: nothing
+  // to redo. Most steps of a fast-forwarded frame find every collider so, their objects
+  // having moved once a frame, and most lying pickups every step.
+  const std::uint64_t stamp = ChainStamp(t);
+  if (c.poseValid_ && stamp == c.syncedStamp_ && layer == c.treeLayer_) return;
+  c.syncedStamp_ = stamp;
   Vector2 scale = c.bakedScale_;
-  const b2Transform before = c.xf_;
+  b2Transform xf = c.xf_;
   const bool wasValid = c.poseValid_;
   // A broken transform keeps the last good pose, and the collider sits out until fixed.
-  c.poseValid_ = ReadPose(t, c.xf_, scale);
-  if (c.poseValid_ != wasValid) pairsDirty_ = true;
-  if (!c.poseValid_) return;
-  if (c.xf_.p.x != before.p.x || c.xf_.p.y != before.p.y || c.xf_.q.s != before.q.s ||
-      c.xf_.q.c != before.q.c)
-    pairsDirty_ = true;
+  const bool valid = ReadPose(t, xf, scale);
+  if (valid != wasValid) MarkMoved(c);
+  c.poseValid_ = valid;
+  if (!valid) return;
+  if (xf.p.x != c.xf_.p.x || xf.p.y != c.xf_.p.y || xf.q.s != c.xf_.q.s || xf.q.c != c.xf_.q.c) MarkMoved(c);
+  c.xf_ = xf;
   const bool rescaled = scale.x != c.bakedScale_.x || scale.y != c.bakedScale_.y;
   if (rescaled || layer != c.treeLayer_) {
-    pairsDirty_ = true;
+    MarkMoved(c);
     DestroyProxies(c);
     c.treeLayer_ = layer;
     if (rescaled) {
@@ -267,8 +341,11 @@ void PhysicsWorld2D::SyncPose(Collider2D& c) {
 void PhysicsWorld2D::ResolveBody(Collider2D& c) {
   if (c.bodyVersion_ == bodyVersion_) return;
   c.bodyVersion_ = bodyVersion_;
-  c.body_ = c.GetComponentInParent<Rigidbody2D>(true);
-  pairsDirty_ = true;
+  // Once when it joins, and again after its object moved in the hierarchy or a body came or went.
+  const Ref<Rigidbody2D> body(FindBody(c));
+  if (body == c.body_) return;
+  MarkMoved(c);  // which pairs count as one body's changed
+  c.body_ = body;
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
@@ -375,10 +452,8 @@ void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
 
 template <class Fn>
 void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn) {
-  for (int layer = 0; layer < LayerMask::kLayerCount && mask != 0; ++layer) {
-    const std::uint32_t bit = LayerMask::Bit(layer);
-    if ((mask & bit) == 0) continue;
-    mask &= ~bit;
+  for (; mask != 0; mask &= mask - 1) {
+    const int layer = std::countr_zero(mask);
     const auto& broadphase = layers_[static_cast<std::size_t>(layer)];
     if (!broadphase) continue;
     broadphase->Query(
@@ -390,52 +465,88 @@ void PhysicsWorld2D::QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn)
 
 void PhysicsWorld2D::TriggerPass() {
   events_.clear();
-  if (!pairsDirty_) return;  // every pair stands as the last pass found it
-  pairsDirty_ = false;
-  for (Collider2D* t : slots_) {
-    if (!t) continue;
-    if (!t->isTrigger_ || !Participates(*t)) {
-      if (!t->partners_.empty()) EndPairs(*t);
-      continue;
+  if (pairsDirty_) {
+    pairsDirty_ = false;
+    for (Collider2D* t : slots_) {
+      if (!t) continue;
+      if (!t->isTrigger_ || !Participates(*t)) {
+        if (!t->partners_.empty()) EndPairs(*t);
+        continue;
+      }
+      RefreshPairs(*t);
     }
-    scratch_.clear();
-    const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
-    for (const PhysicsShape2D& s : t->shapes_) {
-      QueryLayers(mask, s.box, [&](int slot, int shape) {
-        Collider2D* o = slots_[static_cast<std::size_t>(slot)];
-        if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
-        // Two triggers: the older one answers for the pair.
-        if (o->isTrigger_ && o->serial_ < t->serial_) return;
-        const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
-        if (!b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_)) return;
-        scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
-      });
-    }
-    std::sort(scratch_.begin(), scratch_.end(),
-              [](const auto& a, const auto& b) { return a.serial < b.serial; });
-    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
-                               [](const auto& a, const auto& b) { return a.serial == b.serial; }),
-                   scratch_.end());
-    // Both lists are sorted by serial: one merge gives the enters and the exits.
-    std::size_t i = 0, j = 0;
-    const auto& before = t->partners_;
-    while (i < before.size() || j < scratch_.size()) {
-      if (j == scratch_.size() || (i < before.size() && before[i].serial < scratch_[j].serial)) {
-        QueuePair(ReportKind::Exit, *t, before[i++]);
-      } else if (i == before.size() || scratch_[j].serial < before[i].serial) {
-        QueuePair(ReportKind::Enter, *t, scratch_[j++]);
-      } else {
-        ++i;
-        ++j;
+  } else if (!moved_.empty() || !vacated_.empty()) {
+    // Only pairs with a collider of the move buffer can have changed. Each is answered by one
+    // trigger: a moved trigger searches its own again, and the triggers at rest around a moved
+    // or departed collider (where it stands now or stood before) search theirs again.
+    std::array<int, LayerMask::kLayerCount> movedTriggers{};
+    for (const Moved& m : moved_) {
+      Collider2D* c = slots_[static_cast<std::size_t>(m.slot)];
+      if (!c || c->serial_ != m.serial) continue;
+      if (!c->isTrigger_) continue;
+      ++movedTriggers[static_cast<std::size_t>(c->treeLayer_)];
+      if (!c->refresh_) {
+        c->refresh_ = true;
+        refresh_.push_back(c);
       }
     }
-    std::swap(t->partners_, scratch_);
+    // A layer of a few shapes (the player's body) has its triggers search for themselves:
+    // cheaper than every moved enemy looking for them.
+    std::uint32_t resting = 0;
+    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
+      const auto k = static_cast<std::size_t>(l);
+      if (triggerCount_[k] <= movedTriggers[k]) continue;
+      if (!layers_[k] || layers_[k]->size() > kFewShapes) {
+        resting |= LayerMask::Bit(l);
+        continue;
+      }
+      layers_[k]->ForEach([this](std::uint32_t data) {
+        Collider2D* t = slots_[data / 256u];
+        if (!t || !t->isTrigger_ || t->refresh_) return;
+        t->refresh_ = true;
+        refresh_.push_back(t);
+      });
+    }
+    if (resting != 0) {
+      for (const Vacated& v : vacated_) FlagTriggersAround(v.box, v.layer, v.serial, v.trigger, resting);
+      for (const Moved& m : moved_) {
+        Collider2D* c = slots_[static_cast<std::size_t>(m.slot)];
+        if (!c || c->serial_ != m.serial) continue;
+        // Where it stood and where it stands, in one search when its layer stayed.
+        bool any = m.hadShapes && m.layer == c->treeLayer_;
+        b2AABB box = m.before;
+        if (m.hadShapes && !any) FlagTriggersAround(m.before, m.layer, c->serial_, c->isTrigger_, resting);
+        for (const PhysicsShape2D& s : c->shapes_) {
+          if (s.proxyId < 0) continue;
+          if (any) box.Combine(s.box);
+          else box = s.box;
+          any = true;
+        }
+        if (any) FlagTriggersAround(box, c->treeLayer_, c->serial_, c->isTrigger_, resting);
+      }
+    }
+    for (Collider2D* t : refresh_) {
+      t->refresh_ = false;
+      if (!t->isTrigger_ || !Participates(*t)) {
+        if (!t->partners_.empty()) EndPairs(*t);
+        continue;
+      }
+      RefreshPairs(*t);
+    }
   }
-  // One fixed order whatever the tree's shape: exits, then enters, by creation order.
+  for (const Moved& m : moved_)
+    if (Collider2D* c = slots_[static_cast<std::size_t>(m.slot)]; c && c->serial_ == m.serial)
+      c->moved_ = false;
+  moved_.clear();
+  vacated_.clear();
+  refresh_.clear();
+  // One fixed order whatever the tree's shape or the search's: exits, then enters, by creation
+  // order of the two colliders (then by the partner's serial, for partners destroyed meanwhile).
   std::sort(events_.begin(), events_.end(), [](const PairEvent& a, const PairEvent& b) {
     if (a.kind != b.kind) return a.kind < b.kind;
     if (a.orderA != b.orderA) return a.orderA < b.orderA;
-    return a.orderB < b.orderB;
+    if (a.orderB != b.orderB) return a.orderB < b.orderB;
+    return a.partner.serial < b.partner.serial;
   });
   for (const PairEvent& e : events_) {
     Report toOwner{e.kind, Ref<Collider2D>(e.owner), e.partner.collider, e.partner.object};
@@ -444,6 +555,61 @@ void PhysicsWorld2D::TriggerPass() {
         {e.kind, e.partner.collider, Ref<Collider2D>(e.owner), Ref<GameObject>(&e.owner->gameObject())});
   }
   events_.clear();
+}
+
+void PhysicsWorld2D::FlagTriggersAround(const b2AABB& box, int layer, std::uint32_t serial, bool trigger,
+                                        std::uint32_t restingLayers) {
+  const std::uint32_t mask = matrix_[static_cast<std::size_t>(layer)] & restingLayers;
+  if (mask == 0) return;
+  QueryLayers(mask, box, [&](int slot, int) {
+    Collider2D* t = slots_[static_cast<std::size_t>(slot)];
+    // Of two triggers the older answers for the pair: a younger one searches for itself.
+    if (!t || !t->isTrigger_ || t->refresh_ || (trigger && t->serial_ >= serial)) return;
+    t->refresh_ = true;
+    refresh_.push_back(t);
+  });
+}
+
+void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
+  Collider2D* t = &trigger;
+  scratch_.clear();
+  const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
+  for (const PhysicsShape2D& s : t->shapes_) {
+    QueryLayers(mask, s.box, [&](int slot, int shape) {
+      Collider2D* o = slots_[static_cast<std::size_t>(slot)];
+      if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
+      // Two triggers: the older one answers for the pair.
+      if (o->isTrigger_ && o->serial_ < t->serial_) return;
+      const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
+      if (s.isCircle && os.isCircle ? !CirclesTouch(s.circle, t->xf_, os.circle, o->xf_)
+                                    : !b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_))
+        return;
+      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
+    });
+  }
+  std::sort(scratch_.begin(), scratch_.end(),
+            [](const auto& a, const auto& b) { return a.serial < b.serial; });
+  scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                             [](const auto& a, const auto& b) { return a.serial == b.serial; }),
+                 scratch_.end());
+  // Both lists are sorted by serial: one merge gives the enters and the exits.
+  std::size_t i = 0, j = 0;
+  bool changed = false;
+  const auto& before = t->partners_;
+  while (i < before.size() || j < scratch_.size()) {
+    if (j == scratch_.size() || (i < before.size() && before[i].serial < scratch_[j].serial)) {
+      QueuePair(ReportKind::Exit, *t, before[i++]);
+      changed = true;
+    } else if (i == before.size() || scratch_[j].serial < before[i].serial) {
+      QueuePair(ReportKind::Enter, *t, scratch_[j++]);
+      changed = true;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  // Copied, not swapped: each list keeps its own room, so a steady stage allocates nothing.
+  if (changed) t->partners_.assign(scratch_.begin(), scratch_.end());
 }
 
 void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner) {
@@ -481,7 +647,7 @@ void PhysicsWorld2D::Deliver() {
     for (std::size_t k = 0; k < g.components().size(); ++k) {
       Component* comp = g.components()[k].get();
       if (comp->IsDestroyed()) continue;
-      auto* listener = dynamic_cast<TriggerListener2D*>(comp);
+      TriggerListener2D* listener = AsListener(*comp);
       if (!listener) continue;
       if (r.kind == ReportKind::Enter)
         Guarded("OnTriggerEnter2D", *self, [&] { listener->OnTriggerEnter2D(event); });
@@ -491,6 +657,37 @@ void PhysicsWorld2D::Deliver() {
   }
   queue_.clear();
   delivering_ = false;
+}
+
+const PhysicsWorld2D::Kind& PhysicsWorld2D::KindOf(const Component& component) {
+  auto [it, fresh] = kinds_.try_emplace(&typeid(component));
+  if (fresh) {
+    if (const auto* listener = dynamic_cast<const TriggerListener2D*>(&component)) {
+      it->second.listener = true;
+      it->second.listenerOffset =
+          reinterpret_cast<const char*>(listener) - reinterpret_cast<const char*>(&component);
+    }
+    it->second.body = dynamic_cast<const Rigidbody2D*>(&component) != nullptr;
+  }
+  return it->second;
+}
+
+TriggerListener2D* PhysicsWorld2D::AsListener(Component& component) {
+  // The cross cast's answer for the first component of a kind holds for all of that kind
+  // (one layout per class): the cast, with its walk of the class tree and name compares,
+  // runs once per kind instead of once per component per report.
+  const Kind& kind = KindOf(component);
+  if (!kind.listener) return nullptr;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the offset the cast found
+  return reinterpret_cast<TriggerListener2D*>(reinterpret_cast<char*>(&component) + kind.listenerOffset);
+}
+
+Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject().components())
+      // A kind known to be a body is one by a plain downcast.
+      if (!comp->IsDestroyed() && KindOf(*comp).body) return static_cast<Rigidbody2D*>(comp.get());
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- queries

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,8 +22,10 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class Rigidbody2D;
+class TriggerListener2D;
 
 class PhysicsWorld2D {
  public:
@@ -95,6 +99,23 @@ class PhysicsWorld2D {
     Collider2D* owner;
     Collider2D::Partner partner;
   };
+  // A collider in the move buffer: it moved, joined or changed how it pairs since the last
+  // pass; before is where its shapes stood then (on its layer then).
+  struct Moved {
+    int slot;
+    std::uint32_t serial;
+    int layer;
+    bool hadShapes;
+    b2AABB before;
+  };
+  // A box a collider stood in before it left, on its layer: the triggers there may have
+  // paired with it.
+  struct Vacated {
+    b2AABB box;
+    int layer;
+    std::uint32_t serial;
+    bool trigger;
+  };
 
   LayerBroadphase2D& Broadphase(int layer);
   void SyncPose(Collider2D& c);
@@ -106,9 +127,32 @@ class PhysicsWorld2D {
   void MoveBodies(float dt);
   void Separate(Rigidbody2D& body, Vector2& position);
   void TriggerPass();
+  // Searches one trigger's pairs again and queues the differences.
+  void RefreshPairs(Collider2D& t);
+  // Puts c into the move buffer (before its boxes change), so the next pass searches again
+  // only around the colliders that changed.
+  void MarkMoved(Collider2D& c);
+  void Vacate(const Collider2D& c);
+  // Flags the resting triggers whose pairs with the collider of that serial may have changed.
+  void FlagTriggersAround(const b2AABB& box, int layer, std::uint32_t serial, bool trigger,
+                          std::uint32_t restingLayers);
   void EndPairs(Collider2D& c);
   void QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner);
   void Deliver();
+  // What the world asks of a component's kind, found once per kind (a cast per component
+  // per report or per joining collider costs more than the rest of the delivery).
+  struct Kind {
+    bool listener = false;
+    bool body = false;
+    // Where its TriggerListener2D part sits from its Component part: the same in every
+    // object of one kind.
+    std::ptrdiff_t listenerOffset = 0;
+  };
+  const Kind& KindOf(const Component& component);
+  // The trigger listener a component is, without a cast for the kinds known not to be one.
+  TriggerListener2D* AsListener(Component& component);
+  // The nearest Rigidbody2D on the collider's object or above (inactive ones too).
+  Rigidbody2D* FindBody(const Collider2D& c);
   static bool Participates(const Collider2D& c);
   // Parts of one object or one body never pair with each other.
   static bool SameBody(const Collider2D& a, const Collider2D& b);
@@ -117,6 +161,10 @@ class PhysicsWorld2D {
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
   void Collect(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
                const Collider2D* skip);
+
+  // A layer holding at most this many shapes has its triggers search again in every pass
+  // that has anything to do, rather than being looked for by each collider that moved.
+  static constexpr std::size_t kFewShapes = 8;
 
   Engine& engine_;
   std::array<std::unique_ptr<LayerBroadphase2D>, LayerMask::kLayerCount> layers_;
@@ -128,9 +176,10 @@ class PhysicsWorld2D {
   std::vector<Rigidbody2D*> bodies_;  // exact, like slots_
   std::uint32_t bodyVersion_ = 1;
   bool insideStep_ = false;
-  // Something the trigger pairs depend on changed since the last pass: a pose, a layer, a
-  // shape, membership, a body or the matrix. A step that finds nothing changed (the later
-  // steps of a fast-forwarded frame) keeps last step's pairs without searching again.
+  // Something every pair may depend on changed since the last pass (the set of bodies or the
+  // matrix): the next pass searches from every trigger. Otherwise it
+  // searches only around the move buffer, and a step in which nothing moved (the later steps
+  // of a fast-forwarded frame) keeps last step's pairs without searching at all.
   bool pairsDirty_ = true;
   bool delivering_ = false;
   bool debugDraw_ = false;
@@ -138,6 +187,14 @@ class PhysicsWorld2D {
   std::vector<PairEvent> events_;
   std::vector<Collider2D::Partner> scratch_;
   std::vector<Collider2D*> hits_;
+  // The move buffer: what changed since the last pass, when a full search is not due.
+  std::vector<Moved> moved_;
+  std::vector<Vacated> vacated_;
+  std::vector<Collider2D*> refresh_;
+  // Trigger colliders in each layer's broad phase.
+  std::array<int, LayerMask::kLayerCount> triggerCount_{};
+  // Component kinds by type.
+  std::unordered_map<const std::type_info*, Kind> kinds_;
 };
 
 }  // namespace engine

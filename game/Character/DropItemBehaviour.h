@@ -25,6 +25,10 @@ class DropItemBehaviour : public engine::Behaviour {
   engine::Ref<PooledItem> pooledItem;
   // The run it was dropped in: a piece left from an ended run credits no later run.
   std::uint32_t runId = 0;
+  // Kept by the player's magnet: its slot there while pulled (-1: not pulled) and the number
+  // of the last detection check that saw it (0: none since it was last collected).
+  int magnetSlot = -1;
+  std::uint32_t magnetCheck = 0;
 
   DropItemType ItemType() const { return itemType; }
   int ItemId() const { return itemId; }

@@ -5,6 +5,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
@@ -63,12 +64,20 @@ void DropItemPool::Awake() {
     return;
   }
   instance_ = this;
-  if (!poolContainer_)
-    poolContainer_ = &engine::GameObject::Create("PoolContainer", &transform()).transform();
 }
 
 void DropItemPool::OnDestroy() {
   if (instance_.Get() == this) instance_ = nullptr;
+  // The pieces stand outside the pool's own tree; they go with it.
+  for (auto& [address, pool] : pools_) {
+    for (auto& ref : pool.active)
+      if (PooledItem* item = ref.Get()) {
+        item->activeIndex = -1;
+        engine::Destroy(&item->gameObject());
+      }
+    for (auto& ref : pool.inactive)
+      if (PooledItem* item = ref.Get()) engine::Destroy(&item->gameObject());
+  }
 }
 
 DropItemPool::Pool& DropItemPool::GetOrCreatePool(const std::string& address) {
@@ -97,7 +106,12 @@ PooledItem* DropItemPool::CreatePiece(Pool& pool, bool active) {
   engine::GameObject* object = createPiece ? createPiece(pool.resourcePath) : FromTemplate(pool.resourcePath);
   if (!object) return nullptr;
   if (!active) object->SetActive(false);
-  object->transform().SetParent(poolContainer_.Get(), false);
+  // Every piece stands at the root of the pool's scene, in play or idle, and is never moved in
+  // the hierarchy: its moves and the physics reading of its pose skip a parent's, which
+  // matters with thousands lying around, and taking or returning one costs no reparenting.
+  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
+  if (engine::Scene* scene = gameObject().scene(); scene && object->scene() != scene)
+    engine::Engine::Current().world().MoveToScene(*object, *scene);
   PooledItem* item = object->GetComponent<PooledItem>();
   if (!item) item = &object->AddComponent<PooledItem>();
   item->pool = this;
@@ -224,8 +238,6 @@ void DropItemPool::Return(PooledItem* item) {
     return;
   }
   item->gameObject().SetActive(false);
-  if (item->transform().parent() != poolContainer_.Get())
-    item->transform().SetParent(poolContainer_.Get(), false);
   RemoveActive(it->second, *item);
   it->second.inactive.emplace_back(item);
 }

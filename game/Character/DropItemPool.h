@@ -89,6 +89,5 @@ class DropItemPool : public engine::Behaviour {
   std::map<std::string, Pool> pools_;
   std::vector<std::string> prewarmQueue_;
   int activeTotal_ = 0;
-  engine::Ref<engine::Transform> poolContainer_;
   bool isDoubleReturnWarned_ = false;
 };

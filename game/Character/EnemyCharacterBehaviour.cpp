@@ -260,8 +260,16 @@ BaseCharacterBehaviour* EnemyCharacterBehaviour::TargetCharacter() const {
   return t ? t->gameObject().GetComponent<BaseCharacterBehaviour>() : nullptr;
 }
 
+CombatRun* EnemyCharacterBehaviour::Run() {
+  // The run's object still lives: the run it stands for is the same.
+  if (runHost_) return run_;
+  run_ = CombatRun::Current();
+  runHost_ = run_ ? engine::Ref<engine::Behaviour>(&run_->Host()) : engine::Ref<engine::Behaviour>();
+  return run_;
+}
+
 bool EnemyCharacterBehaviour::KindPreamble(EnemyMovement& movement) {
-  CombatRun* run = CombatRun::Current();
+  CombatRun* run = Run();
   if (run && run->IsGameOver()) {
     movement.SetMoveable(false);
     movement.continuousRotationSpeed = 0.0f;

@@ -21,6 +21,7 @@
 #include "game/DataTable/Enum/EnemyUpgrade.h"
 #include "game/DataTable/Rows/DataTable_EnemyUpgrade.h"
 
+class CombatRun;
 class EnemyMovement;
 namespace engine {
 class Renderer;
@@ -126,7 +127,12 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   bool KindPreamble(EnemyMovement& movement);
   // The player's character on the target, or nothing.
   BaseCharacterBehaviour* TargetCharacter() const;
+  // The run, looked up once per run: the lookup takes a lock, and every enemy asks for it
+  // every frame.
+  CombatRun* Run();
 
  private:
   bool registered_ = false;
+  CombatRun* run_ = nullptr;
+  engine::Ref<engine::Behaviour> runHost_;  // the run's object: run_ holds while it lives
 };

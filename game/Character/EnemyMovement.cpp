@@ -13,6 +13,16 @@ engine::Vector3 Turned(engine::Vector3 v, float degrees) {
   const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c, 0.0f};
 }
+// The turn about z that points the up axis along a planar heading, built from the heading
+// itself: the half-way vector of up and the heading gives the quaternion, no angle needed.
+engine::Quaternion Facing(engine::Vector3 heading) {
+  const float w = 1.0f + heading.y, z = -heading.x;
+  const float n = std::sqrt(w * w + z * z);
+  // Straight down: half a turn (the way round the angle form takes).
+  if (n <= 1e-6f) return {0.0f, 0.0f, -1.0f, 0.0f};
+  return {0.0f, 0.0f, z / n, w / n};
+}
+
 // Signed shortest turn from a to b, in degrees.
 float DeltaAngle(float a, float b) {
   float d = std::fmod(b - a, 360.0f);
@@ -60,13 +70,13 @@ void EnemyMovement::RotateDirection(float angle) {
 void EnemyMovement::RotateTowardsMovementDirection(float rotationSpeed) {
   if (!canMove || (currentDirection_.x == 0.0f && currentDirection_.y == 0.0f)) return;
   // Looking along world forward with the up axis along the heading is a turn about z.
-  const float angle = std::atan2(currentDirection_.y, currentDirection_.x) * kRadToDeg - 90.0f;
-  const engine::Quaternion target = engine::Quaternion::Euler({0.0f, 0.0f, angle});
+  const engine::Quaternion target = Facing(currentDirection_);
   engine::Transform& t = RotateTransform();
   if (rotationSpeed <= 0.0f) {
     t.SetRotation(target);
     return;
   }
+  const float angle = std::atan2(currentDirection_.y, currentDirection_.x) * kRadToDeg - 90.0f;
   // The enemies turn in the plane only, so the turn is a change of the z angle.
   const float current = t.rotation().eulerAngles().z;
   const float d = DeltaAngle(current, angle);

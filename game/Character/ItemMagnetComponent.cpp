@@ -55,11 +55,17 @@ void ItemMagnetComponent::OnUpdate(float deltaTime) {
   MotionUpdate(deltaTime);
 }
 
+int ItemMagnetComponent::SlotOf(const DropItemBehaviour& item) const {
+  const int slot = item.magnetSlot;
+  if (slot < 0 || slot >= static_cast<int>(attracted_.size())) return -1;
+  return attracted_[static_cast<std::size_t>(slot)].item.Get() == &item ? slot : -1;
+}
+
 void ItemMagnetComponent::DetectionCheck() {
   engine::CircleCollider2D* trigger = detectionTrigger2D.Get();
   if (!trigger) return;
   buffer_.clear();
-  currentDetected_.clear();
+  const std::uint32_t previous = detectionCheck_++;
   const engine::Vector3 c =
       trigger->transform().TransformPoint({trigger->offset().x, trigger->offset().y, 0});
   engine::Physics2D::OverlapCircle({c.x, c.y}, trigger->radius(), filter_, buffer_);
@@ -67,21 +73,24 @@ void ItemMagnetComponent::DetectionCheck() {
     engine::Collider2D* col = ref.Get();
     DropItemBehaviour* item = col ? ValidPickup(*col) : nullptr;
     if (!item) continue;
-    currentDetected_.insert(col);
-    if (!previousDetected_.count(col) && !itemToIndex_.count(item)) StartAttraction(*item, *col);
+    // Seen by the previous check too: it stayed in the circle, and starts no new flight.
+    const bool seenBefore = item->magnetCheck == previous;
+    item->magnetCheck = detectionCheck_;
+    if (!seenBefore && SlotOf(*item) < 0) StartAttraction(*item, *col);
   }
-  std::swap(previousDetected_, currentDetected_);
 }
 
 void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Collider2D& c) {
   Slot slot;
   slot.item = &item;
+  slot.transform = &item.transform();
   // A plain box on the pickup itself stops being seen by queries while it flies; the
   // collection check then tests the remembered box by hand.
   if (typeid(c) == typeid(engine::BoxCollider2D) && &c.gameObject() == &item.gameObject()) {
     auto& box = static_cast<engine::BoxCollider2D&>(c);
     if (box.edgeRadius() == 0.0f) {
       slot.box = &box;
+      slot.boxReach = BoxReach(box);
       box.SetEnabled(false);
     }
   }
@@ -95,7 +104,7 @@ void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Colli
     attracted_.push_back(slot);
     jobs_.EnsureCapacity(static_cast<int>(attracted_.size()));
   }
-  itemToIndex_[&item] = index;
+  item.magnetSlot = index;
   const engine::Vector3 p = item.transform().position();
   const engine::Vector3 me = transform().position();
   engine::Vector3 away = p - me;
@@ -107,19 +116,24 @@ void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Colli
   m.elapsedTime = 0;
   m.duration = pushDuration;
   m.state = ItemMotionState::Pushing;
+  m.moved = false;
   m.waitTimer = 0;
   m.waitDuration = pullDelay;
+}
+
+float ItemMagnetComponent::BoxReach(const engine::BoxCollider2D& box) {
+  const engine::Vector3 s = box.transform().lossyScale();
+  const engine::Vector2 half{box.size().x / 2, box.size().y / 2};
+  return std::max(std::fabs(s.x), std::fabs(s.y)) *
+         (std::hypot(box.offset().x, box.offset().y) + std::hypot(half.x, half.y));
 }
 
 bool ItemMagnetComponent::BoxOverlapsCircle(const engine::BoxCollider2D& box, engine::Vector2 centre,
                                             float radius) {
   const engine::Transform& t = box.transform();
   const engine::Vector3 p = t.position();
-  const engine::Vector3 s = t.lossyScale();
   const engine::Vector2 half{box.size().x / 2, box.size().y / 2};
-  const float reach = std::max(std::fabs(s.x), std::fabs(s.y)) *
-                          (std::hypot(box.offset().x, box.offset().y) + std::hypot(half.x, half.y)) +
-                      radius;
+  const float reach = BoxReach(box) + radius;
   const float dx = p.x - centre.x, dy = p.y - centre.y;
   if (dx * dx + dy * dy > reach * reach) return false;
   const engine::Vector3 local = t.InverseTransformPoint({centre.x, centre.y, p.z});
@@ -140,20 +154,27 @@ void ItemMagnetComponent::CollectionCheck() {
   const engine::Vector2 c{c3.x, c3.y};
   const float r = trigger->radius();
   engine::Physics2D::OverlapCircle(c, r, filter_, buffer_);
-  std::vector<DropItemBehaviour*> toCollect;
+  toCollect_.clear();
   for (const auto& ref : buffer_) {
     engine::Collider2D* col = ref.Get();
     DropItemBehaviour* item = col ? ValidPickup(*col) : nullptr;
-    if (item && itemToIndex_.count(item)) toCollect.push_back(item);
+    if (item && SlotOf(*item) >= 0) toCollect_.push_back(item);
   }
-  for (const Slot& slot : attracted_) {
+  const std::vector<ItemMotionData>& motion = jobs_.MotionData();
+  for (std::size_t i = 0; i < attracted_.size(); ++i) {
+    const Slot& slot = attracted_[i];
+    // The record holds where the pickup was last placed: one far from the circle is passed
+    // over without reading it (a margin covers rounding); the rest get the exact test.
+    const engine::Vector3 at = motion[i].currentPosition;
+    const float dx = at.x - c.x, dy = at.y - c.y, near = (slot.boxReach + r) * 1.01f + 0.01f;
+    if (dx * dx + dy * dy > near * near) continue;
     DropItemBehaviour* item = slot.item.Get();
     engine::BoxCollider2D* box = slot.box.Get();
     if (!item || !box || !item->gameObject().activeInHierarchy() || !item->CanBeCollected()) continue;
     if (item->gameObject().layer() != targetLayerIndex_) continue;
-    if (BoxOverlapsCircle(*box, c, r)) toCollect.push_back(item);
+    if (BoxOverlapsCircle(*box, c, r)) toCollect_.push_back(item);
   }
-  for (DropItemBehaviour* item : toCollect) Collect(*item);
+  for (DropItemBehaviour* item : toCollect_) Collect(*item);
 }
 
 void ItemMagnetComponent::MotionUpdate(float deltaTime) {
@@ -164,26 +185,31 @@ void ItemMagnetComponent::MotionUpdate(float deltaTime) {
   if (engine::CircleCollider2D* t = collectionTrigger2D.Get()) collectionDistance = t->radius() * 0.5f;
   jobs_.RunPull(deltaTime, transform().position(), collectionDistance * collectionDistance, count);
   std::vector<ItemMotionData>& motion = jobs_.MotionData();
+  // Only pickups whose record moved are placed; one waiting between hop and pull stays put.
   for (int i = 0; i < count; ++i) {
-    DropItemBehaviour* item = attracted_[static_cast<std::size_t>(i)].item.Get();
-    if (!item) continue;
-    const ItemMotionData& m = motion[static_cast<std::size_t>(i)];
-    item->transform().SetPosition(m.currentPosition);
-    if (m.state == ItemMotionState::Idle) Collect(*item);
+    ItemMotionData& m = motion[static_cast<std::size_t>(i)];
+    if (!m.moved) continue;
+    m.moved = false;
+    const Slot& slot = attracted_[static_cast<std::size_t>(i)];
+    engine::Transform* t = slot.transform.Get();
+    if (!t) continue;
+    t->SetPosition(m.currentPosition);
+    if (m.state != ItemMotionState::Idle) continue;
+    if (DropItemBehaviour* item = slot.item.Get()) Collect(*item);
   }
 }
 
 void ItemMagnetComponent::Collect(DropItemBehaviour& item) {
-  auto it = itemToIndex_.find(&item);
-  if (it == itemToIndex_.end()) return;
-  const auto index = static_cast<std::size_t>(it->second);
+  const int slot = SlotOf(item);
+  if (slot < 0) return;
+  const auto index = static_cast<std::size_t>(slot);
   attracted_[index] = Slot{};
-  freeIndices_.push_back(it->second);
-  itemToIndex_.erase(it);
-  for (engine::Collider2D* c : item.gameObject().GetComponents<engine::Collider2D>()) {
-    previousDetected_.erase(c);
-    currentDetected_.erase(c);
-  }
+  // The freed record stops moving until a new flight takes it.
+  jobs_.MotionData()[index].state = ItemMotionState::Idle;
+  jobs_.MotionData()[index].moved = false;
+  freeIndices_.push_back(slot);
+  item.magnetSlot = -1;
+  item.magnetCheck = 0;  // seen by no check: back in the circle later, it flies again
   item.PlayGetSound();
   if (CombatRun* run = CombatRun::Current(); run && item.runId == run->RunId()) {
     if (item.ItemType() == DropItemType::Module) run->AddModuleToInventory(item.ItemId(), item.Amount());
@@ -198,8 +224,7 @@ void ItemMagnetComponent::OnOnDisable() {
     if (engine::BoxCollider2D* box = slot.box.Get()) box->SetEnabled(true);
   attracted_.clear();
   freeIndices_.clear();
-  itemToIndex_.clear();
-  previousDetected_.clear();
-  currentDetected_.clear();
+  // No pickup counts as seen by the previous check any more.
+  detectionCheck_ += 2;
   jobs_.Dispose();
 }

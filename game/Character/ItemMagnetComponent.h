@@ -3,9 +3,8 @@
 // circle and starts their flight: a short hop away, a wait, then an eased pull to the player;
 // pickups that reach the player, or lie inside the collection circle at a check, are
 // credited once and handed back to the pool. The flights run on the engine's parallel-for.
+#include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -46,9 +45,12 @@ class ItemMagnetComponent : public HalcyBehaviour {
   void OnOnDisable() override;
 
  private:
+  // One pickup in flight, beside its motion record of the same index.
   struct Slot {
     engine::Ref<DropItemBehaviour> item;
+    engine::Ref<engine::Transform> transform;  // the pickup's, placed as it flies
     engine::Ref<engine::BoxCollider2D> box;
+    float boxReach = 0;  // how far the box reaches from the pickup's position
   };
   DropItemBehaviour* ValidPickup(engine::Collider2D& c);
   void DetectionCheck();
@@ -56,14 +58,20 @@ class ItemMagnetComponent : public HalcyBehaviour {
   void StartAttraction(DropItemBehaviour& item, engine::Collider2D& c);
   void MotionUpdate(float deltaTime);
   void Collect(DropItemBehaviour& item);
+  // The pickup's slot here, or -1 when this magnet is not pulling it.
+  int SlotOf(const DropItemBehaviour& item) const;
+  // How far a box reaches from its object's position, at the object's scale.
+  static float BoxReach(const engine::BoxCollider2D& box);
   static bool BoxOverlapsCircle(const engine::BoxCollider2D& box, engine::Vector2 centre, float radius);
 
   ItemMagnetJobSystem jobs_;
   std::vector<Slot> attracted_;
   std::vector<int> freeIndices_;
-  std::unordered_map<const DropItemBehaviour*, int> itemToIndex_;
-  std::unordered_set<const engine::Collider2D*> previousDetected_, currentDetected_;
+  // Numbers the detection checks; a pickup remembers the last one that saw it, so "seen by the
+  // previous check" needs no set of the colliders seen.
+  std::uint32_t detectionCheck_ = 1;
   std::vector<engine::Ref<engine::Collider2D>> buffer_;
+  std::vector<DropItemBehaviour*> toCollect_;
   engine::ContactFilter2D filter_;
   int targetLayerIndex_ = -2;
   float checkTimer_ = 0.0f;

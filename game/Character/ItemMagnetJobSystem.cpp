@@ -59,6 +59,7 @@ void ItemMagnetJobSystem::RunPush(float deltaTime, int count) {
       const float s = Sample(samples, t / m.duration);
       m.currentPosition = m.startPosition + (m.targetPosition - m.startPosition) * s;
     }
+    m.moved = true;
     m.elapsedTime = t;
   });
 }
@@ -97,6 +98,7 @@ void ItemMagnetJobSystem::RunPull(float deltaTime, engine::Vector3 player, float
       m.currentPosition = player;
       m.state = ItemMotionState::Idle;
     }
+    m.moved = true;
     m.elapsedTime = t;
   });
 }

@@ -15,6 +15,7 @@ struct ItemMotionData {
   engine::Vector3 currentPosition, startPosition, targetPosition;
   float elapsedTime = 0, duration = 0;
   ItemMotionState state = ItemMotionState::Idle;
+  bool moved = false;  // currentPosition changed since the pickup was last placed there
   float waitTimer = 0, waitDuration = 0;
 };
 

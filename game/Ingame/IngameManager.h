@@ -74,6 +74,7 @@ class IngameManager : public ExistSceneSingleton<IngameManager>, public CombatRu
   int resultGroupId = 0;
   int resultDataId = 0;
 
+  engine::Behaviour& Host() override { return *this; }
   bool IsWin() const override { return isWin; }
   bool IsGameOver() const override { return isGameOver; }
   void MarkWillWin() override { isWillWin = true; }

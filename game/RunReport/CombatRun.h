@@ -18,6 +18,9 @@ class CombatRun {
   // The run of the loaded stage, or nothing (no stage, or the game is quitting).
   static CombatRun* Current() { return finder_ ? finder_() : nullptr; }
 
+  // The object the run lives on: a handle to it tells whether a kept pointer still holds.
+  virtual engine::Behaviour& Host() = 0;
+
   virtual bool IsWin() const = 0;
   virtual bool IsGameOver() const = 0;
   bool IsOver() const { return IsWin() || IsGameOver(); }

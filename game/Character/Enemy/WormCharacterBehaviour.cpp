@@ -31,8 +31,8 @@ void WormCharacterBehaviour::NewSurge() {
 
 void WormCharacterBehaviour::OnUpdate(float deltaTime) {
   EnemyMovement& m = Movement();
-  IngameManager* run = IngameManager::instance();
-  if (run && run->isGameOver) {
+  CombatRun* run = Run();
+  if (run && run->IsGameOver()) {
     m.SetMoveable(false);
     return;
   }
