@@ -35,6 +35,10 @@ std::vector<Outline> Outlines(Shape shape);
 void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth = 0.06f,
           bool alter = false);
 
+// Adds the boss's mark as a hidden child ("BossMark"): a violet outline round the
+// silhouette and a ring about it; the enemy shows it when it becomes a boss.
+engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float lineWidth = 0.04f);
+
 inline constexpr engine::Color kPlayer{0.235f, 0.949f, 1.0f};
 inline constexpr engine::Color kEnemy{1.0f, 0.235f, 0.675f};
 inline constexpr engine::Color kEnemyHot{1.0f, 0.353f, 0.235f};

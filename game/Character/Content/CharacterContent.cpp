@@ -58,6 +58,7 @@ void EnemyTemplate(const std::string& name, Shape shape, engine::Color color, fl
     root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
     root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, shape, color);
+    enemy.obj_BossMark = CharacterArt::DrawBossMark(root, shape);
   });
 }
 
@@ -181,7 +182,6 @@ void BuildStage() {
     boss->bossSize = 2.5f;
     boss->SetBossScale();
     boss->SetTarget(&player.transform());
-    CharacterArt::Draw(boss->gameObject(), Shape::Dummy, CharacterArt::kBoss, 0.03f);
   }
   for (int i = 0; i < 3; ++i) {
     row.resource = kPrefix + "Enemy_Firewall";
