@@ -146,7 +146,9 @@ engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float 
   AddLine(mark, Polygon(40, 0.78f), kBoss, lineWidth * 0.8f, 1, true);
   for (int i = 0; i < 8; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / 8;
-    AddLine(mark, {{std::cos(a) * 0.66f, std::sin(a) * 0.66f, 0}, {std::cos(a + 0.3f) * 0.66f, std::sin(a + 0.3f) * 0.66f, 0}},
+    AddLine(mark,
+            {{std::cos(a) * 0.66f, std::sin(a) * 0.66f, 0},
+             {std::cos(a + 0.3f) * 0.66f, std::sin(a + 0.3f) * 0.66f, 0}},
             kBoss, lineWidth * 0.7f, 1, false);
   }
   mark.SetActive(false);

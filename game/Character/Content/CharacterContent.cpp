@@ -147,7 +147,6 @@ void BuildStage() {
   engine::GameObject& player =
       *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(kPrefix + "Player"));
   run.player = player.GetComponent<PlayerCharacterBehaviour>();
-  SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
 
   const struct {
     const char* name;
@@ -206,6 +205,8 @@ void BuildStage() {
 void RegisterCharacterContent() {
   if (engine::ContentRegistry::FindScene(kStageTestScene)) return;
   EnemyCharacterBehaviour::UseGameTables();
+  // Every spybot of every stage fires the same shot.
+  SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
   engine::ContentRegistry::RegisterTemplate(kPrefix + "Player", [](engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");
