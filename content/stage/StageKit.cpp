@@ -113,9 +113,10 @@ const char* CurrencyName(CurrencyType t) {
 
 Color CurrencyColor(CurrencyType t) {
   switch (t) {
-    case CurrencyType::Bit: return kCyan;
-    case CurrencyType::Byte: return kAmber;
-    case CurrencyType::RAM: return kMagenta;
+    // The pickups' own colours, so a HUD row reads as the pickup it counts.
+    case CurrencyType::Bit: return Color(0.486f, 1.0f, 0.42f, 1);
+    case CurrencyType::Byte: return Color(1.0f, 0.824f, 0.235f, 1);
+    case CurrencyType::RAM: return Color(0.235f, 0.549f, 1.0f, 1);
     default: return kDim;
   }
 }
