@@ -1,5 +1,7 @@
 #include "content/boot/BootWidgets.h"
 
+#include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -57,6 +59,15 @@ engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vec
   t.SetColor(color);
   t.SetRaycastTarget(false);
   return t;
+}
+
+engine::Text& Translate(engine::Text& label, TextEnum id, bool caps) {
+  SimpleTextTranslator& tr = label.gameObject().AddComponent<SimpleTextTranslator>();
+  tr.SetT_Text(&label);
+  tr.SetTextEnumValue(id);
+  tr.upperCase = caps;
+  tr.ChangeLanguage();
+  return label;
 }
 
 engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) {
