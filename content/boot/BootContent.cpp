@@ -175,7 +175,7 @@ void BuildCaution() {
 }
 
 // One title menu entry: a dim frame that swaps for a lit one while highlighted.
-engine::Button& MenuButton(const std::string& caption, Transform& parent, Vector2 pos) {
+engine::Button& MenuButton(const std::string& caption, TextEnum text, Transform& parent, Vector2 pos) {
   const Vector2 size(360, 60);
   GameObject& row = GameObject::CreateUI("Row " + caption, &parent);
   row.rectTransform()->SetAnchoredPosition(pos);
@@ -185,12 +185,12 @@ engine::Button& MenuButton(const std::string& caption, Transform& parent, Vector
   face.SetRaycastTarget(true);
   GameObject& plain = Stretch("Plain", g.transform());
   Outline(plain, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-  Label(caption, plain.transform(), Vector2(0, 0), size, 24, kDim);
+  Translate(Label(caption, plain.transform(), Vector2(0, 0), size, 24, kDim), text);
   GameObject& lit = Stretch("Lit", g.transform());
   Rect("Glow", lit.transform(), Vector2(0, 0), size, Color(kCyan.r, kCyan.g, kCyan.b, 0.16f));
   Outline(lit, kCyan, 2);
   Rect("Marker", lit.transform(), Vector2(-size.x / 2 + 10, 0), Vector2(6, 36), kCyan);
-  Label(caption, lit.transform(), Vector2(0, 0), size, 26, kCyan);
+  Translate(Label(caption, lit.transform(), Vector2(0, 0), size, 26, kCyan), text);
   lit.SetActive(false);
   engine::Button& b = g.AddComponent<engine::Button>();
   b.SetTargetGraphic(&face);
@@ -223,9 +223,9 @@ void BuildTitle() {
 
   GameObject& menu = GameObject::CreateUI("Menu", &root);
   menu.rectTransform()->SetAnchoredPosition(Vector2(0, -90));
-  engine::Button& start = MenuButton("START", menu.transform(), Vector2(0, 70));
-  engine::Button& option = MenuButton("OPTIONS", menu.transform(), Vector2(0, -4));
-  engine::Button& exit = MenuButton("EXIT", menu.transform(), Vector2(0, -78));
+  engine::Button& start = MenuButton("START", TextEnum::UI_title_start, menu.transform(), Vector2(0, 70));
+  engine::Button& option = MenuButton("OPTIONS", TextEnum::UI_title_option, menu.transform(), Vector2(0, -4));
+  engine::Button& exit = MenuButton("EXIT", TextEnum::UI_title_exit, menu.transform(), Vector2(0, -78));
   Label("ARROWS / STICK  SELECT      ENTER / A  CONFIRM", root, Vector2(0, -320), Vector2(900, 24), 15, kDim);
   Label("v0.1", root, Vector2(590, -335), Vector2(80, 20), 14, kDim, engine::TextAlignment::Right);
 

@@ -1,5 +1,10 @@
 #include "content/boot/BootWidgets.h"
 
+#include <algorithm>
+
+#include "content/boot/CaptionTexts.h"
+#include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
+
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -56,7 +61,25 @@ engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vec
   t.SetAlignment(align);
   t.SetColor(color);
   t.SetRaycastTarget(false);
+  // A fixed caption follows its text id; one written in capitals stays in capitals.
+  if (const auto id = CaptionText(text)) {
+    const bool caps = std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    Translate(t, *id, caps);
+  }
   return t;
+}
+
+engine::Text& Translate(engine::Text& label, TextEnum id, bool caps) {
+  SimpleTextTranslator& tr = label.gameObject().AddComponent<SimpleTextTranslator>();
+  tr.SetT_Text(&label);
+  tr.SetTextEnumValue(id);
+  tr.upperCase = caps;
+  // Another language's caption may be longer than the English one: it shrinks to fit its box.
+  label.SetFontSizeMax(label.fontSize());
+  label.SetFontSizeMin(std::max(10.0f, label.fontSize() * 0.6f));
+  label.SetEnableAutoSizing(true);
+  tr.ChangeLanguage();
+  return label;
 }
 
 engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/DataTable/Enum/TextEnum.h"
 
 namespace content::boot {
 
@@ -29,6 +30,9 @@ void Outline(engine::GameObject& panel, engine::Color color, float width = 1);
 engine::Text& Label(const std::string& text, engine::Transform& parent, engine::Vector2 pos,
                     engine::Vector2 size, float fontSize, engine::Color color,
                     engine::TextAlignment align = engine::TextAlignment::Center);
+// Makes the label show a text of the text table in the chosen language, again on every
+// language change; `caps` shows it in capitals (headers, buttons, HUD captions).
+engine::Text& Translate(engine::Text& label, TextEnum id, bool caps = true);
 // Makes the face clickable and adds a button that tints it: `highlight` times brighter on
 // hover, darker on press, with a short fade.
 engine::Button& TintButton(engine::GameObject& g, engine::Image& face, float highlight);

@@ -97,19 +97,25 @@ std::vector<Outline> Outlines(Shape shape) {
   return {};
 }
 
+namespace {
+void AddLine(engine::GameObject& art, const Outline& o, engine::Color c, float width, int order, bool loop) {
+  engine::GameObject& line = engine::GameObject::Create("Line", &art.transform());
+  auto& r = line.AddComponent<engine::LineRenderer>();
+  r.SetUseWorldSpace(false);
+  r.SetPositions(o);
+  r.SetLoop(loop);
+  r.SetWidths(width, width);
+  r.SetColors(c, c);
+  r.SetNumCornerVertices(2);
+  r.SetBlendMode(engine::BlendMode::Additive);
+  r.SetSortingOrder(order);
+}
+}  // namespace
+
 void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth, bool alter) {
   engine::GameObject& art = engine::GameObject::Create("Art", &object.transform());
   auto add = [&art](const Outline& o, engine::Color c, float width, int order, bool loop) {
-    engine::GameObject& line = engine::GameObject::Create("Line", &art.transform());
-    auto& r = line.AddComponent<engine::LineRenderer>();
-    r.SetUseWorldSpace(false);
-    r.SetPositions(o);
-    r.SetLoop(loop);
-    r.SetWidths(width, width);
-    r.SetColors(c, c);
-    r.SetNumCornerVertices(2);
-    r.SetBlendMode(engine::BlendMode::Additive);
-    r.SetSortingOrder(order);
+    AddLine(art, o, c, width, order, loop);
   };
   const engine::Color glow{color.r, color.g, color.b, 0.22f};
   for (const Outline& o : Outlines(shape)) {
@@ -122,6 +128,31 @@ void Draw(engine::GameObject& object, Shape shape, engine::Color color, float li
       add(outer, CharacterArt::kBoss, lineWidth * 0.7f, 1, true);
     }
   }
+}
+
+engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float lineWidth) {
+  engine::GameObject& mark = engine::GameObject::Create("BossMark", &object.transform());
+  const engine::Color glow{kBoss.r, kBoss.g, kBoss.b, 0.25f};
+  // A violet second outline round the silhouette's outer loop...
+  const std::vector<Outline> outlines = Outlines(shape);
+  if (!outlines.empty() && outlines.front().size() > 2) {
+    Outline outer;
+    for (const auto& p : outlines.front()) outer.push_back(p * 1.22f);
+    AddLine(mark, outer, glow, lineWidth * 4, 0, true);
+    AddLine(mark, outer, kBoss, lineWidth, 1, true);
+  }
+  // ...and a ring with a dashed inner track, clear of the silhouette.
+  AddLine(mark, Polygon(40, 0.78f), glow, lineWidth * 5, 0, true);
+  AddLine(mark, Polygon(40, 0.78f), kBoss, lineWidth * 0.8f, 1, true);
+  for (int i = 0; i < 8; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 8;
+    AddLine(mark,
+            {{std::cos(a) * 0.66f, std::sin(a) * 0.66f, 0},
+             {std::cos(a + 0.3f) * 0.66f, std::sin(a + 0.3f) * 0.66f, 0}},
+            kBoss, lineWidth * 0.7f, 1, false);
+  }
+  mark.SetActive(false);
+  return mark;
 }
 
 }  // namespace CharacterArt

@@ -36,6 +36,10 @@ std::vector<Outline> Outlines(Shape shape);
 void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth = 0.06f,
           bool alter = false);
 
+// Adds the boss's mark as a hidden child ("BossMark"): a violet outline round the
+// silhouette and a ring about it; the enemy shows it when it becomes a boss.
+engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float lineWidth = 0.04f);
+
 // The roles of the style sheet's palette.
 inline constexpr engine::Color kPlayer = engine::palette::kCyan;
 inline constexpr engine::Color kEnemy = engine::palette::kMagenta;

@@ -64,6 +64,7 @@ void EnemyTemplate(const char* address, Shape shape, engine::Color color, float 
     // The variant material goes on the outline art.
     if (engine::Transform* art = root.transform().Find("Art"); art && !art->children().empty())
       enemy.spriteRenderer = art->children().front()->gameObject().GetComponent<engine::Renderer>();
+    enemy.obj_BossMark = CharacterArt::DrawBossMark(root, shape);
   });
 }
 
@@ -152,7 +153,6 @@ void BuildStage() {
   engine::GameObject& player =
       *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(Addresses::kPlayerTemplate));
   run.player = player.GetComponent<PlayerCharacterBehaviour>();
-  SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
 
   const struct {
     const char* address;
@@ -188,7 +188,6 @@ void BuildStage() {
     boss->bossSize = 2.5f;
     boss->SetBossScale();
     boss->SetTarget(&player.transform());
-    CharacterArt::Draw(boss->gameObject(), Shape::Dummy, CharacterArt::kBoss, 0.03f);
   }
   for (int i = 0; i < 3; ++i) {
     row.resource = Addresses::kFirewallTemplate;
@@ -213,6 +212,8 @@ void BuildStage() {
 void RegisterCharacterContent() {
   if (engine::ContentRegistry::FindScene(kStageTestScene)) return;
   EnemyCharacterBehaviour::UseGameTables();
+  // Every spybot of every stage fires the same shot.
+  SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
   engine::ContentRegistry::RegisterTemplate(Addresses::kPlayerTemplate, [](engine::GameObject& root) {
     root.SetName("Player");
     root.SetTag("Player");

@@ -78,7 +78,12 @@ UI_Node_Slot_Default& Cell(Transform& content, int groupId, Vector2 at) {
   buttonObj.GetComponent<engine::Image>()->SetRaycastTarget(true);
   auto& button = buttonObj.AddComponent<engine::Button>();
   auto& title = Label("", buttonObj.transform(), Vector2(0, 8), Vector2(kCellW - 30, 18), 12, kDim);
-  auto& price = Label("", buttonObj.transform(), Vector2(0, -9), Vector2(kCellW - 30, 18), 14, kAmber);
+  // The price line: the currency's icon and name on the left, the amount on the right.
+  GameObject& icon = Rect("img_currency", buttonObj.transform(), Vector2(-74, -9), Vector2(16, 16), Color::white);
+  auto& currencyName =
+      Label("", buttonObj.transform(), Vector2(-26, -9), Vector2(72, 18), 12, kDim, engine::TextAlignment::Left);
+  auto& price =
+      Label("", buttonObj.transform(), Vector2(36, -9), Vector2(100, 18), 14, kAmber, engine::TextAlignment::Right);
   GameObject& dim =
       Rect("Dim", frame.transform(), Vector2(0, 0), Vector2(kCellW, kCellH), Color(0, 0, 0, 0.25f));
   dim.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -92,19 +97,23 @@ UI_Node_Slot_Default& Cell(Transform& content, int groupId, Vector2 at) {
   cell.t_Sum = sum;
   cell.t_ButtonTitle = title;
   cell.t_Price = price;
+  cell.img_currency = icon.GetComponent<engine::Image>();
+  cell.t_currencyType = currencyName;
   cell.img_MainSlot = frame.GetComponent<engine::Image>();
   cell.img_ButtonBackground = buttonObj.GetComponent<engine::Image>();
   cell.obj_Dim = dim;
   cell.btn_NodeSlot = button;
   cell.color_Node_Unlock = Color(0.30f, 0.40f, 0.52f, 1);
   cell.color_Node_CanPricing = kCyan;
-  cell.color_Node_CannotPricing = Color(0.45f, 0.55f, 0.65f, 1);
+  cell.color_Node_CannotPricing = Color(0.30f, 0.34f, 0.42f, 1);
+  cell.color_price_CanPricing = kAmber;
+  cell.color_price_CannotPricing = engine::palette::kError;
   cell.color_Node_Complete = kGreen;
   cell.color_Node_Disabled = Color(0.30f, 0.34f, 0.40f, 1);
   cell.color_Node_Enabled = kGreen;
   cell.color_button_Unlock = Color(0.14f, 0.20f, 0.30f, 1);
   cell.color_button_CanPricing = Color(0.10f, 0.36f, 0.42f, 1);
-  cell.color_button_CannotPricing = Color(0.16f, 0.18f, 0.24f, 1);
+  cell.color_button_CannotPricing = Color(0.12f, 0.14f, 0.19f, 1);
   cell.color_button_Complete = Color(0.10f, 0.34f, 0.20f, 1);
   cell.color_button_Enabled = Color(0.10f, 0.40f, 0.22f, 1);
   cell.color_button_Disabled = Color(0.30f, 0.14f, 0.22f, 1);

@@ -3,6 +3,7 @@
 #include "content/boot/BootWidgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Layout/KeepInsideScreen.h"
 #include "game/UI/NodeTree/GamePadNodeCursor.h"
 #include "game/UI/NodeTree/NodeRingSpawner.h"
 
@@ -62,6 +63,8 @@ void AddCellInformation(UI_Node_Slot_Default& cell, GameObject& frame, float cel
   GameObject& pivot = GameObject::CreateUI("DescriptionPivot", &info.transform());
   pivot.rectTransform()->SetSizeDelta(Vector2(kPanelW, 0));
   pivot.rectTransform()->SetAnchoredPosition(Vector2(0, -46));
+  // Clear of the top buttons and the bottom bar of mode panels, and inside the right edge.
+  info.AddComponent<KeepInsideScreen>().margins = engine::Vector4(8, 8, 84, 76);
   info.SetActive(false);
 
   cell.obj_Highlight = highlight;

@@ -117,7 +117,8 @@ void BuildBenchmark() {
       // The readout stops with the run, so it agrees with the record the result saves.
       const IngameManager* run = IngameManager::instance();
       if (run && (run->isWin || run->isGameOver)) return;
-      if (damage && statsRef) damage->SetText(fmt::format("{:.0f}", statsRef->totalDamage.ToDouble()));
+      if (damage && statsRef)
+        damage->SetText(fmt::format("{}", UI_Benchmark_Result::DamageRecord(statsRef->totalDamage.ToDouble())));
     });
   }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -112,9 +113,10 @@ const char* CurrencyName(CurrencyType t) {
 
 Color CurrencyColor(CurrencyType t) {
   switch (t) {
-    case CurrencyType::Bit: return kCyan;
-    case CurrencyType::Byte: return kAmber;
-    case CurrencyType::RAM: return kMagenta;
+    // The pickups' own colours, so a HUD row reads as the pickup it counts.
+    case CurrencyType::Bit: return engine::palette::kGreen;
+    case CurrencyType::Byte: return engine::palette::kYellow;
+    case CurrencyType::RAM: return engine::palette::kBlue;
     default: return kDim;
   }
 }

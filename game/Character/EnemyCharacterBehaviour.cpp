@@ -85,6 +85,7 @@ void EnemyCharacterBehaviour::InitScale() {
 
 void EnemyCharacterBehaviour::SetBossScale() {
   GetScaleTransform().SetLocalScale({bossSize, bossSize, bossSize});
+  if (auto* mark = obj_BossMark.Get(); mark && isBoss) mark->SetActive(true);
 }
 
 engine::Transform& EnemyCharacterBehaviour::GetScaleTransform() const {

@@ -43,6 +43,9 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   std::map<Enum_EnemyEvent, Velkor::SoundManager::Clip> dict_Audio;
   bool isBoss = false;
   float bossSize = 1.0f;
+  // The boss's extra outline and ring, built hidden into the template and shown when this
+  // enemy becomes a boss, so a boss reads as more than a bigger ordinary enemy.
+  engine::Ref<engine::GameObject> obj_BossMark;
   engine::Ref<engine::Transform> playerTransform;
   bool skipRefreshMaterial = false;
   // The renderer whose material shows the variant; the renderers beside it (the rest of the

@@ -245,6 +245,9 @@ void EnemyManager::Update() {
       if (EnemyCharacterBehaviour* e = ref.Get()) e->Die(false);
     return;
   }
+  // A run that is decided (lost, about to be won, or banked from the pause) spawns nothing
+  // more: no boss may arrive behind the fail popup.
+  if (run && run->IsDecided()) return;
   if (gameMode == Enum_GameMode::Mode_Sector && sectorStarted_) SectorStep(engine::Time::deltaTime());
   if (gameMode == Enum_GameMode::Mode_Benchmark && benchmark.started)
     BenchmarkStep(engine::Time::deltaTime());

@@ -165,6 +165,43 @@ TEST_F(EnemyTest, SectorCorrectionsCapAndOneBoss) {
   EXPECT_EQ(manager->sector.spawnCount, count);
 }
 
+// Once the player is lost (or the run is otherwise decided) the sector spawns nothing more:
+// no boss arrives behind the fail popup. A boss shows its mark, an ordinary enemy never.
+TEST_F(EnemyTest, ADecidedRunSpawnsNoBossAndABossShowsItsMark) {
+  SetStats({{StatId::monster_spawn_interval, 1}, {StatId::monster_spawn_max, 100}});
+  DataTable_Mode_Sector m;
+  m.Correct_Cycle = BigDouble(30);
+  m.Enm_HP = BigDouble(10);
+  m.Enm_HP_Correct = m.Enm_DMG_Correct = m.Enm_DEF_Correct = BigDouble(1);
+  m.BossAppear = BigDouble(5);
+  m.Boss_ID = 90;
+  m.Boss_HP = BigDouble(500);
+  m.Boss_SizeMultiply = 2.5f;
+  manager->sources.createEnemy = [this](const DataTable_Enemy&, Vector3 at) -> EnemyCharacterBehaviour* {
+    EnemyCharacterBehaviour& e = MakeEnemy(1, at);
+    engine::GameObject& mark = engine::GameObject::Create("BossMark", &e.transform());
+    mark.SetActive(false);
+    e.obj_BossMark = mark;
+    made.push_back(&e);
+    return &e;
+  };
+  manager->InitManager_Sector(10, {Group(10, 1)}, m, false);
+  engine.RunFrames(3 * 60);
+  ASSERT_FALSE(made.empty());
+  run->isGameOver = true;
+  const std::size_t before = made.size();
+  engine.RunFrames(5 * 60);  // past the boss's arrival time
+  EXPECT_EQ(made.size(), before);
+  EXPECT_EQ(manager->sector.bossSpawnCount, 0);
+  for (auto* e : made) EXPECT_FALSE(e->obj_BossMark->activeSelf());
+
+  // The same timer, running again, brings the boss (the frozen 5 s are not counted).
+  run->isGameOver = false;
+  engine.RunFrames(3 * 60);
+  ASSERT_EQ(manager->sector.bossSpawnCount, 1);
+  for (auto* e : made) EXPECT_EQ(e->obj_BossMark->activeSelf(), e->isBoss);
+}
+
 TEST_F(EnemyTest, ClearedSectorHasNoBossAndBadDataSkipsOnlyTheSpawn) {
   SetStats({{StatId::monster_spawn_interval, 0.5},
             {StatId::monster_spawn_max, 100},

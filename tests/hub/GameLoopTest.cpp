@@ -45,6 +45,7 @@ TEST_F(GameLoopTest, FromTheCautionScreenThroughASectorRunBackToTheHub) {
   script +=
       DumpAt(8000, "result.json") + Click(8010, kResultBack) + DumpAt(8200, "back.json") + "8210 quit\n";
   EXPECT_EQ(Play(script, 8220, ""), "0\n");
+  EXPECT_EQ(ErrorLines(), "") << "the whole loop logs no error";
 
   EXPECT_EQ(ActiveScene("picker.json"), "Test_NodeScene");
   EXPECT_NE(State("picker.json").find("\"UI_ModeSelect_Level(Clone)\""), std::string::npos)

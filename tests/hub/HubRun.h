@@ -31,7 +31,16 @@ class HubRun : public ::testing::Test {
     std::ofstream(file) << script;
     return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
                  "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " + std::to_string(frames) +
-                 " --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
+                 " --script '" + file.string() + "' > /dev/null 2>'" + (dir.path() / "game.log").string() +
+                 "'; echo $?");
+  }
+  // The last run's error lines; a normal run logs none.
+  std::string ErrorLines() {
+    std::istringstream in(State("game.log"));
+    std::string line, errors;
+    while (std::getline(in, line))
+      if (line.rfind("[error]", 0) == 0) errors += line + "\n";
+    return errors;
   }
   void Save(const std::string& record, const std::string& json) {
     Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + dir.path().string() + "' set " +

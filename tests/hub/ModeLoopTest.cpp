@@ -54,6 +54,7 @@ TEST_F(ModeLoopTest, EveryModeGoesFromTheHubToItsStageAndBackThroughThePause) {
               Click(frame + 350, m.back) + DumpAt(frame + 500, "hub.json") + Key(frame + 510, "escape") +
               DumpAt(frame + 540, "menu.json") + std::to_string(frame + 542) + " quit\n";
     ASSERT_EQ(Play(script, frame + 550), "0\n");
+    EXPECT_EQ(ErrorLines(), "") << "a normal run logs no error";
     EXPECT_EQ(ActiveScene("stage.json"), m.scene);
     EXPECT_EQ(ActiveScene("hub.json"), "Test_NodeScene");
     EXPECT_NE(State("menu.json").find("\"UI_Menu(Clone)\""), std::string::npos) << "the hub is not frozen";

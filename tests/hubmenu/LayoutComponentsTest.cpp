@@ -1,7 +1,8 @@
-// The scroll follower and the child-bounds sizer.
+// The scroll follower, the child-bounds sizer and the keep-inside-the-screen panel.
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
+#include "game/UI/Layout/KeepInsideScreen.h"
 #include "game/UI/Layout/UIScrollMoveRatioComponent.h"
 #include "game/UI/Layout/UI_ChildContentAutoSizer.h"
 #include "tests/ui/UiFixture.h"
@@ -65,6 +66,32 @@ TEST_F(Layout, TheSizerWrapsItsActiveChildrenPlusPadding) {
   // x from -100 to 100, y from -30 to 50.
   EXPECT_NEAR(panel.rectTransform()->rect().width, 210, 0.5f);
   EXPECT_NEAR(panel.rectTransform()->rect().height, 96, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A panel kept inside the canvas with its shown children: pushed in from the right edge and
+// up above the bottom margin, and back at its own place once it fits again.
+TEST_F(Layout, APanelStaysInsideTheScreenAndReturnsHomeWhenItFits) {
+  GameObject& anchor = Box("Cell", 1200, 200, 100, 60);
+  GameObject& panel = Box("Information", 1300, 200, 300, 100, &anchor.transform());
+  Box("Entry", 1300, 120, 300, 80, &panel.transform());  // hangs below the panel: 80..240
+  auto& keep = panel.AddComponent<KeepInsideScreen>();
+  keep.margins = Vector4(8, 8, 84, 8);
+  engine.Frame();
+  const Rect box = keep.ContentBounds();
+  EXPECT_NEAR(box.xMax(), 1280 - 8, 0.01f) << "pushed in from the right edge";
+  EXPECT_NEAR(box.yMin(), 84, 0.01f) << "lifted above the bottom bar";
+  EXPECT_NEAR(box.width, 300, 0.01f);
+
+  // The cell moves (the map scrolls) so the panel fits where the template put it.
+  anchor.rectTransform()->SetPosition(Vector3(400, 400, 0));
+  engine.Frame();
+  const Vector3 at = panel.transform().position();
+  EXPECT_NEAR(at.x, 500, 0.01f);
+  EXPECT_NEAR(at.y, 400, 0.01f);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // language changes, and on a phone a tap (not a hover) opens the panel before a tap buys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -11,6 +13,7 @@
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 #include "game/HalcyFramework/Services/GameOption.h"
+#include "game/HalcyFramework/Utils/HalcyUtils.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/NodeTree/NodeAchievementTally.h"
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
@@ -67,6 +70,11 @@ struct CellFixture : uitest::UiFixture {
     cell->obj_Information = *info;
     cell->descriptionPivot = *pivot;
     cell->btn_NodeSlot = button;
+    cell->t_Price = GameObject::CreateUI("Price", &buttonObj.transform()).AddComponent<Text>();
+    cell->img_currency = GameObject::CreateUI("Currency", &buttonObj.transform()).AddComponent<Image>();
+    cell->t_currencyType = GameObject::CreateUI("CurrencyName", &buttonObj.transform()).AddComponent<Text>();
+    cell->color_price_CanPricing = Color(1, 1, 0, 1);
+    cell->color_price_CannotPricing = Color(1, 0, 0, 1);
     cell->descriptionTemplate = [](Transform& parent) -> UI_Node_Slot_Description& {
       GameObject& entry = GameObject::CreateUI("Entry", &parent);
       auto& d = entry.AddComponent<UI_Node_Slot_Description>();
@@ -144,3 +152,30 @@ TEST_F(CellFixture, OnADesktopHoverOpensThePanel) {
 }
 
 }  // namespace
+
+// A price names its currency by icon and name (never by colour alone), its colour follows
+// affordability even while the node is still locked, and a finished node shows no currency.
+TEST_F(CellFixture, ThePriceShowsItsCurrencyAndWhetherItIsAffordable) {
+  constexpr int kByteGroup = 10030;  // level 1 costs 10 Byte
+  MakeCell(kByteGroup);
+  const auto& byte = *DataTableLoader::instance().Currency().at(static_cast<int>(CurrencyType::Byte));
+  Image& icon = *cell->img_currency;
+  EXPECT_TRUE(icon.gameObject().activeSelf());
+  EXPECT_NE(icon.sprite(), nullptr);
+  EXPECT_EQ(icon.color(), HalcyUtils::HexColor(*byte.ColorCode));
+  EXPECT_EQ(cell->t_currencyType->text(), GlobalText::GetGlobal(byte.name));
+  EXPECT_EQ(cell->t_Price->text(), "x 10");
+  EXPECT_EQ(cell->t_Price->color(), cell->color_price_CannotPricing);
+
+  SaveDataManager::instance().AddCurrency(CurrencyType::Byte, 10);
+  cell->Refresh();
+  EXPECT_EQ(cell->t_Price->color(), cell->color_price_CanPricing);
+
+  // Bought to the top: the completion face has no price and no currency.
+  int top = 0;
+  for (const auto& [id, row] : DataTableLoader::instance().Node().at(kByteGroup)) top = std::max(top, id);
+  SaveDataManager::instance().SetNodeData(kByteGroup, top);
+  MakeCell(kByteGroup);
+  EXPECT_FALSE(cell->img_currency->gameObject().activeSelf());
+  EXPECT_EQ(cell->t_currencyType->text(), "");
+}

@@ -38,6 +38,7 @@ TEST_F(ModeRun, AClearedOverclockLevelIsRecordedAndBanksNoCurrency) {
               dump.string()),
       0);
   EXPECT_NE(Read(dump).find("\"UI_OverClock_Clear"), std::string::npos) << "the clear popup is open";
+  EXPECT_EQ(ErrorLines(), "");
   const std::string overclock = Dump("overclock");
   EXPECT_NE(overclock.find("\"groupId\": 10"), std::string::npos) << overclock;
   EXPECT_NE(overclock.find("\"dataId\": 10"), std::string::npos) << overclock;
@@ -72,6 +73,7 @@ TEST_F(ModeRun, TheBenchmarkRecordsItsDamageAndSavesTheModules) {
                       (dir / "sweep.script").string() + " --dump-state " + dump.string()),
       0);
   EXPECT_NE(Read(dump).find("\"UI_BenchMark_Complete"), std::string::npos) << "the result popup is open";
+  EXPECT_EQ(ErrorLines(), "");
   const std::string record = Dump("benchmark");
   const double high = NumberAfter(record, "\"HighRecord\": ");
   EXPECT_GT(high, 0.0) << record;
@@ -90,6 +92,7 @@ TEST_F(ModeRun, OverclockPauseThenBackReturnsToTheHub) {
             0);
   const std::string state = Read(dump);
   EXPECT_NE(state.find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
+  EXPECT_EQ(ErrorLines(), "");
   EXPECT_EQ(Dump("overclock").find("\"dataId\": 10"), std::string::npos) << "leaving records no clear";
 }
 

@@ -69,6 +69,7 @@ TEST_F(ModeStageRun, ExtraStagePhasesRunInOrderEachCountingFromZero) {
                      "Phase 20 cleared: kills 50", "Phase 30 starts (3 of 3)",
                      "Phase 30 goal Killallboss: counting from kills 0", "BossSpawn", "Phase 30 cleared"}))
       << "the phases in order, the statistics reset at each goal";
+  EXPECT_EQ(ErrorLines(log), "");
   EXPECT_NE(Read(dump).find("\"UI_ExtraStage_Clear"), std::string::npos) << "the clear popup is open";
   ASSERT_EQ(Run("savetool", "dump extrastage", (dir / "extra.json").string()), 0);
   EXPECT_NE(Read(dir / "extra.json").find("\"groupId\": 10"), std::string::npos) << "the clear is recorded";
@@ -80,9 +81,13 @@ TEST_F(ModeStageRun, TheTrainingStageNeverEndsByItself) {
                                     << "3600 dump " << (dir / "minute.json").string() << "\n"
                                     << PauseAndBack(3610);
   const auto dump = dir / "dump.json";
-  ASSERT_EQ(Run("game", "--headless --scene Assets/Content/Scenes/DummyStageScene --script " +
-                            (dir / "run.script").string() + " --dump-state " + dump.string()),
+  const auto log = dir / "log.txt";
+  ASSERT_EQ(Run("game",
+                "--headless --scene Assets/Content/Scenes/DummyStageScene --script " +
+                    (dir / "run.script").string() + " --dump-state " + dump.string(),
+                log.string()),
             0);
+  EXPECT_EQ(ErrorLines(log), "");
   const std::string minute = Read(dir / "minute.json");
   EXPECT_NE(minute.find("\"activeScene\": \"DummyStageScene\""), std::string::npos);
   EXPECT_NE(minute.find("Enemy_TargetDummy"), std::string::npos) << "the dummy stands after a minute";
@@ -95,8 +100,10 @@ TEST_F(ModeStageRun, AnInfinityRunLeftThroughThePauseRecordsNoClear) {
   const auto dump = dir / "dump.json";
   ASSERT_EQ(Run("game",
                 "--headless --scene Assets/Content/Scenes/ModeInfinityScene --param InfinityId=10 --script " +
-                    (dir / "run.script").string() + " --dump-state " + dump.string()),
+                    (dir / "run.script").string() + " --dump-state " + dump.string(),
+                (dir / "log.txt").string()),
             0);
+  EXPECT_EQ(ErrorLines(dir / "log.txt"), "");
   EXPECT_NE(Read(dump).find("\"activeScene\": \"Test_NodeScene\""), std::string::npos) << "back in the hub";
   ASSERT_EQ(Run("savetool", "dump infinity", (dir / "infinity.json").string()), 0);
   EXPECT_EQ(Read(dir / "infinity.json").find("10"), std::string::npos) << "no clear recorded";
@@ -129,10 +136,12 @@ TEST_F(ModeStageRun, AGamepadPausesAndLeavesThroughBackBehindTheOverlay) {
                                          "110 gamepad down buttonSouth\n112 gamepad up buttonSouth\n"
                                       << at(118, "leaving") << "200 quit\n";
     const auto dump = dir / "dump.json";
-    ASSERT_EQ(
-        Run("game", std::string("--headless --scene Assets/Content/Scenes/") + m.scene + " " + m.params +
-                        "--script " + (dir / "run.script").string() + " --dump-state " + dump.string()),
-        0);
+    ASSERT_EQ(Run("game",
+                  std::string("--headless --scene Assets/Content/Scenes/") + m.scene + " " + m.params +
+                      "--script " + (dir / "run.script").string() + " --dump-state " + dump.string(),
+                  (dir / "log.txt").string()),
+              0);
+    EXPECT_EQ(ErrorLines(dir / "log.txt"), "");
     EXPECT_NE(Read(dir / "paused.json").find(m.popup), std::string::npos) << "start pauses";
     const std::string leaving = Read(dir / "leaving.json");
     EXPECT_NE(leaving.find(std::string("\"activeScene\": \"") + m.scene + "\""), std::string::npos)

@@ -1,6 +1,8 @@
 // The overclock and benchmark result popups: what each kind saves (an overclock never banks
 // currency; the benchmark saves modules and its damage record), pause -> Back, the next
 // level rule, the stat value text, the benchmark's bonus draws and its module pick.
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ContentRegistry.h"
@@ -139,6 +141,15 @@ TEST_F(ModeResultTest, BenchmarkFailSavesEachModuleAndKeepsTheBestRecord) {
     }
   EXPECT_EQ(SaveDataManager::instance().GetBenchmarkData(), Record(5000, 1234));
   EXPECT_EQ(UI_Benchmark_Result::NextRecord(100, 250), Record(250, 250));
+}
+
+// The HUD's damage readout and the saved record read the total through one rounding.
+TEST(BenchmarkDamageRecord, TruncatesTowardZeroAndSaturates) {
+  const struct {
+    double total;
+    std::int64_t record;
+  } cases[] = {{23761.6, 23761}, {1234.9, 1234}, {0.4, 0}, {-5, 0}, {std::nan(""), 0}, {1e30, INT64_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(UI_Benchmark_Result::DamageRecord(c.total), c.record) << c.total;
 }
 
 TEST_F(ModeResultTest, BenchmarkBonusDrawsOnceAndPauseBackSavesModulesButNoRecord) {

@@ -1,5 +1,5 @@
 // The sector's pause popup driven without a pointer, in the built game: the keyboard's
-// cancel opens and resumes it, the gamepad selects Deploy (resume) and then Back, which
+// cancel opens and resumes it, one gamepad press takes Deploy (resume, selected first), and Back, which
 // banks the run behind the loading overlay and lands in the node scene.
 #include "tests/stagerun/GameRun.h"
 
@@ -37,9 +37,9 @@ TEST_F(PausePopupRun, KeysAndGamepadResumeThenBackBanksAndLeaves) {
                                     << press(1800, "key", "escape") << DumpLine(1830, "paused")
                                     << press(1840, "key", "escape")
                                     << DumpLine(1860, "resumed")
-                                    // Gamepad: start pauses; down selects Deploy, which resumes.
-                                    << press(1900, "gamepad", "start") << press(1930, "gamepad", "dpad/down")
-                                    << press(1940, "gamepad", "buttonSouth")
+                                    // Gamepad: start pauses; Deploy is selected at once, so one
+                                    // press of south resumes.
+                                    << press(1900, "gamepad", "start") << press(1940, "gamepad", "buttonSouth")
                                     << DumpLine(1970, "resumed2")
                                     // Gamepad: start pauses; down twice selects Back, which banks and leaves.
                                     << press(2000, "gamepad", "start") << press(2030, "gamepad", "dpad/down")

@@ -26,6 +26,7 @@ TEST_F(SectorRun, CorruptionKillsAndTheFailPopupRecordsNoClear) {
   const std::string state = Read(dump);
   EXPECT_NE(state.find("\"UI_Sector_Deploy"), std::string::npos) << "the fail popup is open";
   EXPECT_EQ(state.find("\"UI_Sector_Clear"), std::string::npos);
+  EXPECT_EQ(ErrorLines(), "");
   ASSERT_EQ(Run("savetool", "dump sector", (dir / "sector.json").string()), 0);
   EXPECT_EQ(Read(dir / "sector.json").find("100"), std::string::npos) << "no clear recorded";
 }
@@ -49,6 +50,7 @@ TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
                     dump.string()),
             0);
   EXPECT_NE(Read(dump).find("\"UI_Sector_Clear"), std::string::npos) << "the clear popup is open";
+  EXPECT_EQ(ErrorLines(), "") << "a whole sector with its boss fight logs no error";
   ASSERT_EQ(Run("savetool", "dump sector", (dir / "sector.json").string()), 0);
   EXPECT_NE(Read(dir / "sector.json").find("\"SectorId\": 10"), std::string::npos) << "the clear is recorded";
   ASSERT_EQ(Run("savetool", "dump currency", (dir / "currency.json").string()), 0);
@@ -61,6 +63,24 @@ TEST_F(SectorRun, KillingTheBossClearsTheSectorAndBanksTheRun) {
   EXPECT_GT(std::stod(currency.substr(at + key.size())), 0.0) << "the bits the run collected are banked";
   ASSERT_EQ(Run("savetool", "dump achievement", (dir / "achievement.json").string()), 0);
   EXPECT_NE(Read(dir / "achievement.json").find("\"30\""), std::string::npos) << "all sectors cleared";
+}
+
+TEST_F(SectorRun, SpybotsFireTheirShots) {
+  // Sector 40 brings spybots early; at seed 1 one fires within its first eight seconds.
+  std::ofstream script(dir / "run.script");
+  for (int frame = 300; frame <= 480; frame += 15)
+    script << frame << " dump " << (dir / "d").string() << frame << "\n";
+  script.close();
+  ASSERT_EQ(Run("game",
+                "--headless --seed 1 --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=40 "
+                "--frames 490 --script " +
+                    (dir / "run.script").string()),
+            0);
+  EXPECT_EQ(ErrorLines(), "") << "every spybot has its shot";
+  bool fired = false;
+  for (int frame = 300; frame <= 480; frame += 15)
+    fired = fired || Read(dir / ("d" + std::to_string(frame))).find("\"SpybotShot\"") != std::string::npos;
+  EXPECT_TRUE(fired);
 }
 
 TEST_F(SectorRun, CancelPausesAndBackReturnsToTheNodeScene) {

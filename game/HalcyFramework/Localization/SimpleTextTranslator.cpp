@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Localization/TextCase.h"
 #include "game/HalcyFramework/Localization/TextTranslateManager.h"
 
 namespace {
@@ -21,16 +22,21 @@ void SimpleTextTranslator::Awake() {
   if (!t_Text) t_Text = GetComponent<engine::Text>();
   if (const auto value = EnumFromName<TextEnum>(textEnum)) {
     textEnum_Value = *value;
-    if (t_Text) t_Text->SetText(GlobalText::GetGlobal(textEnum_Value));
+    if (t_Text) t_Text->SetText(Shown(GlobalText::GetGlobal(textEnum_Value)));
   }
   ApplyFont();
   TextTranslateManager::instance()->RegisterITranslator(*this);
 }
 
+std::string SimpleTextTranslator::Shown(const std::string& text) const {
+  return upperCase ? TextCase::ToUpper(text) : text;
+}
+
 void SimpleTextTranslator::OnDestroy() { TextTranslateManager::instance()->UnregisterITranslator(*this); }
 
 void SimpleTextTranslator::ChangeLanguage() {
-  if (static_cast<int>(textEnum_Value) != 0 && t_Text) t_Text->SetText(GlobalText::GetGlobal(textEnum_Value));
+  if (static_cast<int>(textEnum_Value) != 0 && t_Text)
+    t_Text->SetText(Shown(GlobalText::GetGlobal(textEnum_Value)));
   ApplyFont();
 }
 

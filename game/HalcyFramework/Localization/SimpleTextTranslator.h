@@ -16,6 +16,7 @@ class SimpleTextTranslator : public engine::Behaviour, public ITranslator {
   TextEnum textEnum_Value{};         // the text id; 0 means none
   std::string textEnum;              // the text id as a member name, set when authoring
   std::string EditorVisible_Text;    // authoring preview; nothing reads it at run time
+  bool upperCase = false;            // headers and buttons show the text in capitals
 
   engine::Text* T_Text() const { return t_Text.Get(); }
   void SetT_Text(engine::Text* text) { t_Text = text; }
@@ -30,4 +31,7 @@ class SimpleTextTranslator : public engine::Behaviour, public ITranslator {
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  std::string Shown(const std::string& text) const;
 };

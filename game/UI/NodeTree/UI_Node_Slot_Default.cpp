@@ -14,6 +14,8 @@
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/GameOption.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/HalcyFramework/Utils/HalcyUtils.h"
 #include "game/HalcyFramework/Utils/SceneObjectExtensions.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/NodeTree/NodeAchievementTally.h"
@@ -192,6 +194,21 @@ engine::Color UI_Node_Slot_Default::ButtonColor(NodeTint tint) const {
   return engine::Color::white;
 }
 
+void UI_Node_Slot_Default::RefreshCurrency(CurrencyType currency) {
+  const auto& byType = ExDataTableLoader::ExData_Currency();
+  const auto* entry = currency == CurrencyType::None ? nullptr : byType.TryGet(currency);
+  const DataTable_Currency* row = entry ? entry->get() : nullptr;
+  if (auto* icon = img_currency.Get()) {
+    icon->gameObject().SetActive(row != nullptr);
+    if (row && currency != shownCurrency_) {
+      if (row->Icon_resource) icon->SetSprite(ResourceLoader::instance()->LoadSprite(*row->Icon_resource));
+      icon->SetColor(row->ColorCode ? HalcyUtils::HexColor(*row->ColorCode) : engine::Color::white);
+    }
+  }
+  SetLabel(t_currencyType, row ? GlobalText::GetGlobal(row->name) : std::string());
+  shownCurrency_ = row ? currency : CurrencyType::None;
+}
+
 void UI_Node_Slot_Default::Refresh() {
   if (!state_) return;
   const NodeSlotState& s = *state_;
@@ -219,7 +236,11 @@ void UI_Node_Slot_Default::Refresh() {
   } else {
     SetLabel(t_ButtonTitle, GlobalText::GetGlobal(view.title));
     SetLabel(t_Price, view.priceText);
+    if (auto* price = t_Price.Get()) {
+      price->SetColor(s.IsEnoughCurrency() ? color_price_CanPricing : color_price_CannotPricing);
+    }
   }
+  RefreshCurrency(view.showComplete ? CurrencyType::None : view.currency);
   const NodeTints tints = s.Tints();
   if (auto* frame = img_MainSlot.Get()) frame->SetColor(NodeColor(tints.frame));
   if (auto* bg = img_ButtonBackground.Get()) bg->SetColor(ButtonColor(tints.button));

@@ -40,6 +40,13 @@ class UI_Node_Slot_Default : public engine::Behaviour,
   std::int32_t NodeGroupId = 0;
   engine::Ref<engine::Text> t_NodeName, t_NodeLevel, t_NodeDescription, t_Sum;
   engine::Ref<engine::Text> t_ButtonTitle, t_Price;
+  // The price's currency: its icon (tinted with the currency's colour) and, when present, its
+  // name, so a price never tells its currency by colour alone.
+  engine::Ref<engine::Image> img_currency;
+  engine::Ref<engine::Text> t_currencyType;
+  // The price label's colour while the next level is affordable and while it is not, so a
+  // locked cell (drawn in its unlock tint either way) still tells the two apart.
+  engine::Color color_price_CanPricing = engine::Color::white, color_price_CannotPricing = engine::Color::white;
   engine::Ref<engine::Image> img_MainSlot, img_ButtonBackground;
   engine::Ref<engine::GameObject> obj_Dim, obj_Highlight, obj_Information;
   engine::Ref<engine::Button> btn_NodeSlot;
@@ -96,10 +103,13 @@ class UI_Node_Slot_Default : public engine::Behaviour,
   static void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text);
 
   void SetHighlighted(bool on);
+  // Shows the price's currency icon and name (none while the node is complete).
+  void RefreshCurrency(CurrencyType currency);
 
   std::unique_ptr<NodeSlotState> state_;
   bool isAwakeCalled = false;
   bool descriptionOpen_ = false;
+  CurrencyType shownCurrency_ = CurrencyType::None;
   std::vector<std::pair<std::string, std::string>> descriptionKeySet;
   std::vector<engine::Ref<UI_Node_Slot_Description>> descriptionList;
   bool isDescriptionCached = false;

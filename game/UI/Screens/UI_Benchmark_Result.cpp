@@ -20,6 +20,11 @@ std::vector<std::int32_t> UI_Benchmark_Result::GetAvailableModuleIds(int groupId
   return ids;
 }
 
+std::int64_t UI_Benchmark_Result::DamageRecord(double totalDamage) {
+  if (!(totalDamage > 0)) return 0;  // NaN too
+  return totalDamage >= 9.2e18 ? INT64_MAX : static_cast<std::int64_t>(totalDamage);
+}
+
 std::pair<std::int64_t, std::int64_t> UI_Benchmark_Result::NextRecord(std::int64_t high, std::int64_t run) {
   return {std::max(high, run), run};
 }
@@ -61,9 +66,7 @@ void UI_Benchmark_Result::InitResult(Enum_ResultType type, const StageResultData
       for (int i = 0; i < count; ++i) AddModuleBySave(group);
   SaveDataManager& save = SaveDataManager::instance();
   const StatisticsManager* stats = StatisticsManager::instance();
-  const double total = stats ? stats->totalDamage.ToDouble() : 0.0;
-  // Truncated toward zero; a total beyond 64 bits keeps the largest record.
-  const std::int64_t run = total >= 9.2e18 ? INT64_MAX : total <= 0 ? 0 : static_cast<std::int64_t>(total);
+  const std::int64_t run = DamageRecord(stats ? stats->totalDamage.ToDouble() : 0.0);
   const auto [high, last] = NextRecord(save.GetBenchmarkData().first, run);
   save.SetBenchmarkData(high, last);
   if (onShowRecord) onShowRecord(last, high);

@@ -36,6 +36,9 @@ class UI_Benchmark_Result : public UI_ResultPopup {
   static std::vector<std::int32_t> GetAvailableModuleIds(int groupId);
   // The records after a run: the best of all runs and this run's total.
   static std::pair<std::int64_t, std::int64_t> NextRecord(std::int64_t high, std::int64_t run);
+  // A run's damage total as the record keeps it, truncated toward zero (a total beyond 64
+  // bits keeps the largest record); every readout of the total shows this same number.
+  static std::int64_t DamageRecord(double totalDamage);
 
  protected:
   // Deploy after Win or Fail is a new benchmark run; no scene parameter is involved.

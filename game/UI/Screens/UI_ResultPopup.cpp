@@ -50,6 +50,9 @@ void UI_ResultPopup::OnUpdate(float /*deltaTime*/) {
   // The pointer and touch press the buttons themselves; the selection is for the pads and keys.
   const Enum_InputType device = input->CurrentInputType();
   if (device != Enum_InputType::Gamepad && device != Enum_InputType::Keyboard) return;
+  // The first button is selected as soon as a pad or the keys drive the popup, so the very
+  // first confirm presses it.
+  if (btnIndex < 0) Navigate(0);
   if (cancelAction && cancelAction->WasPressedThisFrame() && resultType == Enum_ResultType::Pause) {
     PopupClose(PopupCloseCode::Result);
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // What every stage result and pause popup does alike, whatever the mode: it owns the input
 // while open (its first five frames ignore input), the gamepad or keyboard moves the
-// selection frame between Deploy (0) and Back (1), submit presses the selected button and,
+// selection frame between Deploy (0, selected first) and Back (1), submit presses the selected button and,
 // in a pause popup, cancel resumes. Deploy after a Win or Fail starts the mode's scene
 // again; in a pause popup it resumes. Back banks a paused run (once) and leaves for the node
 // scene. Both leave behind the loading overlay; a failed scene change gives the buttons back.
@@ -32,7 +32,8 @@ class UI_ResultPopup : public UI_StageResult {
   // The rectangles the selection frame covers for each button.
   engine::Ref<SelectableRectTransform> select_Deploy;
   engine::Ref<SelectableRectTransform> select_Back;
-  // Gamepad selection: 0 Deploy, 1 Back, -1 nothing selected yet.
+  // Gamepad selection: 0 Deploy, 1 Back, -1 nothing selected yet (the first frame a pad or
+  // the keys drive the popup selects the first button on offer).
   int btnIndex = -1;
   bool isActiveDeployButton = false;
   int elapsedFrame = 0;
