@@ -188,7 +188,10 @@ engine::Button& HudButton(const std::string& caption, Transform& parent, Vector2
 }
 
 engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
-  GameObject& back = Rect(name, parent, pos, size, Color(color.r, color.g, color.b, 0.10f));
+  // A near-opaque dark track tinted by the bar's colour: the HUD reads above the world, and
+  // nothing of the fight shows through it.
+  GameObject& back = Rect(name, parent, pos, size,
+                          Color(0.027f + 0.08f * color.r, 0.043f + 0.08f * color.g, 0.078f + 0.08f * color.b, 0.92f));
   Outline(back, Color(color.r, color.g, color.b, 0.8f), 1);
   GameObject& fill = Rect("Fill", back.transform(), Vector2(0, 0), Vector2(size.x - 8, size.y - 8),
                           Color(color.r, color.g, color.b, 0.62f));

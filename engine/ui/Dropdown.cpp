@@ -112,6 +112,26 @@ void Dropdown::Show() {
   listRt.SetPivot(Vector2(0.5f, 1.0f));
   listRt.SetSizeDelta(Vector2(0, listHeight));
   listRt.SetAnchoredPosition(Vector2(0, -2));
+  // A list that would run off the bottom of the screen opens upward when there is more room
+  // above, and either way shrinks to the room it has (it scrolls).
+  if (root && root->gameObject().rectTransform()) {
+    const auto screen = root->gameObject().rectTransform()->GetWorldCorners();  // lower-left first
+    const auto own = self->GetWorldCorners();
+    const float scale = root->transform().lossyScale().y > 0 ? root->transform().lossyScale().y : 1.0f;
+    const float below = (own[0].y - screen[0].y) / scale - 2.0f;
+    const float above = (screen[1].y - own[1].y) / scale - 2.0f;
+    if (listHeight > below) {
+      const bool up = above > below;
+      if (up) {
+        listRt.SetAnchorMin(Vector2(0, 1));
+        listRt.SetAnchorMax(Vector2(1, 1));
+        listRt.SetPivot(Vector2(0.5f, 0.0f));
+        listRt.SetAnchoredPosition(Vector2(0, 2));
+      }
+      const float room = up ? above : below;
+      if (room > style_.itemHeight) listRt.SetSizeDelta(Vector2(0, std::min(listHeight, room)));
+    }
+  }
   Canvas& listCanvas = list.AddComponent<Canvas>();
   listCanvas.SetOverrideSorting(true);
   listCanvas.SetSortingOrder(style_.sortingOrder);

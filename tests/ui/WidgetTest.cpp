@@ -185,6 +185,33 @@ TEST_F(WidgetTest, DropdownOpensNavigatesAndPicks) {
   EXPECT_EQ(2, dropdown.value());
 }
 
+// Near the bottom of the screen the list opens upward and stays on screen; with room on
+// neither side it shrinks to the larger one and scrolls.
+TEST_F(WidgetTest, ADropdownNearTheBottomOpensUpwardInsideTheScreen) {
+  GameObject& box = Box("dropdown", 640, 60, 300, 40);
+  Dropdown& dropdown = box.AddComponent<Dropdown>();
+  dropdown.AddOptions({"ko", "en", "ja", "zh_CN", "ru", "pt_BR"});
+  ClickAt(640, 60);
+  ASSERT_TRUE(dropdown.IsExpanded());
+  engine.Frame();
+  Transform* list = box.transform().Find("Dropdown List");
+  ASSERT_NE(nullptr, list);
+  const auto corners = list->gameObject().rectTransform()->GetWorldCorners();
+  EXPECT_GE(corners[0].y, 80.0f - 0.01f) << "above the box, not under it";
+  EXPECT_LE(corners[1].y, 720.0f);
+  dropdown.Hide();
+
+  box.rectTransform()->SetSizeDelta(Vector2(300, 600));
+  box.rectTransform()->SetPosition(Vector3(640, 360, 0));  // 60 px of room below, 60 above
+  dropdown.listStyle().maxListHeight = 400;
+  ClickAt(640, 360);
+  ASSERT_TRUE(dropdown.IsExpanded());
+  engine.Frame();
+  const auto small = box.transform().Find("Dropdown List")->gameObject().rectTransform()->GetWorldCorners();
+  EXPECT_GE(small[0].y, -0.01f);
+  EXPECT_LE(small[1].y - small[0].y, 60.0f);
+}
+
 TEST_F(WidgetTest, SliderFollowsThePointerAndTheKeys) {
   GameObject& box = Box("slider", 640, 360, 400, 20);
   Slider& slider = box.AddComponent<Slider>();
