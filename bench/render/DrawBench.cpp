@@ -98,6 +98,40 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// 10,000 sprites alone, built and batched without rasterising: standing still
+// (state.range(0) 0) or every one moved every frame (1).
+void BM_Sprites(benchmark::State& state) {
+  Engine engine;
+  RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
+  system.device().SetCountOnly(true);
+  GameObject& camObject = GameObject::Create("camera");
+  camObject.transform().SetPosition(Vector3(0, 0, -10));
+  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  const std::shared_ptr<const Sprite> kinds[4] = {Solid(255, 60, 172), Solid(60, 242, 255),
+                                                  Solid(124, 255, 107), Solid(255, 210, 60)};
+  std::vector<Transform*> moved;
+  for (int i = 0; i < 10000; ++i) {
+    GameObject& g = GameObject::Create("sprite");
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
+    auto& sr = g.AddComponent<SpriteRenderer>();
+    sr.SetSprite(kinds[i / 2500]);
+    sr.SetSortingOrder(i / 2500);
+    moved.push_back(&g.transform());
+  }
+  float step = 0.001f;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      for (Transform* t : moved) t->SetPosition(t->position() + Vector3(step, 0, 0));
+      step = -step;
+    }
+    system.DrawFrame();
+  }
+  state.counters["draw_calls"] = system.lastFrame().drawCalls;
+  state.counters["renderers"] = system.lastFrame().renderersDrawn;
+}
+BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // A screenshot of a drawn 1280x720 frame: reading the frame back and writing the PNG
 // file (state.range(0) 1), or the PNG encoding alone (0).
 void BM_Screenshot(benchmark::State& state) {

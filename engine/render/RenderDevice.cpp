@@ -217,6 +217,7 @@ int RenderDevice::targetHeight() const {
 }
 
 void RenderDevice::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (countOnly_) return;  // filling the target is rasterising too
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, r, g, b, a);
   SDL_RenderClear(renderer_);
