@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStorage.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(ObjectStorage, BlocksAreDistinctAndAligned) {
                             [&](std::uint8_t b) { return b == static_cast<std::uint8_t>(i & 0xFF); }))
         << i;
   std::vector<std::pair<std::uint8_t*, std::uint8_t*>> ranges;
+  ranges.reserve(held.size());
   for (const Held& h : held) ranges.emplace_back(h.p, h.p + h.size);
   std::sort(ranges.begin(), ranges.end());
   for (std::size_t i = 1; i < ranges.size(); ++i) ASSERT_LE(ranges[i - 1].second, ranges[i].first);
