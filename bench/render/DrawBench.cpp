@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -95,5 +97,84 @@ void BM_Frame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(system.lastFrame().triangles);
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// 10,000 sprites alone, built and batched without rasterising: standing still
+// (state.range(0) 0) or every one moved every frame (1).
+void BM_Sprites(benchmark::State& state) {
+  Engine engine;
+  RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
+  system.device().SetCountOnly(true);
+  GameObject& camObject = GameObject::Create("camera");
+  camObject.transform().SetPosition(Vector3(0, 0, -10));
+  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  const std::shared_ptr<const Sprite> kinds[4] = {Solid(255, 60, 172), Solid(60, 242, 255),
+                                                  Solid(124, 255, 107), Solid(255, 210, 60)};
+  std::vector<Transform*> moved;
+  for (int i = 0; i < 10000; ++i) {
+    GameObject& g = GameObject::Create("sprite");
+    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
+    auto& sr = g.AddComponent<SpriteRenderer>();
+    sr.SetSprite(kinds[i / 2500]);
+    sr.SetSortingOrder(i / 2500);
+    moved.push_back(&g.transform());
+  }
+  float step = 0.001f;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      for (Transform* t : moved) t->SetPosition(t->position() + Vector3(step, 0, 0));
+      step = -step;
+    }
+    system.DrawFrame();
+  }
+  state.counters["draw_calls"] = system.lastFrame().drawCalls;
+  state.counters["renderers"] = system.lastFrame().renderersDrawn;
+}
+BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A screenshot of a drawn 1280x720 frame: reading the frame back and writing the PNG
+// file (state.range(0) 1), or the PNG encoding alone (0).
+void BM_Screenshot(benchmark::State& state) {
+  Engine engine;
+  RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
+  GameObject& camObject = GameObject::Create("camera");
+  camObject.transform().SetPosition(Vector3(0, 0, -10));
+  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  const std::shared_ptr<const Sprite> kinds[3] = {Solid(255, 60, 172), Solid(60, 242, 255),
+                                                  Solid(124, 255, 107)};
+  // Scattered sprites over a dark background, like a stage's enemies and shots.
+  for (int i = 0; i < 600; ++i) {
+    GameObject& g = GameObject::Create("sprite");
+    g.transform().SetPosition(Vector3(std::sin(static_cast<float>(i) * 1.7f) * 8.5f,
+                                      std::cos(static_cast<float>(i) * 2.3f) * 4.7f, 0));
+    g.AddComponent<SpriteRenderer>().SetSprite(kinds[i % 3]);
+  }
+  for (int i = 0; i < 40; ++i) {
+    auto& t = GameObject::Create("label").AddComponent<TextMesh>();
+    t.transform().SetPosition(Vector3(static_cast<float>(i % 8) * 2.0f - 8.0f,
+                                      static_cast<float>(i / 8) * 1.5f - 3.5f, 0));
+    t.SetFontAddress("Fonts/Mono");
+    t.SetFontSize(0.3f);
+    t.SetText(fmt::format("SECTOR {:02}", i));
+  }
+  const auto dir = std::filesystem::temp_directory_path() / "halcy_bench_screenshot";
+  std::filesystem::create_directories(dir);
+  system.DrawFrame();
+  const std::optional<Texture2D> frame = system.device().ReadFrame();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    if (state.range(0) == 1) {
+      const std::optional<Texture2D> image = system.device().ReadFrame();
+      if (!image || !WritePng(*image, dir / "shot.png")) state.SkipWithError("the screenshot failed");
+    } else {
+      bytes = EncodePng(*frame).size();
+      benchmark::DoNotOptimize(bytes);
+    }
+  }
+  if (state.range(0) == 1) bytes = std::filesystem::file_size(dir / "shot.png");
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Screenshot)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,9 @@ class World;
 
 class GameObject final : public Object {
  public:
+  // The transform first, then the others in the order they were added.
+  using ComponentList = std::vector<std::unique_ptr<Component>, detail::StorageAllocator<std::unique_ptr<Component>>>;
+
   // Makes an object in the active scene (or under parent, in the parent's scene).
   static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
   // The same, with a RectTransform: a UI element.
@@ -101,7 +104,7 @@ class GameObject final : public Object {
     CollectInChildren(out, includeInactive);
     return out;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // Fires when this object is destroyed (after its OnDisable hooks, before OnDestroy).
   CancellationToken GetCancellationTokenOnDestroy();
@@ -139,7 +142,7 @@ class GameObject final : public Object {
   std::int64_t sequence_ = 0;     // creation order
   std::uint32_t objectSlot_ = 0;  // place in the World's object list
   std::uint32_t rootSlot_ = 0;    // place among its scene's roots, one up; 0 when not a root
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   std::unique_ptr<CancellationTokenSource> destroyToken_;
 };
 

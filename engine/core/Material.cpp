@@ -25,6 +25,7 @@ std::string Material::GetTexture(const std::string& id) const {
 std::shared_ptr<Material> Material::Clone() const {
   auto copy = std::make_shared<Material>(*this);
   copy->name_ = name_ + " (Instance)";
+  copy->Touch();
   return copy;
 }
 

@@ -4,6 +4,9 @@
 // bumps the slot's generation, so every Ref<T> to it reads null from then on.
 #include <cstddef>
 #include <cstdint>
+#include <new>
+
+#include "engine/core/ObjectStorage.h"
 
 namespace engine {
 
@@ -13,6 +16,16 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Game objects, components and scenes live in the engine's pooled storage
+  // (ObjectStorage.h); `delete` finds the block's size from the most derived type.
+  static void* operator new(std::size_t size) { return detail::ObjectStorage::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { detail::ObjectStorage::Free(p, size); }
+  // Over-aligned kinds and placement construction use the ordinary forms.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
+  static void operator delete(void*, void*) noexcept {}
 
   // Unique for the process lifetime; never reused.
   std::int64_t GetInstanceID() const { return instanceId_; }

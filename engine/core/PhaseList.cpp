@@ -6,12 +6,12 @@ namespace engine {
 PhaseList::Entry* PhaseList::Find(Behaviour& b) {
   const std::uint32_t slot = b.listSlots_[place_];
   if (slot == 0) return nullptr;
-  return &buckets_[b.executionOrder_].entries[slot - 1];
+  return &BucketOf(b.executionOrder_).entries[slot - 1];
 }
 
 void PhaseList::Add(Behaviour& b, bool live) {
   if (b.listSlots_[place_] != 0) return;
-  auto& entries = buckets_[b.executionOrder_].entries;
+  auto& entries = BucketOf(b.executionOrder_).entries;
   entries.push_back(Entry{&b, live});
   b.listSlots_[place_] = static_cast<std::uint32_t>(entries.size());
   ++count_;
@@ -20,7 +20,7 @@ void PhaseList::Add(Behaviour& b, bool live) {
 void PhaseList::Remove(Behaviour& b) {
   const std::uint32_t slot = b.listSlots_[place_];
   if (slot == 0) return;
-  Bucket& bucket = buckets_[b.executionOrder_];
+  Bucket& bucket = BucketOf(b.executionOrder_);
   bucket.entries[slot - 1] = Entry{};
   ++bucket.holes;
   b.listSlots_[place_] = 0;

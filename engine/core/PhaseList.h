@@ -62,9 +62,20 @@ class PhaseList {
     std::size_t holes = 0;
   };
   Entry* Find(Behaviour& b);
+  // The bucket of an execution order, made on first use. Buckets are never removed and
+  // map nodes stay put, so the last one asked for is kept: nearly every behaviour has order 0.
+  Bucket& BucketOf(int order) {
+    if (cached_ == nullptr || cachedOrder_ != order) {
+      cached_ = &buckets_[order];
+      cachedOrder_ = order;
+    }
+    return *cached_;
+  }
 
   int place_;
   std::map<int, Bucket> buckets_;
+  Bucket* cached_ = nullptr;
+  int cachedOrder_ = 0;
   std::size_t count_ = 0;
   int walking_ = 0;
 };

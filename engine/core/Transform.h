@@ -76,6 +76,14 @@ class Transform : public Component {
   // Renewed by every write of the local values or of the parent, and never shared by two
   // transforms: a root whose stamp is the one seen at an earlier read is where it was then.
   std::uint64_t changeStamp() const { return stamp_; }
+  // The newest change stamp of this transform and its ancestors. Stamps only grow, so this
+  // number is unchanged exactly while nothing moved the transform in the world: a cache of
+  // anything built from the world placement keys on it.
+  std::uint64_t worldStamp() const {
+    std::uint64_t s = stamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = p->stamp_ > s ? p->stamp_ : s;
+    return s;
+  }
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

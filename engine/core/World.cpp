@@ -205,15 +205,18 @@ void World::OnFrameHooksAdded(Behaviour& b, std::uint8_t hooks) {
 }
 
 void World::StopRoutines(Behaviour& b) {
+  if (b.routines_.empty()) return;
   auto runs = std::move(detail::RoutinesOf(b));
   detail::RoutinesOf(b).clear();
   for (auto& r : runs) r->Stop();
 }
 
 void World::RunPendingStarts() {
+  // The queue's buffers are swapped, not given away, so a steady frame allocates nothing.
+  std::vector<Behaviour*> queue = std::move(spareStarts_);
   while (!startQueue_.empty()) {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    queue.clear();
+    queue.swap(startQueue_);
     for (Behaviour* b : queue) {
       b->startQueued_ = false;
       // A component disabled before its first frame starts when it is enabled again.
@@ -223,6 +226,8 @@ void World::RunPendingStarts() {
       Guard(*b, "Start", [&] { b->Start(); });
     }
   }
+  queue.clear();
+  spareStarts_ = std::move(queue);
 }
 
 // Each phase walks only the behaviours whose type has its hook. Hooks may add
@@ -315,13 +320,15 @@ void World::CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const {
 
 void World::RunDeferredDestruction() {
   // Hooks may destroy more; those go in the next round of the same phase.
+  // Working lists come from spares kept between frames (taken, so a nested call is safe).
+  std::vector<Ref<GameObject>> objects = std::move(spareDestroyObjects_);
+  std::vector<GameObject*> batch = std::move(spareBatch_);
   for (int round = 0; round < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
-    auto objects = std::move(destroyObjects_);
+    objects.clear();
+    objects.swap(destroyObjects_);
     auto components = std::move(destroyComponents_);
-    destroyObjects_.clear();
     destroyComponents_.clear();
-    std::vector<GameObject*> batch;
-    batch.reserve(objects.size());
+    batch.clear();
     for (auto& r : objects)
       if (GameObject* g = r.Get()) {
         const std::size_t from = batch.size();
@@ -331,32 +338,44 @@ void World::RunDeferredDestruction() {
     std::vector<Component*> lone;
     for (auto& r : components)
       if (Component* c = r.Get(); c && !c->gameObject().destroying_) lone.push_back(c);
-    for (GameObject* g : batch) g->destroying_ = false;  // DestroyNow sets it again
     DestroyNow(batch, lone, true);
   }
+  objects.clear();
+  batch.clear();
+  spareDestroyObjects_ = std::move(objects);
+  spareBatch_ = std::move(batch);
 }
 
 void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<Component*>& lone,
                        bool runHooks) {
   if (batch.empty() && lone.empty()) return;
   // ---- Phase 1: every hook of the batch, while all memory is still valid.
-  std::vector<GameObject*> objects(batch);
+  // Working lists come from spares kept between calls (taken, so a nested call is safe).
+  std::vector<GameObject*> objects = std::move(spareObjects_);
+  std::vector<Behaviour*> behaviours = std::move(spareBehaviours_);
+  objects.assign(batch.begin(), batch.end());
   for (Component* c : lone) c->freeing_ = true;
-  auto behavioursOf = [](const std::vector<GameObject*>& objs, std::size_t from,
-                         const std::vector<Component*>& extra) {
-    std::vector<Behaviour*> out;
+  bool anyRoutines = false;
+  auto behavioursOf = [&behaviours, &anyRoutines](const std::vector<GameObject*>& objs, std::size_t from,
+                                                  const std::vector<Component*>* extra) {
+    behaviours.clear();
+    anyRoutines = false;
+    auto note = [&](Component* c) {
+      if (auto* b = c->AsBehaviour()) {
+        behaviours.push_back(b);
+        anyRoutines = anyRoutines || !b->routines_.empty();
+      }
+    };
     for (std::size_t i = from; i < objs.size(); ++i)
-      for (auto& c : objs[i]->components_)
-        if (auto* b = c->AsBehaviour()) out.push_back(b);
-    for (Component* c : extra)
-      if (auto* b = c->AsBehaviour()) out.push_back(b);
-    return out;
+      for (auto& c : objs[i]->components_) note(c.get());
+    if (extra != nullptr)
+      for (Component* c : *extra) note(c);
   };
   std::size_t done = 0;
   for (int round = 0; round < 8 && (round == 0 || done < objects.size()); ++round) {
     const std::size_t from = done;
     for (std::size_t i = from; i < objects.size(); ++i) objects[i]->destroying_ = true;
-    auto behaviours = behavioursOf(objects, from, round == 0 ? lone : std::vector<Component*>{});
+    behavioursOf(objects, from, round == 0 ? &lone : nullptr);
     if (runHooks) {
       for (Behaviour* b : behaviours)
         if (!b->IsDestroyed()) Reconcile(*b);  // OnDisable of the enabled ones
@@ -378,28 +397,28 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
   }
   for (std::size_t i = done; i < objects.size(); ++i) objects[i]->destroying_ = true;
   // Rescanned: components added by hooks to dying objects go too (they never got hooks).
-  std::vector<Behaviour*> behaviours = behavioursOf(objects, 0, lone);
-  for (Behaviour* b : behaviours) StopRoutines(*b);
-  for (GameObject* g : objects) {
-    for (auto& c : g->components_) c->InvalidateHandles();
-    g->InvalidateHandles();
-  }
-  for (Component* c : lone) c->InvalidateHandles();
+  behavioursOf(objects, 0, &lone);
+  if (anyRoutines)
+    for (Behaviour* b : behaviours) StopRoutines(*b);
 
   // ---- Phase 2: unlink and free. Every step is O(1) per object or component, or one
   // pass per surviving parent, so the cost does not grow with the number of live objects.
-  for (Behaviour* b : behaviours) {
-    behaviours_.Remove(*b);
-    fixedUpdates_.Remove(*b);
-    updates_.Remove(*b);
-    lateUpdates_.Remove(*b);
-  }
-  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
-  // Every dying behaviour reads destroyed by now.
-  if (!startQueue_.empty()) std::erase_if(startQueue_, [](Behaviour* b) { return b->IsDestroyed(); });
-
-  std::vector<Transform*> pruned;
+  // Handles go null and the phase lists and scene roots let go in one walk over the batch
+  // (nothing here runs a hook), so each object is visited once while it is in cache.
+  std::vector<Transform*> pruned = std::move(sparePruned_);
+  pruned.clear();
+  auto release = [this](Component& c) {
+    c.InvalidateHandles();
+    if (Behaviour* b = c.AsBehaviour()) {
+      behaviours_.Remove(*b);
+      fixedUpdates_.Remove(*b);
+      updates_.Remove(*b);
+      lateUpdates_.Remove(*b);
+    }
+  };
   for (GameObject* g : objects) {
+    for (auto& c : g->components_) release(*c);
+    g->InvalidateHandles();
     Transform* parent = g->transform_->parent_;
     if (parent && !parent->gameObject().destroying_) {
       if (!parent->pruneChildren_) {
@@ -410,6 +429,11 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
       g->scene_->RemoveRoot(*g);
     }
   }
+  for (Component* c : lone) release(*c);
+  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
+  // Every dying behaviour reads destroyed by now.
+  if (!startQueue_.empty()) std::erase_if(startQueue_, [](Behaviour* b) { return b->IsDestroyed(); });
+
   for (Transform* parent : pruned) {
     std::erase_if(parent->children_, [](Transform* t) { return t->gameObject().destroying_; });
     parent->pruneChildren_ = false;
@@ -419,6 +443,12 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
   FreeObjects(objects);
+  objects.clear();
+  behaviours.clear();
+  pruned.clear();
+  spareObjects_ = std::move(objects);
+  spareBehaviours_ = std::move(behaviours);
+  sparePruned_ = std::move(pruned);
 }
 
 void World::FreeObjects(const std::vector<GameObject*>& objects) {

@@ -149,7 +149,13 @@ class World {
   PhaseList updates_{2};
   PhaseList lateUpdates_{3};
   std::vector<Behaviour*> startQueue_;
+  std::vector<Behaviour*> spareStarts_;
   std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<GameObject>> spareDestroyObjects_;
+  std::vector<GameObject*> spareBatch_;
+  std::vector<GameObject*> spareObjects_;
+  std::vector<Behaviour*> spareBehaviours_;
+  std::vector<Transform*> sparePruned_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Hold> holds_;
 

@@ -53,9 +53,19 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const in
 }
 
 void DrawList::AddQuad(const Vertex& v0, const Vertex& v1, const Vertex& v2, const Vertex& v3) {
-  const Vertex quad[4] = {v0, v1, v2, v3};
-  static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-  AddTriangles(quad, kIndices);
+  // AddTriangles with the indices 0 1 2, 2 3 0, without its general checks: the most
+  // frequent call of a frame (every sprite).
+  DrawCommand& cmd = Current();
+  const int base = static_cast<int>(vertices_.size());
+  for (const Vertex* v : {&v0, &v1, &v2, &v3}) {
+    Vertex mapped = *v;
+    const Vector2 p = transform_.Apply(Vector2(v->x, v->y));
+    mapped.x = p.x;
+    mapped.y = p.y;
+    vertices_.push_back(mapped);
+  }
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+  cmd.indexCount += 6;
 }
 
 void DrawList::AddRect(Rect rect, Color32 color, Rect uv) {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/platform/Log.h"
@@ -218,6 +217,7 @@ int RenderDevice::targetHeight() const {
 }
 
 void RenderDevice::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  if (countOnly_) return;  // filling the target is rasterising too
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, r, g, b, a);
   SDL_RenderClear(renderer_);
@@ -294,23 +294,6 @@ std::optional<Texture2D> RenderDevice::ReadFrame() {
     return std::nullopt;
   }
   return image;
-}
-
-bool WritePng(const Texture2D& image, const std::filesystem::path& path) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (s == nullptr) return false;
-  const int result = IMG_SavePNG(s, path.string().c_str());
-  SDL_FreeSurface(s);
-  if (result != 0) {
-    Log::Error(fmt::format("Screenshot '{}' could not be written: {}", path.string(), IMG_GetError()));
-    return false;
-  }
-  return true;
 }
 
 }  // namespace engine

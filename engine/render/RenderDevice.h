@@ -4,7 +4,6 @@
 // is drawn into one frame texture of the window's pixel size, so screenshots read the
 // same picture from a window and from an offscreen run; Present() shows it.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Texture2D.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/TextureHandle.h"
 
 struct SDL_Renderer;
@@ -117,8 +117,5 @@ class RenderDevice {
   // A command's own indices, rebased onto the vertices it uses (Draw).
   std::vector<int> scratchIndices_;
 };
-
-// Writes an RGBA image as PNG; false (and a log line) on failure.
-bool WritePng(const Texture2D& image, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenPass.h"
@@ -204,28 +205,36 @@ void RenderSystem::DrawCamera(const Camera& camera, bool clear) {
     if (!r->bounds().Intersects(view)) continue;
     visible_.push_back(r);
   }
-  struct Key {
-    int layer, order;
-    std::uint64_t created;
+  // Renderer::All() is in creation order, so a renderer's place among the visible ones
+  // breaks ties as its creation index would. Most frames come out already in order.
+  ordered_.clear();
+  int lastLayerId = 0;
+  int lastLayerValue = SortingLayer::GetLayerValueFromID(0);
+  for (std::size_t i = 0; i < visible_.size(); ++i) {
+    Renderer* r = visible_[i];
+    if (r->sortingLayerID() != lastLayerId) {
+      lastLayerId = r->sortingLayerID();
+      lastLayerValue = SortingLayer::GetLayerValueFromID(lastLayerId);
+    }
+    // Sign bits flipped, so signed values order as unsigned ones.
+    const std::uint64_t order = (std::uint64_t{static_cast<std::uint32_t>(lastLayerValue) ^ 0x80000000U} << 32) |
+                                (static_cast<std::uint32_t>(r->sortingOrder()) ^ 0x80000000U);
+    ordered_.push_back({order, static_cast<std::uint32_t>(i), r});
+  }
+  const auto before = [](const Ordered& a, const Ordered& b) {
+    return a.order != b.order ? a.order < b.order : a.place < b.place;
   };
-  std::vector<std::pair<Key, Renderer*>> keyed;
-  keyed.reserve(visible_.size());
-  for (Renderer* r : visible_)
-    keyed.push_back(
-        {{SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), r->creationIndex()}, r});
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    if (a.first.layer != b.first.layer) return a.first.layer < b.first.layer;
-    if (a.first.order != b.first.order) return a.first.order < b.first.order;
-    return a.first.created < b.first.created;
-  });
+  if (!std::is_sorted(ordered_.begin(), ordered_.end(), before))
+    std::sort(ordered_.begin(), ordered_.end(), before);
 
   list_.Clear();
-  for (auto& [key, r] : keyed) {
+  const std::optional<ClipRect> clip = fullViewport ? std::nullopt : std::optional<ClipRect>(viewport);
+  for (const Ordered& o : ordered_) {
     list_.SetTransform(toTarget);
-    list_.SetClip(fullViewport ? std::nullopt : std::optional<ClipRect>(viewport));
-    r->Submit(list_, context);
+    list_.SetClip(clip);
+    o.renderer->Submit(list_, context);
   }
-  stats_.renderersDrawn += static_cast<int>(keyed.size());
+  stats_.renderersDrawn += static_cast<int>(ordered_.size());
   if (drawDebugLines_ && camera.targetTexture() == nullptr && !DebugDraw::lines().empty()) {
     list_.SetTransform(toTarget);
     list_.SetClip(fullViewport ? std::nullopt : std::optional<ClipRect>(viewport));

@@ -95,6 +95,14 @@ class RenderSystem {
   int slotHook_ = 0;
   DrawList list_;
   std::vector<Renderer*> visible_;
+  // A visible renderer's draw order: sorting layer value and sorting order packed into
+  // `order`, then its place among the visible ones (creation order).
+  struct Ordered {
+    std::uint64_t order;
+    std::uint32_t place;
+    Renderer* renderer;
+  };
+  std::vector<Ordered> ordered_;
   FrameStats stats_;
   RenderSystem* previous_ = nullptr;
 };

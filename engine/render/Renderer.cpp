@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -27,6 +28,23 @@ Renderer::~Renderer() {
 
 const std::vector<Renderer*>& Renderer::All() { return Live(); }
 
+const Affine2D& Renderer::CachedWorldAffine() const {
+  const std::uint64_t stamp = transform().worldStamp();
+  if (stamp != worldStamp_) {
+    worldAffine_ = WorldAffine(transform());
+    worldStamp_ = stamp;
+  }
+  return worldAffine_;
+}
+
+Affine2D WorldAffine(const Transform& transform) {
+  const Matrix4x4 m = transform.localToWorldMatrix();
+  const Vector3 o = m.MultiplyPoint3x4(Vector3(0, 0, 0));
+  const Vector3 ax = m.MultiplyVector(Vector3(1, 0, 0));
+  const Vector3 ay = m.MultiplyVector(Vector3(0, 1, 0));
+  return {ax.x, ax.y, ay.x, ay.y, o.x, o.y};
+}
+
 std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
@@ -36,6 +54,7 @@ void Renderer::SetSortingLayerName(const std::string& name) {
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   sharedMaterial_ = std::move(material);
   materialIsPrivate_ = false;
+  materialStamp_ = Material::NextStamp();
 }
 
 Material* Renderer::material() {
@@ -43,20 +62,29 @@ Material* Renderer::material() {
     sharedMaterial_ =
         sharedMaterial_ ? sharedMaterial_->Clone() : std::make_shared<Material>("Default (Instance)");
     materialIsPrivate_ = true;
+    materialStamp_ = Material::NextStamp();
   }
   return sharedMaterial_.get();
 }
 
-float Renderer::MaterialFloat(const std::string& id, float fallback) const {
+std::optional<float> Renderer::FindMaterialFloat(const std::string& id) const {
   if (propertyBlock_.HasFloat(id)) return propertyBlock_.GetFloat(id);
   if (sharedMaterial_ && sharedMaterial_->HasFloat(id)) return sharedMaterial_->GetFloat(id);
-  return fallback;
+  return std::nullopt;
+}
+
+std::optional<Color> Renderer::FindMaterialColor(const std::string& id) const {
+  if (propertyBlock_.HasColor(id)) return propertyBlock_.GetColor(id);
+  if (sharedMaterial_ && sharedMaterial_->HasColor(id)) return sharedMaterial_->GetColor(id);
+  return std::nullopt;
+}
+
+float Renderer::MaterialFloat(const std::string& id, float fallback) const {
+  return FindMaterialFloat(id).value_or(fallback);
 }
 
 Color Renderer::MaterialColor(const std::string& id, Color fallback) const {
-  if (propertyBlock_.HasColor(id)) return propertyBlock_.GetColor(id);
-  if (sharedMaterial_ && sharedMaterial_->HasColor(id)) return sharedMaterial_->GetColor(id);
-  return fallback;
+  return FindMaterialColor(id).value_or(fallback);
 }
 
 Vector4 Renderer::MaterialVector(const std::string& id, Vector4 fallback) const {

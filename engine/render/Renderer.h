@@ -8,6 +8,7 @@
 // then the material (shared, or the private copy made by material()).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,16 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Affine2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
+
+class Transform;
+// The 2D part of a transform's local-to-world matrix.
+Affine2D WorldAffine(const Transform& transform);
 
 class Renderer : public Behaviour {
  public:
@@ -41,7 +47,10 @@ class Renderer : public Behaviour {
   // is none); later changes to it touch only this renderer.
   Material* material();
 
-  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) {
+    propertyBlock_ = block;
+    materialStamp_ = Material::NextStamp();
+  }
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
   bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
 
@@ -51,6 +60,15 @@ class Renderer : public Behaviour {
   // The texture's sprite address; "" when neither the block nor the material holds one.
   std::string MaterialTexture(const std::string& id) const;
   bool MaterialHas(const std::string& id) const;
+  // The value when the block or the material sets it.
+  std::optional<float> FindMaterialFloat(const std::string& id) const;
+  std::optional<Color> FindMaterialColor(const std::string& id) const;
+  // Renewed whenever a value the Material* helpers read may have changed (the block, the
+  // material assigned or one of its values), so a renderer can keep what it resolved.
+  std::uint64_t MaterialStamp() const {
+    return sharedMaterial_ && sharedMaterial_->stamp() > materialStamp_ ? sharedMaterial_->stamp()
+                                                                         : materialStamp_;
+  }
 
   // The world-space box the geometry covers (culling).
   virtual Bounds bounds() const = 0;
@@ -67,6 +85,9 @@ class Renderer : public Behaviour {
 
  protected:
   Renderer();
+  // WorldAffine(transform()), built again only after the transform or an ancestor changed:
+  // most sprites stand still or move only some frames.
+  const Affine2D& CachedWorldAffine() const;
 
  private:
   int sortingLayerID_ = 0;
@@ -75,6 +96,9 @@ class Renderer : public Behaviour {
   bool materialIsPrivate_ = false;
   MaterialPropertyBlock propertyBlock_;
   std::uint64_t creationIndex_ = 0;
+  std::uint64_t materialStamp_ = Material::NextStamp();
+  mutable Affine2D worldAffine_;
+  mutable std::uint64_t worldStamp_ = 0;
 };
 
 }  // namespace engine

@@ -31,12 +31,26 @@ float Unit(std::uint32_t h) { return static_cast<float>(h & 0xFFFFFF) / static_c
 
 }  // namespace
 
-Affine2D WorldAffine(const Transform& transform) {
-  const Matrix4x4 m = transform.localToWorldMatrix();
-  const Vector3 o = m.MultiplyPoint3x4(Vector3(0, 0, 0));
-  const Vector3 ax = m.MultiplyVector(Vector3(1, 0, 0));
-  const Vector3 ay = m.MultiplyVector(Vector3(0, 1, 0));
-  return {ax.x, ax.y, ay.x, ay.y, o.x, o.y};
+const SpriteRenderer::MaterialValues& SpriteRenderer::Values() const {
+  const std::uint64_t stamp = MaterialStamp();
+  if (valuesStamp_ == stamp) return values_;
+  MaterialValues& v = values_;
+  v.tint = color_ * MaterialColor("_Color", Color::white);
+  v.tint32 = Color32(v.tint);
+  v.ringRadius = MaterialFloat("_RingRadius");
+  v.ringWidth = FindMaterialFloat("_RingWidth");
+  v.ringColor = FindMaterialColor("_RingColor");
+  v.dissolve = MaterialFloat("_DissolveAmount");
+  v.glow = MaterialFloat("_GlowAmount");
+  v.glowColor = FindMaterialColor("_GlowColor");
+  v.outline = MaterialFloat("_OutlineWidth");
+  v.outlineColor = MaterialColor("_OutlineColor", Color::white);
+  v.flash = MaterialFloat("_FlashAmount");
+  v.flashColor = MaterialColor("_FlashColor", Color::white);
+  v.crack = MaterialFloat("_CrackAmount");
+  v.crackColor = MaterialColor("_CrackColor", Color(0.02f, 0.03f, 0.06f, 0.9f));
+  valuesStamp_ = stamp;
+  return v;
 }
 
 Rect SpriteRenderer::LocalRect() const {
@@ -48,30 +62,39 @@ Rect SpriteRenderer::LocalRect() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-  const Affine2D m = WorldAffine(transform());
+  const std::uint64_t worldStamp = transform().worldStamp();
+  const std::uint64_t materialStamp = MaterialStamp();
+  if (boundsValid_ && worldStamp == boundsWorldStamp_ && materialStamp == boundsMaterialStamp_) return bounds_;
+  const Affine2D& m = CachedWorldAffine();
   const Rect r = LocalRect();
   Bounds b(Vector3(m.tx, m.ty, 0.0f), Vector3(0, 0, 0));
   const Vector2 corners[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
                               m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
   for (const Vector2& c : corners) b.Encapsulate(Vector3(c.x, c.y, 0.0f));
-  const float ring = MaterialFloat("_RingRadius") + MaterialFloat("_RingWidth");
+  const MaterialValues& v = Values();
+  const float ring = v.ringRadius + v.ringWidth.value_or(0.0f);
   if (ring > 0.0f) b.Expand(ring * 2.0f * std::max(std::abs(m.a) + std::abs(m.c), 1e-6f));
+  bounds_ = b;
+  boundsWorldStamp_ = worldStamp;
+  boundsMaterialStamp_ = materialStamp;
+  boundsValid_ = true;
   return b;
 }
 
 void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
-  Affine2D local = WorldAffine(transform());
+  const Affine2D local = CachedWorldAffine();
   const Rect r = LocalRect();
-  const Color tint = color_ * MaterialColor("_Color", Color::white);
+  const MaterialValues& v = Values();
+  const Color tint = v.tint;
 
   // Ring first: drawn around the sprite, under it.
-  const float ringRadius = MaterialFloat("_RingRadius");
+  const float ringRadius = v.ringRadius;
   if (ringRadius > 0.0f) {
-    const float ringWidth = MaterialFloat("_RingWidth", 0.05f);
+    const float ringWidth = v.ringWidth.value_or(0.05f);
     list.SetTexture({}, BlendMode::Alpha);
     const float scale = std::sqrt(std::abs(local.a * local.d - local.b * local.c));
     AddRing(list, {local.tx, local.ty}, ringRadius * scale, ringWidth * scale,
-            Color32(MaterialColor("_RingColor", tint)), 64);
+            Color32(v.ringColor.value_or(tint)), 64);
   }
   if (!sprite_ || !sprite_->texture) return;
 
@@ -80,12 +103,18 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
   // World units per sprite pixel are 1 / ppu in both draw modes (sliced borders keep it).
   const float drawnScale =
       std::sqrt(std::abs(local.a * local.d - local.b * local.c)) * context.pixelsPerUnit / ppu;
-  const SpriteTexture st = SpriteTextures::For(sprite_, drawnScale);
+  if (!textureValid_ || drawnScale != textureScale_ || textureGeneration_ != SpriteTextures::Generation()) {
+    texture_ = SpriteTextures::For(sprite_, drawnScale);
+    textureScale_ = drawnScale;
+    textureGeneration_ = SpriteTextures::Generation();
+    textureValid_ = true;
+  }
+  const SpriteTexture& st = texture_;
   float u0 = st.uv.x, u1 = st.uv.x + st.uv.width, vTop = st.uv.y, vBottom = st.uv.y + st.uv.height;
   if (flipX_) std::swap(u0, u1);
   if (flipY_) std::swap(vTop, vBottom);
 
-  const float dissolve = std::clamp(MaterialFloat("_DissolveAmount"), 0.0f, 1.0f);
+  const float dissolve = std::clamp(v.dissolve, 0.0f, 1.0f);
   auto drawBody = [&](TextureHandle tex, BlendMode blend, Color32 c, const Affine2D& at) {
     list.SetTexture(tex, blend);
     if (drawMode_ == DrawMode::Sliced) {
@@ -118,19 +147,19 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
     }
   };
 
-  const float glow = std::clamp(MaterialFloat("_GlowAmount"), 0.0f, 1.0f);
+  const float glow = std::clamp(v.glow, 0.0f, 1.0f);
   if (glow > 0.0f) {
     // A larger additive copy behind: the neon halo.
-    const Color glowColor = MaterialColor("_GlowColor", tint);
+    const Color glowColor = v.glowColor.value_or(tint);
     for (float grow : {1.35f, 1.7f}) {
       const Affine2D grown = Affine2D::Scale(grow, grow).Then(local);
       drawBody(st.texture, BlendMode::Additive, Scaled(glowColor, glow * 0.35f / grow), grown);
     }
   }
-  const float outline = MaterialFloat("_OutlineWidth");
+  const float outline = v.outline;
   if (outline > 0.0f) {
     const TextureHandle white = SpriteTextures::Silhouette(st.texture);
-    const Color32 oc(MaterialColor("_OutlineColor", Color::white));
+    const Color32 oc(v.outlineColor);
     const float d = outline / std::max(context.pixelsPerUnit, 1e-6f);
     static constexpr float kDirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                           {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
@@ -141,9 +170,9 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
       drawBody(white, BlendMode::Alpha, oc, shifted);
     }
   }
-  drawBody(st.texture, blend_, Color32(tint), local);
+  drawBody(st.texture, blend_, v.tint32, local);
 
-  float flash = std::clamp(MaterialFloat("_FlashAmount"), 0.0f, 1.0f);
+  float flash = std::clamp(v.flash, 0.0f, 1.0f);
   if (flash > 0.0f) {
     if (!flashing_) {
       flashing_ = true;
@@ -153,16 +182,16 @@ void SpriteRenderer::Submit(DrawList& list, const RenderContext& context) {
     if (flashAllowed_) {
       flash *= Photosensitivity::flashScale();
       drawBody(SpriteTextures::Silhouette(st.texture), BlendMode::Alpha,
-               Scaled(MaterialColor("_FlashColor", Color::white), flash), local);
+               Scaled(v.flashColor, flash), local);
     }
   } else {
     flashing_ = false;
   }
 
-  const float crack = std::clamp(MaterialFloat("_CrackAmount"), 0.0f, 1.0f);
+  const float crack = std::clamp(v.crack, 0.0f, 1.0f);
   if (crack > 0.0f) {
     list.SetTexture({}, BlendMode::Alpha);
-    const Color32 cc(MaterialColor("_CrackColor", Color(0.02f, 0.03f, 0.06f, 0.9f)));
+    const Color32 cc(v.crackColor);
     const int cracks = 1 + static_cast<int>(crack * 5.0f);
     const float width = 1.5f / std::max(context.pixelsPerUnit, 1e-6f);
     const std::uint32_t seed = static_cast<std::uint32_t>(creationIndex()) * 977U;

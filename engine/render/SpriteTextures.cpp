@@ -112,9 +112,16 @@ TextureHandle SpriteTextures::Silhouette(const TextureHandle& texture) {
   return TextureHandle::For(e.white);
 }
 
+namespace {
+std::uint64_t g_generation = 1;
+}  // namespace
+
 void SpriteTextures::Clear() {
   Rasters().clear();
   Silhouettes().clear();
+  ++g_generation;
 }
+
+std::uint64_t SpriteTextures::Generation() { return g_generation; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // they are drawn at (in steps of half an octave, so a slowly zooming sprite does not
 // rasterise every frame; cached while the sprite lives), and white silhouettes (the
 // sprite's alpha with white colour) for flashes and outlines.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Sprite.h"
@@ -26,6 +27,8 @@ class SpriteTextures {
   static float Bucket(float pixelScale);
   // Drops every cached raster (tests, low memory).
   static void Clear();
+  // Renewed by Clear: a texture For() gave before is stale once this changes.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine

@@ -245,3 +245,45 @@ TEST_F(SpriteDraw, ARotatedCameraTurnsTheView) {
 }
 
 }  // namespace
+
+// A sprite keeps what it built between frames; every change that moves or recolours it
+// shows in the next frame: its own move, a parent's move, a new colour, a material value
+// changed in place, a property block and a new sprite.
+TEST_F(SpriteDraw, ChangesAfterADrawnFrameShowInTheNext) {
+  MakeCamera();
+  const Color32 pink{255, 60, 172, 255}, cyan{60, 242, 255, 255};
+  SpriteRenderer& sr = MakeSprite(pink, Vector3(0, 0, 0));
+  GameObject& parent = GameObject::Create("parent");
+  EXPECT_TRUE(Near(Pixel(Capture(), 160, 90), pink));
+
+  sr.transform().SetPosition(Vector3(-4, 0, 0));  // 72 px to the left
+  auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, 160 - 72, 90), pink));
+  EXPECT_FALSE(Near(Pixel(image, 160, 90), pink));
+
+  sr.transform().SetParent(&parent.transform());
+  parent.transform().SetPosition(Vector3(4, 2, 0));  // the sprite now stands at (0, 2)
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, 160, 90 - 36), pink));
+  EXPECT_FALSE(Near(Pixel(image, 160 - 72, 90), pink));
+
+  sr.SetColor(engine::Color(0.5f, 1, 1, 1));
+  EXPECT_TRUE(Near(Pixel(Capture(), 160, 90 - 36), {128, 60, 172, 255}));
+  sr.SetColor(engine::Color::white);
+
+  auto material = std::make_shared<engine::Material>("tinted");
+  sr.SetSharedMaterial(material);
+  EXPECT_TRUE(Near(Pixel(Capture(), 160, 90 - 36), pink));
+  material->SetColor("_Color", engine::Color(1, 0, 1, 1));  // changed in place, not reassigned
+  EXPECT_TRUE(Near(Pixel(Capture(), 160, 90 - 36), {255, 0, 172, 255}));
+
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_Color", engine::Color(0, 1, 1, 1));
+  sr.SetPropertyBlock(block);
+  EXPECT_TRUE(Near(Pixel(Capture(), 160, 90 - 36), {0, 60, 172, 255}));
+  sr.SetPropertyBlock(engine::MaterialPropertyBlock());
+
+  sr.SetSprite(SolidSprite(cyan, 32, 32));  // twice the size: 36 px across
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, 160 + 15, 90 - 36), {60, 0, 255, 255}));
+}
