@@ -49,7 +49,13 @@ std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& target) {
 
 int AtomicFile::CreateTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
   // A random name per try: a name left by a killed run (or planted) only costs another try.
-  thread_local std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+  // Seeded again in a forked child, which would otherwise repeat its parent's names.
+  thread_local std::mt19937_64 random;
+  thread_local pid_t seededFor = 0;
+  if (seededFor != ::getpid()) {
+    seededFor = ::getpid();
+    random.seed(std::random_device{}() ^ (static_cast<std::uint64_t>(seededFor) << 32));
+  }
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::filesystem::path name =
         target.parent_path() / fmt::format("{}{:016x}", TemporaryPrefix(target), random());

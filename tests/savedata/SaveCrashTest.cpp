@@ -30,10 +30,12 @@ struct Progress {
 // commit of three records (one result), then a record saved on its own.
 [[noreturn]] void SaveForever(int reportFd) {
   engine::Log::SetConsoleEnabled(false);
+  engine::LogCapture log;
   SaveDataManager m(TestKey());
   m.Initialize();
   int64_t counter = m.Benchmark().HighRecord;
   for (;;) {
+    log.Clear();
     ++counter;
     {
       SaveDataManager::Commit commit(m);
@@ -42,6 +44,12 @@ struct Progress {
       m.SetBenchmarkData(counter, counter);
     }
     m.SetGameSpeedRate(counter % 2 ? 1.5f : 2.0f);
+    // A save that failed is no completed save: stop, and say why.
+    for (const auto& message : log.Messages()) {
+      if (message.type != LogType::Error) continue;
+      std::fprintf(stderr, "the saving child: %s\n", message.text.c_str());
+      ::_exit(4);
+    }
     const Progress done{counter, static_cast<int64_t>(m.GetCurrency(CurrencyType::Bit).ToDouble())};
     if (::write(reportFd, &done, sizeof done) != static_cast<ssize_t>(sizeof done)) ::_exit(3);
   }
@@ -95,7 +103,10 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
     }
     ::close(fds[0]);
     killsAfterSaves += any;
+    // The window follows the child's start-up time both ways, so kills keep landing around
+    // the saves on a busy machine without the soak slowing to the widest window.
     if (!any && maxDelayMicros < 500000) maxDelayMicros = maxDelayMicros * 5 / 4;
+    if (any && maxDelayMicros > 30000) maxDelayMicros = maxDelayMicros * 15 / 16;
 
     LogCapture log;
     auto m = NewManager();
@@ -116,6 +127,9 @@ TEST_F(SaveCrashTest, KilledWhileSavingEveryRecordStillLoadsWithNoOlderValue) {
       ASSERT_FALSE(entry.path().filename().string().find(".tmp") != std::string::npos)
           << "a temporary file outlived the start-up: " << entry.path();
     completed = {m->Benchmark().HighRecord, bits};
+    if (requested > 0 && kills % 1000 == 0)
+      std::fprintf(stderr, "%d kills, %d partial commits, %d finished at start-up\n", kills, partialCommits,
+                   finishedCommits);
   }
   EXPECT_GE(kills, 50);
   if (requested > 0) {
