@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 
@@ -126,7 +127,19 @@ void Engine::Frame(float realDelta) {
   // 3. Fixed steps on scaled time.
   time_.fixedAccumulator += time_.deltaTime;
   const double step = time_.fixedDeltaTime;
+  int steps = 0;
   while (step > 0 && time_.fixedAccumulator + 1e-9 >= step) {
+    if (steps++ == TimeState::kMaxFixedStepsPerFrame) {
+      // Behind by more than a frame may catch up: drop the backlog instead of stalling.
+      time_.fixedAccumulator = std::fmod(time_.fixedAccumulator, step);
+      if (!warnedStepCap_) {
+        warnedStepCap_ = true;
+        Log::Warning(fmt::format("Physics fell behind: more than {} fixed steps due in one frame; the rest "
+                                 "were dropped",
+                                 TimeState::kMaxFixedStepsPerFrame));
+      }
+      break;
+    }
     time_.fixedAccumulator -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;

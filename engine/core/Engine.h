@@ -112,6 +112,7 @@ class Engine {
   std::map<int, std::function<void(bool)>> focusListeners_, pauseListeners_;
   int nextId_ = 1;
   bool inFrame_ = false;
+  bool warnedStepCap_ = false;
   bool quitRequested_ = false;
   bool quitting_ = false;
   bool hasQuit_ = false;

@@ -18,6 +18,7 @@ void TimeState::BeginFrame(float realDelta) {
   time += deltaTime;
   unscaledDeltaTime = realDelta;
   deltaTime = std::min(realDelta, maximumDeltaTime) * timeScale;
+  if (fixedDeltaTime > 0) deltaTime = std::min(deltaTime, fixedDeltaTime * kMaxFixedStepsPerFrame);
 }
 
 namespace detail {

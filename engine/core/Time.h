@@ -13,6 +13,9 @@ struct TimeState {
   double fixedTime = 0;  // scaled time of the current (or last) physics step
   float timeScale = 1;
   float maximumDeltaTime = 1.0f / 3.0f;  // longest real delta one frame may consume
+  // Most physics steps one frame runs; a huge time scale would otherwise never finish a
+  // frame. The scaled delta is held to the same span, so frame code and physics agree.
+  static constexpr int kMaxFixedStepsPerFrame = 120;
   std::int64_t frameCount = 0;           // 1 in the first frame
   bool inFixedStep = false;
   double fixedAccumulator = 0;

@@ -114,6 +114,11 @@ bool IsKeyName(std::string_view name) {
          std::any_of(kNamedKeys.begin(), kNamedKeys.end(), [&](const Entry& e) { return e.second == name; });
 }
 
+bool IsGamepadButtonName(std::string_view name) {
+  return name == "leftTrigger" || name == "rightTrigger" ||
+         std::any_of(kButtons.begin(), kButtons.end(), [&](const Entry& e) { return e.second == name; });
+}
+
 std::string_view GamepadButtonName(int sdlButton) {
   for (const auto& [code, name] : kButtons)
     if (code == sdlButton) return name;

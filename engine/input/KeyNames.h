@@ -10,6 +10,8 @@ namespace engine {
 std::string_view KeyNameForScancode(int scancode);
 // True for every name KeyNameForScancode can give.
 bool IsKeyName(std::string_view name);
+// True for every gamepad button the input state knows (the triggers read as buttons too).
+bool IsGamepadButtonName(std::string_view name);
 // The button's name for an SDL game-controller button, or empty.
 std::string_view GamepadButtonName(int sdlButton);
 

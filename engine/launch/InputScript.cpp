@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/core/InputState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyNames.h"
 #include "engine/launch/StateDump.h"
 #include "engine/platform/Log.h"
 
@@ -44,6 +46,30 @@ std::optional<std::string> QuotedText(const std::vector<std::string>& w) {
   return joined.substr(1, joined.size() - 2);
 }
 
+// A byte a script line never holds: control characters (tab and a line's closing carriage
+// return aside), DEL, and bytes that do not form UTF-8.
+std::string StrayByte(const std::string& line) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    const bool closingReturn = c == '\r' && i + 1 == n;
+    if ((c < 0x20 && c != '\t' && !closingReturn) || c == 0x7f)
+      return fmt::format("a control byte 0x{:02x} at column {}", c, i + 1);
+    std::size_t follow = 0;
+    if (c >= 0xc2 && c <= 0xdf) follow = 1;
+    else if (c >= 0xe0 && c <= 0xef) follow = 2;
+    else if (c >= 0xf0 && c <= 0xf4) follow = 3;
+    else if (c >= 0x80) return fmt::format("a byte 0x{:02x} that is not UTF-8 at column {}", c, i + 1);
+    for (std::size_t k = 1; k <= follow; ++k) {
+      if (i + k >= n || (static_cast<unsigned char>(line[i + k]) & 0xc0) != 0x80)
+        return fmt::format("a byte 0x{:02x} that is not UTF-8 at column {}", c, i + 1);
+    }
+    i += follow + 1;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string InputScript::Validate(const std::vector<std::string>& w) {
@@ -52,7 +78,10 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
   float f = 0;
   std::int64_t i = 0;
   auto upDown = [&](const std::string& s) { return s == "down" || s == "up"; };
-  if (c == "key") return n == 3 && upDown(w[1]) ? "" : "key wants: key down|up NAME";
+  if (c == "key") {
+    if (n != 3 || !upDown(w[1])) return "key wants: key down|up NAME";
+    return IsKeyName(w[2]) ? "" : fmt::format("unknown key '{}'", w[2]);
+  }
   if (c == "mouse") {
     if (n == 4 && w[1] == "move" && ToFloat(w[2], f) && ToFloat(w[3], f)) return "";
     if (n == 3 && upDown(w[1]) && (w[2] == "left" || w[2] == "right" || w[2] == "middle")) return "";
@@ -60,7 +89,8 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
     return "mouse wants: mouse move X Y | mouse down|up left|right|middle | mouse wheel DY";
   }
   if (c == "gamepad") {
-    if (n == 3 && upDown(w[1])) return "";
+    if (n == 3 && upDown(w[1]))
+      return IsGamepadButtonName(w[2]) ? "" : fmt::format("unknown gamepad button '{}'", w[2]);
     if (n == 4 && w[1] == "axis" && ToFloat(w[3], f)) return "";
     if (n == 2 && (w[1] == "connect" || w[1] == "disconnect")) return "";
     return "gamepad wants: gamepad down|up BUTTON | gamepad axis NAME VALUE | gamepad connect|disconnect";
@@ -72,7 +102,9 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
   }
   if (c == "focus" || c == "pause") return n == 2 && IsBool(w[1]) ? "" : c + " wants true or false";
   if (c == "timescale")
-    return n == 2 && ToFloat(w[1], f) && f >= 0 ? "" : "timescale wants a number of 0 or more";
+    return n == 2 && ToFloat(w[1], f) && f >= 0 && f <= kMaxScriptTimeScale
+               ? ""
+               : fmt::format("timescale wants a number from 0 to {}", kMaxScriptTimeScale);
   if (c == "load" || c == "dump" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
   if (c == "text") return QuotedText(w) ? "" : "text wants a quoted text: text \"...\"";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
@@ -86,6 +118,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
+    // Checked before the comment is cut: a NUL or binary junk anywhere means a damaged file.
+    if (std::string why = StrayByte(raw); !why.empty()) {
+      error = fmt::format("line {}: {}", lineNo, why);
+      return std::nullopt;
+    }
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
     std::istringstream words(raw);
     std::vector<std::string> w;
@@ -125,6 +162,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  // A folder opens as an empty stream, and a device never ends: only files and pipes are scripts.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && !std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status)) {
+    error = fmt::format("the script {} is not a file", path);
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = fmt::format("cannot read the script {}", path);
@@ -132,6 +176,10 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    error = fmt::format("cannot read the script {}", path);
+    return std::nullopt;
+  }
   return Parse(text.str(), error);
 }
 

@@ -11,7 +11,7 @@
 //   touch down|move|up ID X Y
 //   focus true|false                 application focus notification
 //   pause true|false                 application pause notification
-//   timescale X                      the engine's time scale
+//   timescale X                      the engine's time scale, 0 to kMaxScriptTimeScale
 //   load ADDRESS                     loads a scene (single mode, at the end of the frame)
 //   dump FILE                        writes the state dump (StateDump.h)
 //   screenshot NAME                  writes NAME.png into --screenshot-dir after this frame
@@ -35,6 +35,9 @@ struct ScriptCommand {
 
 class InputScript {
  public:
+  // Far past any game speed; beyond it a frame would be all catch-up steps.
+  static constexpr float kMaxScriptTimeScale = 100.0f;
+
   // Nothing, and `error` naming the line, when a line is malformed.
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
   static std::optional<InputScript> Load(const std::string& path, std::string& error);

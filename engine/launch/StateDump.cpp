@@ -1,8 +1,5 @@
 #include "engine/launch/StateDump.h"
 
-#include <fstream>
-#include <system_error>
-
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -10,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -57,21 +55,9 @@ nlohmann::json DumpState(Engine& engine) {
 
 bool WriteStateDump(Engine& engine, const std::filesystem::path& file) {
   const std::string text = DumpState(engine).dump(2) + "\n";
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      Log::Error(fmt::format("State dump could not be written to {}", file.string()));
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    Log::Error(fmt::format("State dump could not be written to {}: {}", file.string(), ec.message()));
-    std::filesystem::remove(temp, ec);
+  std::string error;
+  if (!AtomicFile::Write(file, text, &error)) {
+    Log::Error(fmt::format("State dump could not be written to {}: {}", file.string(), error));
     return false;
   }
   return true;

@@ -11,7 +11,8 @@ namespace engine {
 class Engine;
 
 nlohmann::json DumpState(Engine& engine);
-// Writes it atomically enough for checks (temporary file, then rename); false and a log line on failure.
+// Writes it atomically (AtomicFile: a fresh temporary file, then rename), only over a regular
+// file or a new one; false and a log line on failure.
 bool WriteStateDump(Engine& engine, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,19 +1,18 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include <fmt/format.h>
 
 namespace engine {
 
 namespace {
-
-std::atomic<unsigned> g_temporaryCounter{0};
 
 std::string ErrnoText(const char* what, const std::filesystem::path& path) {
   return fmt::format("{} '{}': {}", what, path.string(), std::strerror(errno));
@@ -44,20 +43,54 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& target) {
+  return target.filename().string() + ".tmp.";
+}
+
+int AtomicFile::CreateTemporary(const std::filesystem::path& target, std::filesystem::path& created) {
+  // A random name per try: a name left by a killed run (or planted) only costs another try.
+  // Seeded again in a forked child, which would otherwise repeat its parent's names.
+  thread_local std::mt19937_64 random;
+  thread_local pid_t seededFor = 0;
+  if (seededFor != ::getpid()) {
+    seededFor = ::getpid();
+    random.seed(std::random_device{}() ^ (static_cast<std::uint64_t>(seededFor) << 32));
+  }
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::filesystem::path name =
+        target.parent_path() / fmt::format("{}{:016x}", TemporaryPrefix(target), random());
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      created = name;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+std::string AtomicFile::NotARegularFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+  if (S_ISREG(info.st_mode)) return "";
+  if (S_ISDIR(info.st_mode)) return "a folder";
+  if (S_ISLNK(info.st_mode)) return "a link";
+  return "a special file";
+}
+
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
   auto fail = [&](std::string text) {
     if (error) *error = std::move(text);
     return false;
   };
+  if (std::string what = NotARegularFile(target); !what.empty())
+    return fail(fmt::format("'{}' is {}, not a regular file; it is left as it is", target.string(), what));
 
   const std::filesystem::path folder = target.parent_path();
-
-  // Unique per process and call, so two writers never share a temporary file.
-  const std::filesystem::path temporary =
-      folder / fmt::format("{}.tmp.{}.{}", target.filename().string(), static_cast<long>(::getpid()),
-                           g_temporaryCounter.fetch_add(1));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(ErrnoText("cannot create", temporary));
+  std::filesystem::path temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return fail(ErrnoText("cannot create a temporary file for", target));
 
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     std::string text = ErrnoText("cannot write", temporary);

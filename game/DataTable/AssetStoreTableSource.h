@@ -5,8 +5,9 @@
 //
 // Header-only, so the table module itself needs no engine core (the tools load tables
 // without an engine). The store must outlive the loader (the engine's store lives for the
-// process). A missing asset is an absent table and logs nothing; an asset that exists but
-// cannot be read is an absent table too, with the store's line saying why.
+// process). A missing asset (or anything but a regular file) is an absent table and logs
+// nothing; an asset that exists but cannot be read is an absent table too, with the store's
+// line saying why. Start-up (LoadAllData_Editor) stops on any absent table.
 #include "engine/core/AssetStore.h"
 #include "game/DataTable/DataTableLoader.h"
 

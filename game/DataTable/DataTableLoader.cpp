@@ -48,12 +48,12 @@ void DataTableLoader::LogDuplicateKey(std::string_view fileName, std::int32_t ke
 namespace {
 
 template <typename T, bool Grouped>
-std::shared_ptr<const DataTableOf<T, Grouped>> Load(const DataTableLoader& loader,
-                                                    std::string_view fileName) {
+std::shared_ptr<const DataTableOf<T, Grouped>> Load(const DataTableLoader& loader, std::string_view fileName,
+                                                    bool required = false) {
   if constexpr (Grouped) {
-    return std::make_shared<const GroupedTable<T>>(loader.LoadGroupTableData<T>(fileName));
+    return std::make_shared<const GroupedTable<T>>(loader.LoadGroupTableData<T>(fileName, required));
   } else {
-    return std::make_shared<const KeyedTable<T>>(loader.LoadTableData<T>(fileName));
+    return std::make_shared<const KeyedTable<T>>(loader.LoadTableData<T>(fileName, required));
   }
 }
 
@@ -69,7 +69,9 @@ HALCY_DATA_TABLES(HALCY_DATA_TABLE_PROPERTY)
 #undef HALCY_DATA_TABLE_PROPERTY
 
 void DataTableLoader::LoadAllData_Editor() {
-#define HALCY_DATA_TABLE_TOUCH(Property, File, Grouped) Property();
+  // Every table is required here: an empty one would surface much later as a null row.
+#define HALCY_DATA_TABLE_TOUCH(Property, File, Grouped) \
+  if (!_##Property) _##Property = Load<DataTable_##Property, Grouped>(*this, File, true);
   HALCY_DATA_TABLES(HALCY_DATA_TABLE_TOUCH)
 #undef HALCY_DATA_TABLE_TOUCH
 }

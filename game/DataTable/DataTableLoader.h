@@ -6,8 +6,9 @@
 //   const auto& stat = DataTableLoader::instance().Stat();
 //   const DataTable_Stat& row = *stat.at(10);        // a missing row throws std::out_of_range
 //
-// An absent file gives an empty table (and no message). Bytes that do not decode throw
-// RecordDecodeError from the property; nothing is stored, so the next access tries again.
+// An absent file gives an empty table (and no message) when a property reads it; the game's
+// start-up (LoadAllData_Editor) requires all 22. Bytes that do not decode, or that go on
+// after the rows, throw RecordDecodeError; nothing is stored, so the next access tries again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,20 +65,22 @@ class DataTableLoader {
   const GroupedTable<DataTable_Tutorial>& Tutorial();
   const KeyedTable<DataTable_Weapon>& Weapon();
 
-  // Reads every table once, in the order above. A table that fails to decode stops it there.
+  // Reads every table once, in the order above. A table that is absent (missing, not a
+  // regular file, unreadable) or fails to decode stops it there with RecordDecodeError.
   void LoadAllData_Editor();
   // Loads again each listed table whose file name matches one of the 22 exactly, replacing
   // the stored table; other names are passed over. Tables handed out before stay valid.
   void LoadAllData(const std::vector<std::string>& fileNames);
 
+  // `required`: an absent file throws instead of giving an empty table.
   template <typename T>
-  KeyedTable<T> LoadTableData(std::string_view fileName) const;
+  KeyedTable<T> LoadTableData(std::string_view fileName, bool required = false) const;
   template <typename T>
-  GroupedTable<T> LoadGroupTableData(std::string_view fileName) const;
+  GroupedTable<T> LoadGroupTableData(std::string_view fileName, bool required = false) const;
 
  private:
   template <typename T>
-  std::optional<std::vector<std::shared_ptr<T>>> ReadRows(std::string_view fileName) const;
+  std::optional<std::vector<std::shared_ptr<T>>> ReadRows(std::string_view fileName, bool required) const;
   static void LogMissingKey(std::string_view fileName, std::string_view error);
   static void LogDuplicateKey(std::string_view fileName, std::int32_t key);
 

@@ -10,7 +10,12 @@ std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> by
                                                 std::string_view fileName) {
   std::optional<std::vector<std::shared_ptr<T>>> rows;
   try {
-    rows = DecodeRecord<std::optional<std::vector<std::shared_ptr<T>>>>(bytes);
+    const DecodedMessage message(bytes);
+    // The compiler writes exactly one list; anything after it is damage, not padding.
+    if (message.ConsumedBytes() != bytes.size())
+      throw RecordDecodeError(
+          fmt::format("{} stray bytes after the rows", bytes.size() - message.ConsumedBytes()));
+    RecordFormatter<std::optional<std::vector<std::shared_ptr<T>>>>::Read(message.Root(), rows);
   } catch (const RecordDecodeError& e) {
     throw RecordDecodeError(fmt::format("{}: {}", fileName, e.what()));
   }
@@ -20,16 +25,20 @@ std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> by
 }
 
 template <typename T>
-std::optional<std::vector<std::shared_ptr<T>>> DataTableLoader::ReadRows(std::string_view fileName) const {
+std::optional<std::vector<std::shared_ptr<T>>> DataTableLoader::ReadRows(std::string_view fileName,
+                                                                         bool required) const {
   const auto bytes = source_ ? source_(AddressOf(fileName)) : std::nullopt;
+  if (!bytes && required)
+    throw RecordDecodeError(fmt::format("{}: the file is missing, is not a regular file or cannot be read ({})",
+                                        fileName, AddressOf(fileName)));
   if (!bytes) return std::nullopt;
   return DecodeTableRows<T>(*bytes, fileName);
 }
 
 template <typename T>
-KeyedTable<T> DataTableLoader::LoadTableData(std::string_view fileName) const {
+KeyedTable<T> DataTableLoader::LoadTableData(std::string_view fileName, bool required) const {
   KeyedTable<T> table;
-  auto rows = ReadRows<T>(fileName);
+  auto rows = ReadRows<T>(fileName, required);
   if (!rows) return table;
   table.reserve(rows->size());
   for (auto& row : *rows) {
@@ -44,9 +53,9 @@ KeyedTable<T> DataTableLoader::LoadTableData(std::string_view fileName) const {
 }
 
 template <typename T>
-GroupedTable<T> DataTableLoader::LoadGroupTableData(std::string_view fileName) const {
+GroupedTable<T> DataTableLoader::LoadGroupTableData(std::string_view fileName, bool required) const {
   GroupedTable<T> table;
-  auto rows = ReadRows<T>(fileName);
+  auto rows = ReadRows<T>(fileName, required);
   if (!rows) return table;
   for (auto& row : *rows) {
     if (!row) {

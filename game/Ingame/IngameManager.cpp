@@ -14,6 +14,7 @@
 #include "game/Character/Character2DController.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemData.h"
+#include "game/Character/DropItemPool.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -23,6 +24,7 @@
 #include "game/Ingame/BenchmarkModulePick.h"
 #include "game/Ingame/ModuleBoxThrow.h"
 #include "game/Ingame/StageExit.h"
+#include "game/SaveData/SaveDataManager.h"
 
 // This library sits below the characters: it reads their fields and calls them only
 // through virtual functions, so it needs their headers but none of their code.
@@ -55,6 +57,8 @@ PlayerCharacterBehaviour* IngameManager::Player() const { return player.Get(); }
 void IngameManager::Awake() {
   CreateInstance();
   runId_ = ++nextRunId;
+  // The pickup pool outlives scenes: a new run must not start with the old run's pickups.
+  if (DropItemPool* pool = DropItemPool::existing()) pool->ClearAllPools();
 }
 
 bool IngameManager::IsPlayerDead() {
@@ -198,7 +202,11 @@ UI_StageResult* IngameManager::OpenResult(const char* address, Enum_ResultType t
     StageExit::ReturnNodeScene();
     return nullptr;
   }
-  popup->InitResult(type, ResultData());
+  {
+    // A result's banked currencies, clears and unlocks are saved whole or not at all.
+    SaveDataManager::Commit commit(SaveDataManager::instance());
+    popup->InitResult(type, ResultData());
+  }
   if (type != Enum_ResultType::Pause) resultPopup = popup;
   return popup;
 }

@@ -101,6 +101,8 @@ fs::path SaveDataManager::BackupFile(SaveRecordId id) const { return SaveDataPat
 void SaveDataManager::Initialize() {
   initialized_ = true;
   InitializeSaveDirectory();
+  FinishInterruptedCommit();
+  RemoveStaleTemporaries();
   InitializeSteamCloud();
   LoadAllData();
   Log::Info("SaveDataManager initialized successfully");
@@ -209,6 +211,22 @@ std::vector<std::uint8_t> SaveDataManager::ReadRecordFile(const fs::path& path) 
 
 void SaveDataManager::SaveRecord(SaveRecordId id) { WriteRecord(id, "", true); }
 
+std::vector<std::uint8_t> SaveDataManager::RecordFile(SaveRecordId id, bool applyOptionsFloor) {
+  if (id == SaveRecordId::Options && applyOptionsFloor) {
+    float& rate = saveGroup.Options.gameSpeedRate;
+    if (!std::isfinite(rate) || rate < 1.0f) rate = 1.0f;
+  }
+  // A file we write must pass our own load, or the next start would throw it away.
+  const std::string problem =
+      VisitMember(saveGroup, id, [](const auto& member) { return CheckSaveRecord(member); });
+  if (!problem.empty()) throw SaveDataError("the record is inconsistent: " + problem);
+  // Never replace something that is not a save file (a folder, a device) in its place.
+  for (const fs::path& path : {SaveFile(id), BackupFile(id)}) {
+    if (std::string what = PathProblem(path); !what.empty()) throw SaveDataError(path.string() + " " + what);
+  }
+  return cipher_.Encrypt(EncodeRecordBytes(id));
+}
+
 void SaveDataManager::WriteRecord(SaveRecordId id, std::string_view successSuffix, bool applyOptionsFloor) {
   const SaveRecordInfo& info = InfoOf(id);
   try {
@@ -221,22 +239,12 @@ void SaveDataManager::WriteRecord(SaveRecordId id, std::string_view successSuffi
                              kKeptInMemory));
       return;
     }
-    if (id == SaveRecordId::Options && applyOptionsFloor) {
-      float& rate = saveGroup.Options.gameSpeedRate;
-      if (!std::isfinite(rate) || rate < 1.0f) rate = 1.0f;
+    if (commitDepth_ > 0) {
+      commitPending_[Slot(id)] = true;  // written when the commit closes
+      return;
     }
-    // A file we write must pass our own load, or the next start would throw it away.
-    const std::string problem =
-        VisitMember(saveGroup, id, [](const auto& member) { return CheckSaveRecord(member); });
-    if (!problem.empty()) throw SaveDataError("the record is inconsistent: " + problem);
+    const std::vector<std::uint8_t> file = RecordFile(id, applyOptionsFloor);
     const SaveFilePair pair(SaveFile(id), BackupFile(id));
-    // Never replace something that is not a save file (a folder, a device) in its place.
-    for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
-      if (std::string what = PathProblem(path); !what.empty())
-        throw SaveDataError(path.string() + " " + what);
-    }
-    const std::vector<std::uint8_t> plain = EncodeRecordBytes(id);
-    const std::vector<std::uint8_t> file = cipher_.Encrypt(plain);
     // Only a current file that loaded clean this run, or that we wrote since, may become the
     // backup; a damaged one must never take the place of a good backup.
     pair.Write(file, currentTrusted_[Slot(id)] ? SaveFilePair::Backup::Rotate : SaveFilePair::Backup::Keep);
@@ -258,7 +266,7 @@ SaveDataManager::LoadOutcome SaveDataManager::ReadRecord(SaveRecordId id, T& tar
   bool currentFailed = false;
   // Something other than a file where the record lives would make every save of it fail:
   // say so once, with what the player can do.
-  for (const fs::path& path : {pair.current(), pair.backup(), pair.temporary(), pair.backupTemporary()}) {
+  for (const fs::path& path : {pair.current(), pair.backup()}) {
     if (std::string what = PathProblem(path); !what.empty()) {
       Log::Error(
           fmt::format("Failed to load {} data: {} {}. Move or delete it so this record can be saved again; "
@@ -290,6 +298,20 @@ SaveDataManager::LoadOutcome SaveDataManager::ReadRecord(SaveRecordId id, T& tar
     }
   }
   return currentFailed ? LoadOutcome::Failed : LoadOutcome::Missing;
+}
+
+bool SaveDataManager::CurrentLoadsClean(SaveRecordId id) {
+  SaveGroup scratch;
+  try {
+    const std::vector<std::uint8_t> plain = ReadRecordFile(SaveFile(id));
+    VisitMember(scratch, id, [&](auto& member) {
+      using T = std::remove_reference_t<decltype(member)>;
+      member = DecodeSaveRecord<T>(plain);
+    });
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 template <typename T>

@@ -84,6 +84,28 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   SaveDataManager(const SaveDataManager&) = delete;
   SaveDataManager& operator=(const SaveDataManager&) = delete;
 
+  // --- results saved whole ------------------------------------------------------------------
+  // While a commit is open, the saves its changes ask for are gathered instead of written;
+  // when the outermost one closes, every gathered record is written together: the new files
+  // are staged and flushed, a small commit record naming them is written last, and only then
+  // are they put in place. A process killed at any moment leaves the files as before the
+  // commit (no commit record: the staged files are removed at the next start) or as after it
+  // (the next start finishes putting them in place). A record that cannot be saved fails
+  // the whole commit, and every record of it says so.
+  //
+  //   { SaveDataManager::Commit commit(save); save.AddCurrency(...); save.SetSectorData(...); }
+  class Commit {
+   public:
+    explicit Commit(SaveDataManager& manager) : manager_(manager) { manager_.BeginCommit(); }
+    ~Commit() { manager_.EndCommit(); }
+    Commit(const Commit&) = delete;
+    Commit& operator=(const Commit&) = delete;
+
+   private:
+    SaveDataManager& manager_;
+  };
+  static constexpr std::string_view COMMIT_FILE = "save_commit.journal";
+
   // --- start-up, bulk operations ------------------------------------------------------------
   void Initialize();
   void LoadAllData();
@@ -311,12 +333,25 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   enum class LoadOutcome { Main, Backup, Missing, Failed };
 
   void InitializeSaveDirectory();
+  void BeginCommit();
+  void EndCommit();
+  // Writes several records as one commit (see Commit). Never throws.
+  void WriteTogether(const std::vector<SaveRecordId>& ids);
+  // Start-up, before the records load: finishes a commit a killed run left, then removes
+  // temporary files of ours that killed runs left behind.
+  void FinishInterruptedCommit();
+  void RemoveStaleTemporaries();
+  // Whether the record's current file decrypts and passes the load check.
+  bool CurrentLoadsClean(SaveRecordId id);
   void InitializeSteamCloud();
   void CreateNewSaveData();
   void AddNewGameCurrencies();
 
   // Writes one record: serialize, rotate the backup, write the encrypted file. Never throws.
   void WriteRecord(SaveRecordId id, std::string_view successSuffix, bool applyOptionsFloor);
+  // The encrypted file of a record as it would be saved now; throws SaveDataError when the
+  // record fails its check or something other than a save file is in its place.
+  std::vector<std::uint8_t> RecordFile(SaveRecordId id, bool applyOptionsFloor);
   void SaveRecordWithCloud(SaveRecordId id);
   template <typename T>
   LoadOutcome ReadRecord(SaveRecordId id, T& target);
@@ -349,4 +384,7 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   // Per record: its current file loaded clean this run or was written by us since. Only such
   // a file is rotated into the backup; any other current file may be damaged.
   bool currentTrusted_[SaveRecordCount] = {};
+  // Open commits, and the records their changes asked to save.
+  int commitDepth_ = 0;
+  bool commitPending_[SaveRecordCount] = {};
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/AtomicFile.h"
 #include "game/SaveData/SaveDataError.h"
 
 namespace fs = std::filesystem;
@@ -39,36 +40,32 @@ class FileDescriptor {
   int fd_;
 };
 
-void WriteDurably(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) throw SaveDataError(ErrnoText("cannot create", path));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw SaveDataError(ErrnoText("cannot write", path));
+// A fresh temporary file beside `target` holding the bytes, flushed; its path.
+fs::path WriteFreshTemporary(const fs::path& target, std::span<const std::uint8_t> bytes) {
+  fs::path path;
+  FileDescriptor fd(engine::AtomicFile::CreateTemporary(target, path));
+  if (fd.get() < 0) throw SaveDataError(ErrnoText("cannot create a temporary file for", target));
+  try {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw SaveDataError(ErrnoText("cannot write", path));
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+    if (::fsync(fd.get()) != 0) throw SaveDataError(ErrnoText("cannot flush", path));
+    if (!fd.Close()) throw SaveDataError(ErrnoText("cannot close", path));
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
   }
-  if (::fsync(fd.get()) != 0) throw SaveDataError(ErrnoText("cannot flush", path));
-  if (!fd.Close()) throw SaveDataError(ErrnoText("cannot close", path));
-}
-
-void FlushFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fsync(fd.get()) != 0) throw SaveDataError(ErrnoText("cannot flush", path));
+  return path;
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw SaveDataError(ErrnoText("cannot replace", to));
-}
-
-// Makes the renames themselves durable. Not every file system can sync a folder; the data of
-// the files is already on disk then, so a failure here is not a failed save.
-void FlushFolder(const fs::path& folder) {
-  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) (void)::fsync(fd.get());
 }
 
 bool IsRegularFile(const fs::path& path) {
@@ -78,38 +75,50 @@ bool IsRegularFile(const fs::path& path) {
 
 }  // namespace
 
-fs::path SaveFilePair::temporary() const {
-  fs::path tmp = current_;
-  tmp += ".tmp";
-  return tmp;
+void SaveFilePair::FlushFolder(const fs::path& folder) {
+  FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) (void)::fsync(fd.get());
 }
 
-fs::path SaveFilePair::backupTemporary() const {
-  fs::path tmp = backup_;
-  tmp += ".tmp";
-  return tmp;
+bool SaveFilePair::IsTemporaryName(std::string_view name) {
+  if (!name.starts_with("save_")) return false;
+  for (std::string_view kind : {".dat.tmp", ".bak.tmp"}) {
+    const std::size_t at = name.find(kind);
+    if (at == std::string_view::npos) continue;
+    const std::string_view rest = name.substr(at + kind.size());
+    if (rest.empty() || rest.front() == '.') return true;
+  }
+  return false;
 }
 
 bool SaveFilePair::CurrentExists() const { return IsRegularFile(current_); }
 bool SaveFilePair::BackupExists() const { return IsRegularFile(backup_); }
 
-void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup) const {
-  const fs::path tmp = temporary();
-  try {
-    WriteDurably(tmp, fileBytes);
-    if (backup == Backup::Rotate && CurrentExists()) {
-      // The backup is replaced by rename too, so a crash mid-copy never leaves a torn backup.
-      const fs::path backupTmp = backupTemporary();
-      std::error_code ec;
-      fs::copy_file(current_, backupTmp, fs::copy_options::overwrite_existing, ec);
-      if (ec) throw SaveDataError("cannot copy " + current_.string() + " to the backup: " + ec.message());
-      FlushFile(backupTmp);
-      Rename(backupTmp, backup_);
+fs::path SaveFilePair::Stage(std::span<const std::uint8_t> fileBytes) const {
+  return WriteFreshTemporary(current_, fileBytes);
+}
+
+void SaveFilePair::Install(const fs::path& staged, Backup backup) const {
+  if (backup == Backup::Rotate && CurrentExists()) {
+    // The backup is replaced by rename too, so a crash mid-copy never leaves a torn backup;
+    // the copy is made from the bytes, so no link in the folder is ever written through.
+    const fs::path copy = WriteFreshTemporary(backup_, ReadFile(current_));
+    try {
+      Rename(copy, backup_);
+    } catch (...) {
+      ::unlink(copy.c_str());
+      throw;
     }
-    Rename(tmp, current_);
+  }
+  Rename(staged, current_);
+}
+
+void SaveFilePair::Write(std::span<const std::uint8_t> fileBytes, Backup backup) const {
+  const fs::path staged = Stage(fileBytes);
+  try {
+    Install(staged, backup);
   } catch (...) {
-    std::error_code ignored;
-    fs::remove(tmp, ignored);
+    ::unlink(staged.c_str());
     throw;
   }
   FlushFolder(current_.parent_path());

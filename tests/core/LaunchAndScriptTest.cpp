@@ -2,6 +2,7 @@
 // run headless from outside.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,10 +71,34 @@ TEST(InputScript, RefusesMalformedLinesByNumber) {
                                                         {"3 fly", "unknown command 'fly'"},
                                                         {"3 timescale -1", "timescale wants"},
                                                         {"3 text hello", "text wants a quoted text"},
+                                                        {"3 timescale 1e30", "line 1: timescale wants"},
+                                                        {"3 timescale 1e6", "timescale wants"},
+                                                        {"1 quit\n2 key down notakey", "line 2: unknown key"},
+                                                        {"5 gamepad down nosuchbutton", "line 1: unknown gamepad button"},
+                                                        {std::string("1 quit\n2 key down space\0", 24), "line 2: a control byte 0x00"},
+                                                        {"1 screenshot a\x01" "b", "line 1: a control byte 0x01"},
+                                                        {"1 quit\n\n3 screenshot shot\xff\xfe", "line 3: a byte 0xff that is not UTF-8"},
                                                         {"4", "a time without a command"}}) {
     error.clear();
     EXPECT_FALSE(engine::InputScript::Parse(text, error)) << text;
     EXPECT_NE(error.find(fragment), std::string::npos) << error;
+  }
+}
+
+TEST(InputScript, AcceptsEveryNamedKeyAndButtonUTF8AndWindowsLineEnds) {
+  std::string error;
+  EXPECT_TRUE(engine::InputScript::Parse("1 key down leftArrow\r\n2 key up f12\n3 gamepad down dpad/up\n"
+                                         "4 gamepad up leftTrigger\n5 timescale 100\n6 screenshot \xc3\xa9t\xc3\xa9\t# fine\n",
+                                         error))
+      << error;
+}
+
+TEST(InputScript, AFolderOrADeviceIsNoScript) {
+  std::string error;
+  for (const char* path : {"/tmp", "/dev/zero"}) {
+    error.clear();
+    EXPECT_FALSE(engine::InputScript::Load(path, error)) << path;
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
   }
 }
 
@@ -173,6 +198,45 @@ TEST(GameExecutable, HeadlessRunsEndAndDumpTheirState) {
   EXPECT_EQ(RunGame("--headless --frames 2 --seconds 0.5"), 0);
   EXPECT_EQ(RunGame("--headless --scene Nowhere/Scene --frames 1"), 1);
   EXPECT_EQ(RunGame("--headless --frames many"), 2);
+  std::filesystem::remove_all(dir);
+}
+
+// The dump replaces only a regular file (or makes a new one), through a fresh temporary
+// file: a pipe, a device or a link in its place is refused with exit 1 and left as it was.
+TEST(GameExecutable, TheDumpNeverReplacesWhatIsNotARegularFile) {
+  const auto dir = std::filesystem::temp_directory_path() / ("halcy_core_dump_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto pipe = dir / "pipe.json";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto link = dir / "link.json";
+  std::filesystem::create_symlink("/dev/null", link);
+  const auto planted = dir / "out.json.tmp";
+  std::filesystem::create_symlink(dir / "victim", planted);  // the old fixed temporary name
+  const std::string run = "--headless --scene Engine/TestScenes/Basic --frames 2 --dump-state ";
+  EXPECT_EQ(RunGame(run + pipe.string()), 1);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(RunGame(run + link.string()), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(RunGame(run + (dir / "out.json").string()), 0);
+  EXPECT_EQ(RunGame(run + (dir / "out.json").string()), 0) << "over its own regular file";
+  EXPECT_FALSE(std::filesystem::exists(dir / "victim")) << "the link at the old temporary name was followed";
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 4u) << "no temporary file is left";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(GameExecutable, ABadScriptStopsTheRunWithExit2) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("halcy_core_script_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  EXPECT_EQ(RunGame("--headless --frames 2 --script " + dir.string()), 2) << "a folder";
+  std::ofstream(dir / "fast.script") << "1 timescale 1e30\n5 quit\n";
+  EXPECT_EQ(RunGame("--headless --frames 10 --script " + (dir / "fast.script").string()), 2);
+  std::ofstream(dir / "ok.script") << "1 timescale 100\n20 quit\n";
+  EXPECT_EQ(RunGame("--headless --scene Engine/TestScenes/Basic --script " + (dir / "ok.script").string()), 0);
   std::filesystem::remove_all(dir);
 }
 

@@ -56,4 +56,19 @@ TEST(Time, DeltasAreScaledClampedAndCounted) {
   EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "Time scale -1 refused"));
 }
 
+// A huge time scale used to hang the frame in its fixed-step loop.
+TEST(Time, AHugeTimeScaleRunsAtMostTheStepCapPerFrame) {
+  for (float scale : {1e30f, 1e6f, 3e38f}) {
+    SCOPED_TRACE(scale);
+    engine::Engine engine;
+    auto& counter = engine::GameObject::Create("c").AddComponent<FixedCounter>();
+    engine::Time::SetTimeScale(scale);
+    engine.RunFrames(3);
+    EXPECT_LE(counter.steps, 3 * engine::TimeState::kMaxFixedStepsPerFrame);
+    EXPECT_GE(counter.steps, 3 * (engine::TimeState::kMaxFixedStepsPerFrame - 1));
+    EXPECT_LE(engine::Time::deltaTime(), 0.02f * engine::TimeState::kMaxFixedStepsPerFrame);
+    EXPECT_EQ(engine::Time::frameCount(), 3);
+  }
+}
+
 }  // namespace

@@ -123,8 +123,15 @@ TEST(DataTableLoader, UndecodableFileFailsEveryAccessAndLeavesOthersAlone) {
   EXPECT_EQ(weaponRequests, 2);
 }
 
-TEST(DataTableLoader, LoadAllDataEditorReadsTheTablesInOrderAndStopsAtAFailure) {
+// Every table file present, each an empty list.
+TableFixture AllTablesEmpty() {
   TableFixture fixture;
+  ForEachDataTable([&](auto descriptor) { fixture.SetBytes(std::string(descriptor.fileName), {0x90}); });
+  return fixture;
+}
+
+TEST(DataTableLoader, LoadAllDataEditorReadsTheTablesInOrderAndStopsAtAFailure) {
+  TableFixture fixture = AllTablesEmpty();
   DataTableLoader loader(fixture.Source());
   loader.LoadAllData_Editor();
   ASSERT_EQ(fixture.Requests().size(), 22u);
@@ -132,12 +139,47 @@ TEST(DataTableLoader, LoadAllDataEditorReadsTheTablesInOrderAndStopsAtAFailure) 
   EXPECT_EQ(fixture.Requests()[7], "Assets/Content/DataTable/binary/mode_benchmark_modulegroup.bytes");
   EXPECT_EQ(fixture.Requests().back(), "Assets/Content/DataTable/binary/weapon.bytes");
 
-  TableFixture broken;
+  TableFixture broken = AllTablesEmpty();
   broken.SetBytes("global.bytes", {0xc1});
   DataTableLoader stopped(broken.Source());
   EXPECT_THROW(stopped.LoadAllData_Editor(), RecordDecodeError);
   EXPECT_EQ(broken.Requests().size(), 6u);
   EXPECT_EQ(broken.Requests().back(), "Assets/Content/DataTable/binary/global.bytes");
+}
+
+// Start-up takes no table that is absent or longer than its rows; a property alone still
+// reads an absent file as an empty table (tools and partial fixtures rely on it).
+TEST(DataTableLoader, LoadAllDataEditorRequiresEveryTableWholeAndNothingAfterIt) {
+  const auto stat = EncodeRecord(std::vector<std::shared_ptr<DataTable_Stat>>{Stat(10, 1)});
+  struct Case {
+    const char* what;
+    std::optional<std::vector<std::uint8_t>> weapon;  // nothing: the file is absent
+    const char* message;
+  };
+  std::vector<std::uint8_t> appended = {0x90, 0x00};
+  const Case cases[] = {
+      {"absent", std::nullopt, "weapon.bytes: the file is missing, is not a regular file or cannot be read"},
+      {"bytes after the rows", appended, "weapon.bytes: 1 stray bytes after the rows"},
+      {"truncated", std::vector<std::uint8_t>{0x91}, "weapon.bytes: truncated data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TableFixture fixture = AllTablesEmpty();
+    fixture.SetBytes("stat.bytes", stat);
+    if (c.weapon) fixture.SetBytes("weapon.bytes", *c.weapon);
+    else fixture.Forget("weapon.bytes");
+    DataTableLoader loader(fixture.Source());
+    try {
+      loader.LoadAllData_Editor();
+      ADD_FAILURE() << "start-up took the table";
+    } catch (const RecordDecodeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(loader.Stat().size(), 1u) << "the tables before it loaded";
+  }
+  TableFixture partial;
+  DataTableLoader loader(partial.Source());
+  EXPECT_TRUE(loader.Weapon().empty());
 }
 
 TEST(DataTableLoader, LoadAllDataReplacesNamedTablesAndKeepsOldOnesAlive) {

@@ -18,6 +18,7 @@ class TableFixture {
   void SetBytes(const std::string& fileName, std::vector<std::uint8_t> bytes) {
     files_->insert_or_assign(fileName, std::move(bytes));
   }
+  void Forget(const std::string& fileName) { files_->erase(fileName); }
   DataTableLoader::BytesSource Source() const {
     return [files = files_,
             requests = requests_](std::string_view address) -> std::optional<std::vector<std::uint8_t>> {

@@ -1,6 +1,7 @@
 // The start-up sequence as the game runs it: its log lines in order, the frame-rate rule, and
 // a damaged table stopping start-up before any save file is touched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -49,6 +51,24 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
 
 const fs::path kGame = fs::path(HALCY_BINARY_DIR) / "bin" / "game";
 
+// A copy of the built game whose tables may be damaged: the game finds its content beside
+// its own file, so the binary is linked (or copied), the tables copied and the rest linked.
+fs::path InstallTree(const fs::path& tree) {
+  const fs::path built(HALCY_BINARY_DIR);
+  fs::create_directories(tree / "bin");
+  std::error_code ec;
+  fs::create_hard_link(kGame, tree / "bin" / "game", ec);
+  if (ec) fs::copy_file(kGame, tree / "bin" / "game");
+  fs::create_directories(tree / "content");
+  for (const auto& entry : fs::directory_iterator(built / "content")) {
+    const fs::path to = tree / "content" / entry.path().filename();
+    if (entry.path().filename() == "DataTable") fs::copy(entry.path(), to, fs::copy_options::recursive);
+    else fs::create_symlink(entry.path(), to);
+  }
+  fs::create_symlink(built / "resources", tree / "resources");
+  return tree;
+}
+
 TEST(GameStartUp, AHeadlessRunLogsTheStartUpLinesInOrder) {
   TempFolder dir;
   const GameRun run = RunGame(kGame, dir.path(), "--headless --frames 2");
@@ -71,11 +91,7 @@ TEST(GameStartUp, AHeadlessRunLogsTheStartUpLinesInOrder) {
 
 TEST(GameStartUp, ADamagedTableStopsStartUpNamingTheFileAndTouchesNoSave) {
   TempFolder dir;
-  const fs::path tree = dir.path() / "install";
-  fs::create_directories(tree / "bin");
-  fs::copy_file(kGame, tree / "bin" / "game");
-  fs::copy(fs::path(HALCY_BINARY_DIR) / "content", tree / "content", fs::copy_options::recursive);
-  fs::copy(fs::path(HALCY_BINARY_DIR) / "resources", tree / "resources", fs::copy_options::recursive);
+  const fs::path tree = InstallTree(dir.path() / "install");
   const fs::path data = dir.path() / "data";
 
   for (bool savesExist : {false, true}) {
@@ -100,6 +116,43 @@ TEST(GameStartUp, ADamagedTableStopsStartUpNamingTheFileAndTouchesNoSave) {
     EXPECT_EQ(FilesIn(data / "SaveData_v1"), before) << "no save file is written or changed";
     std::ofstream(stat, std::ios::binary | std::ios::trunc) << good;
   }
+}
+
+// Every table is required whole: whatever stands in a table's place, start-up stops with
+// exit 1 naming the file (a missing weapon table used to crash the first sector run).
+TEST(GameStartUp, AMissingOrDamagedTableOfAnyKindStopsStartUpWithExit1) {
+  TempFolder dir;
+  const fs::path tree = InstallTree(dir.path() / "install");
+  const fs::path weapon = tree / "content" / "DataTable" / "binary" / "weapon.bytes";
+  const std::string good = [&] {
+    std::ifstream in(weapon, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  ASSERT_GT(good.size(), 2u);
+  auto write = [&](const std::string& bytes) { std::ofstream(weapon, std::ios::binary) << bytes; };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"removed", [] {}},
+      {"a folder", [&] { fs::create_directory(weapon); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(weapon.c_str(), 0600), 0); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", weapon); }},
+      {"truncated", [&] { write(good.substr(0, good.size() / 2)); }},
+      {"bytes after the rows", [&] { write(good + std::string("\x01\x02", 2)); }},
+  };
+  for (const auto& [what, plant] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(weapon);
+    plant();
+    const GameRun run = RunGame(tree / "bin" / "game", dir.path() / "data",
+                                "--headless --frames 5 --scene Assets/Content/Scenes/ModeSectorScene");
+    EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_NE(run.log.find("Start-up stopped: a data table file cannot be read (weapon.bytes: "),
+              std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("Data tables loaded"), std::string::npos) << run.log;
+  }
+  fs::remove_all(weapon);
+  write(good);
+  EXPECT_EQ(RunGame(tree / "bin" / "game", dir.path() / "data", "--headless --frames 1").status, 0);
 }
 
 TEST(GameStartUp, TheRefreshRateIsRoundedHalfToEvenWithin60To120) {

@@ -84,15 +84,15 @@ TEST_F(SaveDamageTest, AFolderInARecordsPlaceIsReportedAtLoadAndEverySaveSaysThe
   EXPECT_TRUE(fs::is_directory(Dat("currency") / "inside")) << "the folder is never touched";
   EXPECT_EQ(FileBytes(Bak("currency")), backup);
 
-  // A folder where the backup copy or the new file is made blocks saving just the same.
+  // A folder at a temporary name once used is neither removed nor in the way: each save
+  // makes a temporary file of its own.
   fs::create_directories(Bak("sector").string() + ".tmp");
   LogCapture again;
   auto next = Started();
-  EXPECT_TRUE(again.Contains(LogType::Error, "Failed to load sector data: " + Bak("sector").string() +
-                                                 ".tmp is a folder, not a save file"));
   EXPECT_TRUE(again.Contains(LogType::Info, "Sector data loaded successfully from main file"));
   next->SetSectorData(4, 1);
-  EXPECT_TRUE(again.Contains(LogType::Error, "Failed to save sector data: "));
+  EXPECT_FALSE(again.Contains(LogType::Error, "Failed to save sector data: "));
+  EXPECT_TRUE(fs::is_directory(Bak("sector").string() + ".tmp"));
 
   // Once the folder is gone the record saves again.
   fs::remove_all(Dat("currency"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/SaveData/SaveDataError.h"
 #include "tests/support/TempFolder.h"
 
@@ -19,8 +21,35 @@ TEST(SaveFilePair, GenerationsRotateOneSaveAtATime) {
   pair.Write(Bytes{3}, SaveFilePair::Backup::Rotate);
   EXPECT_EQ(SaveFilePair::ReadFile(pair.current()), (Bytes{3}));
   EXPECT_EQ(SaveFilePair::ReadFile(pair.backup()), (Bytes{2, 2, 2}));
-  EXPECT_FALSE(std::filesystem::exists(pair.temporary()));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
+}
+
+// Links planted at the temporary names a save once used (or any name of ours) are never
+// written through: every temporary file is a new one with a name of its own.
+TEST(SaveFilePair, PlantedLinksAreNeverWrittenThrough) {
+  TempFolder dir;
+  const SaveFilePair pair(dir.path() / "save_x.dat", dir.path() / "save_x.bak");
+  pair.Write(Bytes{1}, SaveFilePair::Backup::Rotate);
+  const auto victim = dir.path() / "victim";
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, dir.path() / "save_x.dat.tmp");
+  std::filesystem::create_symlink(dir.path() / "outside", dir.path() / "save_x.bak.tmp");  // dangling
+  pair.Write(Bytes{2}, SaveFilePair::Backup::Rotate);
+  pair.Write(Bytes{3}, SaveFilePair::Backup::Rotate);
+  EXPECT_EQ(SaveFilePair::ReadFile(pair.current()), (Bytes{3}));
+  EXPECT_EQ(SaveFilePair::ReadFile(pair.backup()), (Bytes{2}));
+  EXPECT_EQ(SaveFilePair::ReadFile(victim), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "outside"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "save_x.dat.tmp"));
+}
+
+TEST(SaveFilePair, OurTemporaryNamesAreKnownAndNoOthers) {
+  for (const char* name : {"save_node.dat.tmp", "save_node.bak.tmp", "save_weapon_equipindex.dat.tmp.0a1b",
+                           "save_x.bak.tmp.1.2"})
+    EXPECT_TRUE(SaveFilePair::IsTemporaryName(name)) << name;
+  for (const char* name : {"save_node.dat", "save_node.bak", "save_node.dat.tmpx", "node.dat.tmp", "notes.tmp",
+                           "save_commit.journal"})
+    EXPECT_FALSE(SaveFilePair::IsTemporaryName(name)) << name;
 }
 
 TEST(SaveFilePair, KeepLeavesAGoodBackupAloneAndAMissingCurrentMakesNoCopy) {

@@ -66,6 +66,24 @@ TEST(BigDoubleNormalize, MantissaLandsInRangeWhenLog10RoundsAcrossAnInteger) {
   EXPECT_EQ(smallest.Exponent(), -324);
 }
 
+// Subnormal and near-subnormal mantissas: the powers of ten down there are inexact, so a
+// plain division left mantissas below 1 that normalised again to another value.
+TEST(BigDoubleNormalize, TinyValuesNormaliseExactlyAndReadBackUnchanged) {
+  const double denormMin = std::numeric_limits<double>::denorm_min();
+  for (double value : {9.88e-322, -9.88e-322, denormMin, 2 * denormMin, 1e-310, 4.9e-309,
+                       std::numeric_limits<double>::min(), 2.5e-300, 1e-323, 9.999999999999999e-320}) {
+    const BigDouble v(value, 0);
+    EXPECT_GE(std::abs(v.Mantissa()), 1.0) << value;
+    EXPECT_LT(std::abs(v.Mantissa()), 10.0) << value;
+    const BigDouble again(v.Mantissa(), v.Exponent());
+    EXPECT_EQ(again.Mantissa(), v.Mantissa()) << value << ": normalising twice changes it";
+    EXPECT_EQ(again.Exponent(), v.Exponent()) << value;
+    EXPECT_EQ(v.ToDouble(), value) << value;
+  }
+  EXPECT_EQ(BigDouble(9.88e-322, 0).Exponent(), -322);
+  EXPECT_EQ(Raw(9.99, -324).ToDouble(), 2 * denormMin) << "rounded, not clamped to the smallest";
+}
+
 TEST(BigDoubleAdd, AlignsAtFourteenDigitsAndDropsFarAddends) {
   struct Case {
     BigDouble left, right;

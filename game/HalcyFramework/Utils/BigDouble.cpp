@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/runtime/SafeCast.h"
@@ -58,6 +60,42 @@ int64_t NegateExponent(int64_t e) {
   return e == std::numeric_limits<int64_t>::min() ? BigDouble::ExpLimit : -e;
 }
 
+// Below this magnitude the powers of ten in the table are subnormal (or nearly so) and
+// dividing or multiplying by them loses most of their digits; values there go through the
+// exact decimal text instead.
+constexpr double kInexactPowerLimit = 1e-290;
+constexpr int kInexactPowerExponent = -290;
+
+// |m| * 10^-k in [1, 10) from m's exact decimal expansion (glibc prints every digit), parsed
+// back correctly rounded. Only for the rare tiny values, so the long text does not matter.
+BigDouble NormalizeTiny(double m, int64_t e) {
+  std::array<char, 1100> text{};
+  std::snprintf(text.data(), text.size(), "%.800e", m);
+  char* mark = std::strchr(text.data(), 'e');
+  const long long k = std::strtoll(mark + 1, nullptr, 10);
+  *mark = '\0';
+  double mantissa = std::strtod(text.data(), nullptr);
+  int64_t power = k;
+  // 9.99...9 (more nines than a double holds) rounds to 10: the nearest value is 1e(k+1).
+  if (std::abs(mantissa) >= 10.0) {
+    mantissa = mantissa > 0 ? 1.0 : -1.0;
+    ++power;
+  }
+  return BigDouble::FromMantissaExponentNoNormalize(mantissa, AddExponents(e, power));
+}
+
+// mantissa * 10^exponent for tiny results, correctly rounded through decimal text.
+double TinyToDouble(double mantissa, int64_t exponent) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%.17e", mantissa);
+  char* mark = std::strchr(text.data(), 'e');
+  const long long k = std::strtoll(mark + 1, nullptr, 10);
+  *mark = '\0';
+  std::array<char, 96> number{};
+  std::snprintf(number.data(), number.size(), "%se%lld", text.data(), k + static_cast<long long>(exponent));
+  return std::strtod(number.data(), nullptr);
+}
+
 double FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
@@ -94,6 +132,7 @@ BigDouble BigDouble::Normalize(double m, int64_t e) {
   // sums (aligned at 14 digits) at 1e14 or 1e15; those need no logarithm, and the
   // division below is the same one the general path makes.
   double a = std::abs(m);
+  if (a < kInexactPowerLimit) return NormalizeTiny(m, e);
   int64_t k;
   if (a >= 1.0 && a < 10.0) {
     k = 0;
@@ -385,7 +424,7 @@ double BigDouble::ToDouble() const {
     return mantissa > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
   }
   if (exponent < DoubleExpMin) return 0.0;
-  if (exponent == DoubleExpMin) return mantissa > 0 ? kSmallestSubnormal : -kSmallestSubnormal;
+  if (exponent < kInexactPowerExponent && std::isfinite(mantissa)) return TinyToDouble(mantissa, exponent);
   double r = mantissa * PowersOf10Lookup(exponent);
   if (!std::isfinite(r) || exponent < 0) return r;
   // Integers up to float noise come back exact.

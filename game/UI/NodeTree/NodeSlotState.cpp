@@ -90,8 +90,12 @@ bool NodeSlotState::IsEnoughCurrency() const {
 }
 
 void NodeSlotState::Buy(const DataTable_Node& row) {
-  save_.AddCurrency(row.currency_type, -NodePrice(row.Currency_Value));
-  save_.SetNodeData(groupId_, row.ID);
+  {
+    // Paid and bought land on disk together.
+    SaveDataManager::Commit commit(save_);
+    save_.AddCurrency(row.currency_type, -NodePrice(row.Currency_Value));
+    save_.SetNodeData(groupId_, row.ID);
+  }
   currentNodeLevel_ = row.node_level;
   InitNodeData();
 }

@@ -103,7 +103,10 @@ void UI_ResultPopup::OnClickBack() {
   if (leaving_) return;
   leaving_ = true;
   if (resultType == Enum_ResultType::Pause) {
-    BankPausedRun();
+    {
+      SaveDataManager::Commit commit(SaveDataManager::instance());
+      BankPausedRun();
+    }
     // Banked: the run must not credit these totals again, nor end in a result now.
     if (IngameManager* run = IngameManager::instance()) run->MarkRunBanked();
   }
