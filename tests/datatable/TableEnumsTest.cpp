@@ -10,7 +10,7 @@ namespace {
 
 TEST(TableEnums, TextIdsRunInStepsOfTenAfterEmpty) {
   const auto members = EnumMembers<TextEnum>::Members();
-  ASSERT_EQ(members.size(), 734u);
+  ASSERT_EQ(members.size(), 807u);
   EXPECT_EQ(members[0].name, "empty");
   EXPECT_EQ(static_cast<int>(members[0].value), 1);
   std::set<std::string_view> names;
@@ -18,7 +18,7 @@ TEST(TableEnums, TextIdsRunInStepsOfTenAfterEmpty) {
     EXPECT_EQ(static_cast<int>(members[i].value), static_cast<int>(10 * i)) << members[i].name;
     names.insert(members[i].name);
   }
-  EXPECT_EQ(names.size(), 733u);  // no name twice
+  EXPECT_EQ(names.size(), members.size() - 1);  // no name twice
   // Ids that screens ask for by constant, and the checking anchors.
   const std::pair<TextEnum, int> anchors[] = {
       {TextEnum::UI_title_start, 10},           {TextEnum::UI_benchmark_result, 500},

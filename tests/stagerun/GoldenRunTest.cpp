@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kStateDigest = "33c163d4f28e3341";
+constexpr const char* kStateDigest = "763abe235fa9c7ec";
 constexpr const char* kSaveDigest = "6c093196215b2a51";
 
 // FNV-1a, 64 bits: enough to tell two dumps apart, and the same on every machine.

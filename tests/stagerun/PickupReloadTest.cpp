@@ -14,16 +14,16 @@ struct PickupReload : GameRun {
   PickupReload() : GameRun("pickup_reload") {}
 };
 
-// Active pieces under the pickup pool's container, in every loaded scene of a dump.
+// Active pickups (the pool's "Currency_" pieces), in every loaded scene of a dump.
 int LyingPickups(const std::filesystem::path& dump) {
   const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
   int count = 0;
-  std::function<void(const nlohmann::json&, bool)> walk = [&](const nlohmann::json& object, bool inPool) {
-    if (inPool && object["activeSelf"] == true) ++count;
-    for (const auto& child : object["children"]) walk(child, object["name"] == "PoolContainer");
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
+    if (object["activeSelf"] == true && object["name"].get<std::string>().rfind("Currency_", 0) == 0) ++count;
+    for (const auto& child : object["children"]) walk(child);
   };
   for (const auto& scene : state["scenes"])
-    for (const auto& root : scene["objects"]) walk(root, false);
+    for (const auto& root : scene["objects"]) walk(root);
   return count;
 }
 
