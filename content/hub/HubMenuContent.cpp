@@ -34,6 +34,7 @@
 #include "game/UI/HubMenu/UI_NodeSceneMenu.h"
 #include "game/UI/HubMenu/UI_Node_ModePanels.h"
 #include "game/UI/HubMenu/UI_Status.h"
+#include "game/UI/ModulePanel/Button_UI_Node_Branch.h"
 
 namespace content {
 namespace {
@@ -496,10 +497,17 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
   bm.btn_ModeLevel =
       &Button("btn_ModeLevel", benchmark.transform(), Vector2(0, 0), Vector2(196, 50), "BENCHMARK", kViolet);
   bm.inputOwner = &scene;
+  bm.btn_ModuleInventory = &Button("btn_ModuleInventory", benchmark.transform(), Vector2(136, 0), Vector2(64, 50),
+                                   "MOD", kViolet, 16);
+  // The node map's own module button, shown with the benchmark that hands modules out.
+  GameObject& modules =
+      Rect("Button_UI_Node_Branch", canvas, Vector2(350, 320), Vector2(130, 48), Color(0, 0, 0, 0));
+  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(130, 48), "MODULES",
+                                kCyan, 18);
   struct {
     int node;
     GameObject* panel;
-  } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
+  } const gated[] = {{3040, &overclock}, {3041, &benchmark}, {3041, &modules}};
   for (const auto& g : gated) {
     GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
     auto& gate = host.AddComponent<ModePanelShowRule>();

@@ -736,4 +736,10 @@
   X(UI_achievement_title, 7290)                         \
   X(UI_achievement_unlocked, 7300)                      \
   X(UI_achievement_locked, 7310)                        \
-  X(UI_achievement_toast, 7320)
+  X(UI_achievement_toast, 7320)                         \
+  X(UI_module_select_all, 9000)                         \
+  X(UI_module_unequip_all_hold, 9010)                   \
+  X(UI_module_break_hold, 9020)                         \
+  X(UI_module_title, 9030)                              \
+  X(UI_module_inventory, 9040)                          \
+  X(UI_module_equip_area, 9050)
