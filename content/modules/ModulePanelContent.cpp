@@ -168,7 +168,6 @@ UI_Module_Equip_Button& ModuleButton(GameObject& root, Vector2 size, Vector2 piv
   face.SetColor(kSlotFill);
   Outline(root, Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
   auto& button = FaceButton<UI_Module_Equip_Button>(root);
-  button.hitTest = &face;
   const float inner = size.x - 10;
 
   GameObject& highlight = Rect("obj_Highlight", root.transform(), Vector2(0, 0), size,

@@ -1,6 +1,7 @@
 #include "game/UI/ModulePanel/UI_Module_Equip_Button.h"
 
 #include "engine/runtime/NumberFormat.h"
+#include "engine/ui/Canvas.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
@@ -8,6 +9,17 @@
 #include "game/UI/ModulePanel/ModuleRules.h"
 #include "game/UI/ModulePanel/UI_Module_Infomation.h"
 #include "game/UI/ModulePanel/UI_Module_Panel.h"
+
+namespace {
+// Placed at the pivot, then moved to the root canvas keeping its place: inside the inventory's
+// scroll view the view's clipping would otherwise cut the popup off and swallow its clicks.
+void LiftOutOfClipping(UI_Module_Infomation& popup) {
+  engine::Canvas* nearest = engine::Canvas::NearestOf(popup.transform().parent() ? popup.transform().parent()->gameObject()
+                                                                                 : popup.gameObject());
+  engine::Canvas* root = nearest ? nearest->rootCanvas() : nullptr;
+  if (root && &root->gameObject() != &popup.gameObject()) popup.transform().SetParent(&root->transform(), true);
+}
+}  // namespace
 
 float UI_Module_Equip_Button::Watt() const { return ModuleWatt(linkModule.get()); }
 
@@ -125,6 +137,7 @@ UI_Module_Infomation* UI_Module_Equip_Button::RefreshDescriptionUI(UI_Module_Inf
   if (!additional) return nullptr;
   additional->transform().SetParent(rt_DescriptionPivot ? &rt_DescriptionPivot->transform() : &transform(), false);
   additional->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
+  LiftOutOfClipping(*additional);
   descriptionList.emplace_back(additional);
   return additional;
 }
@@ -134,6 +147,7 @@ UI_Module_Infomation* UI_Module_Equip_Button::CreateDescriptionUI() {
   engine::Transform* parent = rt_DescriptionPivot ? &rt_DescriptionPivot->transform() : &transform();
   auto* popup = InstantiateTemplate<UI_Module_Infomation>(UI_Module_Infomation_Path, parent);
   if (!popup) return nullptr;
+  LiftOutOfClipping(*popup);
   popup->SetData(linkModule->groupId, linkModule->dataId, linkModule->havedId);
   engine::Ref<UI_Module_Equip_Button> self(this);
   popup->SetEquipClikAction([self](UI_Module_Infomation& /*p*/, bool equipped) {

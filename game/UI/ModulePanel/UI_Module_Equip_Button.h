@@ -36,7 +36,7 @@ class UI_Module_Equip_Button : public ButtonBaseBehaviour, public ITouchSelectab
   engine::Ref<engine::Text> t_ModuleLevel;
   engine::Ref<engine::RectTransform> rt_DescriptionPivot;
   engine::Ref<engine::GameObject> obj_onPointer, obj_Highlight, obj_Focused, obj_Lock, obj_Breakable, obj_BreakLock;
-  // The button's own pointer hit-testing.
+  // A hover-only hit-test graphic of the template (the click target stays live), or none.
   engine::Ref<engine::Graphic> hitTest;
   std::vector<engine::Ref<UI_Module_Infomation>> descriptionList;
   Enum_ModulePanelMode modulePanelMode = Enum_ModulePanelMode::None;
