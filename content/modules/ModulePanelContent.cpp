@@ -64,23 +64,51 @@ class ModuleActionSet : public engine::Behaviour {
   std::vector<std::unique_ptr<engine::InputAction>> actions_;
 };
 
+std::shared_ptr<const engine::Sprite> SvgSprite(const std::string& name, const std::string& svg,
+                                                engine::Vector4 border) {
+  auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), name);
+  if (!tex) return nullptr;
+  auto s = std::make_shared<engine::Sprite>();
+  s->name = name;
+  s->rect = engine::Rect(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
+  s->texture = std::make_shared<const engine::Texture2D>(std::move(*tex));
+  s->pixelsPerUnit = 100;
+  s->border = border;
+  return s;
+}
+
 // The notched panel face: dark translucent fill, cyan 1 px border, the top-left corner cut.
 std::shared_ptr<const engine::Sprite> NotchSprite() {
-  static std::shared_ptr<const engine::Sprite> sprite = [] {
-    const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="48" height="48">)"
-        R"(<path d="M13 0.5 L47.5 0.5 L47.5 47.5 L0.5 47.5 L0.5 13 Z" fill="#1A2233" fill-opacity="0.92" )"
-        R"(stroke="#3CF2FF" stroke-width="1.5"/></svg>)";
-    auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), "module_panel_notch");
-    if (!tex) return std::shared_ptr<const engine::Sprite>();
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = "module_panel_notch";
-    s->rect = engine::Rect(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
-    s->texture = std::make_shared<const engine::Texture2D>(std::move(*tex));
-    s->pixelsPerUnit = 100;
-    s->border = engine::Vector4(16, 16, 16, 16);
-    return std::shared_ptr<const engine::Sprite>(s);
-  }();
+  static const auto sprite = SvgSprite(
+      "module_panel_notch",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="48" height="48">)"
+      R"(<path d="M13 0.5 L47.5 0.5 L47.5 47.5 L0.5 47.5 L0.5 13 Z" fill="#1A2233" fill-opacity="0.92" )"
+      R"(stroke="#3CF2FF" stroke-width="1.5"/></svg>)",
+      engine::Vector4(16, 16, 16, 16));
+  return sprite;
+}
+
+// The Script currency's bracket scroll, drawn white so the currency colour tints it.
+std::shared_ptr<const engine::Sprite> ScriptSprite() {
+  static const auto sprite = SvgSprite(
+      "module_script",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="64" height="64">)"
+      R"(<g fill="none" stroke="#FFFFFF" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round">)"
+      R"(<path d="M11 5 H8 V27 H11 M21 5 H24 V27 H21"/><path d="M13 12 H19 M13 16 H19 M13 20 H17"/></g></svg>)",
+      engine::Vector4());
+  return sprite;
+}
+
+// A module chip: a dark die with pins and a lit core, for modules whose own icon is missing.
+std::shared_ptr<const engine::Sprite> ChipSprite() {
+  static const auto sprite = SvgSprite(
+      "module_chip",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64" width="128" height="128">)"
+      R"(<g stroke="#3CF2FF" stroke-width="3" stroke-linecap="round">)"
+      R"(<path d="M22 6v8M32 6v8M42 6v8M22 50v8M32 50v8M42 50v8M6 22h8M6 32h8M6 42h8M50 22h8M50 32h8M50 42h8"/>)"
+      R"(<rect x="14" y="14" width="36" height="36" rx="3" fill="#0B2A33"/></g>)"
+      R"(<rect x="25" y="25" width="14" height="14" fill="#FFFFFF" stroke="#3CF2FF" stroke-width="2"/></svg>)",
+      engine::Vector4());
   return sprite;
 }
 
@@ -168,6 +196,7 @@ UI_Module_Equip_Button& ModuleButton(GameObject& root, Vector2 size, Vector2 piv
   face.SetColor(kSlotFill);
   Outline(root, Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
   auto& button = FaceButton<UI_Module_Equip_Button>(root);
+  button.fallbackIcon = ChipSprite();
   const float inner = size.x - 10;
 
   GameObject& highlight = Rect("obj_Highlight", root.transform(), Vector2(0, 0), size,
@@ -268,6 +297,7 @@ void BuildInformation(GameObject& root) {
   canvas.SetSortingOrder(460);
   root.AddComponent<engine::GraphicRaycaster>();
   auto& info = root.AddComponent<UI_Module_Infomation>();
+  info.fallbackIcon = ChipSprite();
   ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
   info.cancelAction = actions.Make("Cancel", {"<Gamepad>/buttonEast"});
   info.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
@@ -337,6 +367,7 @@ void BuildInformation(GameObject& root) {
                                    engine::TextAlignment::Left);
   GameObject& currency = Rect("img_currency", price.transform(), Vector2(60, 0), Vector2(18, 18), Color::white);
   currency.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  currency.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
   upgrade.upgrade.img_currency = currency.GetComponent<engine::Image>();
   upgrade.upgrade.t_price = &Mono("", price.transform(), Vector2(115, 0), Vector2(90, size.y), 16, Color::white,
                                   engine::TextAlignment::Left);
@@ -445,13 +476,13 @@ void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
   equip.btn_Hold_UnEquipAll = &HoldBar("btn_Hold_UnEquipAll", a, Vector2(0, -258), Vector2(300, 34),
                                        TextEnum::UI_module_unequip_all_hold, kAmber, fill);
   equip.holdFill_UnEquipAll = fill;
-  GameObject& highlight = Frame("obj_Highlight", a, Vector2(0, -6), Vector2(420, 420), kCyan, 2);
+  GameObject& highlight = Frame("obj_Highlight", a, Vector2(0, 8), Vector2(412, 404), kCyan, 2);
   highlight.SetActive(false);
   equip.obj_Highlight = &highlight;
   GameObject& dim = Rect("obj_Dim", a, Vector2(0, -20), Vector2(500, 540), Color(0.02f, 0.03f, 0.06f, 0.7f));
   dim.SetActive(false);
   equip.obj_Dim = &dim;
-  GameObject& focus = Frame("obj_Selectable_EquipPanel", a, Vector2(0, -6), Vector2(428, 428),
+  GameObject& focus = Frame("obj_Selectable_EquipPanel", a, Vector2(0, 8), Vector2(420, 412),
                             Color(kCyan.r, kCyan.g, kCyan.b, 0.6f), 1);
   focus.SetActive(false);
   panel.obj_Selectable_EquipPanel = &focus;
@@ -471,6 +502,7 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
           engine::TextAlignment::Left);
   GameObject& scriptIcon = Rect("img_ScriptIcon", a, Vector2(180, 238), Vector2(20, 20), kScript);
   scriptIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  scriptIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
   inventory.img_ScriptIcon = scriptIcon.GetComponent<engine::Image>();
   inventory.t_ScriptAmount = &Mono("0", a, Vector2(240, 238), Vector2(100, 24), 17, kScript, engine::TextAlignment::Left);
   inventory.dropdown_SortType =
@@ -515,8 +547,12 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
                                         TextEnum::UI_module_select_all, kMagenta);
   inventory.btn_Cancel = &TextButton("btn_Cancel", a, Vector2(20, -212), Vector2(190, 36),
                                      TextEnum::module_break_cancel, kDim);
-  GameObject& breakActive = Label(GlobalText::GetGlobal(TextEnum::module_break_how), a, Vector2(0, -252),
-                                  Vector2(540, 20), 13, kMagenta).gameObject();
+  engine::Text& how = Label(GlobalText::GetGlobal(TextEnum::module_break_how), a, Vector2(0, -250), Vector2(560, 26),
+                            12, kMagenta);
+  how.SetEnableAutoSizing(true);
+  how.SetFontSizeMin(10);
+  how.SetFontSizeMax(12);
+  GameObject& breakActive = how.gameObject();
   inventory.obj_BreakActive = &breakActive;
   GameObject& breakDeactive =
       Mono("LB / RB  AREA    LT / RT  PAGE    Y  BREAK", a, Vector2(0, -252), Vector2(540, 20), 12, kDim).gameObject();
@@ -526,6 +562,7 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   cost.rectTransform()->SetSizeDelta(Vector2(150, 36));
   GameObject& costIcon = Rect("img_BreakCostIcon", cost.transform(), Vector2(-40, 0), Vector2(20, 20), kScript);
   costIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  costIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
   inventory.img_BreakCostIcon = costIcon.GetComponent<engine::Image>();
   inventory.t_BreakResultCost = &Mono("0", cost.transform(), Vector2(20, 0), Vector2(90, 30), 20, kScript,
                                       engine::TextAlignment::Left);
@@ -542,7 +579,7 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   inventory.img_PressHoldKeyFill = fill;
   hold.SetActive(false);
   inventory.obj_PressHoldKey = &hold;
-  GameObject& dim = Rect("obj_Dim", a, Vector2(0, -20), Vector2(580, 560), Color(0.02f, 0.03f, 0.06f, 0.72f));
+  GameObject& dim = Rect("obj_Dim", a, Vector2(0, -6), Vector2(572, 548), Color(0.02f, 0.03f, 0.06f, 0.72f));
   dim.SetActive(false);
   inventory.obj_Dim = &dim;
   GameObject& focus = Frame("obj_Selectable_InventoryPanel", a, Vector2(0, -4), Vector2(viewW + 8, 368),

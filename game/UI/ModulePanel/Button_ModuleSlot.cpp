@@ -42,7 +42,9 @@ void Button_ModuleSlot::CType_Upgrade::RefreshUI(std::int32_t groupId, std::int3
   const auto* currency = ExDataTableLoader::ExData_Currency().TryGet(next->UpgradeCurrenyType);
   if (!currency) return;
   if (auto* img = img_currency.Get()) {
-    img->SetSprite(ResourceLoader::instance()->LoadSprite((*currency)->Icon_resource.value_or("")));
+    // Without its art the template's own icon stays.
+    if (auto sprite = ResourceLoader::instance()->LoadSprite((*currency)->Icon_resource.value_or("")))
+      img->SetSprite(sprite);
     img->SetColor(HalcyUtils::HexColor((*currency)->ColorCode.value_or("#FFFFFF")));
   }
   if (auto* t = t_currencyType.Get()) t->SetText(GlobalText::GetGlobal((*currency)->name));

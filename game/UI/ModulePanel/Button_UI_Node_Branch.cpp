@@ -1,11 +1,12 @@
 #include "game/UI/ModulePanel/Button_UI_Node_Branch.h"
 
-#include "game/HalcyFramework/UI/Popup/PopupManager.h"
-#include "game/UI/ModulePanel/UI_Module_Panel.h"
+#include "engine/core/SceneQueries.h"
+#include "game/Scene/NodeScene.h"
+#include "game/UI/HubMenu/UI_Node_ModePanels.h"
 
 bool Button_UI_Node_Branch::OpenModulePanel() {
-  PopupManager* popups = PopupManager::instance();
-  return popups && popups->InstantiatePopup<UI_Module_Panel>(UI_Module_Panel_Path) != nullptr;
+  // The hub's controller gets its input back when the panel closes.
+  return OpenHubPopup(UI_Module_Panel_Path, engine::FindFirstObjectByType<NodeScene>());
 }
 
 void Button_UI_Node_Branch::OnStart() {

@@ -42,7 +42,8 @@ void UI_Module_Equip_Button::RefreshUI() {
     Show(obj_Module_Deactive, false);
     Show(obj_Lock, false);
     if (auto* img = img_ModuleIcon.Get()) {
-      img->SetSprite(row ? ResourceLoader::instance()->LoadSprite(row->Resource.value_or("")) : nullptr);
+      auto sprite = row ? ResourceLoader::instance()->LoadSprite(row->Resource.value_or("")) : nullptr;
+      img->SetSprite(sprite ? sprite : fallbackIcon);
       img->SetEnabled(true);
     }
     if (auto* t = t_ModuleLevel.Get()) t->SetText(engine::Format("lv.{0:00}", linkModule->dataId / 10));
@@ -148,6 +149,7 @@ UI_Module_Infomation* UI_Module_Equip_Button::CreateDescriptionUI() {
   auto* popup = InstantiateTemplate<UI_Module_Infomation>(UI_Module_Infomation_Path, parent);
   if (!popup) return nullptr;
   LiftOutOfClipping(*popup);
+  if (!popup->fallbackIcon) popup->fallbackIcon = fallbackIcon;
   popup->SetData(linkModule->groupId, linkModule->dataId, linkModule->havedId);
   engine::Ref<UI_Module_Equip_Button> self(this);
   popup->SetEquipClikAction([self](UI_Module_Infomation& /*p*/, bool equipped) {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,8 @@ class UI_Module_Equip_Button : public ButtonBaseBehaviour, public ITouchSelectab
   std::shared_ptr<Save_Module> linkModule;
   engine::Ref<engine::GameObject> obj_Module_Active, obj_Module_Deactive;
   engine::Ref<engine::Image> img_ModuleIcon;
+  // Shown in place of an icon whose art is missing.
+  std::shared_ptr<const engine::Sprite> fallbackIcon;
   engine::Ref<engine::Text> t_ModuleLevel;
   engine::Ref<engine::RectTransform> rt_DescriptionPivot;
   engine::Ref<engine::GameObject> obj_onPointer, obj_Highlight, obj_Focused, obj_Lock, obj_Breakable, obj_BreakLock;

@@ -35,8 +35,10 @@ void UI_Module_Infomation::SetData(std::int32_t groupId, std::int32_t dataId, st
 void UI_Module_Infomation::InitModuleData() {
   const auto* levels = Levels(ModuleGroupId);
   if (!levels) return;
-  if (auto* img = img_ModuleIcon.Get())
-    img->SetSprite(ResourceLoader::instance()->LoadSprite(levels->front()->Resource.value_or("")));
+  if (auto* img = img_ModuleIcon.Get()) {
+    auto sprite = ResourceLoader::instance()->LoadSprite(levels->front()->Resource.value_or(""));
+    img->SetSprite(sprite ? sprite : fallbackIcon);
+  }
   nextModuleDataId = -1;
   for (const auto& row : *levels)
     if (row->ID > ModuleDataId) {

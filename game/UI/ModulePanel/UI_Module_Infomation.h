@@ -9,9 +9,11 @@
 //   popup->Refresh();
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,8 @@ class UI_Module_Infomation : public HalcyUIBehaviour, public IRefreshable {
   engine::Ref<engine::Text> t_ModuleName, t_ModuleEquipped, t_ModuleLevel, t_Watt_Value, t_AttackType,
       t_ModuleDescription;
   engine::Ref<engine::Image> img_ModuleIcon;
+  // Shown in place of an icon whose art is missing.
+  std::shared_ptr<const engine::Sprite> fallbackIcon;
   engine::Ref<Button_ModuleSlot> btn_BreakLock, btn_Equip, btn_Upgrade;
   engine::Ref<engine::InputAction> cancelAction, submitAction, navigateAction;
   engine::Color color_upgrade_button_CanPricing = engine::Color::white;

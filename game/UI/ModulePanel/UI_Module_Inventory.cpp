@@ -28,12 +28,13 @@ void UI_Module_Inventory::OnAwake() {
   Show(obj_BreakDeactive, true);
   const auto* script = ExDataTableLoader::ExData_Currency().TryGet(CurrencyType::Script);
   if (!script) return;
+  // Without its art the template's own icon stays.
   auto sprite = ResourceLoader::instance()->LoadSprite((*script)->Icon_resource.value_or(""));
   if (auto* img = img_BreakCostIcon.Get()) {
-    img->SetSprite(sprite);
+    if (sprite) img->SetSprite(sprite);
     img->SetColor(HalcyUtils::HexColor((*script)->ColorCode.value_or("#FFFFFF")));
   }
-  if (auto* img = img_ScriptIcon.Get()) img->SetSprite(sprite);
+  if (auto* img = img_ScriptIcon.Get(); img && sprite) img->SetSprite(sprite);
 }
 
 void UI_Module_Inventory::InitInventory() {

@@ -42,6 +42,8 @@ void UI_Module_Panel::OnAwake() {
 void UI_Module_Panel::OnStart() {
   s_current = this;
   SetCursor(false);
+  // A submit press must not reach the button that opened the panel behind it.
+  if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
   HalcyInputManager* input = HalcyInputManager::instance();
   if (input && input->CurrentInputType() == Enum_InputType::Gamepad)
     input->SetWarpMouseToScreenType(HalcyInputManager::Enum_WarpMouseToScreenType::LeftTop, true);
