@@ -592,7 +592,11 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
 void BuildPanel(GameObject& root) {
   root.AddRectTransform();
   root.AddComponent<engine::Canvas>().SetSortingOrder(400);
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  // The whole 1280 x 720 layout stays on screen at any aspect (a phone's wide screen too).
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
   root.AddComponent<engine::GraphicRaycaster>();
   root.SetActive(false);
   auto& panel = root.AddComponent<UI_Module_Panel>();

@@ -7,7 +7,7 @@
 namespace {
 
 // Screen points (origin bottom-left) of the panel at 1280x720.
-constexpr const char* kModulesButton = "990 680";
+constexpr const char* kModulesButton = "980 680";
 std::string Slot(int slot) {  // 1..9 on the page shown
   const int i = slot - 1;
   return std::to_string(212 + 128 * (i % 3)) + " " + std::to_string(476 - 128 * (i / 3));
@@ -110,6 +110,72 @@ TEST_F(ModulePanelRunTest, UpgradingWithExactlyThePriceLeavesZero) {
             "0\n");
   EXPECT_EQ(Saved(1)["dataId"], 20) << "one level: the second click cannot pay";
   EXPECT_EQ(Dump("currency")["50"]["currencyValue"], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Pad(int frame, const std::string& button) {
+  return std::to_string(frame) + " gamepad down " + button + "\n" + std::to_string(frame + 2) + " gamepad up " +
+         button + "\n";
+}
+
+TEST_F(ModulePanelRunTest, TheGamepadAloneEquipsChangesPageAndBreaksAllButTheLocked) {
+  Prepare(Module(1, 150, 20, "01") + "," + Module(2, 150, 10, "02") + "," + Module(3, 160, 10, "03", true) + "," +
+          Module(4, 170, 10, "04"));
+  // Opened by the mouse; from then on only the pad: A opens the focused module, down twice
+  // reaches Equip, A chooses it and A again puts it into the focused slot 1; RT pages on;
+  // Y enters break mode, Y again selects all, holding X breaks.
+  const std::string script = Click(30, kModulesButton) + "50 gamepad connect\n" + Pad(60, "buttonSouth") +
+                             Pad(90, "dpad/down") + Pad(100, "dpad/down") + Pad(115, "buttonSouth") +
+                             Pad(145, "buttonSouth") + Pad(175, "rightTrigger") + Pad(195, "buttonNorth") +
+                             Pad(210, "buttonNorth") + "230 gamepad down buttonWest\n300 gamepad up buttonWest\n" +
+                             "320 quit\n";
+  ASSERT_EQ(Play(script, 330), "0\n");
+  EXPECT_EQ(Saved(1)["moduleEquippedSlotIndex"], 1);
+  EXPECT_EQ(Saved(1)["modulePageIndex"], 0);
+  EXPECT_EQ(Dump("modulepage")["pageIndex"], 1);
+  EXPECT_TRUE(Saved(2).is_null());
+  EXPECT_TRUE(Saved(4).is_null());
+  EXPECT_FALSE(Saved(3).is_null()) << "select-all never takes a locked module";
+  EXPECT_EQ(Dump("currency")["50"]["currencyValue"], 10.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The phone simulation: 2400 x 1080, the 1280 x 720 layout scaled by 1.5 about the centre.
+std::string Phone(double x, double y) {
+  return std::to_string(static_cast<int>(1200 + (x - 640) * 1.5)) + " " +
+         std::to_string(static_cast<int>(540 + (y - 360) * 1.5));
+}
+
+class ModulePanelTouchTest : public ModulePanelRunTest {
+ protected:
+  std::string PlayPhone(const std::string& script, int frames) {
+    const auto file = dir.path() / "script.txt";
+    std::ofstream(file) << script;
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --mobile --data-dir '" +
+                 dir.path().string() + "' --scene " + kHubScene + " --frames " + std::to_string(frames) +
+                 " --script '" + file.string() + "' > /dev/null 2>&1; echo $?");
+  }
+};
+
+TEST_F(ModulePanelTouchTest, TapsEquipWithASecondTapOnTheSlotAndBreakBySelectAllAndHold) {
+  Prepare(Module(1, 150, 10, "01") + "," + Module(2, 150, 10, "02") + "," + Module(3, 160, 10, "03", true));
+  const std::string script = Click(30, Phone(980, 680)) + Click(60, Phone(695, 465)) + Click(85, Phone(480, 333)) +
+                             // The first tap on a slot previews, the second equips.
+                             Click(110, Phone(212, 476)) + Click(130, Phone(212, 476)) +
+                             // Break mode, select-all, then hold the break button.
+                             Click(160, Phone(725, 128)) + Click(185, Phone(725, 128)) + "210 mouse move " +
+                             Phone(910, 50) + "\n212 mouse down left\n290 mouse up left\n310 quit\n";
+  ASSERT_EQ(PlayPhone(script, 320), "0\n");
+  EXPECT_EQ(Saved(1)["moduleEquippedSlotIndex"], 1);
+  EXPECT_TRUE(Saved(2).is_null());
+  EXPECT_FALSE(Saved(3).is_null());
+  EXPECT_EQ(Dump("currency")["50"]["currencyValue"], 5.0);
 }
 
 }  // namespace
