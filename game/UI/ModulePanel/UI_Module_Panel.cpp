@@ -103,6 +103,7 @@ void UI_Module_Panel::OnStart() {
     input->SetInputScriptActive(this, true);
   }
   if (inventory) inventory->InitInventory();
+  gamepadMarksShown = input && input->CurrentInputType() == Enum_InputType::Gamepad;
   SetGamePadFocusType(Enum_GamePadFocusType::InventoryPanel);
   SetSelectItemSlot(0, false);
 }
@@ -432,8 +433,8 @@ void UI_Module_Panel::_infomationBlockClickAction() {
 
 void UI_Module_Panel::SetGamePadFocusType(Enum_GamePadFocusType type) {
   gamePadFocusType = type;
-  const auto show = [](const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
+  const auto show = [this](const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o) o->SetActive(on && gamepadMarksShown);
   };
   switch (type) {
     case Enum_GamePadFocusType::InventoryPanel:
@@ -484,7 +485,7 @@ void UI_Module_Panel::SetSelectItemSlot(int index, bool research) {
       clearOld();
       inventory->gamePadFocusIndex = i;
       selectItemSlot_InventoryPanel = b;
-      b->SetPointerMark(true);
+      b->SetPointerMark(gamepadMarksShown);
       inventory->ScrollToItem(b);
       return;
     }
@@ -498,7 +499,7 @@ void UI_Module_Panel::SetSelectItemSlot(int index, bool research) {
     if (selectItemSlot_EquipPanel) selectItemSlot_EquipPanel->SetPointerMark(false);
     equip->gamePadFocusIndex = index;
     selectItemSlot_EquipPanel = equip->ui_module_equip_buttons[static_cast<std::size_t>(index)];
-    if (selectItemSlot_EquipPanel) selectItemSlot_EquipPanel->SetPointerMark(true);
+    if (selectItemSlot_EquipPanel) selectItemSlot_EquipPanel->SetPointerMark(gamepadMarksShown);
   }
 }
 
@@ -535,9 +536,25 @@ void UI_Module_Panel::OnUpdate(float deltaTime) {
 void UI_Module_Panel::OnLateUpdate(float /*deltaTime*/) {
   if (frames <= 5 || isClosing()) return;
   HalcyInputManager* input = HalcyInputManager::instance();
-  if (!input || !input->IsInputScriptActive(this)) return;
+  if (!input) return;
+  ShowGamepadMarks(input->CurrentInputType() == Enum_InputType::Gamepad);
+  if (!input->IsInputScriptActive(this)) return;
   if (input->CurrentInputType() != Enum_InputType::Gamepad) return;
   GamepadInput();
+}
+
+void UI_Module_Panel::ShowGamepadMarks(bool show) {
+  // The focus frames and marks are the gamepad's; mouse and touch players do not see them.
+  if (show == gamepadMarksShown) return;
+  gamepadMarksShown = show;
+  if (show) {
+    SetGamePadFocusType(gamePadFocusType);
+    return;
+  }
+  for (const auto& frame : {obj_Selectable_EquipPanel, obj_Selectable_InventoryPanel})
+    if (frame) frame->SetActive(false);
+  for (const auto& mark : {selectItemSlot_EquipPanel, selectItemSlot_InventoryPanel})
+    if (mark) mark->SetPointerMark(false);
 }
 
 void UI_Module_Panel::NavigateDropdown(float y) {

@@ -97,6 +97,8 @@ class UI_Module_Panel : public PopupBaseBehaviour {
   void NavigateDropdown(float y);
   engine::Dropdown* OpenDropdown() const;
   void SetFill(float v) const;
+  void ShowGamepadMarks(bool show);
 
   int frames = 0;
+  bool gamepadMarksShown = true;
 };
