@@ -94,3 +94,18 @@ void BM_ScrollModulePanel500(benchmark::State& state) {
 BENCHMARK(BM_ScrollModulePanel500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The same open panel left alone: what a frame costs without any scrolling.
+void BM_IdleModulePanel500(benchmark::State& state) {
+  PanelBench bench;
+  if (!bench.Open()) {
+    state.SkipWithError("no panel");
+    return;
+  }
+  for (auto _ : state) bench.engine.Frame(1.0f / 60);
+}
+BENCHMARK(BM_IdleModulePanel500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
