@@ -425,6 +425,7 @@ engine::Dropdown& Picker(Transform& parent, Vector2 pos, Vector2 size, const std
   dropdown.listStyle().maxListHeight = 200;
   dropdown.listStyle().fontSize = 15;
   std::vector<std::string> texts;
+  texts.reserve(items.size());
   for (TextEnum t : items) texts.push_back(GlobalText::GetGlobal(t));
   dropdown.AddOptions(texts);
   dropdown.RefreshShownValue();
@@ -458,12 +459,14 @@ void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
   panel.t_PageIndex = &Mono("PAGE 01", a, Vector2(-130, 206), Vector2(240, 24), 16, kCyan, engine::TextAlignment::Left);
   // Nine slots, three by three.
   for (int i = 0; i < 9; ++i) {
-    const float x = (static_cast<float>(i % 3) - 1) * (kSlot + 16);
-    const float y = 136 - static_cast<float>(i / 3) * (kSlot + 16);
+    const int column = i % 3;
+    const int row = i / 3;
+    const float x = (static_cast<float>(column) - 1) * (kSlot + 16);
+    const float y = 136 - static_cast<float>(row) * (kSlot + 16);
     GameObject& slotObject = GameObject::CreateUI("Slot_" + std::to_string(i + 1), &a);
     slotObject.rectTransform()->SetAnchoredPosition(Vector2(x, y));
     // Popups open to the right of the slot column, over the inventory side.
-    const float pivotX = (1 - static_cast<float>(i % 3)) * (kSlot + 16) + kSlot * 1.5f + 16 + 340;
+    const float pivotX = (1 - static_cast<float>(column)) * (kSlot + 16) + kSlot * 1.5f + 16 + 340;
     auto& slot = ModuleButton(slotObject, Vector2(kSlot, kSlot), Vector2(pivotX, -y + 40));
     slot.equipSlotIndex = i + 1;
     Mono(std::to_string(i + 1), slotObject.transform(), Vector2(kSlot / 2 - 10, -kSlot / 2 + 10), Vector2(16, 14),

@@ -179,3 +179,22 @@ TEST_F(ModulePanelTouchTest, TapsEquipWithASecondTapOnTheSlotAndBreakBySelectAll
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModulePanelRunTest, SelectAllUnderAFilterTakesOnlyTheModulesItShows) {
+  // Two Common modules and one Projectile module (refund 10 Script).
+  Prepare(Module(1, 150, 10, "01") + "," + Module(2, 240, 10, "02") + "," + Module(3, 160, 10, "03"));
+  // Menu opens the filter, down twice reaches Projectile, A applies it; then break all shown.
+  const std::string script = Click(30, kModulesButton) + "50 gamepad connect\n" + Pad(60, "start") +
+                             Pad(80, "dpad/down") + Pad(90, "dpad/down") + Pad(100, "buttonSouth") +
+                             Pad(120, "buttonNorth") + Pad(135, "buttonNorth") +
+                             "150 gamepad down buttonWest\n220 gamepad up buttonWest\n240 quit\n";
+  ASSERT_EQ(Play(script, 250), "0\n");
+  EXPECT_TRUE(Saved(2).is_null());
+  EXPECT_FALSE(Saved(1).is_null());
+  EXPECT_FALSE(Saved(3).is_null());
+  EXPECT_EQ(Dump("currency")["50"]["currencyValue"], 10.0);
+}
+
+}  // namespace

@@ -82,9 +82,11 @@ TEST(ModuleSort, EachTypeOrdersByItsThreeKeysAndKeepsFullTiesInPlace) {
                                             M(4, 150, 10, 5), M(5, 300, 20, 9)};
   const auto order = [&](Enum_ModuleSortType type) {
     std::vector<const Save_Module*> items;
+    items.reserve(modules.size());
     for (const auto& m : modules) items.push_back(&m);
     StableSortModules(items, type, [](const Save_Module* m) { return m; });
     std::vector<int> ids;
+    ids.reserve(items.size());
     for (const auto* m : items) ids.push_back(m->havedId);
     return ids;
   };

@@ -339,6 +339,24 @@ void UI_Module_Panel::_breakConfirmAction() {
   RefreshManager::instance()->RefreshAll();
 }
 
+void UI_Module_Panel::_cancelAction() {
+  if (modulePanelMode == Enum_ModulePanelMode::BREAK_MODULE && ui_module_inventory)
+    ui_module_inventory->InvokeBreakCancelAction();
+}
+
+void UI_Module_Panel::_submitStarted() {
+  if (modulePanelMode != Enum_ModulePanelMode::BREAK_MODULE) return;
+  submitPressedTime = 0;
+  isSubmitPressed = true;
+  SetFill(0);
+}
+
+void UI_Module_Panel::_submitCanceled() {
+  isSubmitPressed = false;
+  submitPressedTime = 0;
+  SetFill(0);
+}
+
 bool UI_Module_Panel::EquipModule(UI_Module_Equip_Button& equipSlot, UI_Module_Equip_Button* inventorySlot) {
   UI_Module_Equip* equip = ui_module_equip.Get();
   UI_Module_Inventory* inventory = ui_module_inventory.Get();

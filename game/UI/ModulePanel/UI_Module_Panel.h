@@ -77,6 +77,10 @@ class UI_Module_Panel : public PopupBaseBehaviour {
   void _infomationBlockClickAction();
   void _equipModeBlockClickAction() { SetModulePanelMode(Enum_ModulePanelMode::None); }
   void _breakConfirmAction();
+  // For a template's own input bindings: cancel, and the start and end of a submit hold.
+  void _cancelAction();
+  void _submitStarted();
+  void _submitCanceled();
   void ToggleBreakSelection(UI_Module_Equip_Button& button);
   int BreakCost() const;
 
