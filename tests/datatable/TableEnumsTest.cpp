@@ -10,15 +10,18 @@ namespace {
 
 TEST(TableEnums, TextIdsRunInStepsOfTenAfterEmpty) {
   const auto members = EnumMembers<TextEnum>::Members();
-  ASSERT_EQ(members.size(), 733u);
+  // The shipped texts up to 7320, then the block of added texts from 9000.
+  constexpr std::size_t kShipped = 733;
+  ASSERT_EQ(members.size(), 739u);
   EXPECT_EQ(members[0].name, "empty");
   EXPECT_EQ(static_cast<int>(members[0].value), 1);
   std::set<std::string_view> names;
   for (std::size_t i = 1; i < members.size(); ++i) {
-    EXPECT_EQ(static_cast<int>(members[i].value), static_cast<int>(10 * i)) << members[i].name;
+    const int expected = i < kShipped ? static_cast<int>(10 * i) : 9000 + static_cast<int>(10 * (i - kShipped));
+    EXPECT_EQ(static_cast<int>(members[i].value), expected) << members[i].name;
     names.insert(members[i].name);
   }
-  EXPECT_EQ(names.size(), 732u);  // no name twice
+  EXPECT_EQ(names.size(), 738u);  // no name twice
   // Ids that screens ask for by constant, and the checking anchors.
   const std::pair<TextEnum, int> anchors[] = {
       {TextEnum::UI_title_start, 10},           {TextEnum::UI_benchmark_result, 500},

@@ -575,16 +575,11 @@ void UI_Module_Panel::ShowGamepadMarks(bool show) {
     if (mark) mark->SetPointerMark(false);
 }
 
-void UI_Module_Panel::NavigateDropdown(float y) {
+void UI_Module_Panel::NavigateDropdown(float /*y*/) {
+  // The event system already moves the selection through an open list; remember where it is.
   engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return;
-  engine::GameObject* current = events->currentSelectedGameObject();
-  engine::Selectable* from = current ? current->GetComponent<engine::Selectable>() : nullptr;
-  if (!from) return;
-  engine::Selectable* next = y > 0 ? from->FindSelectableOnUp() : from->FindSelectableOnDown();
-  if (!next) return;
-  next->Select();
-  if (auto* toggle = dynamic_cast<engine::Toggle*>(next)) lastToggle = toggle;
+  engine::GameObject* current = events ? events->currentSelectedGameObject() : nullptr;
+  if (auto* toggle = current ? current->GetComponent<engine::Toggle>() : nullptr) lastToggle = toggle;
 }
 
 void UI_Module_Panel::GamepadInput() {
