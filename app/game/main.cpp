@@ -16,6 +16,7 @@
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
 #include "content/input/InputContent.h"
+#include "content/modules/ModulePanelContent.h"
 #include "content/popups/PopupDemoScene.h"
 #include "content/prefabs/WeaponDemoScene.h"
 #include "content/prefabs/WeaponTemplates.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   content::RegisterInputContent();
   content::RegisterBootContent();
   content::RegisterHubContent();
+  content::RegisterModulePanelContent();
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
   VisualsTestScene::Register();

@@ -35,6 +35,7 @@
 #include "game/UI/HubMenu/UI_NodeSceneMenu.h"
 #include "game/UI/HubMenu/UI_Node_ModePanels.h"
 #include "game/UI/HubMenu/UI_Status.h"
+#include "game/UI/ModulePanel/Button_UI_Node_Branch.h"
 
 namespace content {
 namespace {
@@ -495,12 +496,19 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
       Rect("UI_Node_ModeBenchmark", canvas, Vector2(-300, -310), Vector2(200, 54), kViolet);
   auto& bm = benchmark.AddComponent<UI_Node_ModeBenchmark>();
   bm.btn_ModeLevel =
-      &Button("btn_ModeLevel", benchmark.transform(), Vector2(0, 0), Vector2(196, 50), "BENCHMARK", kViolet);
+      &Button("btn_ModeLevel", benchmark.transform(), Vector2(-33, 0), Vector2(130, 50), "BENCHMARK", kViolet, 17);
   bm.inputOwner = &scene;
+  bm.btn_ModuleInventory = &Button("btn_ModuleInventory", benchmark.transform(), Vector2(67, 0), Vector2(62, 50),
+                                   "MOD", kViolet, 16);
+  // The node map's own module button, shown with the benchmark that hands modules out.
+  GameObject& modules =
+      Rect("Button_UI_Node_Branch", canvas, Vector2(340, 320), Vector2(120, 48), Color(0, 0, 0, 0));
+  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(120, 48), "MODULES",
+                                kCyan, 18);
   struct {
     int node;
     GameObject* panel;
-  } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
+  } const gated[] = {{3040, &overclock}, {3041, &benchmark}, {3041, &modules}};
   for (const auto& g : gated) {
     GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
     auto& gate = host.AddComponent<ModePanelShowRule>();

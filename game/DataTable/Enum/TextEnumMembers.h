@@ -810,4 +810,10 @@
   X(UI_caption_rerouting_memory, 8030) \
   X(UI_caption_all_sectors_restored, 8040) \
   X(UI_caption_rebooting, 8050) \
-  X(UI_caption_subtitle, 8060)
+  X(UI_caption_subtitle, 8060) \
+  X(UI_module_select_all, 8070)                         \
+  X(UI_module_unequip_all_hold, 8080)                   \
+  X(UI_module_break_hold, 8090)                         \
+  X(UI_module_title, 8100)                              \
+  X(UI_module_inventory, 8110)                          \
+  X(UI_module_equip_area, 8120)

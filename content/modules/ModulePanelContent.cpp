@@ -1,0 +1,653 @@
+#include "content/modules/ModulePanelContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/boot/BootWidgets.h"
+#include "content/modules/ModuleBreakEffect.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/ImageDecoder.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputAction.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/rendering/RawImage.h"
+#include "engine/ui/rendering/RectMask2D.h"
+#include "game/HalcyFramework/Input/SelectableRectTransform.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
+#include "game/UI/ModulePanel/Button_ModuleSlot.h"
+#include "game/UI/ModulePanel/UI_Module_Equip.h"
+#include "game/UI/ModulePanel/UI_Module_Equip_Button.h"
+#include "game/UI/ModulePanel/UI_Module_Infomation.h"
+#include "game/UI/ModulePanel/UI_Module_Inventory.h"
+#include "game/UI/ModulePanel/UI_Module_Panel.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+const Color kGreen{0.486f, 1.0f, 0.42f, 1};
+const Color kScript{1.0f, 0.784f, 0.941f, 1};
+const Color kSlotFill{0.07f, 0.10f, 0.16f, 1};
+constexpr int kPages = 3;
+constexpr int kColumns = 6;
+constexpr float kCell = 78;
+constexpr float kSlot = 112;
+
+// Input actions that live as long as their popup.
+class ModuleActionSet : public engine::Behaviour {
+ public:
+  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
+                            bool move = false) {
+    actions_.push_back(std::make_unique<engine::InputAction>(name));
+    engine::InputAction* a = actions_.back().get();
+    if (move) a->AddMoveBindings();
+    for (const auto& b : bindings) a->AddBinding(b);
+    return a;
+  }
+
+ private:
+  std::vector<std::unique_ptr<engine::InputAction>> actions_;
+};
+
+std::shared_ptr<const engine::Sprite> SvgSprite(const std::string& name, const std::string& svg,
+                                                engine::Vector4 border) {
+  auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), name);
+  if (!tex) return nullptr;
+  auto s = std::make_shared<engine::Sprite>();
+  s->name = name;
+  s->rect = engine::Rect(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
+  s->texture = std::make_shared<const engine::Texture2D>(std::move(*tex));
+  s->pixelsPerUnit = 100;
+  s->border = border;
+  return s;
+}
+
+// The notched panel face: dark translucent fill, cyan 1 px border, the top-left corner cut.
+std::shared_ptr<const engine::Sprite> NotchSprite() {
+  static const auto sprite = SvgSprite(
+      "module_panel_notch",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48" width="48" height="48">)"
+      R"(<path d="M13 0.5 L47.5 0.5 L47.5 47.5 L0.5 47.5 L0.5 13 Z" fill="#1A2233" fill-opacity="0.92" )"
+      R"(stroke="#3CF2FF" stroke-width="1.5"/></svg>)",
+      engine::Vector4(16, 16, 16, 16));
+  return sprite;
+}
+
+// The Script currency's bracket scroll, drawn white so the currency colour tints it.
+std::shared_ptr<const engine::Sprite> ScriptSprite() {
+  static const auto sprite = SvgSprite(
+      "module_script",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32" width="64" height="64">)"
+      R"(<g fill="none" stroke="#FFFFFF" stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round">)"
+      R"(<path d="M11 5 H8 V27 H11 M21 5 H24 V27 H21"/><path d="M13 12 H19 M13 16 H19 M13 20 H17"/></g></svg>)",
+      engine::Vector4());
+  return sprite;
+}
+
+// A module chip: a dark die with pins and a lit core, for modules whose own icon is missing.
+std::shared_ptr<const engine::Sprite> ChipSprite() {
+  static const auto sprite = SvgSprite(
+      "module_chip",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64" width="128" height="128">)"
+      R"(<g stroke="#3CF2FF" stroke-width="3" stroke-linecap="round">)"
+      R"(<path d="M22 6v8M32 6v8M42 6v8M22 50v8M32 50v8M42 50v8M6 22h8M6 32h8M6 42h8M50 22h8M50 32h8M50 42h8"/>)"
+      R"(<rect x="14" y="14" width="36" height="36" rx="3" fill="#0B2A33"/></g>)"
+      R"(<rect x="25" y="25" width="14" height="14" fill="#FFFFFF" stroke="#3CF2FF" stroke-width="2"/></svg>)",
+      engine::Vector4());
+  return sprite;
+}
+
+GameObject& NotchPanel(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
+  GameObject& g = Rect(name, parent, pos, size, Color::white);
+  engine::Image& image = *g.GetComponent<engine::Image>();
+  if (auto sprite = NotchSprite()) {
+    image.SetSprite(sprite);
+    image.SetType(engine::Image::Type::Sliced);
+  } else {
+    image.SetColor(kPanel);
+    Outline(g, kCyan);
+  }
+  return g;
+}
+
+engine::Text& Mono(const std::string& text, Transform& parent, Vector2 pos, Vector2 size, float fontSize,
+                   Color color, engine::TextAlignment align = engine::TextAlignment::Center) {
+  engine::Text& t = Label(text, parent, pos, size, fontSize, color, align);
+  t.SetFontAddress("Fonts/Mono");
+  return t;
+}
+
+engine::Text& Caption(TextEnum id, Transform& parent, Vector2 pos, Vector2 size, float fontSize, Color color,
+                      engine::TextAlignment align = engine::TextAlignment::Center) {
+  engine::Text& t = Label(GlobalText::GetGlobal(id), parent, pos, size, fontSize, color, align);
+  t.SetEnableAutoSizing(true);
+  t.SetFontSizeMin(12);
+  t.SetFontSizeMax(fontSize);
+  return t;
+}
+
+Color Dark(Color c, float k = 0.22f) { return Color(c.r * k, c.g * k, c.b * k, 1); }
+
+template <class T>
+T& FaceButton(GameObject& face) {
+  engine::Image& image = *face.GetComponent<engine::Image>();
+  engine::Button& b = TintButton(face, image, 1.4f);
+  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
+  marker.rectTransform = face.rectTransform();
+  T& button = face.AddComponent<T>();
+  button.button = &b;
+  button.selectableTransform = &marker;
+  return button;
+}
+
+template <class T = SimpleButton>
+T& TextButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, TextEnum text, Color accent,
+              float fontSize = 17) {
+  GameObject& face = Rect(name, parent, pos, size, Dark(accent));
+  Outline(face, accent);
+  Caption(text, face.transform(), Vector2(0, 0), Vector2(size.x - 12, size.y), fontSize, accent);
+  return FaceButton<T>(face);
+}
+
+// A hold button with its fill image running left to right under the caption.
+HoldButton& HoldBar(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, TextEnum text,
+                    Color accent, engine::Image*& fillOut) {
+  GameObject& face = Rect(name, parent, pos, size, Dark(accent));
+  Outline(face, accent);
+  GameObject& fill = Rect("Fill", face.transform(), Vector2(0, 0), size, Color(accent.r, accent.g, accent.b, 0.45f));
+  engine::Image& fillImage = *fill.GetComponent<engine::Image>();
+  fillImage.SetType(engine::Image::Type::Filled);
+  fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fillImage.SetFillAmount(0);
+  fillOut = &fillImage;
+  Caption(text, face.transform(), Vector2(0, 0), Vector2(size.x - 12, size.y), 16, accent);
+  return FaceButton<HoldButton>(face);
+}
+
+GameObject& Frame(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color, float width) {
+  GameObject& g = GameObject::CreateUI(name, &parent);
+  g.rectTransform()->SetSizeDelta(size);
+  g.rectTransform()->SetAnchoredPosition(pos);
+  Outline(g, color, width);
+  return g;
+}
+
+// --- module button ------------------------------------------------------------------------------
+
+// The module button's look; `pivot` places its information popup beside it.
+UI_Module_Equip_Button& ModuleButton(GameObject& root, Vector2 size, Vector2 pivot) {
+  root.rectTransform()->SetSizeDelta(size);
+  engine::Image& face = root.AddComponent<engine::Image>();
+  face.SetColor(kSlotFill);
+  Outline(root, Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  auto& button = FaceButton<UI_Module_Equip_Button>(root);
+  button.fallbackIcon = ChipSprite();
+  const float inner = size.x - 10;
+
+  GameObject& highlight = Rect("obj_Highlight", root.transform(), Vector2(0, 0), size,
+                               Color(kCyan.r, kCyan.g, kCyan.b, 0.22f));
+  highlight.SetActive(false);
+  button.obj_Highlight = &highlight;
+
+  GameObject& active = GameObject::CreateUI("obj_Module_Active", &root.transform());
+  active.rectTransform()->SetSizeDelta(size);
+  GameObject& icon = Rect("img_ModuleIcon", active.transform(), Vector2(0, 6), Vector2(inner * 0.62f, inner * 0.62f),
+                          Color::white);
+  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  button.img_ModuleIcon = icon.GetComponent<engine::Image>();
+  button.t_ModuleLevel =
+      &Mono("", active.transform(), Vector2(0, -size.y / 2 + 11), Vector2(inner, 16), 12, kDim);
+  button.obj_Module_Active = &active;
+
+  GameObject& empty = GameObject::CreateUI("obj_Module_Deactive", &root.transform());
+  empty.rectTransform()->SetSizeDelta(size);
+  Rect("Dash", empty.transform(), Vector2(0, 0), Vector2(18, 2), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  Rect("Dash", empty.transform(), Vector2(0, 0), Vector2(2, 18), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  button.obj_Module_Deactive = &empty;
+
+  GameObject& lock = Rect("obj_Lock", root.transform(), Vector2(0, 0), size, Color(0.03f, 0.04f, 0.07f, 0.85f));
+  GameObject& shackle = Frame("Shackle", lock.transform(), Vector2(0, 9), Vector2(18, 16), kDim, 2);
+  (void)shackle;
+  Rect("Body", lock.transform(), Vector2(0, -4), Vector2(28, 20), kChrome);
+  Mono("LOCKED", lock.transform(), Vector2(0, -size.y / 2 + 12), Vector2(inner, 14), 11, kDim);
+  lock.SetActive(false);
+  button.obj_Lock = &lock;
+
+  GameObject& breakable = Frame("obj_Breakable", root.transform(), Vector2(0, 0), size, kMagenta, 3);
+  Rect("Tint", breakable.transform(), Vector2(0, 0), size, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.18f));
+  GameObject& tick = Rect("Badge", breakable.transform(), Vector2(size.x / 2 - 11, size.y / 2 - 11), Vector2(16, 16),
+                          kMagenta);
+  Mono("x", tick.transform(), Vector2(0, 1), Vector2(16, 16), 13, Color(0.1f, 0.02f, 0.06f, 1));
+  breakable.SetActive(false);
+  button.obj_Breakable = &breakable;
+
+  GameObject& breakLock = Rect("obj_BreakLock", root.transform(), Vector2(-size.x / 2 + 11, size.y / 2 - 11),
+                               Vector2(16, 16), Dark(kAmber, 0.4f));
+  Outline(breakLock, kAmber);
+  Rect("Body", breakLock.transform(), Vector2(0, -2), Vector2(8, 6), kAmber);
+  Frame("Shackle", breakLock.transform(), Vector2(0, 3), Vector2(6, 5), kAmber, 1);
+  breakLock.SetActive(false);
+  button.obj_BreakLock = &breakLock;
+
+  GameObject& focused = Frame("obj_Focused", root.transform(), Vector2(0, 0), size, Color::white, 2);
+  focused.SetActive(false);
+  button.obj_Focused = &focused;
+  GameObject& pointer = Frame("obj_onPointer", root.transform(), Vector2(0, 0), size + Vector2(8, 8), kCyan, 3);
+  pointer.SetActive(false);
+  button.obj_onPointer = &pointer;
+
+  GameObject& pivotObject = GameObject::CreateUI("rt_DescriptionPivot", &root.transform());
+  pivotObject.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  pivotObject.rectTransform()->SetAnchoredPosition(pivot);
+  pivotObject.SetActive(false);
+  button.rt_DescriptionPivot = pivotObject.rectTransform();
+  return button;
+}
+
+void BuildModuleButton(GameObject& root) {
+  root.AddRectTransform();
+  root.SetActive(false);
+  ModuleButton(root, Vector2(kCell, kCell), Vector2(-kCell / 2 - 6, 0));
+  root.SetActive(true);
+}
+
+// --- information popup ---------------------------------------------------------------------------
+
+Button_ModuleSlot& SlotButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
+  GameObject& row = GameObject::CreateUI(name + "_Row", &parent);
+  row.rectTransform()->SetSizeDelta(size);
+  row.rectTransform()->SetAnchoredPosition(pos);
+  GameObject& face = Rect(name, row.transform(), Vector2(0, 0), size, Dark(kCyan));
+  Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.7f));
+  auto& b = FaceButton<Button_ModuleSlot>(face);
+  b.img_background = face.GetComponent<engine::Image>();
+  return b;
+}
+
+GameObject& Face(const std::string& name, Transform& parent, Vector2 size) {
+  GameObject& g = GameObject::CreateUI(name, &parent);
+  g.rectTransform()->SetSizeDelta(size);
+  return g;
+}
+
+void BuildInformation(GameObject& root) {
+  constexpr float W = 340, H = 404;
+  root.AddRectTransform();
+  root.rectTransform()->SetSizeDelta(Vector2(W, H));
+  root.rectTransform()->SetPivot(Vector2(1, 0.5f));
+  root.SetActive(false);
+  // Drawn above the panel and outside the inventory's clipping.
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  canvas.SetOverrideSorting(true);
+  canvas.SetSortingOrder(460);
+  root.AddComponent<engine::GraphicRaycaster>();
+  auto& info = root.AddComponent<UI_Module_Infomation>();
+  info.fallbackIcon = ChipSprite();
+  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  info.cancelAction = actions.Make("Cancel", {"<Gamepad>/buttonEast"});
+  info.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
+  info.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
+  GameObject& panel = NotchPanel("Panel", root.transform(), Vector2(0, 0), Vector2(W, H));
+  panel.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Transform& p = panel.transform();
+  const float left = -W / 2 + 20;
+
+  GameObject& iconBox = Rect("IconBox", p, Vector2(left + 36, H / 2 - 56), Vector2(72, 72), kSlotFill);
+  Outline(iconBox, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
+  GameObject& icon = Rect("img_ModuleIcon", iconBox.transform(), Vector2(0, 0), Vector2(56, 56), Color::white);
+  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  info.img_ModuleIcon = icon.GetComponent<engine::Image>();
+  info.t_ModuleName = &Label("", p, Vector2(left + 88 + 110, H / 2 - 36), Vector2(220, 28), 21, kCyan,
+                             engine::TextAlignment::Left);
+  info.t_ModuleName->SetEnableAutoSizing(true);
+  info.t_ModuleName->SetFontSizeMin(14);
+  info.t_ModuleName->SetFontSizeMax(21);
+  info.t_AttackType = &Mono("", p, Vector2(left + 88 + 60, H / 2 - 64), Vector2(120, 20), 14, kDim,
+                            engine::TextAlignment::Left);
+  info.t_ModuleEquipped = &Label("", p, Vector2(left + 88 + 170, H / 2 - 64), Vector2(110, 20), 14, kDim,
+                                 engine::TextAlignment::Left);
+  info.t_ModuleEquipped->SetRichText(true);
+  info.t_ModuleEquipped->SetEnableAutoSizing(true);
+  info.t_ModuleEquipped->SetFontSizeMin(11);
+  info.t_ModuleEquipped->SetFontSizeMax(14);
+
+  // Level and watt on one ruled strip.
+  Rect("Rule", p, Vector2(0, H / 2 - 104), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  Mono("LV", p, Vector2(left + 14, H / 2 - 124), Vector2(28, 20), 14, kDim, engine::TextAlignment::Left);
+  info.t_ModuleLevel = &Mono("", p, Vector2(left + 40 + 50, H / 2 - 124), Vector2(100, 22), 18, Color::white,
+                             engine::TextAlignment::Left);
+  Mono("WATT", p, Vector2(W / 2 - 20 - 80, H / 2 - 124), Vector2(48, 20), 14, kDim, engine::TextAlignment::Left);
+  info.t_Watt_Value = &Mono("", p, Vector2(W / 2 - 20 - 20, H / 2 - 124), Vector2(40, 22), 18, kAmber,
+                            engine::TextAlignment::Right);
+  Rect("Rule", p, Vector2(0, H / 2 - 144), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+
+  engine::Text& description = Label("", p, Vector2(0, H / 2 - 206), Vector2(W - 40, 110), 15, Color::white,
+                                    engine::TextAlignment::TopLeft);
+  description.SetEnableWordWrapping(true);
+  description.SetRichText(true);
+  description.SetEnableAutoSizing(true);
+  description.SetFontSizeMin(12);
+  description.SetFontSizeMax(15);
+  info.t_ModuleDescription = &description;
+
+  const Vector2 size(W - 40, 36);
+  Button_ModuleSlot& lock = SlotButton("btn_BreakLock", p, Vector2(0, -H / 2 + 112), size);
+  lock.equip.obj_equip = &Face("Locked", lock.transform(), size);
+  Caption(TextEnum::UI_benchmark_Unlockbreak, lock.equip.obj_equip->transform(), Vector2(0, 0), size, 16, kAmber);
+  lock.equip.obj_unequip = &Face("Unlocked", lock.transform(), size);
+  Caption(TextEnum::UI_benchmark_Lockbreak, lock.equip.obj_unequip->transform(), Vector2(0, 0), size, 16, kDim);
+  info.btn_BreakLock = &lock;
+
+  Button_ModuleSlot& equip = SlotButton("btn_Equip", p, Vector2(0, -H / 2 + 70), size);
+  equip.equip.obj_equip = &Face("Equipped", equip.transform(), size);
+  Caption(TextEnum::UI_benchmark_unequip, equip.equip.obj_equip->transform(), Vector2(0, 0), size, 16, kDim);
+  equip.equip.obj_unequip = &Face("Inventory", equip.transform(), size);
+  Caption(TextEnum::UI_benchmark_equip, equip.equip.obj_unequip->transform(), Vector2(0, 0), size, 16, kCyan);
+  info.btn_Equip = &equip;
+
+  Button_ModuleSlot& upgrade = SlotButton("btn_Upgrade", p, Vector2(0, -H / 2 + 28), size);
+  GameObject& price = Face("obj_price", upgrade.transform(), size);
+  upgrade.upgrade.obj_price = &price;
+  upgrade.upgrade.t_title = &Label("", price.transform(), Vector2(-60, 0), Vector2(170, size.y), 16, kGreen,
+                                   engine::TextAlignment::Left);
+  GameObject& currency = Rect("img_currency", price.transform(), Vector2(60, 0), Vector2(18, 18), Color::white);
+  currency.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  currency.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
+  upgrade.upgrade.img_currency = currency.GetComponent<engine::Image>();
+  upgrade.upgrade.t_price = &Mono("", price.transform(), Vector2(115, 0), Vector2(90, size.y), 16, Color::white,
+                                  engine::TextAlignment::Left);
+  GameObject& complete = Face("obj_complete", upgrade.transform(), size);
+  upgrade.upgrade.obj_complete = &complete;
+  upgrade.upgrade.t_complete = &Label("", complete.transform(), Vector2(0, 0), size, 16, kGreen);
+  complete.SetActive(false);
+  info.btn_Upgrade = &upgrade;
+  info.color_upgrade_button_CanPricing = Color(0.10f, 0.26f, 0.12f, 1);
+  info.color_upgrade_button_CannotPricing = Color(0.13f, 0.15f, 0.20f, 1);
+  info.color_upgrade_button_Complete = Color(0.08f, 0.11f, 0.16f, 1);
+  root.SetActive(true);
+}
+
+// --- break effect ----------------------------------------------------------------------------------
+
+void BuildBreakEffect(GameObject& root) {
+  root.AddRectTransform();
+  root.rectTransform()->SetSizeDelta(Vector2(220, 220));
+  auto& effect = root.AddComponent<ModuleBreakEffect>();
+  GameObject& flash = Rect("Flash", root.transform(), Vector2(0, 0), Vector2(120, 40), kMagenta);
+  effect.flash = flash.GetComponent<engine::Image>();
+  GameObject& ring = Frame("Ring", root.transform(), Vector2(0, 0), Vector2(200, 60), kMagenta, 3);
+  (void)ring;
+  GameObject& core = Frame("Core", root.transform(), Vector2(0, 0), Vector2(120, 36), Color::white, 2);
+  (void)core;
+  effect.ring = flash.GetComponent<engine::Image>();
+}
+
+// --- panel -----------------------------------------------------------------------------------------
+
+ZbackComponent& Veil(Transform& host) {
+  GameObject& back = Stretch("ZBack", host);
+  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
+  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.8f));
+  engine::Button& backButton = back.AddComponent<engine::Button>();
+  backButton.SetTargetGraphic(&veil);
+  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
+  zback.img_black = &veil;
+  zback.block = &veil;
+  zback.btn = &backButton;
+  return zback;
+}
+
+engine::Dropdown& Picker(Transform& parent, Vector2 pos, Vector2 size, const std::vector<TextEnum>& items) {
+  GameObject& face = Rect("Dropdown", parent, pos, size, kChrome);
+  Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
+  engine::Text& caption = Label("", face.transform(), Vector2(-10, 0), Vector2(size.x - 36, size.y), 15, kCyan);
+  Label("v", face.transform(), Vector2(size.x / 2 - 14, 0), Vector2(18, size.y), 14, kDim);
+  face.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::Dropdown& dropdown = face.AddComponent<engine::Dropdown>();
+  dropdown.SetTargetGraphic(face.GetComponent<engine::Image>());
+  dropdown.SetCaptionText(&caption);
+  dropdown.listStyle().itemHeight = 30;
+  dropdown.listStyle().maxListHeight = 200;
+  dropdown.listStyle().fontSize = 15;
+  std::vector<std::string> texts;
+  texts.reserve(items.size());
+  for (TextEnum t : items) texts.push_back(GlobalText::GetGlobal(t));
+  dropdown.AddOptions(texts);
+  dropdown.RefreshShownValue();
+  return dropdown;
+}
+
+void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
+  const float cx = -300;
+  GameObject& area = GameObject::CreateUI("UI_Module_Equip", &window);
+  area.rectTransform()->SetSizeDelta(Vector2(520, 560));
+  area.rectTransform()->SetAnchoredPosition(Vector2(cx, -20));
+  auto& equip = area.AddComponent<UI_Module_Equip>();
+  equip.ui_module_panel = &panel;
+  panel.ui_module_equip = &equip;
+  Transform& a = area.transform();
+  Caption(TextEnum::UI_module_equip_area, a, Vector2(-130, 238), Vector2(240, 28), 18, kDim,
+          engine::TextAlignment::Left);
+  // Page buttons with their current-page marks, and the page label.
+  for (int i = 0; i < kPages; ++i) {
+    const Vector2 at(92 + static_cast<float>(i) * 56, 238);
+    GameObject& face = Rect("btn_EquipPage", a, at, Vector2(48, 30), Dark(kCyan));
+    Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
+    Mono(std::to_string(i + 1), face.transform(), Vector2(0, 0), Vector2(48, 30), 16, kCyan);
+    panel.btn_EquipPages.emplace_back(&FaceButton<SimpleButton>(face));
+    GameObject& mark = Rect("obj_EquipPagesActive", face.transform(), Vector2(0, 0), Vector2(48, 30),
+                            Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+    Rect("Bar", mark.transform(), Vector2(0, -17), Vector2(48, 3), kCyan);
+    mark.SetActive(false);
+    panel.obj_EquipPagesActive.emplace_back(&mark);
+  }
+  panel.t_PageIndex = &Mono("PAGE 01", a, Vector2(-130, 206), Vector2(240, 24), 16, kCyan, engine::TextAlignment::Left);
+  // Nine slots, three by three.
+  for (int i = 0; i < 9; ++i) {
+    const int column = i % 3;
+    const int row = i / 3;
+    const float x = (static_cast<float>(column) - 1) * (kSlot + 16);
+    const float y = 136 - static_cast<float>(row) * (kSlot + 16);
+    GameObject& slotObject = GameObject::CreateUI("Slot_" + std::to_string(i + 1), &a);
+    slotObject.rectTransform()->SetAnchoredPosition(Vector2(x, y));
+    // Popups open to the right of the slot column, over the inventory side.
+    const float pivotX = (1 - static_cast<float>(column)) * (kSlot + 16) + kSlot * 1.5f + 16 + 340;
+    auto& slot = ModuleButton(slotObject, Vector2(kSlot, kSlot), Vector2(pivotX, -y + 40));
+    slot.equipSlotIndex = i + 1;
+    Mono(std::to_string(i + 1), slotObject.transform(), Vector2(kSlot / 2 - 10, -kSlot / 2 + 10), Vector2(16, 14),
+         11, Color(kDim.r, kDim.g, kDim.b, 0.6f));
+    equip.ui_module_equip_buttons.emplace_back(&slot);
+  }
+  equip.t_Watt_Value = &Mono("[ WATT :  00 / 00 ]", a, Vector2(0, -218), Vector2(420, 28), 20, Color::white);
+  equip.t_Watt_Value->SetRichText(true);
+  engine::Image* fill = nullptr;
+  equip.btn_Hold_UnEquipAll = &HoldBar("btn_Hold_UnEquipAll", a, Vector2(0, -258), Vector2(300, 34),
+                                       TextEnum::UI_module_unequip_all_hold, kAmber, fill);
+  equip.holdFill_UnEquipAll = fill;
+  GameObject& highlight = Frame("obj_Highlight", a, Vector2(0, 8), Vector2(412, 404), kCyan, 2);
+  highlight.SetActive(false);
+  equip.obj_Highlight = &highlight;
+  GameObject& dim = Rect("obj_Dim", a, Vector2(0, -20), Vector2(500, 540), Color(0.02f, 0.03f, 0.06f, 0.7f));
+  dim.SetActive(false);
+  equip.obj_Dim = &dim;
+  GameObject& focus = Frame("obj_Selectable_EquipPanel", a, Vector2(0, 8), Vector2(420, 412),
+                            Color(kCyan.r, kCyan.g, kCyan.b, 0.6f), 1);
+  focus.SetActive(false);
+  panel.obj_Selectable_EquipPanel = &focus;
+}
+
+void BuildInventory(UI_Module_Panel& panel, Transform& window) {
+  const float cx = 270;
+  GameObject& area = GameObject::CreateUI("UI_Module_Inventory", &window);
+  area.rectTransform()->SetSizeDelta(Vector2(580, 560));
+  area.rectTransform()->SetAnchoredPosition(Vector2(cx, -20));
+  area.SetActive(false);
+  auto& inventory = area.AddComponent<UI_Module_Inventory>();
+  inventory.ui_module_panel = &panel;
+  panel.ui_module_inventory = &inventory;
+  Transform& a = area.transform();
+  Caption(TextEnum::UI_module_inventory, a, Vector2(-170, 238), Vector2(220, 28), 18, kDim,
+          engine::TextAlignment::Left);
+  GameObject& scriptIcon = Rect("img_ScriptIcon", a, Vector2(180, 238), Vector2(20, 20), kScript);
+  scriptIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  scriptIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
+  inventory.img_ScriptIcon = scriptIcon.GetComponent<engine::Image>();
+  inventory.t_ScriptAmount = &Mono("0", a, Vector2(240, 238), Vector2(100, 24), 17, kScript, engine::TextAlignment::Left);
+  inventory.dropdown_SortType =
+      &Picker(a, Vector2(-180, 198), Vector2(200, 32), {TextEnum::sort_level, TextEnum::sort_acquired, TextEnum::sort_default});
+  inventory.dropdown_FilterType =
+      &Picker(a, Vector2(40, 198), Vector2(200, 32),
+              {TextEnum::filter_all, TextEnum::filter_common, TextEnum::filter_projectile, TextEnum::filter_explosion,
+               TextEnum::filter_corrosion, TextEnum::filter_electric});
+
+  const float viewW = kColumns * kCell + (kColumns - 1) * 8 + 24;
+  GameObject& viewport = Rect("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
+  Outline(viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  viewport.AddComponent<engine::RectMask2D>();
+  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
+  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
+  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
+  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
+  content.rectTransform()->SetSizeDelta(Vector2(0, 360));
+  content.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+  grid.SetCellSize(Vector2(kCell, kCell));
+  grid.SetSpacing(Vector2(8, 8));
+  grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid.SetConstraintCount(kColumns);
+  grid.SetPadding(engine::RectOffset{12, 12, 12, 12});
+  auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
+  fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.SetViewport(viewport.rectTransform());
+  scroll.SetContent(content.rectTransform());
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  inventory.scroll_Inventory = &scroll;
+  inventory.moduel_Content = content.rectTransform();
+  inventory.grid = &grid;
+
+  // Break controls: the break button, or select-all and cancel with the refund and the hold.
+  inventory.btn_Break = &TextButton("btn_Break", a, Vector2(-185, -212), Vector2(190, 36), TextEnum::module_break_mode,
+                                    kMagenta);
+  inventory.btn_SelectAll = &TextButton("btn_SelectAll", a, Vector2(-185, -212), Vector2(190, 36),
+                                        TextEnum::UI_module_select_all, kMagenta);
+  inventory.btn_Cancel = &TextButton("btn_Cancel", a, Vector2(20, -212), Vector2(190, 36),
+                                     TextEnum::module_break_cancel, kDim);
+  engine::Text& how = Label(GlobalText::GetGlobal(TextEnum::module_break_how), a, Vector2(0, -250), Vector2(560, 26),
+                            12, kMagenta);
+  how.SetEnableAutoSizing(true);
+  how.SetFontSizeMin(10);
+  how.SetFontSizeMax(12);
+  GameObject& breakActive = how.gameObject();
+  inventory.obj_BreakActive = &breakActive;
+  GameObject& breakDeactive =
+      Mono("LB / RB  AREA    LT / RT  PAGE    Y  BREAK", a, Vector2(0, -252), Vector2(540, 20), 12, kDim).gameObject();
+  inventory.obj_BreakDeactive = &breakDeactive;
+  GameObject& cost = GameObject::CreateUI("obj_BreakResultCost", &a);
+  cost.rectTransform()->SetAnchoredPosition(Vector2(200, -212));
+  cost.rectTransform()->SetSizeDelta(Vector2(150, 36));
+  GameObject& costIcon = Rect("img_BreakCostIcon", cost.transform(), Vector2(-40, 0), Vector2(20, 20), kScript);
+  costIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  costIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
+  inventory.img_BreakCostIcon = costIcon.GetComponent<engine::Image>();
+  inventory.t_BreakResultCost = &Mono("0", cost.transform(), Vector2(20, 0), Vector2(90, 30), 20, kScript,
+                                      engine::TextAlignment::Left);
+  Mono("+", cost.transform(), Vector2(-60, 0), Vector2(16, 30), 18, kScript);
+  cost.SetActive(false);
+  inventory.obj_BreakResultCost = &cost;
+  GameObject& hold = GameObject::CreateUI("obj_PressHoldKey", &a);
+  hold.rectTransform()->SetAnchoredPosition(Vector2(0, -290));
+  hold.rectTransform()->SetSizeDelta(Vector2(300, 36));
+  engine::Image* fill = nullptr;
+  inventory.btn_PressHoldKey =
+      &HoldBar("btn_PressHoldKey", hold.transform(), Vector2(0, 0), Vector2(300, 36), TextEnum::UI_module_break_hold,
+               kMagenta, fill);
+  inventory.img_PressHoldKeyFill = fill;
+  hold.SetActive(false);
+  inventory.obj_PressHoldKey = &hold;
+  GameObject& dim = Rect("obj_Dim", a, Vector2(0, -6), Vector2(572, 548), Color(0.02f, 0.03f, 0.06f, 0.72f));
+  dim.SetActive(false);
+  inventory.obj_Dim = &dim;
+  GameObject& focus = Frame("obj_Selectable_InventoryPanel", a, Vector2(0, -4), Vector2(viewW + 8, 368),
+                            Color(kCyan.r, kCyan.g, kCyan.b, 0.6f), 1);
+  focus.SetActive(false);
+  panel.obj_Selectable_InventoryPanel = &focus;
+  area.SetActive(true);
+}
+
+void BuildPanel(GameObject& root) {
+  root.AddRectTransform();
+  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
+  // The whole 1280 x 720 layout stays on screen at any aspect (a phone's wide screen too).
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+  root.AddComponent<engine::GraphicRaycaster>();
+  root.SetActive(false);
+  auto& panel = root.AddComponent<UI_Module_Panel>();
+  panel.zBackComponent = &Veil(root.transform());
+  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  panel.cancelAction = actions.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
+  panel.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
+  panel.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
+  panel.LB_Action = actions.Make("LB", {"<Gamepad>/leftShoulder"});
+  panel.RB_Action = actions.Make("RB", {"<Gamepad>/rightShoulder"});
+  panel.LT_Action = actions.Make("LT", {"<Gamepad>/leftTrigger"});
+  panel.RT_Action = actions.Make("RT", {"<Gamepad>/rightTrigger"});
+  panel.viewAction = actions.Make("View", {"<Gamepad>/select"});
+  panel.menuAction = actions.Make("Menu", {"<Gamepad>/start"});
+  panel.northAction = actions.Make("North", {"<Gamepad>/buttonNorth"});
+  panel.westAction = actions.Make("West", {"<Gamepad>/buttonWest"});
+
+  GameObject& window = NotchPanel("Window", root.transform(), Vector2(0, 0), Vector2(1220, 680));
+  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  panel.scaler = window.rectTransform();
+  Transform& w = window.transform();
+  Caption(TextEnum::UI_module_title, w, Vector2(-440, 306), Vector2(300, 40), 30, kCyan, engine::TextAlignment::Left);
+  Rect("Rule", w, Vector2(0, 280), Vector2(1160, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
+  Rect("Divider", w, Vector2(-20, -20), Vector2(1, 560), Color(kCyan.r, kCyan.g, kCyan.b, 0.25f));
+  Mono("ESC / B  CLOSE", w, Vector2(480, 306), Vector2(200, 20), 13, kDim, engine::TextAlignment::Right);
+  BuildEquipArea(panel, w);
+  BuildInventory(panel, w);
+  // The equip-mode overlay covers the inventory side: a click there leaves equip mode.
+  GameObject& equipBlock = Rect("obj_EquipModeBlock", w, Vector2(270, -20), Vector2(580, 560), Color(0, 0, 0, 0.01f));
+  equipBlock.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  panel.btn_EquipModeBlock.emplace_back(&equipBlock.AddComponent<engine::Button>());
+  panel.obj_EquipModeBlock.emplace_back(&equipBlock);
+  // The information overlay covers the window while a popup is open; a click closes it.
+  GameObject& infoBlock = Rect("obj_InfomationBlock", w, Vector2(0, 0), Vector2(1220, 680), Color(0.0f, 0.01f, 0.03f, 0.45f));
+  infoBlock.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  panel.btn_InfomationBlock.emplace_back(&infoBlock.AddComponent<engine::Button>());
+  panel.obj_InfomationBlock.emplace_back(&infoBlock);
+  root.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterModulePanelContent() {
+  if (engine::ContentRegistry::FindTemplate(UI_Module_Panel::kAddress)) return;
+  engine::ContentRegistry::RegisterTemplate(UI_Module_Panel::kAddress, BuildPanel);
+  engine::ContentRegistry::RegisterTemplate(UI_Module_Inventory::UI_MODULE_EQUIP_BUTTON_TEMPLATE_PATH, BuildModuleButton);
+  engine::ContentRegistry::RegisterTemplate(UI_Module_Equip_Button::UI_Module_Infomation_Path, BuildInformation);
+  engine::ContentRegistry::RegisterTemplate(UI_Module_Panel::kBreakEffectAddress, BuildBreakEffect);
+}
+
+}  // namespace content
