@@ -12,6 +12,7 @@
 
 #include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
+#include "content/devscenes/PrototypeEnemiesScene.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   content::RegisterModulePanelContent();
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
+  content::RegisterPrototypeEnemiesScene();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();
