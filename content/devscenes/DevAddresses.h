@@ -13,6 +13,7 @@ inline constexpr const char* kWorm = "Dev/Prototypes/Worm";
 inline constexpr const char* kRansomLine = "Dev/Prototypes/RansomLine";
 inline constexpr const char* kSpybotShot = "Dev/Prototypes/SpybotShot";
 inline constexpr const char* kBurstEffect = "Dev/Prototypes/BurstEffect";
+inline constexpr const char* kBitPickup = "Dev/Prototypes/BitPickup";
 inline constexpr const char* kDeathEffect = "Dev/Prototypes/DeathEffect";
 
 }  // namespace content::dev

@@ -14,6 +14,7 @@
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/Rezal/ItemMagnet.h"
 
 namespace content {
 using engine::Color;
@@ -94,6 +95,7 @@ DevTestPlayer& BuildTestPlayer(engine::Vector3 at, float orbitRadius) {
   sprite.SetSprite(engine::MakeNeonPolygon(engine::RegularPolygon(6, 0.8f, 90.0f), kCyan));
   sprite.SetSortingOrder(8);
   hull.transform().SetLocalScale({0.9f, 0.9f, 1});
+  g.AddComponent<Rezal::ItemMagnet>();
   auto& p = g.AddComponent<DevTestPlayer>();
   p.orbitRadius = orbitRadius;
   return p;

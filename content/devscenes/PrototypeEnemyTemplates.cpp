@@ -15,6 +15,7 @@
 #include "engine/render/NeonShapes.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MalwareBehaviour.h"
 #include "game/Rezal/RansomBehaviour.h"
 #include "game/Rezal/Scarecrow.h"
@@ -26,6 +27,7 @@ namespace content {
 namespace {
 using engine::Color;
 using engine::GameObject;
+using engine::palette::kGreen;
 using engine::palette::kMagenta;
 using engine::palette::kRedOrange;
 using engine::palette::WithAlpha;
@@ -42,6 +44,7 @@ struct Shapes {
   SpritePtr rim = engine::MakeNeonRing(0.95f, 0.03f, WithAlpha(Color::white, 0.35f));
   SpritePtr shot = engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.5f, 45.0f), kRedOrange, 64);
   SpritePtr burst = engine::MakeNeonRing(0.8f, 0.12f, kMagenta, 256);
+  SpritePtr bit = engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.5f, 0.0f), kGreen, 64);
   SpritePtr spark = engine::MakeNeonPolygon(engine::Star(4, 0.9f, 0.25f), kMagenta, 64);
 };
 const Shapes& Art() {
@@ -69,6 +72,11 @@ void Body(GameObject& root, float radius) {
 
 engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
 
+// Two to four bits scattered on death.
+void Drops(GameObject& root) {
+  root.AddComponent<Rezal::ItemDropper>().dropItems.push_back({Template(dev::kBitPickup), 100.0f, 2, 4});
+}
+
 }  // namespace
 
 void RegisterPrototypeEnemyTemplates() {
@@ -81,6 +89,7 @@ void RegisterPrototypeEnemyTemplates() {
     auto& blast = range.AddComponent<engine::CircleCollider2D>();
     blast.SetRadius(0.5f);
     blast.SetIsTrigger(true);
+    Drops(root);
     auto& m = root.AddComponent<Rezal::MalwareBehaviour>();
     m.explosionRange = &range.transform();
     m.explosionEffectTemplate = Template(dev::kBurstEffect);
@@ -90,6 +99,7 @@ void RegisterPrototypeEnemyTemplates() {
     Rim(root, 0.7f);
     Look(root, Art().ransom, 0.7f);
     Body(root, 0.35f);
+    Drops(root);
     auto& r = root.AddComponent<Rezal::RansomBehaviour>();
     r.lineTemplate = Template(dev::kRansomLine);
     r.deathEffectTemplate = Template(dev::kDeathEffect);
@@ -98,6 +108,7 @@ void RegisterPrototypeEnemyTemplates() {
     Rim(root, 0.65f);
     Look(root, Art().spybot, 0.65f);
     Body(root, 0.3f);
+    Drops(root);
     auto& s = root.AddComponent<Rezal::SpybotBehaviour>();
     s.projectileTemplate = Template(dev::kSpybotShot);
     s.deathEffectTemplate = Template(dev::kDeathEffect);
@@ -119,6 +130,7 @@ void RegisterPrototypeEnemyTemplates() {
     Rim(root, 0.6f);
     Look(root, Art().worm, 0.6f);
     Body(root, 0.3f);
+    Drops(root);
     auto& w = root.AddComponent<Rezal::WormBehaviour>();
     w.originalColor = Color::white;
     w.deathEffectTemplate = Template(dev::kDeathEffect);
@@ -138,6 +150,13 @@ void RegisterPrototypeEnemyTemplates() {
   ContentRegistry::RegisterTemplate(dev::kBurstEffect, [](GameObject& root) {
     Look(root, Art().burst, 0.6f, 20);
     root.AddComponent<Lifetime>().seconds = 0.35f;
+  });
+  ContentRegistry::RegisterTemplate(dev::kBitPickup, [](GameObject& root) {
+    root.SetTag("Currency");
+    auto& c = root.AddComponent<engine::CircleCollider2D>();
+    c.SetRadius(0.12f);
+    c.SetIsTrigger(true);
+    Look(root, Art().bit, 0.3f, 11);
   });
   ContentRegistry::RegisterTemplate(dev::kDeathEffect, [](GameObject& root) {
     Look(root, Art().spark, 0.6f, 20);

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MonsterStateComponent.h"
 
 namespace Rezal {
@@ -99,6 +100,7 @@ void RansomBehaviour::TakeDamage(float damage) {
 void RansomBehaviour::Die() {
   if (dead_) return;
   dead_ = true;
+  DropFrom(gameObject());
   engine::Destroy(line_.Get());
   SpawnAt(deathEffectTemplate, transform().position());
   if (auto* c = GetComponent<engine::Collider2D>()) c->SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MonsterStateComponent.h"
 
 namespace Rezal {
@@ -80,6 +81,7 @@ void SpybotBehaviour::TakeDamage(float damage) {
 
 void SpybotBehaviour::Die() {
   if (dead_) return;
+  DropFrom(gameObject());
   dead_ = true;
   SpawnAt(deathEffectTemplate, transform().position());
   if (auto* c = GetComponent<engine::Collider2D>()) c->SetEnabled(false);

@@ -15,6 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MonsterStateComponent.h"
 
 namespace Rezal {
@@ -111,6 +112,7 @@ void WormBehaviour::Die() {
   currentSpeed = 0.0f;
   for (auto* r : GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
   for (auto* c : GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
+  DropFrom(gameObject());
   SpawnAt(deathEffectTemplate, transform().position());
   destroyIn_ = 1.0f;
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MalwareBehaviour.h"
 #include "game/Rezal/MonsterStateComponent.h"
 #include "game/Rezal/RansomBehaviour.h"
@@ -76,6 +77,8 @@ TEST_F(PrototypeEnemies, MalwareFuseBlinksFasterAndBurstsEvenWhenKilledDuringIt)
   m.moveSpeed = 0.0f;
   m.minScale = m.maxScale = 1.0f;
   m.explosionRange = &range.transform();
+  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Coin", [](GameObject& root) { root.SetTag("Currency"); });
+  g.AddComponent<Rezal::ItemDropper>().dropItems.push_back({engine.assets().LoadTemplate("Test/Rezal/Coin")});
   engine::Ref<GameObject> handle(&g);
 
   engine.Frame();
@@ -93,6 +96,9 @@ TEST_F(PrototypeEnemies, MalwareFuseBlinksFasterAndBurstsEvenWhenKilledDuringIt)
   EXPECT_NEAR(burstAt, 3.0f, 2.0f / 60.0f);
   EXPECT_FLOAT_EQ(player->taken, 50.0f);  // the blast grew to radius 2, the player stands at 1.5
   EXPECT_EQ(player->hits, 1);
+  engine.Frame();
+  for (auto* t : engine::FindObjectsByType<engine::Transform>())
+    EXPECT_NE(t->gameObject().tag(), "Currency") << "a burst drops nothing";
 }
 
 TEST_F(PrototypeEnemies, MalwareBlinksShortenTowardTheFastInterval) {
