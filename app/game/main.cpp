@@ -12,6 +12,7 @@
 
 #include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
+#include "content/devscenes/ArrangersScene.h"
 #include "content/devscenes/PrototypeEnemiesScene.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
   content::RegisterPrototypeEnemiesScene();
+  content::RegisterArrangersScene();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();

@@ -3,6 +3,7 @@
 namespace content::dev {
 
 inline constexpr const char* kEnemiesScene = "Dev/TestScenes/PrototypeEnemies";
+inline constexpr const char* kArrangersScene = "Dev/TestScenes/Arrangers";
 
 inline constexpr const char* kMalware = "Dev/Prototypes/Malware";
 inline constexpr const char* kRansom = "Dev/Prototypes/Ransom";
@@ -14,6 +15,7 @@ inline constexpr const char* kRansomLine = "Dev/Prototypes/RansomLine";
 inline constexpr const char* kSpybotShot = "Dev/Prototypes/SpybotShot";
 inline constexpr const char* kBurstEffect = "Dev/Prototypes/BurstEffect";
 inline constexpr const char* kBitPickup = "Dev/Prototypes/BitPickup";
+inline constexpr const char* kGridCell = "Dev/Prototypes/GridCell";
 inline constexpr const char* kDeathEffect = "Dev/Prototypes/DeathEffect";
 
 }  // namespace content::dev
