@@ -24,10 +24,10 @@ float ObjectArranger::CalculateYPosition(int index, int total, float y0, float s
   if (total <= 0) return y0;
   float offset = 0.0f;
   if (total % 2 == 0) {
-    offset = spacing / 2 + static_cast<float>(index / 2) * spacing;
+    offset = spacing / 2 + std::floor(static_cast<float>(index) / 2.0f) * spacing;
     if (index % 2 == 1) offset = -offset;
   } else if (index > 0) {
-    offset = static_cast<float>((index + 1) / 2) * spacing;
+    offset = std::ceil(static_cast<float>(index) / 2.0f) * spacing;
     if (index % 2 == 0) offset = -offset;
   }
   return y0 + offset;
