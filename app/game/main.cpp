@@ -12,6 +12,8 @@
 
 #include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
+#include "content/devscenes/ArrangersScene.h"
+#include "content/devscenes/PrototypeEnemiesScene.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
   content::RegisterModulePanelContent();
   content::RegisterPopupDemoScene();
   content::RegisterAreaAttackDemoScene();
+  content::RegisterPrototypeEnemiesScene();
+  content::RegisterArrangersScene();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();

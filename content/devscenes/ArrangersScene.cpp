@@ -1,0 +1,115 @@
+#include "content/devscenes/ArrangersScene.h"
+
+#include <memory>
+
+#include "content/devscenes/DevAddresses.h"
+#include "content/devscenes/DevSceneKit.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/NeonShapes.h"
+#include "engine/render/Palette.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/ObjectArranger.h"
+#include "game/Rezal/TemplateGridArranger.h"
+#include "game/Rezal/TemplateSpawner.h"
+
+namespace content {
+namespace {
+using engine::GameObject;
+using engine::Vector3;
+
+std::shared_ptr<const engine::Sprite> CellSprite(engine::Color c) {
+  return engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.5f, 45.0f), c, 64);
+}
+
+void RegisterCell(const char* address, engine::Color colour) {
+  engine::ContentRegistry::RegisterTemplate(address, [colour](GameObject& root) {
+    GameObject& look = GameObject::Create("Look", &root.transform());
+    look.transform().SetLocalScale({0.6f, 0.6f, 1});
+    auto& r = look.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(CellSprite(colour));
+    r.SetSortingOrder(10);
+  });
+}
+
+// A rectangle outline in the scene, the way the editor overlay shows an area.
+void Outline(Vector3 centre, engine::Vector2 size, engine::Color colour) {
+  const float hx = size.x / 2;
+  const float hy = size.y / 2;
+  auto& l = GameObject::Create("Outline").AddComponent<engine::LineRenderer>();
+  l.SetPositions({centre + Vector3(-hx, -hy, 0), centre + Vector3(hx, -hy, 0), centre + Vector3(hx, hy, 0),
+                  centre + Vector3(-hx, hy, 0), centre + Vector3(-hx, -hy, 0)});
+  l.SetWidths(0.03f, 0.03f);
+  l.SetColors(colour, colour);
+  l.SetSortingOrder(1);
+}
+
+// Runs the arrangers' commands on timers, as the editor would on a click.
+class ArrangerRigDriver : public engine::Behaviour {
+ public:
+  engine::Ref<Rezal::ObjectArranger> objects;
+  engine::Ref<Rezal::TemplateGridArranger> grid;
+  engine::Ref<Rezal::TemplateSpawner> spawner;
+
+ protected:
+  void Update() override {
+    timer_ -= engine::Time::deltaTime();
+    if (timer_ <= 0.0f) {
+      timer_ = 3.0f;
+      if (auto* o = objects.Get()) o->ArrangeObjects();
+      if (auto* g = grid.Get()) g->Arrange();
+      if (auto* s = spawner.Get(); s && !s->templates.empty()) s->SpawnTemplate(s->templates.front());
+    }
+  }
+
+ private:
+  float timer_ = 0.0f;
+};
+
+void Build() {
+  RegisterCell(dev::kGridCell, engine::palette::kCyan);
+  BuildRigFrame("ARRANGERS", "left: 4 columns x 3 rows  //  middle: 10 x 10 at spacing 3  //  right: keys 1-9, 0 spawn");
+  auto& assets = engine::Engine::Current().assets();
+  const auto cell = assets.LoadTemplate(dev::kGridCell);
+
+  GameObject& left = GameObject::Create("ObjectArranger");
+  left.transform().SetPosition({-11.0f, 0.5f, 0});
+  auto& objects = left.AddComponent<Rezal::ObjectArranger>();
+  objects.columns = 4;
+  objects.rows = 3;
+  objects.objectToPlace = cell;
+  Label("OBJECT GRID", {-10.0f, -2.6f, 0}, 0.3f, engine::palette::kAmber);
+
+  GameObject& middle = GameObject::Create("TemplateGridArranger");
+  middle.transform().SetPosition({-1.0f, 0.0f, 0});
+  auto& grid = middle.AddComponent<Rezal::TemplateGridArranger>();
+  grid.templatesToArrange = {cell};
+  grid.spacing = {3, 3};
+  Outline(middle.transform().position(), grid.areaSize, engine::palette::WithAlpha(engine::palette::kYellow, 0.6f));
+  Label("TEMPLATE GRID", {-1.0f, -5.6f, 0}, 0.3f, engine::palette::kAmber);
+
+  GameObject& right = GameObject::Create("TemplateSpawner");
+  right.transform().SetPosition({8.5f, 0.0f, 0});
+  auto& spawner = right.AddComponent<Rezal::TemplateSpawner>();
+  spawner.templates = {cell};
+  spawner.innerBounds = {3, 3};
+  spawner.outerBounds = {6, 6};
+  Outline(right.transform().position(), spawner.innerBounds, engine::palette::WithAlpha(engine::palette::kGreen, 0.6f));
+  Outline(right.transform().position(), spawner.outerBounds, engine::palette::WithAlpha(engine::palette::kRedOrange, 0.6f));
+  Label("RING SPAWNER", {8.5f, -3.6f, 0}, 0.3f, engine::palette::kAmber);
+
+  auto& driver = GameObject::Create("ArrangerRig").AddComponent<ArrangerRigDriver>();
+  driver.objects = &objects;
+  driver.grid = &grid;
+  driver.spawner = &spawner;
+}
+}  // namespace
+
+void RegisterArrangersScene() { engine::ContentRegistry::RegisterScene(dev::kArrangersScene, Build); }
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "game/Rezal/MonsterStateComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "game/Rezal/IDamageable.h"
+
+namespace Rezal {
+
+void MonsterStateComponent::SetInitialStats(float health, float damage) {
+  maxHealth = currentHealth = health;
+  damage_ = damage;
+}
+
+MonsterStateComponent& MonsterStateComponent::GetOrAdd(engine::GameObject& object) {
+  if (auto* s = object.GetComponent<MonsterStateComponent>()) return *s;
+  return object.AddComponent<MonsterStateComponent>();
+}
+
+IDamageable* FindDamageable(const engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* d = dynamic_cast<IDamageable*>(c.get()); d && !c->IsDestroyed()) return d;
+  return nullptr;
+}
+
+}  // namespace Rezal
