@@ -87,7 +87,7 @@ class IngameManager : public ExistSceneSingleton<IngameManager>, public CombatRu
   // left over from an ended run never credits a later one.
   std::uint32_t RunId() const override { return runId_; }
 
-  bool IsDecided() const { return isWin || isGameOver || isWillWin || isWillGameOver || runBanked_; }
+  bool IsDecided() const override { return isWin || isGameOver || isWillWin || isWillGameOver || runBanked_; }
   // Ignored once the run is decided (or about to be); the HUD hears of it late in the frame.
   void AddCurrency(CurrencyType type, int amount) override;
   // Also after the run is decided; the HUD rows are told at once.

@@ -24,6 +24,8 @@ class CombatRun {
   virtual bool IsWin() const = 0;
   virtual bool IsGameOver() const = 0;
   bool IsOver() const { return IsWin() || IsGameOver(); }
+  // Lost, about to be won or lost, or banked: nothing more may spawn.
+  virtual bool IsDecided() const = 0;
   // The last enemy of a wave-cleared mode is gone: the run wins at its next check.
   virtual void MarkWillWin() = 0;
   // An extra-stage phase's opening wait, during which nothing spawns.

@@ -810,4 +810,7 @@
   X(UI_caption_rerouting_memory, 8030) \
   X(UI_caption_all_sectors_restored, 8040) \
   X(UI_caption_rebooting, 8050) \
-  X(UI_caption_subtitle, 8060)
+  X(UI_caption_subtitle, 8060) \
+  X(UI_caption_achievement_unlocked, 9500) \
+  X(UI_caption_bit_per_cache, 9510) \
+  X(UI_caption_cache_ready, 9520)
