@@ -181,13 +181,13 @@ void BuildDataMining(GameObject& root) {
   hold.SetIntervalRange(0.05f, 0.25f);
   screen.btn_InputHold = &hold;
   screen.t_DepositHold_Value =
-      &Label("", b, Vector2(70, -136), Vector2(260, 22), 13, kDim);
+      &Label("", b, Vector2(70, -136), Vector2(190, 22), 12, kDim);
   SimpleButton& claim = FramedButton<SimpleButton>("btn_CacheGet", b, Vector2(270, -90), Vector2(180, 60),
                                                    TextEnum::UI_dataminig_claim, "Claim", kOrange);
   screen.btn_CacheGet = &claim;
-  Label("CACHE READY", b, Vector2(240, -136), Vector2(160, 22), 13, kDim, engine::TextAlignment::Left);
+  Label("CACHE READY", b, Vector2(250, -136), Vector2(120, 22), 13, kDim, engine::TextAlignment::Left);
   screen.t_CacheGet_Value =
-      &Label("0", b, Vector2(330, -136), Vector2(80, 22), 18, kOrange, engine::TextAlignment::Right);
+      &Label("0", b, Vector2(330, -136), Vector2(60, 22), 18, kOrange, engine::TextAlignment::Right);
   Label("HOLD TO DEPOSIT      ESC / B  CLOSE", w, Vector2(0, -size.y / 2 + 24), Vector2(700, 20), 13, kDim);
   body.SetActive(true);
   root.SetActive(true);
