@@ -21,7 +21,10 @@ using engine::Vector2;
 void BuildAchievementToast(GameObject& root) {
   root.AddRectTransform();
   engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  // The whole 1280x720 layout stays on a wide phone screen, so the top edge is the screen's.
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
   root.SetActive(false);
 
   // The panel rests just under the top edge, centred.

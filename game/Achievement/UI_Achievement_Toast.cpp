@@ -89,6 +89,8 @@ bool UI_Achievement_Toast::TryStart(int achievementId) {
   if (!address.empty() && !sprite && warnedIcons.insert(address).second)
     engine::Log::Warning("[UI_Achievement_Toast] the achievement icon did not load: " + address);
   icon->SetSprite(sprite);
+  // A missing icon leaves its frame empty rather than a blank white square.
+  icon->SetEnabled(sprite != nullptr);
   shownId = achievementId;
   SetVisible(true);
   SetPhase(Phase::In);
