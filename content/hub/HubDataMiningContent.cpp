@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/PopupVeil.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
@@ -14,11 +15,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/rendering/RawImage.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/UI/Button/HoldButton.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
-#include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/HubMenu/UI_DataMining.h"
 #include "game/UI/HubMenu/UI_DataMining_Popup.h"
@@ -105,16 +104,7 @@ void BuildDataMining(GameObject& root) {
   actions.cancel.AddBinding("<Gamepad>/buttonEast");
   popup.cancelAction = &actions.cancel;
 
-  GameObject& back = Stretch("ZBack", root.transform());
-  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
-  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.78f));
-  engine::Button& backButton = back.AddComponent<engine::Button>();
-  backButton.SetTargetGraphic(&veil);
-  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
-  zback.img_black = &veil;
-  zback.block = &veil;
-  zback.btn = &backButton;
-  popup.zBackComponent = &zback;
+  popup.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
 
   const Vector2 size(820, 520);
   GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), size, kPanel);

@@ -3,6 +3,8 @@
 // and at most 32 waiting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -31,7 +33,7 @@ struct ToastTest : ::testing::Test {
   // Runs `seconds` in 1/100 s steps from `from`, returning the new time.
   double Run(double from, double seconds) {
     double t = from;
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) toast->Step(0.01f, t += 0.01);
+    for (long i = 0; i < std::lround(seconds * 100); ++i) toast->Step(0.01f, t += 0.01);
     return t;
   }
 };
