@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/boot/AchievementToastContent.h"
 #include "content/boot/BootWidgets.h"
 #include "content/boot/OptionsContent.h"
 #include "engine/animation/AnimationClip.h"
@@ -389,6 +390,7 @@ void RegisterBootContent() {
                                     [](GameObject& g) { BuildOverlayCanvas(g, 900); });
   ContentRegistry::RegisterTemplate(RebootManager::templateObjectPath, BuildRebootAnimation);
   RegisterOptionsContent();
+  RegisterAchievementToastContent();
   ContentRegistry::SetFirstScene(Addresses::kCautionScene);
 }
 

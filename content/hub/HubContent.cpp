@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubCurrencyContent.h"
+#include "content/hub/HubDataMiningContent.h"
 #include "content/hub/HubGamePadHelpContent.h"
 #include "content/hub/HubMenuContent.h"
 #include "content/hub/HubModePanelsContent.h"
@@ -275,6 +277,8 @@ void BuildNodeScene() {
   scene.obj_SelectWeaponInfo = hint;
   AddHubControls(canvas.transform(), scene, scroll);
   AddHubModePanels(canvas.transform());
+  AddHubDataMiningButton(canvas.transform());
+  AddHubCurrencyRows(canvas.transform());
   AddHubGamePadHelp(canvas.transform(), scene);
   AddHubDemoThanks(canvas.transform());
   canvas.AddComponent<HubMusic>();
@@ -286,6 +290,7 @@ void RegisterHubContent() {
   if (engine::ContentRegistry::FindScene(Addresses::kNodeScene)) return;
   engine::ContentRegistry::RegisterScene(Addresses::kNodeScene, BuildNodeScene);
   RegisterHubMenuContent();
+  RegisterHubDataMiningContent();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementConditions.h"
+#include "game/Achievement/UI_Achievement_Toast.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -85,7 +86,9 @@ void AchievementManager::Unlock(int achievementId) {
   if (!save.SetAchievementUnlocked(achievementId, NowUnixSeconds())) return;
   Log::Info(
       fmt::format("[AchievementManager] 업적 {} 달성 ({})", achievementId, row->steam_api_name.value_or("")));
-  if (IsUiEnabled()) EnsureToast();  // the toast's queue comes with the screens
+  if (!IsUiEnabled()) return;
+  if (engine::GameObject* toast = EnsureToast())
+    if (auto* queue = toast->GetComponent<UI_Achievement_Toast>()) queue->Enqueue(achievementId);
 }
 
 void AchievementManager::CheckRetroactive() {

@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/FramePacing.h"
 #include "game/DataTable/AssetStoreTableSource.h"
+#include "game/DataMining/DataMiningManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Input/CursorManager.h"
@@ -72,7 +73,7 @@ void GameInitializer::OnRuntimeInitialize() {
   InitializeSaves();
   CursorManager::instance()->Init();
   if (AspectRatioController* window = AspectRatioController::instance()) window->SetAspectRatio(16, 9);
-  // DATA MINING: DataMiningManager::instance()->InitManager() goes here once the service exists.
+  DataMiningManager::instance()->InitManager();
   ApplyPostProcessing();
   RenderFeatureController::instance()->SetRenderFeatureEnabled(GameOption::CRT_Effect());
   instance()->Init();

@@ -86,7 +86,8 @@ TEST(GameStartUp, AHeadlessRunLogsTheStartUpLinesInOrder) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.log;
     at = found;
   }
-  EXPECT_EQ(FilesIn(dir.path() / "SaveData_v1").size(), 16u);
+  // One file per record, and the data-mining backup: the converter saves again as the run quits.
+  EXPECT_EQ(FilesIn(dir.path() / "SaveData_v1").size(), 17u);
 }
 
 TEST(GameStartUp, ADamagedTableStopsStartUpNamingTheFileAndTouchesNoSave) {

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kStateDigest = "763abe235fa9c7ec";
+// The trees hold the data-mining service object, which lives in every scene.
+constexpr const char* kStateDigest = "010e64fbdf9cc754";
 constexpr const char* kSaveDigest = "6c093196215b2a51";
 
 // FNV-1a, 64 bits: enough to tell two dumps apart, and the same on every machine.

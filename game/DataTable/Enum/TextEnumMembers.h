@@ -816,4 +816,7 @@
   X(UI_module_break_hold, 8090)                         \
   X(UI_module_title, 8100)                              \
   X(UI_module_inventory, 8110)                          \
-  X(UI_module_equip_area, 8120)
+  X(UI_module_equip_area, 8120) \
+  X(UI_caption_achievement_unlocked, 8130) \
+  X(UI_caption_bit_per_cache, 8140) \
+  X(UI_caption_cache_ready, 8150)

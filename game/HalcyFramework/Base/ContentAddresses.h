@@ -32,6 +32,7 @@ inline constexpr const char* kOverclockSelectPopup = "Assets/Content/Prefabs/UI/
 inline constexpr const char* kOverclockDescriptionCard =
     "Assets/Content/Prefabs/UI/UI_Mode_Overclock_Description";
 inline constexpr const char* kModulePanel = "Assets/Content/Prefabs/UI/UI_Module_Panel";
+inline constexpr const char* kDataMiningPopup = "Assets/Content/Prefabs/UI/UI_DataMining";
 inline constexpr const char* kDemoThanksPopup = "Assets/Content/Prefabs/UI/UI_Node_DemoThanks";
 inline constexpr const char* kAchievementToast = "Assets/Content/Prefabs/UI/UI_Achievement_Toast";
 inline constexpr const char* kLoadingCanvas = "Assets/Content/Prefabs/UI/Base/LoadingCanvas";

@@ -1,0 +1,60 @@
+#include "content/boot/AchievementToastContent.h"
+
+#include "content/boot/BootWidgets.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/Achievement/UI_Achievement_Toast.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
+#include "game/Managers/RebootManager.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+void BuildAchievementToast(GameObject& root) {
+  root.AddRectTransform();
+  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  // The whole 1280x720 layout stays on a wide phone screen, so the top edge is the screen's.
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+  root.SetActive(false);
+
+  // The panel rests just under the top edge, centred.
+  GameObject& panel = Rect("toastRoot", root.transform(), Vector2(0, 300), Vector2(460, 84), kPanel);
+  Outline(panel, engine::palette::kYellow, 2);
+  engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
+  Rect("Accent", panel.transform(), Vector2(-227, 0), Vector2(6, 84), engine::palette::kYellow);
+  GameObject& iconFrame = Rect("IconFrame", panel.transform(), Vector2(-178, 0), Vector2(60, 60), kChrome);
+  Outline(iconFrame, engine::palette::kYellow, 2);
+  GameObject& icon = Rect("icon", iconFrame.transform(), Vector2(0, 0), Vector2(52, 52), Color::white);
+  Translate(Label("ACHIEVEMENT UNLOCKED", panel.transform(), Vector2(40, 18), Vector2(340, 22), 14,
+                  engine::palette::kYellow, engine::TextAlignment::Left),
+            TextEnum::UI_caption_achievement_unlocked);
+  engine::Text& name =
+      Label("", panel.transform(), Vector2(40, -12), Vector2(340, 30), 22, Color::white, engine::TextAlignment::Left);
+
+  UI_Achievement_Toast& toast = root.AddComponent<UI_Achievement_Toast>();
+  toast.canvas = &canvas;
+  toast.toastRoot = panel.rectTransform();
+  toast.alphaGroup = &group;
+  toast.icon = icon.GetComponent<engine::Image>();
+  toast.nameText = &name;
+  UI_Achievement_Toast::IsRebootPlaying = [] { return RebootManager::IsReboot(); };
+  root.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterAchievementToastContent() {
+  engine::ContentRegistry::RegisterTemplate(Addresses::kAchievementToast, BuildAchievementToast);
+}
+
+}  // namespace content

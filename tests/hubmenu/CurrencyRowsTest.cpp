@@ -1,0 +1,71 @@
+// The currency rows: the shared amount row and the hub's held balance, which appears once a
+// currency has been held and then stays.
+#include <gtest/gtest.h>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/ui/Text.h"
+#include "game/SaveData/SaveDataManager.h"
+#include "game/UI/Currency/UI_Currency_HaveData.h"
+#include "game/UI/Currency/UI_Data_Slot.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct CurrencyRowsTest : CanvasFixture {
+  TempFolder dir;
+  CurrencyRowsTest() {
+    engine::DataFolder::SetOverride(dir.path());
+    SaveDataManager::instance().Initialize();
+  }
+  ~CurrencyRowsTest() override { engine::DataFolder::SetOverride({}); }
+
+  UI_Currency_HaveData& Row(CurrencyType type) {
+    engine::GameObject& host = engine::GameObject::CreateUI("Row");
+    engine::Text& value = engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
+    host.SetActive(false);
+    auto& row = host.AddComponent<UI_Currency_HaveData>();
+    row.currencyType = type;
+    row.t_CurrencyValue = &value;
+    host.SetActive(true);
+    row.Refresh();
+    return row;
+  }
+};
+
+TEST(CurrencyText, GroupsThousands) {
+  EXPECT_EQ(UI_Data_Slot::ValueText(1234567), "x 1,234,567");
+  EXPECT_EQ(UI_Data_Slot::ValueText(0), "x 0");
+  EXPECT_EQ(UI_Currency_HaveData::ValueText(1234), "x1,234");
+}
+
+TEST_F(CurrencyRowsTest, AHeldCurrencyAppearsAndStaysAtZero) {
+  SaveDataManager& saves = SaveDataManager::instance();
+  UI_Currency_HaveData& byte = Row(CurrencyType::Byte);
+  EXPECT_FALSE(byte.gameObject().activeSelf());
+  saves.AddCurrency(CurrencyType::Byte, 5);
+  byte.Refresh();
+  EXPECT_TRUE(byte.gameObject().activeSelf());
+  EXPECT_EQ(byte.t_CurrencyValue->text(), "x5");
+  EXPECT_TRUE(saves.GetCurrencyVisible(CurrencyType::Byte));
+  saves.AddCurrency(CurrencyType::Byte, -5);
+  byte.Refresh();
+  EXPECT_TRUE(byte.gameObject().activeSelf());
+  EXPECT_EQ(byte.t_CurrencyValue->text(), "x0");
+
+  // Bit shows from the start, at 0 too.
+  EXPECT_TRUE(Row(CurrencyType::Bit).gameObject().activeSelf());
+}
+
+TEST_F(CurrencyRowsTest, AResultRowShowsTheCurrencyAndAmount) {
+  engine::GameObject& host = engine::GameObject::CreateUI("Slot");
+  auto& slot = host.AddComponent<UI_Data_Slot>();
+  slot.t_dataName = &engine::GameObject::CreateUI("Name", &host.transform()).AddComponent<engine::Text>();
+  slot.t_dataValue = &engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
+  ASSERT_TRUE(slot.SetData(CurrencyType::Cache, 1500));
+  EXPECT_EQ(slot.t_dataValue->text(), "x 1,500");
+  EXPECT_FALSE(slot.t_dataName->text().empty());
+  EXPECT_TRUE(slot.IsInit());
+}
+
+}  // namespace
