@@ -75,7 +75,7 @@ TEST_F(PausePopupRun, FailDeployRedeploysTheSectorBehindTheOverlay) {
                                     << DumpLine(239, "failed") << "240 gamepad down dpad/up\n"
                                     << "242 gamepad up dpad/up\n250 gamepad down buttonSouth\n"
                                     << "252 gamepad up buttonSouth\n"
-                                    << DumpLine(262, "leaving") << "460 quit\n";
+                                    << DumpLine(262, "leaving") << "400 quit\n";
   ASSERT_EQ(
       Run("game", "--headless --scene Assets/Content/Scenes/ModeSectorScene --param SectorId=100 --script " +
                       (dir / "run.script").string() + " --dump-state " + (dir / "final.json").string()),
