@@ -151,8 +151,9 @@ void BM_Screenshot(benchmark::State& state) {
   }
   for (int i = 0; i < 40; ++i) {
     auto& t = GameObject::Create("label").AddComponent<TextMesh>();
-    t.transform().SetPosition(Vector3(static_cast<float>(i % 8) * 2.0f - 8.0f,
-                                      static_cast<float>(i / 8) * 1.5f - 3.5f, 0));
+    const int column = i % 8, row = i / 8;  // eight labels a row
+    t.transform().SetPosition(Vector3(static_cast<float>(column) * 2.0f - 8.0f,
+                                      static_cast<float>(row) * 1.5f - 3.5f, 0));
     t.SetFontAddress("Fonts/Mono");
     t.SetFontSize(0.3f);
     t.SetText(fmt::format("SECTOR {:02}", i));
