@@ -16,9 +16,6 @@
 
 namespace Rezal {
 
-engine::Transform& TrojanBehaviour::DamageTransform() const { return transform(); }
-engine::GameObject& TrojanBehaviour::DamageObject() const { return gameObject(); }
-
 void TrojanBehaviour::Awake() {
   sprite_ = GetComponentInChildren<engine::SpriteRenderer>();
   if (auto* s = sprite_.Get()) hit.baseColor = s->color();
@@ -50,11 +47,6 @@ void TrojanBehaviour::Start() {
 void TrojanBehaviour::Update() {
   const float dt = engine::Time::deltaTime();
   hit.Step(dt, sprite_.Get());
-  if (destroyIn_ >= 0.0f) {
-    destroyIn_ -= dt;
-    if (destroyIn_ < 0.0f) engine::Destroy(&gameObject());
-    return;
-  }
   if (dead_ || stunned_) return;
   engine::Transform& t = transform();
   if (canSplit) {
@@ -109,7 +101,7 @@ void TrojanBehaviour::Die() {
   SpawnAt(deathEffectTemplate, transform().position());
   if (auto* c = GetComponent<engine::Collider2D>()) c->SetEnabled(false);
   if (auto* s = sprite_.Get()) s->SetEnabled(false);
-  destroyIn_ = 1.0f;
+  DestroyAfter(1.0f);
 }
 
 void TrojanBehaviour::Split() {

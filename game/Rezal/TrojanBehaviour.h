@@ -1,11 +1,9 @@
 #pragma once
 // A prototype enemy that drifts across the test area, hurts the player on contact and, when
 // destroyed, splits into smaller copies that chase the player and never split again.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "game/Rezal/IDamageable.h"
-#include "game/Rezal/IMonsterStats.h"
+#include "game/Rezal/PrototypeEnemy.h"
 #include "game/Rezal/PrototypeCommon.h"
 
 namespace engine {
@@ -16,7 +14,7 @@ namespace Rezal {
 
 class MonsterStateComponent;
 
-class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMonsterStats {
+class TrojanBehaviour : public PrototypeEnemy {
  public:
   static constexpr const char* ANIM_IDLE = "Trojan_Idle";
   float maxHealth = 100.0f;
@@ -48,14 +46,8 @@ class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMo
   engine::Vector3 moveDirection;
   double lastDamageTime = 0.0;
   float currentRotationSpeed = 0.0f;
-  bool isStunned() const { return stunned_; }
 
-  bool IsDead() const override { return dead_; }
-  engine::Transform& DamageTransform() const override;
-  engine::GameObject& DamageObject() const override;
   void TakeDamage(float damage) override;
-  void ApplyKnockback(engine::Vector3 /*force*/) override {}
-  void SetStun(bool stunned) override { stunned_ = stunned; }
   void SetStats(float health, float damage) override;
 
   // Makes this trojan a split copy of a parent: called right after it is created.
@@ -74,10 +66,7 @@ class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMo
   engine::Ref<engine::SpriteRenderer> sprite_;
   engine::Ref<engine::GameObject> player_;
   engine::Ref<MonsterStateComponent> state_;
-  bool dead_ = false;
-  bool stunned_ = false;
   bool splitCopy_ = false;
-  float destroyIn_ = -1.0f;
 };
 
 }  // namespace Rezal
