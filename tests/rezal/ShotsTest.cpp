@@ -54,11 +54,11 @@ TEST_F(Shots, AnEnemyExactlyAtTheRangeIsTakenAndOneJustBeyondIsLost) {
 }
 
 TEST_F(Shots, TheWeaponFiresAtItsRateAimingTheShotsUpAxisAtTheTarget) {
-  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Shot", [](GameObject& root) {
+  engine::ContentRegistry::RegisterTemplate("Test/Rezal/AimedShot", [](GameObject& root) {
     root.AddComponent<Rezal::Projectile>().useHoming = false;
   });
   auto& weapon = GameObject::Create("Weapon").AddComponent<Rezal::Weapon>();
-  weapon.projectilePrefab = engine.assets().LoadTemplate("Test/Rezal/Shot");
+  weapon.projectilePrefab = engine.assets().LoadTemplate("Test/Rezal/AimedShot");
   MakeEnemy({0, -3, 0});
   engine.RunFrames(60);
   EXPECT_EQ(weapon.shotsFired(), 2) << "two shots a second";

@@ -9,11 +9,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/Weapons/WeaponEffects.h"
 
 namespace Rezal {
 
 void CorrosionInstance::Initialize(float area) {
   if (engine::Transform* s = scaler.Get()) s->SetLocalScale({area, area, area});
+  ResyncShape(areaCollider.Get());
 }
 
 void CorrosionInstance::ShowAttackCycle(float duration) {

@@ -22,6 +22,7 @@ namespace Rezal {
 void ExplosionInstance::Initialize(const ExplosionSettings& values) {
   settings = values;
   if (engine::Transform* s = scaler.Get()) s->SetLocalScale({settings.area, settings.area, settings.area});
+  ResyncShape(areaCollider.Get());
 }
 
 void ExplosionInstance::StartExplosion() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "game/Rezal/IDamageable.h"
 
 namespace Rezal {
@@ -49,6 +50,12 @@ engine::GameObject* SpawnEffect(const engine::Ref<engine::GameObject>& prototype
 void SendTakeDamage(engine::GameObject& object, float damage) {
   for (const auto& c : object.components())
     if (auto* d = dynamic_cast<IDamageable*>(c.get()); d && !c->IsDestroyed()) d->TakeDamage(damage);
+}
+
+void ResyncShape(engine::Collider2D* shape) {
+  if (!shape || !shape->enabled()) return;
+  shape->SetEnabled(false);
+  shape->SetEnabled(true);
 }
 
 IDamageable* FindDamageableInParents(engine::GameObject& object) {

@@ -9,8 +9,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Rezal {
 
@@ -29,6 +30,10 @@ engine::GameObject* SpawnEffect(const engine::Ref<engine::GameObject>& prototype
 
 // Delivers damage to every component of the object that takes damage; nothing when none does.
 void SendTakeDamage(engine::GameObject& object, float damage);
+
+// Physics reads a moved or scaled shape only at its next step: a shape set up this frame is
+// re-entered so a query at once finds it where and as large as it now is.
+void ResyncShape(engine::Collider2D* shape);
 
 // The damage interface on the object or its nearest ancestor that has one.
 IDamageable* FindDamageableInParents(engine::GameObject& object);
