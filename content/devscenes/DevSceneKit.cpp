@@ -59,7 +59,7 @@ engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size,
   return t;
 }
 
-void BuildRigFrame(const std::string& title, const std::string& hint) {
+engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint) {
   GameObject& camObject = GameObject::Create("Main Camera");
   camObject.SetTag(engine::Camera::kMainCameraTag);
   camObject.transform().SetPosition({0, 0, -10});
@@ -81,6 +81,7 @@ void BuildRigFrame(const std::string& title, const std::string& hint) {
 
   Label("TEST RIG  //  " + title, {0, 6.3f, 0}, 0.55f, engine::palette::kAmber);
   if (!hint.empty()) Label(hint, {0, -6.4f, 0}, 0.32f, engine::palette::WithAlpha(kCyan, 0.7f));
+  return cam;
 }
 
 DevTestPlayer& BuildTestPlayer(engine::Vector3 at, float orbitRadius) {

@@ -10,6 +10,7 @@
 #include "game/Rezal/IDamageable.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
@@ -49,8 +50,9 @@ class Lifetime : public engine::Behaviour {
   void Update() override;
 };
 
-// The camera (orthographic size 7), the grid and the caption line "TEST RIG · <title>".
-void BuildRigFrame(const std::string& title, const std::string& hint);
+// The camera (orthographic size 7), the grid and the caption line "TEST RIG · <title>";
+// returns the camera.
+engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint);
 
 // A world text at a position.
 engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size, engine::Color color);

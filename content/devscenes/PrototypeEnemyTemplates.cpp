@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/NeonShapes.h"
@@ -64,7 +65,12 @@ engine::SpriteRenderer& Look(GameObject& root, const SpritePtr& sprite, float sc
 // The dashed rim that marks a test rig; drawn under the enemy itself.
 void Rim(GameObject& root, float scale) { Look(root, Art().rim, scale * 1.15f, 9); }
 
+// Tagged and layered as the prototype weapons look for enemies, with a kinematic body for
+// their hits and knockback.
 void Body(GameObject& root, float radius) {
+  root.SetTag("Enemy");
+  root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
   auto& c = root.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(radius);
   c.SetIsTrigger(true);
@@ -125,6 +131,7 @@ void RegisterPrototypeEnemyTemplates() {
     Body(root, 0.4f);
     auto& t = root.AddComponent<Rezal::TrojanBehaviour>();
     t.deathEffectTemplate = Template(dev::kDeathEffect);
+    t.selfTemplateAddress = dev::kTrojan;
   });
   ContentRegistry::RegisterTemplate(dev::kWorm, [](GameObject& root) {
     Rim(root, 0.6f);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -105,6 +107,8 @@ void TrojanBehaviour::Die() {
 }
 
 void TrojanBehaviour::Split() {
+  if (!selfTemplate.Get() && !selfTemplateAddress.empty())
+    selfTemplate = engine::Engine::Current().assets().LoadTemplate(selfTemplateAddress);
   if (!selfTemplate.Get()) {
     engine::Log::Warning(fmt::format("TrojanBehaviour '{}': no template to split from.", gameObject().name()));
     return;

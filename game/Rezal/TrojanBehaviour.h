@@ -1,6 +1,8 @@
 #pragma once
 // A prototype enemy that drifts across the test area, hurts the player on contact and, when
 // destroyed, splits into smaller copies that chase the player and never split again.
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/Rezal/PrototypeEnemy.h"
@@ -35,6 +37,9 @@ class TrojanBehaviour : public PrototypeEnemy {
   HitColourFade hit;
   // The template this trojan was made from: its split copies are made from it too.
   engine::Ref<engine::GameObject> selfTemplate;
+  // Its address, for a trojan made by a spawner that sets no handle: a template cannot name
+  // itself by handle, since a copy's handles to its own object point at the copy.
+  std::string selfTemplateAddress;
   engine::Ref<engine::GameObject> deathEffectTemplate;
   // The test area (centre and size); a splitting trojan leaves once 2 units past its edge.
   // A zero size means no area.

@@ -33,6 +33,8 @@ void CorrosionAuraWeapon::Start() {
   active_ = instance;
 }
 
+CorrosionInstance* CorrosionAuraWeapon::activeInstance() const { return active_.Get(); }
+
 void CorrosionAuraWeapon::OnDestroy() {
   if (CorrosionInstance* i = active_.Get()) engine::Destroy(&i->gameObject());
 }

@@ -28,7 +28,7 @@ class CorrosionAuraWeapon : public engine::Behaviour {
   engine::Ref<engine::GameObject> corrosionInstancePrefab;
 
   float attackCooldown = 0.0f;
-  CorrosionInstance* activeInstance() const { return active_.Get(); }
+  CorrosionInstance* activeInstance() const;
 
   void ApplyAura();
   void ApplyCorrosionAndKnockback(engine::GameObject& enemy);

@@ -77,6 +77,8 @@ void ExplosionAttack::Update() {
   }
 }
 
+ExplosionInstance* ExplosionAttack::instance() const { return instance_.Get(); }
+
 ExplosionInstance* ExplosionAttack::SpawnExplosion() { return Create(); }
 
 }  // namespace Rezal

@@ -34,7 +34,7 @@ class ExplosionAttack : public engine::Behaviour {
   engine::AnimationCurve shakeIntensityCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
 
   float attackTimer = 0.0f;
-  ExplosionInstance* instance() const { return instance_.Get(); }
+  ExplosionInstance* instance() const;
 
   // A further, free-standing explosion at the attack's position, set up but not started.
   ExplosionInstance* SpawnExplosion();
