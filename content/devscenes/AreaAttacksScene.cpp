@@ -22,14 +22,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
-
-void Target(Vector3 at) {
-  GameObject* g = engine::Instantiate(Template(dev::kReadoutTarget), at, engine::Quaternion::identity);
-  g->GetComponent<ReadoutScarecrow>()->caption =
-      &Label("--", at + Vector3(0, -0.75f, 0), 0.26f, engine::palette::kSmallText);
-}
-
 void Build() {
   RegisterPrototypeEnemyTemplates();
   RegisterWeaponRigTemplates();
@@ -44,11 +36,11 @@ void Build() {
   aura.area = 4.0f;
   aura.knockback = 0.4f;
   aura.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});
-  aura.corrosionInstancePrefab = Template(dev::kCorrosionField);
-  aura.enemyCorrosionVisualPrefab = Template(dev::kCorrosionMark);
+  aura.corrosionInstancePrefab = RigTemplate(dev::kCorrosionField);
+  aura.enemyCorrosionVisualPrefab = RigTemplate(dev::kCorrosionMark);
   for (const Vector3& off : {Vector3(1.0f, 0.6f, 0), Vector3(-0.9f, -1.0f, 0), Vector3(1.9f, -1.3f, 0),
                              Vector3(-3.4f, 1.8f, 0)})
-    Target(auraAt + off);
+    ReadoutTarget(auraAt + off);
   Label("CORROSION AURA  1 x stacks every 0.5 s  //  up to 10", auraAt + Vector3(0, 4.6f, 0), 0.3f,
         engine::palette::kCyan);
 
@@ -57,13 +49,13 @@ void Build() {
   DevTestPlayer& bomber = BuildTestPlayer(blastAt, 0.0f);
   bomber.gameObject().SetName("Bomber");
   auto& blast = GameObject::Create("ExplosionAttack", &bomber.transform()).AddComponent<Rezal::ExplosionAttack>();
-  blast.explosionPrefab = Template(dev::kExplosion);
+  blast.explosionPrefab = RigTemplate(dev::kExplosion);
   blast.atk_speed = 0.4f;
   blast.knockback = 3.0f;
   blast.shakeIntensity = 0.08f;
   for (const Vector3& off : {Vector3(0.0f, 0.9f, 0), Vector3(1.2f, 0.0f, 0), Vector3(-1.5f, -0.6f, 0),
                              Vector3(3.2f, 1.5f, 0)})
-    Target(blastAt + off);
+    ReadoutTarget(blastAt + off);
   Label("EXPLOSION  10 at the centre -> 5 at the rim  //  3 bursts", blastAt + Vector3(0, 4.6f, 0), 0.3f,
         engine::palette::kCyan);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,6 +46,20 @@ void DevTestPlayer::Update() {
 void Lifetime::Update() {
   seconds -= engine::Time::deltaTime();
   if (seconds <= 0.0f) engine::Destroy(&gameObject());
+}
+
+engine::SpriteRenderer& Look(GameObject& parent, const std::shared_ptr<const engine::Sprite>& sprite, float scale,
+                             int order) {
+  GameObject& g = GameObject::Create("Look", &parent.transform());
+  g.transform().SetLocalScale({scale, scale, 1});
+  auto& r = g.AddComponent<engine::SpriteRenderer>();
+  r.SetSprite(sprite);
+  r.SetSortingOrder(order);
+  return r;
+}
+
+engine::Ref<GameObject> RigTemplate(const char* address) {
+  return engine::Engine::Current().assets().LoadTemplate(address);
 }
 
 engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size, Color color) {

@@ -29,8 +29,6 @@ using engine::Vector3;
 using engine::palette::kCyan;
 using engine::palette::kSmallText;
 
-engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
-
 // A bar of a length along its object's x axis, drawn in the object's own space so the
 // object's x scale shortens it from the right.
 void Bar(GameObject& parent, float length, float width, engine::Color c, int order) {
@@ -73,7 +71,7 @@ void BuildStatus(Rezal::FunctionTest& driver) {
 
 Rezal::MonsterSpawnData Entry(const char* address, float weight) {
   Rezal::MonsterSpawnData d;
-  d.monsterTemplate = Template(address);
+  d.monsterTemplate = RigTemplate(address);
   d.spawnProbability = weight;
   return d;
 }
@@ -84,11 +82,11 @@ void ArmPlayer(DevTestPlayer& player) {
   chain.baseDamage = 20.0f;
   chain.distance = 6.0f;
   chain.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});
-  chain.lightningBoltPrefab = Template(dev::kChainBolt);
-  chain.hitEffectPrefab = Template(dev::kChainHit);
-  chain.shockEffectPrefab = Template(dev::kShockMark);
+  chain.lightningBoltPrefab = RigTemplate(dev::kChainBolt);
+  chain.hitEffectPrefab = RigTemplate(dev::kChainHit);
+  chain.shockEffectPrefab = RigTemplate(dev::kShockMark);
   auto& gun = GameObject::Create("Weapon", &player.transform()).AddComponent<Rezal::Weapon>();
-  gun.projectilePrefab = Template(dev::kAimedShot);
+  gun.projectilePrefab = RigTemplate(dev::kAimedShot);
   gun.attackRange = 6.0f;
   gun.fireSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kShotSound);
 }
@@ -103,7 +101,7 @@ void Build() {
   ArmPlayer(player);
 
   auto& driver = GameObject::Create("FunctionTest").AddComponent<Rezal::FunctionTest>();
-  driver.characterTemplates = {Template(dev::kTestCharacter)};
+  driver.characterTemplates = {RigTemplate(dev::kTestCharacter)};
   driver.initialSpawnCount = 6;
   driver.outerBounds = {20.0f, 8.0f};
   driver.innerBounds = {6.0f, 5.0f};
@@ -117,10 +115,10 @@ void Build() {
   driver.statIncreaseInterval = 10.0f;
   driver.bossData.enableBossSpawn = true;
   driver.bossData.spawnTime = 20.0f;
-  driver.bossData.bossTemplate = Template(dev::kTestBoss);
+  driver.bossData.bossTemplate = RigTemplate(dev::kTestBoss);
   driver.bossData.bossHealth = 500.0f;
   driver.bossData.bossDamage = 10.0f;
-  driver.bossData.spawnEffectTemplate = Template(dev::kBossArrival);
+  driver.bossData.spawnEffectTemplate = RigTemplate(dev::kBossArrival);
   driver.shakeTestSlots[0].TestKey = "z";
   driver.shakeTestSlots[1].TestKey = "x";
   driver.shakeTestSlots[1].Intensity = 15.0f;

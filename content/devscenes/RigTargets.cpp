@@ -3,10 +3,14 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "content/devscenes/DevAddresses.h"
+#include "content/devscenes/DevSceneKit.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/Rezal/CameraShaker.h"
@@ -57,6 +61,13 @@ void DevCharacter::TakeDamage(float damage) {
   dead_ = true;
   for (auto* s : GetComponentsInChildren<engine::SpriteRenderer>()) s->SetColor(engine::Color(1, 1, 1, 0.25f));
   DestroyAfter(0.5f);
+}
+
+engine::GameObject& ReadoutTarget(engine::Vector3 at) {
+  engine::GameObject* g = engine::Instantiate(RigTemplate(dev::kReadoutTarget), at, engine::Quaternion::identity);
+  g->GetComponent<ReadoutScarecrow>()->caption =
+      &Label("--", at + engine::Vector3(0, -0.75f, 0), 0.26f, engine::palette::kSmallText);
+  return *g;
 }
 
 void ShakeThisCamera(engine::Camera& camera) {

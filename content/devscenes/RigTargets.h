@@ -11,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class TextMesh;
 }  // namespace engine
 
@@ -65,6 +66,9 @@ class DevCharacter : public Rezal::PrototypeEnemy {
   void TakeDamage(float damage) override;
   void SetStats(float h, float /*damage*/) override { health = h; }
 };
+
+// A readout scarecrow from its template at a position, with its caption.
+engine::GameObject& ReadoutTarget(engine::Vector3 at);
 
 // The shared camera shaker, pointed at this scene's camera (made on first use).
 void ShakeThisCamera(engine::Camera& camera);

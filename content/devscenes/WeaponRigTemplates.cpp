@@ -66,16 +66,6 @@ const RigArt& Art() {
   return art;
 }
 
-engine::SpriteRenderer& Look(GameObject& parent, const SpritePtr& sprite, float scale, int order) {
-  GameObject& g = GameObject::Create("Look", &parent.transform());
-  g.transform().SetLocalScale({scale, scale, 1});
-  auto& r = g.AddComponent<engine::SpriteRenderer>();
-  r.SetSprite(sprite);
-  r.SetSortingOrder(order);
-  return r;
-}
-
-engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
 
 engine::CircleCollider2D& Trigger(GameObject& g, float radius) {
   auto& c = g.AddComponent<engine::CircleCollider2D>();
@@ -94,7 +84,7 @@ void RegisterShots() {
     p.damage = 4.0f;
     p.lifeTime = 2.0f;
     p.maxDistance = 12.0f;
-    p.hitEffectPrefab = Template(dev::kShotSpark);
+    p.hitEffectPrefab = RigTemplate(dev::kShotSpark);
   });
   ContentRegistry::RegisterTemplate(dev::kHomingTestShot, [](GameObject& root) {
     Trigger(root, 0.12f);
@@ -106,7 +96,7 @@ void RegisterShots() {
     p.pierceCount = 1;
     p.homingRange = 6.0f;
     p.lifeTime = 3.0f;
-    p.hitEffectPrefab = Template(dev::kShotSpark);
+    p.hitEffectPrefab = RigTemplate(dev::kShotSpark);
   });
   ContentRegistry::RegisterTemplate(dev::kShotSpark, [](GameObject& root) {
     Look(root, Art().spark, 0.45f, 20);
@@ -145,7 +135,7 @@ void RegisterField() {
     field.scaler = &scaler.transform();
     field.areaCollider = &area;
     field.outline = &outline.gameObject();
-    field.scaleIndicatorPrefab = Template(dev::kCorrosionPulse);
+    field.scaleIndicatorPrefab = RigTemplate(dev::kCorrosionPulse);
   });
   ContentRegistry::RegisterTemplate(dev::kCorrosionPulse, [](GameObject& root) {
     auto& r = root.AddComponent<engine::SpriteRenderer>();
@@ -171,7 +161,7 @@ void RegisterField() {
     e.scaler = &scaler.transform();
     e.areaCollider = &area;
     e.explosionWaitIndicator = &wait.transform();
-    e.explosionEffectPrefab = Template(dev::kExplosionBurst);
+    e.explosionEffectPrefab = RigTemplate(dev::kExplosionBurst);
     e.effectAnchor = &scaler.transform();
   });
   ContentRegistry::RegisterTemplate(dev::kExplosionBurst, [](GameObject& root) {
@@ -212,7 +202,7 @@ void RegisterActors() {
     t.baseMoveSpeed = 0.6f;
     t.minScale = t.maxScale = 1.0f;
     t.canSplit = false;
-    t.deathEffectTemplate = Template(dev::kDeathEffect);
+    t.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kBossArrival, [](GameObject& root) {
     Look(root, Art().bossRing, 2.2f, 20);

@@ -22,15 +22,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
-
-GameObject& Target(Vector3 at) {
-  GameObject* g = engine::Instantiate(Template(dev::kReadoutTarget), at, engine::Quaternion::identity);
-  auto* readout = g->GetComponent<ReadoutScarecrow>();
-  readout->caption = &Label("--", at + Vector3(0, -0.75f, 0), 0.26f, engine::palette::kSmallText);
-  return *g;
-}
-
 void Build() {
   RegisterPrototypeEnemyTemplates();
   RegisterWeaponRigTemplates();
@@ -41,15 +32,15 @@ void Build() {
   DevTestPlayer& gunner = BuildTestPlayer(gunAt, 0.0f);
   gunner.gameObject().SetName("Gunner");
   auto& aimed = GameObject::Create("Weapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
-  aimed.projectilePrefab = Template(dev::kAimedShot);
+  aimed.projectilePrefab = RigTemplate(dev::kAimedShot);
   aimed.attackRange = 5.0f;
   auto& homing = GameObject::Create("HomingTestWeapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
-  homing.projectilePrefab = Template(dev::kHomingTestShot);
+  homing.projectilePrefab = RigTemplate(dev::kHomingTestShot);
   homing.attackRange = 5.0f;
   homing.attackRate = 0.8f;
   homing.shakeIntensity = 0.0f;
   for (int i = 0; i < 3; ++i) {
-    GameObject& t = Target(gunAt + Vector3(3.5f, 0, 0));
+    GameObject& t = ReadoutTarget(gunAt + Vector3(3.5f, 0, 0));
     engine::Destroy(t.GetComponent<HomeTether>());
     auto& orbit = t.AddComponent<Orbiter>();
     orbit.centre = gunAt;
@@ -66,11 +57,11 @@ void Build() {
   auto& chain = GameObject::Create("ChainLightning", &caster.transform()).AddComponent<Rezal::ChainLightningWeapon>();
   chain.attackSpeed = 1.0f;
   chain.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});
-  chain.lightningBoltPrefab = Template(dev::kChainBolt);
-  chain.hitEffectPrefab = Template(dev::kChainHit);
-  chain.shockEffectPrefab = Template(dev::kShockMark);
+  chain.lightningBoltPrefab = RigTemplate(dev::kChainBolt);
+  chain.hitEffectPrefab = RigTemplate(dev::kChainHit);
+  chain.shockEffectPrefab = RigTemplate(dev::kShockMark);
   const Vector3 zigzag[] = {{2.5f, -1.5f, 0}, {5.0f, 0.0f, 0}, {6.5f, 2.5f, 0}, {9.0f, 3.5f, 0}, {10.5f, 0.5f, 0}};
-  for (const Vector3& p : zigzag) Target(p);
+  for (const Vector3& p : zigzag) ReadoutTarget(p);
   Label("CHAIN LIGHTNING  10 / 7 / 4.9 / 3.43  //  1 attack/s", {6.0f, 5.0f, 0}, 0.3f, engine::palette::kCyan);
 }
 

@@ -83,8 +83,10 @@ TEST_F(AreaAttacks, CorrosionGainsAStackEachPulseUpToTenAndTicksStacksTimesDamag
   // Ticks every 0.5 s of 1 x the stacks at the time; a tick on a whole second may come just
   // before or just after that second's pulse.
   ASSERT_EQ(enemy.damages.size(), 6u);
+  // The stacks between pulses are 1, 1, 2, 2, 3, 3 at the six ticks.
+  const float stacks[] = {1, 1, 2, 2, 3, 3};
   for (std::size_t i = 0; i < 6; ++i) {
-    const auto between = static_cast<float>(i / 2 + 1);
+    const float between = stacks[i];
     if (i % 2 == 0) EXPECT_FLOAT_EQ(enemy.damages[i], between) << i;
     else EXPECT_TRUE(enemy.damages[i] == between || enemy.damages[i] == between + 1.0f) << i;
   }
