@@ -19,6 +19,7 @@
 #include "engine/render/NeonShapes.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Rezal/TrojanBehaviour.h"
 #include "game/Rezal/Weapons/CorrosionInstance.h"
 #include "game/Rezal/Weapons/ExplosionInstance.h"
@@ -42,9 +43,9 @@ std::vector<Vector2> Bolt(float length, float width) {
 }
 
 struct RigArt {
-  SpritePtr shot = engine::MakeNeonPolygon(Bolt(0.5f, 0.16f), kCyan, 64);
-  SpritePtr shotCore = engine::MakeNeonPolygon(Bolt(0.3f, 0.06f), Color::white, 32);
-  SpritePtr homing = engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.5f, 0.0f), kCyan, 64);
+  SpritePtr shot = engine::MakeNeonPolygon(Bolt(0.9f, 0.3f), kCyan, 64);
+  SpritePtr shotCore = engine::MakeNeonPolygon(Bolt(0.55f, 0.1f), Color::white, 64);
+  SpritePtr homing = engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.9f, 0.0f), kCyan, 64);
   SpritePtr spark = engine::MakeNeonPolygon(engine::Star(4, 0.8f, 0.2f, 45.0f), Color::white, 64);
   SpritePtr ring = engine::MakeNeonRing(0.45f, 0.06f, kCyan, 256);
   SpritePtr thinRing = engine::MakeNeonRing(0.9f, 0.025f, WithAlpha(kCyan, 0.8f), 512);
@@ -78,18 +79,19 @@ void RegisterShots() {
   using engine::ContentRegistry;
   ContentRegistry::RegisterTemplate(dev::kAimedShot, [](GameObject& root) {
     Trigger(root, 0.12f);
-    Look(root, Art().shot, 0.7f, 14);
-    Look(root, Art().shotCore, 0.7f, 15);
+    Look(root, Art().shot, 0.5f, 14);
+    Look(root, Art().shotCore, 0.5f, 15);
     auto& p = root.AddComponent<Rezal::Projectile>();
     p.damage = 4.0f;
+    p.hitSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kHitSound);
     p.lifeTime = 2.0f;
     p.maxDistance = 12.0f;
     p.hitEffectPrefab = RigTemplate(dev::kShotSpark);
   });
   ContentRegistry::RegisterTemplate(dev::kHomingTestShot, [](GameObject& root) {
     Trigger(root, 0.12f);
-    Look(root, Art().homing, 0.5f, 14);
-    Look(root, Art().core, 0.6f, 15);
+    Look(root, Art().homing, 0.4f, 14);
+    Look(root, Art().core, 0.5f, 15);
     auto& p = root.AddComponent<Rezal::Projectile_hommingtest>();
     p.damage = 2.0f;
     p.speed = 7.0f;

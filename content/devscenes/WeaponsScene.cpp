@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/TextMesh.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Rezal/Weapons/ChainLightningWeapon.h"
 #include "game/Rezal/Weapons/Weapon.h"
 
@@ -34,11 +35,13 @@ void Build() {
   auto& aimed = GameObject::Create("Weapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
   aimed.projectilePrefab = RigTemplate(dev::kAimedShot);
   aimed.attackRange = 5.0f;
+  aimed.fireSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kShotSound);
   auto& homing = GameObject::Create("HomingTestWeapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
   homing.projectilePrefab = RigTemplate(dev::kHomingTestShot);
   homing.attackRange = 5.0f;
   homing.attackRate = 0.8f;
   homing.shakeIntensity = 0.0f;
+  homing.fireSound = aimed.fireSound;
   for (int i = 0; i < 3; ++i) {
     GameObject& t = ReadoutTarget(gunAt + Vector3(3.5f, 0, 0));
     engine::Destroy(t.GetComponent<HomeTether>());
@@ -56,6 +59,7 @@ void Build() {
   caster.gameObject().SetName("Caster");
   auto& chain = GameObject::Create("ChainLightning", &caster.transform()).AddComponent<Rezal::ChainLightningWeapon>();
   chain.attackSpeed = 1.0f;
+  chain.distance = 4.0f;  // the zigzag only, not the aimed weapon's targets
   chain.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});
   chain.lightningBoltPrefab = RigTemplate(dev::kChainBolt);
   chain.hitEffectPrefab = RigTemplate(dev::kChainHit);
