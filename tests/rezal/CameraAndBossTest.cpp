@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/Rezal/BossAnimator.h"
 #include "game/Rezal/CameraShaker.h"
+#include "game/Rezal/WormBehaviour.h"
 
 namespace {
 using engine::GameObject;
@@ -91,6 +92,16 @@ TEST_F(Shaker, ASecondShakerRemovesItselfAndWithoutACameraRequestsOnlyWarn) {
   shaker->RequestShake(1.0f, 1.0f, false);
   EXPECT_FALSE(shaker->currentShake().has_value());
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[CameraShaker]"));
+}
+
+TEST_F(Shaker, AWormsDeathRequestsItsSmallShake) {
+  auto& worm = GameObject::Create("Worm").AddComponent<Rezal::WormBehaviour>();
+  engine.Frame();
+  worm.TakeDamage(1000.0f);
+  ASSERT_TRUE(shaker->currentShake().has_value());
+  EXPECT_FLOAT_EQ(shaker->currentShake()->Intensity, 0.2f / 100.0f);
+  EXPECT_FLOAT_EQ(shaker->currentShake()->InitialDuration, 0.15f);
+  EXPECT_FALSE(shaker->currentShake()->IsPriority);
 }
 
 struct Boss : ::testing::Test {
