@@ -14,6 +14,7 @@
 #include "content/boot/BootContent.h"
 #include "content/devscenes/ArrangersScene.h"
 #include "content/devscenes/PrototypeEnemiesScene.h"
+#include "content/devtools/DevToolsScenes.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
   content::RegisterAreaAttackDemoScene();
   content::RegisterPrototypeEnemiesScene();
   content::RegisterArrangersScene();
+  content::RegisterDevToolsScenes();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();

@@ -14,6 +14,7 @@
 #include "engine/render/NeonShapes.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/DebugOverlaySwitch.h"
 #include "game/Rezal/ObjectArranger.h"
 #include "game/Rezal/TemplateGridArranger.h"
 #include "game/Rezal/TemplateSpawner.h"
@@ -104,6 +105,7 @@ void Build() {
   Label("RING SPAWNER", {8.5f, -3.6f, 0}, 0.3f, engine::palette::kAmber);
 
   auto& driver = GameObject::Create("ArrangerRig").AddComponent<ArrangerRigDriver>();
+  driver.gameObject().AddComponent<Rezal::DebugOverlaySwitch>();
   driver.objects = &objects;
   driver.grid = &grid;
   driver.spawner = &spawner;
