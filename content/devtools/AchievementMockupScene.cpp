@@ -116,7 +116,7 @@ PositionVariant TrophyAt(Transform& root, const char* key, const char* descripti
 
 PopupVariant ListPopup(Transform& root, const char* key, const char* description, Color accent,
                        const std::vector<AchievementEntry>& entries, bool stripe) {
-  GameObject& panel = Panel(fmt::format("Popup{}", key), root, {40, -10}, {560, 440}, accent);
+  GameObject& panel = Panel(fmt::format("Popup{}", key), root, {40, -45}, {560, 440}, accent);
   PopupVariant v;
   v.key = key;
   v.description = description;

@@ -26,7 +26,7 @@ namespace palette = engine::palette;
 // The newest log lines, one text per level, refreshed each frame.
 class LogPanel : public engine::Behaviour {
  public:
-  static constexpr std::size_t kLines = 30;
+  static constexpr std::size_t kLines = 25;
   engine::Ref<engine::Text> text;
 
  protected:

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -212,11 +213,16 @@ Excel Excel::FromBytes(const std::string& bytes, const std::string& name) {
 }
 
 Excel Excel::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A folder or a device is refused before reading: a pipe would never end.
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(path, ec);
+  const bool regular = std::filesystem::is_regular_file(path, ec);
+  std::ifstream in;
+  if (regular) in.open(path, std::ios::binary);
+  if (!regular || !in) {
     Excel excel;
     excel._name = path;
-    excel._error = fmt::format("{}: cannot open the file", path);
+    excel._error = fmt::format("{}: {}", path, exists && !regular ? "not a file" : "cannot open the file");
     engine::Log::Error(fmt::format("Excel: {}", excel._error));
     return excel;
   }
