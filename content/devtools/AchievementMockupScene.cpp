@@ -64,7 +64,7 @@ std::shared_ptr<const engine::Texture2D> StripeTexture(Color band) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const bool on = ((x + y) % 16) < 6;
-      std::uint8_t* p = &t->pixels[static_cast<std::size_t>((y * 16 + x) * 4)];
+      std::uint8_t* p = &t->pixels[(static_cast<std::size_t>(y) * 16 + static_cast<std::size_t>(x)) * 4];
       p[0] = static_cast<std::uint8_t>(band.r * 255);
       p[1] = static_cast<std::uint8_t>(band.g * 255);
       p[2] = static_cast<std::uint8_t>(band.b * 255);
@@ -258,7 +258,7 @@ void Build() {
                  {"H", "패널", "PANEL", &D::ToggleControls}};
   for (int i = 0; i < 9; ++i)
     Button(controls.transform(), buttons[i].key, buttons[i].ko, buttons[i].en,
-           {i % 2 == 0 ? -70.0f : 70.0f, 90.0f - 56.0f * static_cast<float>(i / 2)}, ref, buttons[i].action);
+           {i % 2 == 0 ? -70.0f : 70.0f, 90.0f - 56.0f * static_cast<float>(i >> 1)}, ref, buttons[i].action);
 }
 }  // namespace
 

@@ -63,7 +63,8 @@ std::string ComponentCommands::Run(const World& world, const std::string& object
       present.push_back(type);
       continue;
     }
-    const std::type_index index = typeid(*c);
+    const Component& held = *c;
+    const std::type_index index = typeid(held);
     for (const Entry& e : Entries())
       if (e.type == index && e.command == command) {
         // A copy: the command may register others or replace itself.

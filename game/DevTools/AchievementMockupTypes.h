@@ -14,7 +14,7 @@ class Image;
 class RawImage;
 class RectTransform;
 class ScrollRect;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

@@ -108,7 +108,7 @@ std::string NumberText(const std::string& raw) {
 std::string CellText(const pugi::xml_node& c, const std::vector<std::string>& shared) {
   const std::string type = c.attribute("t").value();
   if (type == "inlineStr") return ItemText(c.child("is"));
-  const std::string raw = c.child("v").text().get();
+  std::string raw = c.child("v").text().get();
   if (type == "s") {
     std::size_t index = 0;
     const auto [p, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), index);

@@ -57,6 +57,7 @@ Excel ReadBytes(const std::string& bytes) {
 
 std::vector<std::string> Values(const std::vector<Excel::Cell>& cells) {
   std::vector<std::string> out;
+  out.reserve(cells.size());
   for (const auto& c : cells) out.push_back(c.value);
   return out;
 }
