@@ -122,6 +122,15 @@ std::string CellText(const pugi::xml_node& c, const std::vector<std::string>& sh
   return raw.empty() ? raw : NumberText(raw);
 }
 
+// A sheet's relationship id, whatever prefix the workbook gave the relationships namespace.
+std::string RelationshipId(const pugi::xml_node& sheet) {
+  for (const pugi::xml_attribute& a : sheet.attributes()) {
+    const std::string name = a.name();
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ":id") == 0) return a.value();
+  }
+  return {};
+}
+
 // The folder-relative target of a relationship, as a part name inside the archive.
 std::string PartName(const std::string& target) {
   if (!target.empty() && target.front() == '/') return target.substr(1);
@@ -197,7 +206,7 @@ Excel Excel::FromBytes(const std::string& bytes, const std::string& name) {
     }
     for (const pugi::xml_node& s : workbook.child("workbook").child("sheets").children("sheet")) {
       const std::string sheetName = s.attribute("name").value();
-      const auto target = targets.find(s.attribute("r:id").value());
+      const auto target = targets.find(RelationshipId(s));
       if (target == targets.end())
         throw std::runtime_error(fmt::format("the sheet {} has no part in the workbook", sheetName));
       if (!ReadPart(archive.get(), target->second, text))

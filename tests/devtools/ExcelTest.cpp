@@ -25,7 +25,8 @@ std::string Sheet(const std::string& rows) {
 
 // Sheet "A": shared strings (one in runs), an inline string, whole and fractional numbers,
 // a boolean, a cell with no value and a gap; sheet "B": 3 x 2 numbers. "B" is stored
-// first in the archive but listed second, so order comes from the workbook.
+// first in the archive but listed second, so order comes from the workbook; the workbook
+// names the relationships namespace "rel", not the usual "r".
 std::vector<ZipPart> TwoSheets() {
   return {
       {"xl/worksheets/b.xml",
@@ -34,8 +35,8 @@ std::vector<ZipPart> TwoSheets() {
              R"(<row r="3"><c r="A3"><v>5</v></c><c r="B3"><v>6</v></c></row>)")},
       {"xl/workbook.xml",
        "<workbook xmlns=\"" + kMain +
-           "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-           R"(<sheet name="A" sheetId="1" r:id="rIdA"/><sheet name="B" sheetId="2" r:id="rIdB"/></sheets></workbook>)"},
+           "\" xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+           R"(<sheet name="A" sheetId="1" rel:id="rIdA"/><sheet name="B" sheetId="2" rel:id="rIdB"/></sheets></workbook>)"},
       {"xl/_rels/workbook.xml.rels",
        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
        R"(<Relationship Id="rIdA" Target="worksheets/a.xml"/><Relationship Id="rIdB" Target="/xl/worksheets/b.xml"/>)"
