@@ -18,6 +18,7 @@
 #include "content/devscenes/FunctionTestScene.h"
 #include "content/devscenes/PrototypeEnemiesScene.h"
 #include "content/devscenes/WeaponsScene.h"
+#include "content/devtools/DevToolsScenes.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   content::RegisterAreaAttacksScene();
   content::RegisterCameraBossScene();
   content::RegisterFunctionTestScene();
+  content::RegisterDevToolsScenes();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();
