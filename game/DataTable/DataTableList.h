@@ -51,8 +51,8 @@
   X(Weapon, "weapon.bytes", false)
 
 // X(row, grouped) once per row type, in loader order (Node_Prev reads Node's rows). Each row
-// type's formatters and loader are compiled once: DataTableRowFormatters.cpp,
-// DataTableRowLoaders.cpp and TableRowJson.cpp.
+// type's formatters, decoder and loader are compiled once: DataTableRowFormatters.cpp,
+// DataTableRowDecoders.cpp, DataTableRowLoaders.cpp, TableRowJsonRead.cpp and TableRowJsonWrite.cpp.
 #define HALCY_DATA_TABLE_ROW_TYPES(X) \
   X(Achievement, false)               \
   X(Currency, false)                  \
