@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/boot/CaptionTexts.h"
+#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
 
 #include "engine/core/RectTransform.h"

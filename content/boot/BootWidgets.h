@@ -3,7 +3,6 @@
 // game's neon-on-dark look at 1280x720.
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Palette.h"
@@ -11,6 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/Enum/TextEnum.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace content::boot {
 

@@ -1,6 +1,7 @@
 #include "content/boot/PopupVeil.h"
 
 #include "content/boot/BootWidgets.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/rendering/RawImage.h"
 

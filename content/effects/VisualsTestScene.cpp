@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/Visual/CrackEffectController.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Visual/DebugDraw.h"

@@ -1,6 +1,7 @@
 #include "content/hub/HubCurrencyContent.h"
 
 #include "content/boot/BootWidgets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/UI/Currency/UI_Currency_HaveData.h"
 

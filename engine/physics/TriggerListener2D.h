@@ -7,12 +7,12 @@
 // components in their order on the object (disabled behaviours included). A report
 // whose receiving collider was destroyed (or is being destroyed) meanwhile is dropped,
 // as is an enter whose other collider has left the world since.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 class TriggerEvent2D {
  public:

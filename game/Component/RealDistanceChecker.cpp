@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 
 engine::CircleCollider2D& RealDistanceChecker::circleCollider() {

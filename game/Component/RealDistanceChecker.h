@@ -10,11 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/TriggerListener2D.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class RealDistanceChecker : public HalcyBehaviour, public engine::TriggerListener2D {
  public:

@@ -50,6 +50,32 @@
   X(Tutorial, "tutorial.bytes", true)                                     \
   X(Weapon, "weapon.bytes", false)
 
+// X(row, grouped) once per row type, in loader order (Node_Prev reads Node's rows). Each row
+// type's formatters, decoder and loader are compiled once: DataTableRowFormatters.cpp,
+// DataTableRowDecoders.cpp, DataTableRowLoaders.cpp, TableRowJsonRead.cpp and TableRowJsonWrite.cpp.
+#define HALCY_DATA_TABLE_ROW_TYPES(X) \
+  X(Achievement, false)               \
+  X(Currency, false)                  \
+  X(Enemy, true)                      \
+  X(EnemyGroup, true)                 \
+  X(EnemyUpgrade, false)              \
+  X(Global, false)                    \
+  X(Mode_Benchmark, false)            \
+  X(Mode_Benchmark_ModuleGroup, true) \
+  X(Mode_ExtraStage, true)            \
+  X(Mode_Infinity, false)             \
+  X(Mode_Overclock, true)             \
+  X(Mode_Sector, false)               \
+  X(Module, true)                     \
+  X(Module_Share_Correction, false)   \
+  X(Node, true)                       \
+  X(PSE_Option, false)                \
+  X(Resource_Packing, false)          \
+  X(Stat, false)                      \
+  X(Text, false)                      \
+  X(Tutorial, true)                   \
+  X(Weapon, false)
+
 inline constexpr int DataTableCount = 22;
 
 // What a generic walk over the tables sees of one table.

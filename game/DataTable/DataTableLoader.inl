@@ -29,8 +29,9 @@ std::optional<std::vector<std::shared_ptr<T>>> DataTableLoader::ReadRows(std::st
                                                                          bool required) const {
   const auto bytes = source_ ? source_(AddressOf(fileName)) : std::nullopt;
   if (!bytes && required)
-    throw RecordDecodeError(fmt::format("{}: the file is missing, is not a regular file or cannot be read ({})",
-                                        fileName, AddressOf(fileName)));
+    throw RecordDecodeError(
+        fmt::format("{}: the file is missing, is not a regular file or cannot be read ({})", fileName,
+                    AddressOf(fileName)));
   if (!bytes) return std::nullopt;
   return DecodeTableRows<T>(*bytes, fileName);
 }
@@ -68,3 +69,25 @@ GroupedTable<T> DataTableLoader::LoadGroupTableData(std::string_view fileName, b
   }
   return table;
 }
+
+// Each row type's formatter, decoder and loader are compiled once, in DataTableRowFormatters.cpp,
+// DataTableRowDecoders.cpp and DataTableRowLoaders.cpp, instead of in every unit that loads or
+// decodes a table.
+#define HALCY_DATA_TABLE_FORMATTER(Keyword, Row, Grouped) \
+  Keyword template struct RecordFormatter<DataTable_##Row>;
+#define HALCY_DATA_TABLE_DECODER(Keyword, Row, Grouped)                                            \
+  Keyword template std::vector<std::shared_ptr<DataTable_##Row>> DecodeTableRows<DataTable_##Row>( \
+      std::span<const std::uint8_t>, std::string_view);
+#define HALCY_DATA_TABLE_LOADER(Keyword, Row, Grouped)                                          \
+  Keyword template KeyedTable<DataTable_##Row> DataTableLoader::LoadTableData<DataTable_##Row>( \
+      std::string_view, bool) const;                                                            \
+  HALCY_DATA_TABLE_LOADER_GROUPED_##Grouped(Keyword, Row)
+#define HALCY_DATA_TABLE_LOADER_GROUPED_false(Keyword, Row)
+#define HALCY_DATA_TABLE_LOADER_GROUPED_true(Keyword, Row)                                             \
+  Keyword template GroupedTable<DataTable_##Row> DataTableLoader::LoadGroupTableData<DataTable_##Row>( \
+      std::string_view, bool) const;
+#define HALCY_DATA_TABLE_CODEC_DECLARE(Row, Grouped) \
+  HALCY_DATA_TABLE_FORMATTER(extern, Row, Grouped)   \
+  HALCY_DATA_TABLE_DECODER(extern, Row, Grouped) HALCY_DATA_TABLE_LOADER(extern, Row, Grouped)
+HALCY_DATA_TABLE_ROW_TYPES(HALCY_DATA_TABLE_CODEC_DECLARE)
+#undef HALCY_DATA_TABLE_CODEC_DECLARE

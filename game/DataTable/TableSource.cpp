@@ -6,6 +6,7 @@
 
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/TableRowJson.h"
 
 namespace {
 

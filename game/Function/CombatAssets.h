@@ -5,7 +5,9 @@
 // content store (the store refuses "..", absolute and other out-of-root paths).
 #include <string>
 
-#include "engine/core/GameObject.h"
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 engine::GameObject* CombatTemplate(const std::string& address);
 // Forgets the cache (a new run, or a test that registers templates).

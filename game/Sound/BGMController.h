@@ -8,9 +8,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AudioClip.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Velkor {
 

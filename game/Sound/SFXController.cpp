@@ -6,6 +6,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 

@@ -10,10 +10,13 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/CancellationToken.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "game/Sound/SoundPool.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Velkor {
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
@@ -18,6 +19,8 @@ namespace Velkor {
 
 SoundManager::SoundManager() = default;
 SoundManager::~SoundManager() = default;
+
+engine::GameObject* SoundManager::hostObject() const { return _host.Get(); }
 
 engine::GameObject& SoundManager::Host() {
   // A second initialisation (after a failure or cleanup) keeps the one host object.

@@ -9,10 +9,13 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/AudioMixer.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/Singleton.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Velkor {
 
@@ -65,7 +68,7 @@ class SoundManager : public Singleton<SoundManager> {
   bool isInitialized() const { return _isInitialized; }
   BGMController* bgmController() const { return _bgmController.get(); }
   SFXController* sfxController() const { return _sfxController.get(); }
-  engine::GameObject* hostObject() const { return _host.Get(); }
+  engine::GameObject* hostObject() const;
   const std::shared_ptr<engine::AudioMixer>& audioMixer() const { return _audioMixer; }
 
  private:

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Velkor {
 

@@ -1,5 +1,6 @@
 #include "game/Sound/SoundVoice.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace Velkor {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace Velkor {
 

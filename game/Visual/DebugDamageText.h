@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -14,7 +13,12 @@
 #include "engine/tween/Sequence.h"
 #include "game/DataTable/Enum/AttackType.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class BigDouble;
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class DebugDamageText : public engine::Behaviour {
  public:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 
 namespace {

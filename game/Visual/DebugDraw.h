@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/LineRenderer.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class DebugDraw : public engine::Behaviour {
  public:

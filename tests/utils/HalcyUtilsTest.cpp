@@ -1,3 +1,4 @@
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"
 
 #include <gtest/gtest.h>

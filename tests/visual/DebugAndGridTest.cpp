@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/Visual/DebugDamageText.h"
 #include "game/Visual/DebugDraw.h"
 #include "game/Visual/UIGridRenderer.h"

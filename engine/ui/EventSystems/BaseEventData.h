@@ -1,10 +1,11 @@
 #pragma once
 // What every UI event carries: whether a handler has used it up, and the object that was
 // selected when it was sent. Handlers take it by reference; the sender owns it.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+class GameObject;
 
 class BaseEventData {
  public:

@@ -4,13 +4,14 @@
 // Positions are screen pixels, origin bottom-left.
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystems/BaseEventData.h"
 #include "engine/ui/EventSystems/RaycastResult.h"
 
 namespace engine {
+
+class GameObject;
 
 class PointerEventData : public BaseEventData {
  public:

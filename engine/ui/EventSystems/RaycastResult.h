@@ -1,6 +1,5 @@
 #pragma once
 // One UI element under a screen point, as the event system's raycast reports it.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class GameObject;
 
 struct RaycastResult {
   Ref<GameObject> gameObject;
@@ -29,7 +30,7 @@ struct RaycastResult {
   Vector2 screenPosition;
   Vector3 worldPosition;
 
-  bool isValid() const { return gameObject.IsAlive(); }
+  bool isValid() const;
   void Clear() { *this = RaycastResult{}; }
 };
 

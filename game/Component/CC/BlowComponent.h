@@ -7,7 +7,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class BigDouble;
 
 class BlowComponent : public HalcyBehaviour {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "game/Component/CC/GameClock.h"
 
 void CorrosionComponent::CorrosionData::AddStack(float now) {
@@ -14,6 +15,8 @@ void CorrosionComponent::CorrosionData::AddStack(int count, float now) {
   if (currentStack < maxStack) currentStack = std::min(maxStack, currentStack + count);
   stackStartTime = now;
 }
+
+void CorrosionComponent::SetVfxCorrosionTemplate(engine::GameObject* t) { vfxCorrosionTemplate = t; }
 
 CorrosionComponent& CorrosionComponent::GetOrAddCorrosionComponent(engine::GameObject& object) {
   if (auto* c = object.GetComponent<CorrosionComponent>()) return *c;

@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class CorrosionComponent : public HalcyBehaviour {
  public:
@@ -47,7 +50,7 @@ class CorrosionComponent : public HalcyBehaviour {
   void AddCorrosionStack(BaseCharacterBehaviour* owner, int maxStack, float damageInterval, float duration);
   void AddCorrosionStack(BaseCharacterBehaviour* owner, int startStack, int maxStack, float damageInterval,
                          float duration);
-  void SetVfxCorrosionTemplate(engine::GameObject* t) { vfxCorrosionTemplate = t; }
+  void SetVfxCorrosionTemplate(engine::GameObject* t);
   void SetOnMaxStack(MaxStackAction a) { onMaxStack = std::move(a); }
   void SetOnCorrosionTickAction(TickAction a) { onCorrosionTickAction = std::move(a); }
   int GetCurrentStack() const { return corrosionData ? corrosionData->currentStack : 0; }

@@ -6,7 +6,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class BigDouble;
 
 class VaccumComponent : public HalcyBehaviour {
  public:

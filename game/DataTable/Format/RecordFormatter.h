@@ -230,28 +230,36 @@ struct RecordFormatter<OrderedSet<T>> {
 
 // A record is an array of its fields in declaration order. Reading takes any length: surplus
 // elements are skipped whole, fields past the end keep their defaults. Nil leaves the defaults.
+// The bodies stand outside the class so they are not inline: a header that declares a record's
+// formatter `extern template` keeps every user from compiling it again.
 template <RecordType T>
 struct RecordFormatter<T> {
-  static void Write(RecordWriter& w, const T& v) {
-    w.ArrayHeader(static_cast<std::uint32_t>(RecordFieldCount<T>));
-    ForEachRecordField<T>([&](const auto& field) { record_detail::WriteValue(w, v.*(field.member)); });
-  }
-  static void Read(RecordValue v, T& out) {
-    if (v.IsNil()) return;
-    const std::size_t n = v.ArraySize();
-    std::size_t i = 0;
-    ForEachRecordField<T>([&](const auto& field) {
-      if (i < n) {
-        try {
-          record_detail::ReadValue(v.ArrayAt(i), out.*(field.member));
-        } catch (...) {
-          record_detail::RethrowWithContext(std::string(T::RecordName()) + "." + std::string(field.name));
-        }
-      }
-      ++i;
-    });
-  }
+  static void Write(RecordWriter& w, const T& v);
+  static void Read(RecordValue v, T& out);
 };
+
+template <RecordType T>
+void RecordFormatter<T>::Write(RecordWriter& w, const T& v) {
+  w.ArrayHeader(static_cast<std::uint32_t>(RecordFieldCount<T>));
+  ForEachRecordField<T>([&](const auto& field) { record_detail::WriteValue(w, v.*(field.member)); });
+}
+
+template <RecordType T>
+void RecordFormatter<T>::Read(RecordValue v, T& out) {
+  if (v.IsNil()) return;
+  const std::size_t n = v.ArraySize();
+  std::size_t i = 0;
+  ForEachRecordField<T>([&](const auto& field) {
+    if (i < n) {
+      try {
+        record_detail::ReadValue(v.ArrayAt(i), out.*(field.member));
+      } catch (...) {
+        record_detail::RethrowWithContext(std::string(T::RecordName()) + "." + std::string(field.name));
+      }
+    }
+    ++i;
+  });
+}
 
 // A record reference that may be missing: nil is nullptr.
 template <RecordType T>

@@ -274,38 +274,45 @@ struct JsonFormatter<OrderedMap<K, V>> {
   }
 };
 
+// Bodies outside the class, not inline, for the same reason as RecordFormatter's.
 template <RecordType T>
 struct JsonFormatter<T> {
-  static void From(const Json& j, T& out) {
-    if (j.is_null()) return;
-    if (!j.is_object()) {
-      throw JsonRecordError("expected an object of " + std::string(T::RecordName()) + ", found " +
-                            record_detail::JsonKindName(j));
-    }
-    for (const auto& item : j.items()) {
-      // Named copies, not structured bindings: older compilers cannot capture those.
-      const std::string& key = item.key();
-      const Json& value = item.value();
-      bool known = false;
-      ForEachRecordField<T>([&](const auto& field) {
-        if (known || field.name != key) return;
-        known = true;
-        try {
-          record_detail::FromJson(value, out.*(field.member));
-        } catch (...) {
-          record_detail::RethrowJsonWithContext("column '" + key + "'");
-        }
-      });
-      if (!known) throw JsonRecordError("unknown column '" + key + "' for " + std::string(T::RecordName()));
-    }
-  }
-  static Json To(const T& v) {
-    Json out = Json::object();
-    ForEachRecordField<T>(
-        [&](const auto& field) { out[std::string(field.name)] = record_detail::ToJson(v.*(field.member)); });
-    return out;
-  }
+  static void From(const Json& j, T& out);
+  static Json To(const T& v);
 };
+
+template <RecordType T>
+void JsonFormatter<T>::From(const Json& j, T& out) {
+  if (j.is_null()) return;
+  if (!j.is_object()) {
+    throw JsonRecordError("expected an object of " + std::string(T::RecordName()) + ", found " +
+                          record_detail::JsonKindName(j));
+  }
+  for (const auto& item : j.items()) {
+    // Named copies, not structured bindings: older compilers cannot capture those.
+    const std::string& key = item.key();
+    const Json& value = item.value();
+    bool known = false;
+    ForEachRecordField<T>([&](const auto& field) {
+      if (known || field.name != key) return;
+      known = true;
+      try {
+        record_detail::FromJson(value, out.*(field.member));
+      } catch (...) {
+        record_detail::RethrowJsonWithContext("column '" + key + "'");
+      }
+    });
+    if (!known) throw JsonRecordError("unknown column '" + key + "' for " + std::string(T::RecordName()));
+  }
+}
+
+template <RecordType T>
+Json JsonFormatter<T>::To(const T& v) {
+  Json out = Json::object();
+  ForEachRecordField<T>(
+      [&](const auto& field) { out[std::string(field.name)] = record_detail::ToJson(v.*(field.member)); });
+  return out;
+}
 
 template <RecordType T>
 struct JsonFormatter<std::shared_ptr<T>> {

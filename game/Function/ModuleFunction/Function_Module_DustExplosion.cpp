@@ -1,6 +1,7 @@
 #include "game/Function/ModuleFunction/Function_Module_DustExplosion.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Visual/DebugDamageText.h"
 

@@ -16,13 +16,16 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystems/BaseEventData.h"
 #include "engine/ui/EventSystems/PointerEventData.h"
 #include "game/HalcyFramework/Input/MobileInputSettingScriptable.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class ITouchSelectable {
  public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+
 namespace {
 engine::Ref<engine::Component> AsComponent(IRefreshable* r) {
   return engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(r));

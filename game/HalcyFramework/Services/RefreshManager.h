@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/Singleton.h"
 #include "game/HalcyFramework/Services/IRefreshable.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class RefreshManager : public Singleton<RefreshManager> {
  public:

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 namespace {
 

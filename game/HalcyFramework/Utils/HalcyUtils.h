@@ -19,7 +19,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/DateTime.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+
+class BigDouble;
 
 // Member lists of the enumerations, specialised beside each one
 // (game/DataTable/Enum/EnumNames.h); GetRandomEnum reads them.

@@ -1,5 +1,7 @@
 #include "game/UI/Layout/UIScrollMoveRatioComponent.h"
 
+#include "engine/core/GameObject.h"
+
 void UIScrollMoveRatioComponent::OnInitUIElement() {
   ownRect = gameObject().rectTransform();
   if (ownRect) initialPosition = ownRect->anchoredPosition();

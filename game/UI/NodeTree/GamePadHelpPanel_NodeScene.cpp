@@ -4,7 +4,7 @@
 #include "game/UI/NodeTree/NodeSceneManager.h"
 
 void GamePadHelpPanel_NodeScene::OnAwake() {
-  instance = this;
+  _instance = this;
   if (obj_GamePad) obj_GamePad->SetActive(false);
   if (obj_Guide) obj_Guide->SetActive(false);
   if (LB_Action) {
@@ -59,7 +59,7 @@ void GamePadHelpPanel_NodeScene::OnLateUpdate(float /*deltaTime*/) {
 
 void GamePadHelpPanel_NodeScene::OnOnDestroy() {
   disappearDone_.Disconnect();
-  if (instance.Get() == this) instance = nullptr;
+  if (_instance.Get() == this) _instance = nullptr;
   if (HalcyInputManager::ApplicationIsQuitting()) return;
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnregisterInputScript(this);
 }

@@ -17,7 +17,7 @@
 class GamePadHelpPanel_NodeScene : public HalcyUIBehaviour {
  public:
   static bool IsActiveShow() { return isActiveShow; }
-  static GamePadHelpPanel_NodeScene* Instance() { return instance.Get(); }
+  static GamePadHelpPanel_NodeScene* instance() { return _instance.Get(); }
 
   Enum_InputType currentInputType = Enum_InputType::None;
   engine::Ref<engine::GameObject> obj_GamePad;
@@ -44,6 +44,6 @@ class GamePadHelpPanel_NodeScene : public HalcyUIBehaviour {
  private:
   bool SceneInputActive() const;
   static inline bool isActiveShow = true;
-  static inline engine::Ref<GamePadHelpPanel_NodeScene> instance;
+  static inline engine::Ref<GamePadHelpPanel_NodeScene> _instance;
   engine::Connection disappearDone_;
 };
