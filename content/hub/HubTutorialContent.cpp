@@ -6,11 +6,9 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/boot/PopupVeil.h"
+#include "content/boot/SvgSprite.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/ImageDecoder.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/Texture2D.h"
 #include "engine/input/InputAction.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Canvas.h"
@@ -45,19 +43,6 @@ class TutorialFrameActions : public engine::Behaviour {
 };
 
 Color Dark(Color c) { return Color(c.r * 0.2f, c.g * 0.2f, c.b * 0.2f, 1); }
-
-std::shared_ptr<const engine::Sprite> SvgSprite(const std::string& name, const std::string& svg,
-                                                engine::Vector4 border = {}) {
-  auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), name);
-  if (!tex) return nullptr;
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = name;
-  s->rect = engine::Rect(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
-  s->texture = std::make_shared<const engine::Texture2D>(std::move(*tex));
-  s->pixelsPerUnit = 100;
-  s->border = border;
-  return s;
-}
 
 // The window face: dark translucent fill, 2 px cyan border, the top-left corner cut at 45
 // degrees; nine-sliced so the notch keeps its size.

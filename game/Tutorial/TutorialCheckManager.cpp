@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
@@ -67,15 +68,30 @@ bool TutorialCheckManager::IsNodeActivate(std::int32_t nodeId) const {
 void TutorialCheckManager::ResetData() { nodeActivateSet.clear(); }
 
 void TutorialCheckManager::EnqueueTutorial(std::int32_t groupId) {
-  if (failedGroups_.contains(groupId)) return;
+  if (failedGroups_.contains(groupId) || groupId == currentTutorialGroupId) return;
   if (std::find(tutorialQueue.begin(), tutorialQueue.end(), groupId) != tutorialQueue.end()) return;
   tutorialQueue.push_back(groupId);
   updateDelay = kEnqueueDelay;
-  BlockInputForTutorial();
+  // While a tutorial is on screen its popup keeps the input; the poll holds it again before
+  // the next one opens.
+  if (currentTutorialGroupId < 0) BlockInputForTutorial();
 }
 
 void TutorialCheckManager::BlockInputForTutorial() {
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->BlockAllInput();
+  HoldLateInput();
+}
+
+void TutorialCheckManager::HoldLateInput() {
+  if (!IsInputBlockedForTutorial()) return;
+  // The block switches off the actions enabled at that moment; screens that start later (the
+  // hub's controller starts after its cells have queued their tutorials) enable theirs
+  // afterwards, and those are held here until the block ends.
+  for (const engine::Ref<engine::InputAction>& action : engine::InputSystem::ListEnabledActions()) {
+    if (!action) continue;
+    action->Disable();
+    lateActions_.push_back(action);
+  }
   if (heldEvents_) return;
   if (engine::EventSystem* events = engine::EventSystem::current(); events && events->enabled()) {
     events->SetEnabled(false);
@@ -85,6 +101,9 @@ void TutorialCheckManager::BlockInputForTutorial() {
 
 void TutorialCheckManager::UnblockInputForTutorial() {
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnblockAllInput();
+  for (const engine::Ref<engine::InputAction>& action : lateActions_)
+    if (action) action->Enable();
+  lateActions_.clear();
   if (engine::EventSystem* events = heldEvents_.Get()) events->SetEnabled(true);
   heldEvents_.Reset();
 }
@@ -95,6 +114,7 @@ bool TutorialCheckManager::IsInputBlockedForTutorial() const {
 }
 
 void TutorialCheckManager::Update() {
+  HoldLateInput();
   // Counted in fixed steps, whatever the frame time; it runs during the pause too.
   if (updateDelay > 0) {
     updateDelay -= engine::Time::fixedDeltaTime();

@@ -17,10 +17,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/input/InputAction.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
@@ -53,7 +55,8 @@ class TutorialCheckManager : public SceneSingleton<TutorialCheckManager> {
   bool IsNodeActivate(std::int32_t nodeId) const;
   // Forgets every registered cell (the save reset).
   void ResetData();
-  // Queues the group unless it is queued already, and holds all input until it shows.
+  // Queues the group unless it is queued or on screen already, and holds all input until it
+  // shows (from the next poll when another tutorial is on screen).
   void EnqueueTutorial(std::int32_t groupId);
   void BlockInputForTutorial();
   void UnblockInputForTutorial();
@@ -79,9 +82,12 @@ class TutorialCheckManager : public SceneSingleton<TutorialCheckManager> {
   // left uncompleted.
   void GiveUp(std::int32_t groupId, const std::string& why);
   void InstallHooks();
+  // While the block lasts: holds the actions and the event system that came up after it.
+  void HoldLateInput();
 
   std::set<std::int32_t> failedGroups_;
   // The event system held while input is blocked (pointer and navigation events come from
   // the devices, not from the input actions the input manager switches off).
   engine::Ref<engine::EventSystem> heldEvents_;
+  std::vector<engine::Ref<engine::InputAction>> lateActions_;
 };

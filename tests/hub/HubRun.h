@@ -26,11 +26,14 @@ class HubRun : public ::testing::Test {
   }
   // Runs the game for `frames` from `scene` (the build's first scene when empty); the exit
   // status as the shell prints it ("0\n").
-  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene) {
+  // `options` go on the command line as they stand ("--mobile", "--screenshot-dir DIR").
+  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene,
+                   const std::string& options = "") {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-                 "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " + std::to_string(frames) +
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless " + options + " --data-dir '" +
+                 dir.path().string() + "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " +
+                 std::to_string(frames) +
                  " --script '" + file.string() + "' > /dev/null 2>'" + (dir.path() / "game.log").string() +
                  "'; echo $?");
   }

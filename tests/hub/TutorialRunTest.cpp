@@ -1,0 +1,71 @@
+// Tutorials in the built game, from a fresh save: the first tutorial opens when its cell
+// appears, holds every input until it is on screen, is recorded when the player proceeds and
+// does not open again on the next launch; a save reset in the options brings it back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/hub/HubRun.h"
+
+namespace {
+
+// Screen points (origin bottom-left) of the frame's buttons.
+constexpr const char* kProceed = "640 130";
+constexpr const char* kRightArrow = "1048 364";
+// Names in the state dumps.
+constexpr const char* kFrame = "\"UI_Tutorial_Frame(Clone)\"";
+constexpr const char* kFirstPage = "\"Tutorial_weapon_unlock_01(Clone)\"";
+constexpr const char* kModulePage = "\"Tutorial_module_04(Clone)\"";
+constexpr const char* kMenu = "\"UI_Menu(Clone)\"";
+
+class TutorialRunTest : public HubRun {
+ protected:
+  bool Has(const std::string& dump, const char* name) { return State(dump).find(name) != std::string::npos; }
+  static std::string Shots() {
+    const std::string shots = std::string(HALCY_BINARY_DIR) + "/test-shots/tutorial";
+    Shell("mkdir -p '" + shots + "'");
+    return "--screenshot-dir '" + shots + "'";
+  }
+};
+
+TEST_F(TutorialRunTest, TheFirstTutorialHoldsInputUntilShownIsRecordedAndDoesNotReturn) {
+  // Escape while the tutorial is pending would open the menu; enter on its page proceeds.
+  std::string script = Key(30, "escape") + DumpAt(40, "pending.json") + "90 screenshot tutorial_first_page\n" +
+                       DumpAt(92, "shown.json") + Key(100, "enter") + DumpAt(120, "after.json");
+  // On a fresh save the module tutorial follows: page through it with the mouse and proceed.
+  for (int i = 0; i < 3; ++i) script += Click(200 + 10 * i, kRightArrow);
+  script += "236 screenshot tutorial_last_page\n" + Click(240, kProceed) + DumpAt(270, "done.json");
+  ASSERT_EQ(Play(script, 280, kHubScene, Shots()), "0\n");
+  EXPECT_EQ(ErrorLines(), "");
+
+  EXPECT_FALSE(Has("pending.json", kMenu)) << "escape reached the hub while the tutorial was pending";
+  EXPECT_FALSE(Has("pending.json", kFrame));
+  EXPECT_TRUE(Has("shown.json", kFirstPage));
+  EXPECT_FALSE(Has("after.json", kFirstPage));
+  EXPECT_TRUE(Dump("tutorial").contains("10"));
+  EXPECT_FALSE(Has("done.json", kModulePage));
+  EXPECT_TRUE(Dump("tutorial").contains("50"));
+
+  // The next launch: no tutorial, and the keys reach the hub at once.
+  ASSERT_EQ(Play(Key(30, "escape") + DumpAt(60, "menu.json") + DumpAt(150, "later.json"), 160), "0\n");
+  EXPECT_TRUE(Has("menu.json", kMenu));
+  EXPECT_FALSE(Has("later.json", kFrame));
+}
+
+TEST_F(TutorialRunTest, ASaveResetInTheOptionsShowsTheFirstTutorialAgain) {
+  Save("tutorial", R"({"10":{"groupId":10},"50":{"groupId":50}})");
+  ASSERT_TRUE(Dump("tutorial").contains("10"));
+  // In the title: down to the options, up past the gameplay rows to the reset row, hold,
+  // close the notice and the options, then start.
+  std::string script = Key(80, "downArrow") + Key(84, "enter");
+  for (int i = 0; i < 5; ++i) script += Key(110 + 4 * i, "upArrow");
+  script += "140 key down enter\n340 key up enter\n" + Key(360, "enter") + Key(390, "escape") +
+            Key(420, "upArrow") + Key(430, "enter") + DumpAt(620, "hub.json") + "620 screenshot tutorial_after_reset\n";
+  ASSERT_EQ(Play(script, 630, "Assets/Content/Scenes/TitleScene", Shots()), "0\n");
+  EXPECT_EQ(ErrorLines(), "");
+  EXPECT_EQ(ActiveScene("hub.json"), "Test_NodeScene");
+  EXPECT_FALSE(Dump("tutorial").contains("10"));
+  EXPECT_TRUE(Has("hub.json", kFirstPage));
+}
+
+}  // namespace
