@@ -51,7 +51,8 @@ void TutorialCheckManager::OnOnDestroy() {
   UI_Node_Slot_Default::RegisterTutorialNode() = nullptr;
   UI_Node_Slot_Default::EnqueueTutorial() = nullptr;
   UI_Options::ResetTutorialData() = nullptr;
-  if (IsInputBlockedForTutorial()) UnblockInputForTutorial();
+  if (IsInputBlockedForTutorial()) ReleaseInputHold(false);
+  RestoreInputOwners();
 }
 
 void TutorialCheckManager::CheckNodeActivate(std::int32_t nodeId, engine::GameObject& cell) {
@@ -92,6 +93,19 @@ void TutorialCheckManager::HoldLateInput() {
     action->Disable();
     lateActions_.push_back(action);
   }
+  // An active input owner takes its actions back whatever the block says, so the owners are
+  // switched off for as long as the tutorial holds the input.
+  if (HalcyInputManager* input = HalcyInputManager::instance()) {
+    std::vector<engine::Component*> active;
+    for (const HalcyInputManager::RegisteredInputScript& entry : input->registered())
+      if (engine::Component* owner = entry.script.Get(); owner && entry.isInputActive) active.push_back(owner);
+    for (engine::Component* owner : active) {
+      input->SetInputScriptActive(owner, false);
+      if (std::find(heldOwners_.begin(), heldOwners_.end(), engine::Ref<engine::Component>(owner)) ==
+          heldOwners_.end())
+        heldOwners_.emplace_back(owner);
+    }
+  }
   if (heldEvents_) return;
   if (engine::EventSystem* events = engine::EventSystem::current(); events && events->enabled()) {
     events->SetEnabled(false);
@@ -99,13 +113,23 @@ void TutorialCheckManager::HoldLateInput() {
   }
 }
 
-void TutorialCheckManager::UnblockInputForTutorial() {
+void TutorialCheckManager::UnblockInputForTutorial() { ReleaseInputHold(true); }
+
+void TutorialCheckManager::ReleaseInputHold(bool restoreOwners) {
   if (HalcyInputManager* input = HalcyInputManager::instance()) input->UnblockAllInput();
   for (const engine::Ref<engine::InputAction>& action : lateActions_)
     if (action) action->Enable();
   lateActions_.clear();
   if (engine::EventSystem* events = heldEvents_.Get()) events->SetEnabled(true);
   heldEvents_.Reset();
+  if (restoreOwners) RestoreInputOwners();
+}
+
+void TutorialCheckManager::RestoreInputOwners() {
+  HalcyInputManager* input = HalcyInputManager::instance();
+  for (const engine::Ref<engine::Component>& owner : heldOwners_)
+    if (input && owner) input->SetInputScriptActive(owner.Get(), true);
+  heldOwners_.clear();
 }
 
 bool TutorialCheckManager::IsInputBlockedForTutorial() const {
@@ -192,8 +216,10 @@ engine::Routine TutorialCheckManager::Routine_OpenTutorial(std::int32_t groupId)
     if (!self) return;
     self->currentTutorialPopup.Reset();
     self->currentTutorialGroupId = -1;
+    self->RestoreInputOwners();
   });
-  UnblockInputForTutorial();
+  // The popup takes the keys and buttons; the screens below get them back when it closes.
+  ReleaseInputHold(false);
   MapScrollEnabled(true);
 }
 

@@ -82,12 +82,18 @@ class TutorialCheckManager : public SceneSingleton<TutorialCheckManager> {
   // left uncompleted.
   void GiveUp(std::int32_t groupId, const std::string& why);
   void InstallHooks();
-  // While the block lasts: holds the actions and the event system that came up after it.
+  // While the block lasts: holds the actions, input owners and event system that came up
+  // after it.
   void HoldLateInput();
+  // Ends the block; the input owners it switched off come back now, or (a popup tutorial)
+  // when the popup closes.
+  void ReleaseInputHold(bool restoreOwners);
+  void RestoreInputOwners();
 
   std::set<std::int32_t> failedGroups_;
   // The event system held while input is blocked (pointer and navigation events come from
   // the devices, not from the input actions the input manager switches off).
   engine::Ref<engine::EventSystem> heldEvents_;
   std::vector<engine::Ref<engine::InputAction>> lateActions_;
+  std::vector<engine::Ref<engine::Component>> heldOwners_;
 };

@@ -11,9 +11,19 @@
 
 #include "tests/support/TempFolder.h"
 
+// The tutorial record with every tutorial group of the table completed: the hub opens
+// without a tutorial popup.
+inline constexpr const char* kTutorialsDone =
+    R"({"10":{"groupId":10},"20":{"groupId":20},"30":{"groupId":30},"40":{"groupId":40},)"
+    R"("50":{"groupId":50},"60":{"groupId":60}})";
+
 class HubRun : public ::testing::Test {
  protected:
   static constexpr const char* kHubScene = "Assets/Content/Scenes/TestBed/Test_NodeScene";
+  // The runs start on a save whose tutorials are done, unless a test is about them.
+  explicit HubRun(bool tutorialsDone = true) {
+    if (tutorialsDone) Save("tutorial", kTutorialsDone);
+  }
 
   static std::string Shell(const std::string& command) {
     std::string out;

@@ -20,6 +20,7 @@ constexpr const char* kMenu = "\"UI_Menu(Clone)\"";
 
 class TutorialRunTest : public HubRun {
  protected:
+  TutorialRunTest() : HubRun(false) {}
   bool Has(const std::string& dump, const char* name) { return State(dump).find(name) != std::string::npos; }
   static std::string Shots() {
     const std::string shots = std::string(HALCY_BINARY_DIR) + "/test-shots/tutorial";
@@ -32,19 +33,22 @@ TEST_F(TutorialRunTest, TheFirstTutorialHoldsInputUntilShownIsRecordedAndDoesNot
   // Escape while the tutorial is pending would open the menu; enter on its page proceeds.
   std::string script = Key(30, "escape") + DumpAt(40, "pending.json") + "90 screenshot tutorial_first_page\n" +
                        DumpAt(92, "shown.json") + Key(100, "enter") + DumpAt(120, "after.json");
-  // On a fresh save the module tutorial follows: page through it with the mouse and proceed.
+  // A fresh save has two more due: the module tutorial (four pages) and, queued by the
+  // scene's own check, the sector one (two). Page with the mouse and proceed.
   for (int i = 0; i < 3; ++i) script += Click(200 + 10 * i, kRightArrow);
-  script += "236 screenshot tutorial_last_page\n" + Click(240, kProceed) + DumpAt(270, "done.json");
-  ASSERT_EQ(Play(script, 280, kHubScene, Shots()), "0\n");
+  script += "236 screenshot tutorial_module_last_page\n" + Click(240, kProceed) + DumpAt(270, "module_done.json");
+  script += Click(310, kRightArrow) + Click(330, kProceed) + DumpAt(360, "done.json");
+  ASSERT_EQ(Play(script, 370, kHubScene, Shots()), "0\n");
   EXPECT_EQ(ErrorLines(), "");
 
   EXPECT_FALSE(Has("pending.json", kMenu)) << "escape reached the hub while the tutorial was pending";
   EXPECT_FALSE(Has("pending.json", kFrame));
   EXPECT_TRUE(Has("shown.json", kFirstPage));
   EXPECT_FALSE(Has("after.json", kFirstPage));
-  EXPECT_TRUE(Dump("tutorial").contains("10"));
-  EXPECT_FALSE(Has("done.json", kModulePage));
-  EXPECT_TRUE(Dump("tutorial").contains("50"));
+  EXPECT_FALSE(Has("module_done.json", kModulePage));
+  EXPECT_FALSE(Has("done.json", kFrame));
+  const auto record = Dump("tutorial");
+  for (const char* group : {"10", "30", "50"}) EXPECT_TRUE(record.contains(group)) << group;
 
   // The next launch: no tutorial, and the keys reach the hub at once.
   ASSERT_EQ(Play(Key(30, "escape") + DumpAt(60, "menu.json") + DumpAt(150, "later.json"), 160), "0\n");
@@ -53,7 +57,7 @@ TEST_F(TutorialRunTest, TheFirstTutorialHoldsInputUntilShownIsRecordedAndDoesNot
 }
 
 TEST_F(TutorialRunTest, ASaveResetInTheOptionsShowsTheFirstTutorialAgain) {
-  Save("tutorial", R"({"10":{"groupId":10},"50":{"groupId":50}})");
+  Save("tutorial", kTutorialsDone);
   ASSERT_TRUE(Dump("tutorial").contains("10"));
   // In the title: down to the options, up past the gameplay rows to the reset row, hold,
   // close the notice and the options, then start.

@@ -147,7 +147,7 @@ void GamePadNodeCursor::Update() {
   if (!isActive) return;
   // An open popup owns the keys and buttons; a pending tutorial holds them all.
   if (auto* popups = PopupManager::instance(); popups && !popups->isPopupAllClear()) return;
-  if (const HalcyInputManager* input = HalcyInputManager::instance(); input && input->IsInputBlocked()) return;
+  if (HalcyInputManager::IsAllInputBlocked()) return;
   const auto& in = engine::Engine::Current().input();
   if (in.lastDevice() == InputDevice::Mouse || in.lastDevice() == InputDevice::Touch) {
     // The pointer took over: let go of the focus so hover drives the panels again.

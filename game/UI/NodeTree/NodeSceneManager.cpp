@@ -113,7 +113,7 @@ void NodeSceneManager::Update() {
   if (engine::Platform::IsMobile()) UpdatePinch();
   if (!useMouseWheelForZoom) return;
   // A pending tutorial holds every input, the wheel too.
-  if (const HalcyInputManager* halcy = HalcyInputManager::instance(); halcy && halcy->IsInputBlocked()) return;
+  if (HalcyInputManager::IsAllInputBlocked()) return;
   const auto& input = engine::Engine::Current().input();
   const float wheel = input.mouseScroll().y;
   if (std::fabs(wheel) < 1e-5f) return;
