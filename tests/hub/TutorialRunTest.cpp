@@ -1,6 +1,7 @@
 // Tutorials in the built game, from a fresh save: the first tutorial opens when its cell
 // appears, holds every input until it is on screen, is recorded when the player proceeds and
-// does not open again on the next launch; a save reset in the options brings it back.
+// does not open again on the next launch; a save reset in the options brings it back (and
+// clears what the data-mining converter held).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,9 @@ TEST_F(TutorialRunTest, TheFirstTutorialHoldsInputUntilShownIsRecordedAndDoesNot
 TEST_F(TutorialRunTest, ASaveResetInTheOptionsShowsTheFirstTutorialAgain) {
   Save("tutorial", kTutorialsDone);
   ASSERT_TRUE(Dump("tutorial").contains("10"));
+  // The converter keeps its amounts in memory and saves them at quit: the reset clears those too.
+  Save("datamining", R"({"inputCapacityNow": 500.0, "cacheToClaim": 3.0, "lastSaveTime": "2099-01-01T00:00:00.0000000Z"})");
+  ASSERT_EQ(Dump("datamining").value("inputCapacityNow", 0.0), 500.0);
   // In the title: down to the options, up past the gameplay rows to the reset row, hold,
   // close the notice and the options, then start.
   std::string script = Key(80, "downArrow") + Key(84, "enter");
@@ -70,6 +74,8 @@ TEST_F(TutorialRunTest, ASaveResetInTheOptionsShowsTheFirstTutorialAgain) {
   EXPECT_EQ(ActiveScene("hub.json"), "Test_NodeScene");
   EXPECT_FALSE(Dump("tutorial").contains("10"));
   EXPECT_TRUE(Has("hub.json", kFirstPage));
+  EXPECT_EQ(Dump("datamining").value("inputCapacityNow", -1.0), 0.0);
+  EXPECT_EQ(Dump("datamining").value("cacheToClaim", -1.0), 0.0);
 }
 
 }  // namespace
