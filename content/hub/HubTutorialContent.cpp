@@ -75,7 +75,10 @@ void BuildTutorialFrame(GameObject& root) {
   root.AddRectTransform();
   // Above the hub's other popups: a tutorial is what the player reads next.
   root.AddComponent<engine::Canvas>().SetSortingOrder(450);
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  // The whole window stays on wider (phone) screens too.
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
   root.AddComponent<engine::GraphicRaycaster>();
   root.SetActive(false);
   UI_Tutorial_Frame& frame = root.AddComponent<UI_Tutorial_Frame>();

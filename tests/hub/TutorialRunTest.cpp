@@ -57,6 +57,23 @@ TEST_F(TutorialRunTest, TheFirstTutorialHoldsInputUntilShownIsRecordedAndDoesNot
   EXPECT_FALSE(Has("later.json", kFrame));
 }
 
+TEST_F(TutorialRunTest, ATapOnAPhoneAndTheGamepadFinishTutorialsToo) {
+  // The phone's 2400x1080 screen shows the 1280x720 window at 1.5x around the centre.
+  ASSERT_EQ(Play("100 touch down 0 1200 195\n104 touch up 0 1200 195\n", 130, kHubScene, "--mobile"), "0\n");
+  EXPECT_EQ(ErrorLines(), "");
+  EXPECT_TRUE(Dump("tutorial").contains("10"));
+  // The module tutorial comes next: three pages on with the d-pad, then South on the last.
+  std::string pad = "1 gamepad connect\n10 gamepad axis leftStickX 0.5\n12 gamepad axis leftStickX 0\n";
+  for (int i = 0; i < 3; ++i) {
+    const int at = 80 + 10 * i;
+    pad += std::to_string(at) + " gamepad down dpad/right\n" + std::to_string(at + 2) + " gamepad up dpad/right\n";
+  }
+  pad += "120 gamepad down buttonSouth\n122 gamepad up buttonSouth\n";
+  ASSERT_EQ(Play(pad + DumpAt(140, "pad.json"), 150), "0\n");
+  EXPECT_TRUE(Dump("tutorial").contains("50"));
+  EXPECT_FALSE(Has("pad.json", kModulePage));
+}
+
 TEST_F(TutorialRunTest, ASaveResetInTheOptionsShowsTheFirstTutorialAgain) {
   Save("tutorial", kTutorialsDone);
   ASSERT_TRUE(Dump("tutorial").contains("10"));
