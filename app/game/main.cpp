@@ -12,8 +12,13 @@
 
 #include "content/areaattacks/AreaAttackDemoScene.h"
 #include "content/boot/BootContent.h"
+#include "content/devscenes/AreaAttacksScene.h"
 #include "content/devscenes/ArrangersScene.h"
+#include "content/devscenes/CameraBossScene.h"
+#include "content/devscenes/FunctionTestScene.h"
 #include "content/devscenes/PrototypeEnemiesScene.h"
+#include "content/devscenes/WeaponsScene.h"
+#include "content/devtools/DevToolsScenes.h"
 #include "content/characters/CharacterContent.h"
 #include "content/effects/VisualsTestScene.h"
 #include "content/hub/HubContent.h"
@@ -117,6 +122,11 @@ int main(int argc, char** argv) {
   content::RegisterAreaAttackDemoScene();
   content::RegisterPrototypeEnemiesScene();
   content::RegisterArrangersScene();
+  content::RegisterWeaponsScene();
+  content::RegisterAreaAttacksScene();
+  content::RegisterCameraBossScene();
+  content::RegisterFunctionTestScene();
+  content::RegisterDevToolsScenes();
   VisualsTestScene::Register();
   content::RegisterModeStageContent();
   RegisterCharacterContent();

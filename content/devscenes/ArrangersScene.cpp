@@ -10,10 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/NeonShapes.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/DebugOverlaySwitch.h"
 #include "game/Rezal/ObjectArranger.h"
 #include "game/Rezal/TemplateGridArranger.h"
 #include "game/Rezal/TemplateSpawner.h"
@@ -35,18 +35,6 @@ void RegisterCell(const char* address, engine::Color colour) {
     r.SetSprite(CellSprite(colour));
     r.SetSortingOrder(10);
   });
-}
-
-// A rectangle outline in the scene, the way the editor overlay shows an area.
-void Outline(Vector3 centre, engine::Vector2 size, engine::Color colour) {
-  const float hx = size.x / 2;
-  const float hy = size.y / 2;
-  auto& l = GameObject::Create("Outline").AddComponent<engine::LineRenderer>();
-  l.SetPositions({centre + Vector3(-hx, -hy, 0), centre + Vector3(hx, -hy, 0), centre + Vector3(hx, hy, 0),
-                  centre + Vector3(-hx, hy, 0), centre + Vector3(-hx, -hy, 0)});
-  l.SetWidths(0.03f, 0.03f);
-  l.SetColors(colour, colour);
-  l.SetSortingOrder(1);
 }
 
 // Runs the arrangers' commands on timers, as the editor would on a click.
@@ -90,7 +78,6 @@ void Build() {
   auto& grid = middle.AddComponent<Rezal::TemplateGridArranger>();
   grid.templatesToArrange = {cell};
   grid.spacing = {3, 3};
-  Outline(middle.transform().position(), grid.areaSize, engine::palette::WithAlpha(engine::palette::kYellow, 0.6f));
   Label("TEMPLATE GRID", {-1.0f, -5.6f, 0}, 0.3f, engine::palette::kAmber);
 
   GameObject& right = GameObject::Create("TemplateSpawner");
@@ -99,11 +86,10 @@ void Build() {
   spawner.templates = {cell};
   spawner.innerBounds = {3, 3};
   spawner.outerBounds = {6, 6};
-  Outline(right.transform().position(), spawner.innerBounds, engine::palette::WithAlpha(engine::palette::kGreen, 0.6f));
-  Outline(right.transform().position(), spawner.outerBounds, engine::palette::WithAlpha(engine::palette::kRedOrange, 0.6f));
   Label("RING SPAWNER", {8.5f, -3.6f, 0}, 0.3f, engine::palette::kAmber);
 
   auto& driver = GameObject::Create("ArrangerRig").AddComponent<ArrangerRigDriver>();
+  driver.gameObject().AddComponent<Rezal::DebugOverlaySwitch>();
   driver.objects = &objects;
   driver.grid = &grid;
   driver.spawner = &spawner;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -46,6 +48,20 @@ void Lifetime::Update() {
   if (seconds <= 0.0f) engine::Destroy(&gameObject());
 }
 
+engine::SpriteRenderer& Look(GameObject& parent, const std::shared_ptr<const engine::Sprite>& sprite, float scale,
+                             int order) {
+  GameObject& g = GameObject::Create("Look", &parent.transform());
+  g.transform().SetLocalScale({scale, scale, 1});
+  auto& r = g.AddComponent<engine::SpriteRenderer>();
+  r.SetSprite(sprite);
+  r.SetSortingOrder(order);
+  return r;
+}
+
+engine::Ref<GameObject> RigTemplate(const char* address) {
+  return engine::Engine::Current().assets().LoadTemplate(address);
+}
+
 engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size, Color color) {
   GameObject& g = GameObject::Create("Label");
   g.transform().SetPosition(at);
@@ -59,7 +75,7 @@ engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size,
   return t;
 }
 
-void BuildRigFrame(const std::string& title, const std::string& hint) {
+engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint) {
   GameObject& camObject = GameObject::Create("Main Camera");
   camObject.SetTag(engine::Camera::kMainCameraTag);
   camObject.transform().SetPosition({0, 0, -10});
@@ -81,6 +97,7 @@ void BuildRigFrame(const std::string& title, const std::string& hint) {
 
   Label("TEST RIG  //  " + title, {0, 6.3f, 0}, 0.55f, engine::palette::kAmber);
   if (!hint.empty()) Label(hint, {0, -6.4f, 0}, 0.32f, engine::palette::WithAlpha(kCyan, 0.7f));
+  return cam;
 }
 
 DevTestPlayer& BuildTestPlayer(engine::Vector3 at, float orbitRadius) {

@@ -1,15 +1,18 @@
 #pragma once
 // What every development scene shares: the camera over a faint grid, the "TEST RIG" caption,
 // a test player that takes any damage and flashes, and a short-lived object.
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/Rezal/IDamageable.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class SpriteRenderer;
 class TextMesh;
@@ -49,8 +52,16 @@ class Lifetime : public engine::Behaviour {
   void Update() override;
 };
 
-// The camera (orthographic size 7), the grid and the caption line "TEST RIG · <title>".
-void BuildRigFrame(const std::string& title, const std::string& hint);
+// The camera (orthographic size 7), the grid and the caption line "TEST RIG · <title>";
+// returns the camera.
+engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint);
+
+// A child "Look" of a parent drawing a sprite at a uniform scale and sorting order.
+engine::SpriteRenderer& Look(engine::GameObject& parent, const std::shared_ptr<const engine::Sprite>& sprite,
+                             float scale, int order = 10);
+
+// A registered template by address.
+engine::Ref<engine::GameObject> RigTemplate(const char* address);
 
 // A world text at a position.
 engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size, engine::Color color);

@@ -17,6 +17,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Palette.h"
 #include "engine/render/TextMesh.h"
+#include "game/Rezal/IMonsterStats.h"
 #include "game/Rezal/MalwareBehaviour.h"
 #include "game/Rezal/MonsterStateComponent.h"
 #include "game/Rezal/RansomBehaviour.h"
@@ -72,12 +73,7 @@ class EnemyRigDriver : public engine::Behaviour {
       t->selfTemplate = prototypes_[i];
       t->areaSize = {24.0f, 12.0f};
     }
-    if (auto* stats = dynamic_cast<Rezal::IMonsterStats*>(FirstStats(*made))) stats->SetStats(60.0f, 5.0f);
-  }
-  static engine::Component* FirstStats(GameObject& g) {
-    for (const auto& c : g.components())
-      if (dynamic_cast<Rezal::IMonsterStats*>(c.get())) return c.get();
-    return nullptr;
+    if (auto* stats = Rezal::FindMonsterStats(*made)) stats->SetStats(60.0f, 5.0f);
   }
   // Hits the enemy of the next kind in turn (split copies included) for 25.
   void Zap() {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/NeonShapes.h"
@@ -52,29 +53,24 @@ const Shapes& Art() {
   return shapes;
 }
 
-engine::SpriteRenderer& Look(GameObject& root, const SpritePtr& sprite, float scale, int order = 10) {
-  GameObject& g = GameObject::Create("Look", &root.transform());
-  g.transform().SetLocalScale({scale, scale, 1});
-  auto& r = g.AddComponent<engine::SpriteRenderer>();
-  r.SetSprite(sprite);
-  r.SetSortingOrder(order);
-  return r;
-}
 
 // The dashed rim that marks a test rig; drawn under the enemy itself.
 void Rim(GameObject& root, float scale) { Look(root, Art().rim, scale * 1.15f, 9); }
 
+// Tagged and layered as the prototype weapons look for enemies, with a kinematic body for
+// their hits and knockback.
 void Body(GameObject& root, float radius) {
+  root.SetTag("Enemy");
+  root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
   auto& c = root.AddComponent<engine::CircleCollider2D>();
   c.SetRadius(radius);
   c.SetIsTrigger(true);
 }
 
-engine::Ref<GameObject> Template(const char* address) { return engine::Engine::Current().assets().LoadTemplate(address); }
-
 // Two to four bits scattered on death.
 void Drops(GameObject& root) {
-  root.AddComponent<Rezal::ItemDropper>().dropItems.push_back({Template(dev::kBitPickup), 100.0f, 2, 4});
+  root.AddComponent<Rezal::ItemDropper>().dropItems.push_back({RigTemplate(dev::kBitPickup), 100.0f, 2, 4});
 }
 
 }  // namespace
@@ -92,8 +88,8 @@ void RegisterPrototypeEnemyTemplates() {
     Drops(root);
     auto& m = root.AddComponent<Rezal::MalwareBehaviour>();
     m.explosionRange = &range.transform();
-    m.explosionEffectTemplate = Template(dev::kBurstEffect);
-    m.deathEffectTemplate = Template(dev::kDeathEffect);
+    m.explosionEffectTemplate = RigTemplate(dev::kBurstEffect);
+    m.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kRansom, [](GameObject& root) {
     Rim(root, 0.7f);
@@ -101,8 +97,8 @@ void RegisterPrototypeEnemyTemplates() {
     Body(root, 0.35f);
     Drops(root);
     auto& r = root.AddComponent<Rezal::RansomBehaviour>();
-    r.lineTemplate = Template(dev::kRansomLine);
-    r.deathEffectTemplate = Template(dev::kDeathEffect);
+    r.lineTemplate = RigTemplate(dev::kRansomLine);
+    r.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kSpybot, [](GameObject& root) {
     Rim(root, 0.65f);
@@ -110,8 +106,8 @@ void RegisterPrototypeEnemyTemplates() {
     Body(root, 0.3f);
     Drops(root);
     auto& s = root.AddComponent<Rezal::SpybotBehaviour>();
-    s.projectileTemplate = Template(dev::kSpybotShot);
-    s.deathEffectTemplate = Template(dev::kDeathEffect);
+    s.projectileTemplate = RigTemplate(dev::kSpybotShot);
+    s.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kScarecrow, [](GameObject& root) {
     Rim(root, 0.9f);
@@ -124,7 +120,8 @@ void RegisterPrototypeEnemyTemplates() {
     Look(root, Art().trojan, 0.8f);
     Body(root, 0.4f);
     auto& t = root.AddComponent<Rezal::TrojanBehaviour>();
-    t.deathEffectTemplate = Template(dev::kDeathEffect);
+    t.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
+    t.selfTemplateAddress = dev::kTrojan;
   });
   ContentRegistry::RegisterTemplate(dev::kWorm, [](GameObject& root) {
     Rim(root, 0.6f);
@@ -133,7 +130,7 @@ void RegisterPrototypeEnemyTemplates() {
     Drops(root);
     auto& w = root.AddComponent<Rezal::WormBehaviour>();
     w.originalColor = Color::white;
-    w.deathEffectTemplate = Template(dev::kDeathEffect);
+    w.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kRansomLine, [](GameObject& root) {
     auto& l = root.AddComponent<engine::LineRenderer>();

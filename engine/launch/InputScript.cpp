@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ComponentCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
 #include "engine/core/SceneManager.h"
@@ -107,6 +108,7 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
                : fmt::format("timescale wants a number from 0 to {}", kMaxScriptTimeScale);
   if (c == "load" || c == "dump" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
   if (c == "text") return QuotedText(w) ? "" : "text wants a quoted text: text \"...\"";
+  if (c == "call") return n == 4 ? "" : "call wants: call OBJECT COMPONENT COMMAND";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
   return fmt::format("unknown command '{}'", c);
 }
@@ -245,6 +247,9 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
     else Log::Warning(fmt::format("screenshot {}: nothing draws in this run", w[1]));
   } else if (cmd == "text") {
     input.Inject({InputDevice::Keyboard, InputEvent::Kind::Text, QuotedText(w).value_or("")});
+  } else if (cmd == "call") {
+    if (std::string why = ComponentCommands::Run(engine.world(), w[1], w[2], w[3]); !why.empty())
+      Log::Error(fmt::format("script line {}: call {} {} {}: {}", c.line, w[1], w[2], w[3], why));
   } else if (cmd == "quit") {
     engine.RequestQuit();
   }

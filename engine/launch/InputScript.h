@@ -15,6 +15,8 @@
 //   load ADDRESS                     loads a scene (single mode, at the end of the frame)
 //   dump FILE                        writes the state dump (StateDump.h)
 //   screenshot NAME                  writes NAME.png into --screenshot-dir after this frame
+//   call OBJECT COMPONENT COMMAND    runs a component's named command (ComponentCommands.h)
+//                                    on the first object of that name; a miss logs an error
 //   quit                             quits at the end of the frame
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Rezal/IDamageable.h"
+#include "game/Rezal/IMonsterStats.h"
 
 namespace Rezal {
 
@@ -18,6 +19,12 @@ MonsterStateComponent& MonsterStateComponent::GetOrAdd(engine::GameObject& objec
 IDamageable* FindDamageable(const engine::GameObject& object) {
   for (const auto& c : object.components())
     if (auto* d = dynamic_cast<IDamageable*>(c.get()); d && !c->IsDestroyed()) return d;
+  return nullptr;
+}
+
+IMonsterStats* FindMonsterStats(const engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* s = dynamic_cast<IMonsterStats*>(c.get()); s && !c->IsDestroyed()) return s;
   return nullptr;
 }
 

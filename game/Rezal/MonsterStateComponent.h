@@ -1,5 +1,5 @@
 #pragma once
-// The health a prototype enemy mirrors for the test scenes' readouts.
+// The state and health a prototype enemy mirrors for the test scenes' readouts.
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -8,10 +8,15 @@ class GameObject;
 
 namespace Rezal {
 
+enum class MonsterState { Normal = 0, Alter = 1, Enhance = 2, Corrupt = 3 };
+
 class MonsterStateComponent : public engine::Behaviour {
  public:
+  MonsterState currentState = MonsterState::Normal;
   float currentHealth = 0.0f;
   float maxHealth = 0.0f;
+
+  void SetState(MonsterState state) { currentState = state; }
 
   void SetInitialStats(float health, float damage);
   void UpdateCurrentHealth(float health) { currentHealth = health; }

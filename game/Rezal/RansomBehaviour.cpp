@@ -15,9 +15,6 @@
 
 namespace Rezal {
 
-engine::Transform& RansomBehaviour::DamageTransform() const { return transform(); }
-engine::GameObject& RansomBehaviour::DamageObject() const { return gameObject(); }
-
 void RansomBehaviour::Awake() {
   sprite_ = GetComponentInChildren<engine::SpriteRenderer>();
   if (auto* s = sprite_.Get()) hit.baseColor = s->color();

@@ -7,9 +7,6 @@
 
 namespace Rezal {
 
-engine::Transform& Scarecrow::DamageTransform() const { return transform(); }
-engine::GameObject& Scarecrow::DamageObject() const { return gameObject(); }
-
 void Scarecrow::Awake() {
   sprite_ = GetComponentInChildren<engine::SpriteRenderer>();
   hit.baseColor = originalColor;

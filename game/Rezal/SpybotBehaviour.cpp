@@ -14,9 +14,6 @@
 
 namespace Rezal {
 
-engine::Transform& SpybotBehaviour::DamageTransform() const { return transform(); }
-engine::GameObject& SpybotBehaviour::DamageObject() const { return gameObject(); }
-
 void SpybotBehaviour::Awake() {
   sprite_ = GetComponentInChildren<engine::SpriteRenderer>();
   if (auto* s = sprite_.Get()) hit.baseColor = s->color();

@@ -1,10 +1,8 @@
 #pragma once
 // A prototype enemy that holds a band around maintainDistance from the player and shoots
 // projectile templates along its facing while inside the band or too close.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/Rezal/IDamageable.h"
-#include "game/Rezal/IMonsterStats.h"
+#include "game/Rezal/PrototypeEnemy.h"
 #include "game/Rezal/PrototypeCommon.h"
 
 namespace engine {
@@ -15,7 +13,7 @@ namespace Rezal {
 
 class MonsterStateComponent;
 
-class SpybotBehaviour : public engine::Behaviour, public IDamageable, public IMonsterStats {
+class SpybotBehaviour : public PrototypeEnemy {
  public:
   static constexpr const char* ATTACK_ANIM_TRIGGER = "Attack";
   float moveSpeed = 5.0f;
@@ -36,12 +34,7 @@ class SpybotBehaviour : public engine::Behaviour, public IDamageable, public IMo
   // Toward the player outside the band, away inside it, 0 within half a unit of maintainDistance.
   float TargetSpeed(float dist) const;
 
-  bool IsDead() const override { return dead_; }
-  engine::Transform& DamageTransform() const override;
-  engine::GameObject& DamageObject() const override;
   void TakeDamage(float damage) override;
-  void ApplyKnockback(engine::Vector3 /*force*/) override {}
-  void SetStun(bool stunned) override { stunned_ = stunned; }
   void SetStats(float health, float damage) override;
 
  protected:
@@ -56,8 +49,6 @@ class SpybotBehaviour : public engine::Behaviour, public IDamageable, public IMo
   engine::Ref<engine::SpriteRenderer> sprite_;
   engine::Ref<engine::GameObject> player_;
   engine::Ref<MonsterStateComponent> state_;
-  bool dead_ = false;
-  bool stunned_ = false;
   bool attacking_ = false;
   float cooldown_ = 0.0f;
   int shots_ = 0;

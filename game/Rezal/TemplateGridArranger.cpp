@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Palette.h"
+#include "game/Rezal/OverlayDrawing.h"
 
 namespace Rezal {
 namespace {
@@ -54,6 +56,18 @@ void TemplateGridArranger::Arrange() {
     }
   }
   engine::Log::Info(fmt::format("{} objects arranged.", arrangedObjects.size()));
+}
+
+void TemplateGridArranger::Update() {
+  // The area in yellow and, with a usable spacing, a faint square at every grid point.
+  const engine::Color yellow(1.0f, 0.92f, 0.016f, 1.0f);
+  DrawOverlayRect(transform().position(), areaSize, yellow);
+  if (spacing.x <= 0 || spacing.y <= 0) return;
+  const engine::Vector3 start = GetStartPosition();
+  const engine::Vector2 mark = spacing * 0.1f;
+  for (float dy = 0; dy < areaSize.y; dy += spacing.y)
+    for (float dx = 0; dx < areaSize.x; dx += spacing.x)
+      DrawOverlayRect(start + engine::Vector3(dx, dy, 0), mark, engine::palette::WithAlpha(yellow, 0.5f));
 }
 
 void TemplateGridArranger::ClearArrangedItems() {

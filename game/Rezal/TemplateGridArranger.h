@@ -29,6 +29,10 @@ class TemplateGridArranger : public engine::Behaviour {
   void ClearAll() { ClearArrangedItems(); }
   void ClearArrangedItems();
   engine::Vector3 GetStartPosition() const;
+
+ protected:
+  // The editor overlay, drawn with the debug lines.
+  void Update() override;
 };
 
 }  // namespace Rezal

@@ -11,7 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/DebugDraw.h"
+#include "game/Rezal/OverlayDrawing.h"
 
 namespace Rezal {
 
@@ -40,16 +40,8 @@ void TemplateSpawner::Update() {
       SpawnTemplate(templates[i]);
   }
   if (!showDebugLines) return;
-  const engine::Vector3 c = transform().position();
-  const auto rect = [&](engine::Vector2 size, engine::Color colour) {
-    const float hx = size.x / 2;
-    const float hy = size.y / 2;
-    const engine::Vector3 p[4] = {c + engine::Vector3(-hx, -hy, 0), c + engine::Vector3(hx, -hy, 0),
-                                  c + engine::Vector3(hx, hy, 0), c + engine::Vector3(-hx, hy, 0)};
-    for (int k = 0; k < 4; ++k) engine::DebugDraw::Line(p[k], p[(k + 1) % 4], colour);
-  };
-  rect(innerBounds, engine::Color::green);
-  rect(outerBounds, engine::Color::red);
+  DrawOverlayRect(transform().position(), innerBounds, engine::Color::green);
+  DrawOverlayRect(transform().position(), outerBounds, engine::Color::red);
 }
 
 }  // namespace Rezal

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,9 +17,6 @@
 #include "game/Rezal/MonsterStateComponent.h"
 
 namespace Rezal {
-
-engine::Transform& TrojanBehaviour::DamageTransform() const { return transform(); }
-engine::GameObject& TrojanBehaviour::DamageObject() const { return gameObject(); }
 
 void TrojanBehaviour::Awake() {
   sprite_ = GetComponentInChildren<engine::SpriteRenderer>();
@@ -50,11 +49,6 @@ void TrojanBehaviour::Start() {
 void TrojanBehaviour::Update() {
   const float dt = engine::Time::deltaTime();
   hit.Step(dt, sprite_.Get());
-  if (destroyIn_ >= 0.0f) {
-    destroyIn_ -= dt;
-    if (destroyIn_ < 0.0f) engine::Destroy(&gameObject());
-    return;
-  }
   if (dead_ || stunned_) return;
   engine::Transform& t = transform();
   if (canSplit) {
@@ -109,10 +103,12 @@ void TrojanBehaviour::Die() {
   SpawnAt(deathEffectTemplate, transform().position());
   if (auto* c = GetComponent<engine::Collider2D>()) c->SetEnabled(false);
   if (auto* s = sprite_.Get()) s->SetEnabled(false);
-  destroyIn_ = 1.0f;
+  DestroyAfter(1.0f);
 }
 
 void TrojanBehaviour::Split() {
+  if (!selfTemplate.Get() && !selfTemplateAddress.empty())
+    selfTemplate = engine::Engine::Current().assets().LoadTemplate(selfTemplateAddress);
   if (!selfTemplate.Get()) {
     engine::Log::Warning(fmt::format("TrojanBehaviour '{}': no template to split from.", gameObject().name()));
     return;

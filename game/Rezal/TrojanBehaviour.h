@@ -1,11 +1,11 @@
 #pragma once
 // A prototype enemy that drifts across the test area, hurts the player on contact and, when
 // destroyed, splits into smaller copies that chase the player and never split again.
-#include "engine/core/Behaviour.h"
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "game/Rezal/IDamageable.h"
-#include "game/Rezal/IMonsterStats.h"
+#include "game/Rezal/PrototypeEnemy.h"
 #include "game/Rezal/PrototypeCommon.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace Rezal {
 
 class MonsterStateComponent;
 
-class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMonsterStats {
+class TrojanBehaviour : public PrototypeEnemy {
  public:
   static constexpr const char* ANIM_IDLE = "Trojan_Idle";
   float maxHealth = 100.0f;
@@ -37,6 +37,9 @@ class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMo
   HitColourFade hit;
   // The template this trojan was made from: its split copies are made from it too.
   engine::Ref<engine::GameObject> selfTemplate;
+  // Its address, for a trojan made by a spawner that sets no handle: a template cannot name
+  // itself by handle, since a copy's handles to its own object point at the copy.
+  std::string selfTemplateAddress;
   engine::Ref<engine::GameObject> deathEffectTemplate;
   // The test area (centre and size); a splitting trojan leaves once 2 units past its edge.
   // A zero size means no area.
@@ -48,14 +51,8 @@ class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMo
   engine::Vector3 moveDirection;
   double lastDamageTime = 0.0;
   float currentRotationSpeed = 0.0f;
-  bool isStunned() const { return stunned_; }
 
-  bool IsDead() const override { return dead_; }
-  engine::Transform& DamageTransform() const override;
-  engine::GameObject& DamageObject() const override;
   void TakeDamage(float damage) override;
-  void ApplyKnockback(engine::Vector3 /*force*/) override {}
-  void SetStun(bool stunned) override { stunned_ = stunned; }
   void SetStats(float health, float damage) override;
 
   // Makes this trojan a split copy of a parent: called right after it is created.
@@ -74,10 +71,7 @@ class TrojanBehaviour : public engine::Behaviour, public IDamageable, public IMo
   engine::Ref<engine::SpriteRenderer> sprite_;
   engine::Ref<engine::GameObject> player_;
   engine::Ref<MonsterStateComponent> state_;
-  bool dead_ = false;
-  bool stunned_ = false;
   bool splitCopy_ = false;
-  float destroyIn_ = -1.0f;
 };
 
 }  // namespace Rezal

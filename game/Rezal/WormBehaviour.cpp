@@ -15,13 +15,11 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Rezal/CameraShaker.h"
 #include "game/Rezal/ItemDropper.h"
 #include "game/Rezal/MonsterStateComponent.h"
 
 namespace Rezal {
-
-engine::Transform& WormBehaviour::DamageTransform() const { return transform(); }
-engine::GameObject& WormBehaviour::DamageObject() const { return gameObject(); }
 
 void WormBehaviour::Awake() {
   baseMaxHealth = currentHealth = maxHealth;
@@ -61,12 +59,7 @@ void WormBehaviour::StartSurge() {
 void WormBehaviour::Update() {
   const float dt = engine::Time::deltaTime();
   hit.Step(dt, sprite_.Get());
-  if (destroyIn_ >= 0.0f) {
-    destroyIn_ -= dt;
-    if (destroyIn_ < 0.0f) engine::Destroy(&gameObject());
-    return;
-  }
-  if (isDead || stunned_) return;
+  if (dead_ || stunned_) return;
   engine::Transform& t = transform();
   if (knockbackVelocity.magnitude() > 0.01f) {
     t.SetPosition(t.position() + knockbackVelocity * dt);
@@ -75,7 +68,7 @@ void WormBehaviour::Update() {
   // A test hook: H hurts every worm; each worm standing takes its own share of the press.
   if (engine::Engine::Current().input().WasPressedThisFrame(engine::InputDevice::Keyboard, "h")) {
     TakeDamage(10.0f);
-    if (isDead) return;
+    if (dead_) return;
   }
   if (isWaitingForReset) {
     resetTimer -= dt;
@@ -97,7 +90,7 @@ void WormBehaviour::Update() {
 }
 
 void WormBehaviour::TakeDamage(float damage) {
-  if (isDead) return;
+  if (dead_) return;
   currentHealth -= damage;
   if (auto* s = state_.Get()) s->UpdateCurrentHealth(currentHealth);
   if (sprite_.Get()) hit.Start(sprite_.Get());
@@ -105,8 +98,10 @@ void WormBehaviour::TakeDamage(float damage) {
 }
 
 void WormBehaviour::Die() {
-  if (isDead) return;
-  isDead = true;
+  if (dead_) return;
+  dead_ = true;
+  if (CameraShaker* shaker = CameraShaker::Instance())
+    shaker->RequestShake(deathShakeDuration, deathShakeIntensity / 100.0f, false);
   hit.Stop();
   gameObject().SetTag("Untagged");
   currentSpeed = 0.0f;
@@ -114,7 +109,7 @@ void WormBehaviour::Die() {
   for (auto* c : GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);
   DropFrom(gameObject());
   SpawnAt(deathEffectTemplate, transform().position());
-  destroyIn_ = 1.0f;
+  DestroyAfter(1.0f);
 }
 
 void WormBehaviour::ApplyStrengthening(float healthMultiplier, float /*damageMultiplier*/) {

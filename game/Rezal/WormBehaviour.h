@@ -1,11 +1,9 @@
 #pragma once
 // A prototype enemy that moves in decelerating surges, each in a new direction near the
 // player's, rests between them and drifts under knockback.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
-#include "game/Rezal/IDamageable.h"
-#include "game/Rezal/IMonsterStats.h"
+#include "game/Rezal/PrototypeEnemy.h"
 #include "game/Rezal/IStrengthenable.h"
 #include "game/Rezal/PrototypeCommon.h"
 
@@ -17,7 +15,7 @@ namespace Rezal {
 
 class MonsterStateComponent;
 
-class WormBehaviour : public engine::Behaviour, public IDamageable, public IStrengthenable, public IMonsterStats {
+class WormBehaviour : public PrototypeEnemy, public IStrengthenable {
  public:
   static constexpr const char* ANIM_MOVE = "Worm_Move";
   static constexpr const char* ANIM_IDLE = "Worm_Idle";
@@ -47,14 +45,9 @@ class WormBehaviour : public engine::Behaviour, public IDamageable, public IStre
   float resetTimer = 0.0f;
   bool isWaitingForReset = false;
   int surgeCount() const { return surges_; }
-  bool isStunned() const { return stunned_; }
 
-  bool IsDead() const override { return isDead; }
-  engine::Transform& DamageTransform() const override;
-  engine::GameObject& DamageObject() const override;
   void TakeDamage(float damage) override;
   void ApplyKnockback(engine::Vector3 force) override { knockbackVelocity = knockbackVelocity + force; }
-  void SetStun(bool stunned) override { stunned_ = stunned; }
   void ApplyStrengthening(float healthMultiplier, float damageMultiplier) override;
   void SetStats(float health, float damage) override;
 
@@ -70,10 +63,7 @@ class WormBehaviour : public engine::Behaviour, public IDamageable, public IStre
   engine::Ref<engine::SpriteRenderer> sprite_;
   engine::Ref<engine::GameObject> player_;
   engine::Ref<MonsterStateComponent> state_;
-  bool isDead = false;
-  bool stunned_ = false;
   int surges_ = 0;
-  float destroyIn_ = -1.0f;
 };
 
 }  // namespace Rezal

@@ -314,3 +314,33 @@ TEST_F(CanvasDraw, TiledAndSlicedImagesKeepTheSpritesPixelSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A uv range past 0..1 repeats the texture (the device itself draws nothing for such uvs).
+TEST_F(CanvasDraw, RawImageRepeatsItsTextureForAUvRangePastOne) {
+  MakeCamera(Color::black);
+  auto texture = std::make_shared<Texture2D>();
+  texture->width = 8;
+  texture->height = 8;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)  // the left half red, the right half blue
+      texture->pixels.insert(texture->pixels.end(), {x < 4 ? std::uint8_t{255} : std::uint8_t{0}, 0,
+                                                     x < 4 ? std::uint8_t{0} : std::uint8_t{255}, 255});
+  auto& canvas = MakeCanvas();
+  auto& raw = MakeElement<RawImage>(canvas.transform(), 0, 0, 128, 128);
+  raw.SetTexture(texture);
+  raw.SetUvRect(Rect(0, 0, 2, 1));
+  auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(-56), Py(0)), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(Pixel(image, Px(-8), Py(0)), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(Pixel(image, Px(8), Py(0)), {255, 0, 0, 255})) << "the second copy";
+  EXPECT_TRUE(Near(Pixel(image, Px(56), Py(0)), {0, 0, 255, 255}));
+  // Flowed by half a copy: the blue half comes first.
+  raw.SetUvRect(Rect(-0.5f, 0, 1, 1));
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(-40), Py(0)), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(Pixel(image, Px(40), Py(0)), {255, 0, 0, 255}));
+}
+
+}  // namespace

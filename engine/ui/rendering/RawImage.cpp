@@ -1,5 +1,9 @@
 #include "engine/ui/rendering/RawImage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/RectTransform.h"
 #include "engine/ui/rendering/VertexHelper.h"
 
@@ -32,6 +36,36 @@ TextureHandle RawImage::mainTexture() const {
   return TextureHandle::For(texture_);
 }
 
+namespace {
+
+// One piece of an axis between whole uv numbers: where it starts and ends across the
+// rectangle (0..1) and its uv inside one copy of the texture.
+struct Span {
+  float t0, t1, uv0, uv1;
+};
+
+// The pieces of the uv range a..b; empty when there would be more than `most`.
+std::vector<Span> Spans(float a, float b, int most) {
+  std::vector<Span> out;
+  const float lo = std::min(a, b);
+  const float hi = std::max(a, b);
+  if (!(hi - lo < static_cast<float>(most))) return out;
+  if (lo == hi) {
+    const float u = lo - std::floor(lo);
+    out.push_back({0.0f, 1.0f, u, u});
+    return out;
+  }
+  for (float k = std::floor(lo); k < hi; k += 1.0f) {
+    const float s = std::max(lo, k);
+    const float e = std::min(hi, k + 1.0f);
+    if (e <= s) continue;
+    out.push_back({(s - a) / (b - a), (e - a) / (b - a), s - k, e - k});
+  }
+  return out;
+}
+
+}  // namespace
+
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
   vh.Clear();
   const RectTransform* rt = rectTransform();
@@ -39,11 +73,29 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   const Rect r = rt->rect();
   const Color32 c(color());
   const float u0 = uvRect_.x, v0 = uvRect_.y, u1 = uvRect_.x + uvRect_.width, v1 = uvRect_.y + uvRect_.height;
-  const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector2(u0, v0)},
-                            {Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector2(u0, v1)},
-                            {Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector2(u1, v1)},
-                            {Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector2(u1, v0)}};
-  vh.AddUIVertexQuad(quad);
+  // A range past 0..1 repeats the texture: one quad per copy, each with uvs inside 0..1
+  // (the device draws nothing for a uv outside them).
+  constexpr int kMostCopies = 64;
+  const std::vector<Span> us = Spans(u0, u1, kMostCopies);
+  const std::vector<Span> vs = Spans(v0, v1, kMostCopies);
+  if (us.empty() || vs.empty()) {
+    const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector2(u0, v0)},
+                              {Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector2(u0, v1)},
+                              {Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector2(u1, v1)},
+                              {Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector2(u1, v0)}};
+    vh.AddUIVertexQuad(quad);
+    return;
+  }
+  const auto x = [&r](float t) { return r.xMin() + (r.xMax() - r.xMin()) * t; };
+  const auto y = [&r](float t) { return r.yMin() + (r.yMax() - r.yMin()) * t; };
+  for (const Span& su : us)
+    for (const Span& sv : vs) {
+      const UIVertex quad[4] = {{Vector3(x(su.t0), y(sv.t0), 0.0f), c, Vector2(su.uv0, sv.uv0)},
+                                {Vector3(x(su.t0), y(sv.t1), 0.0f), c, Vector2(su.uv0, sv.uv1)},
+                                {Vector3(x(su.t1), y(sv.t1), 0.0f), c, Vector2(su.uv1, sv.uv1)},
+                                {Vector3(x(su.t1), y(sv.t0), 0.0f), c, Vector2(su.uv1, sv.uv0)}};
+      vh.AddUIVertexQuad(quad);
+    }
 }
 
 }  // namespace engine

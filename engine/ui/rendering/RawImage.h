@@ -1,7 +1,7 @@
 #pragma once
 // A UI element that shows a whole texture or render target (not a sprite): camera
 // output, generated images. uvRect picks the part shown; negative widths or heights
-// mirror it.
+// mirror it, and a range past 0..1 repeats the texture (up to 64 copies an axis).
 #include <memory>
 
 #include "engine/core/Texture2D.h"
