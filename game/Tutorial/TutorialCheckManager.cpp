@@ -27,7 +27,8 @@ void MapScrollEnabled(bool enabled) {
 
 void TutorialCheckManager::Awake() {
   CreateInstance();
-  InstallHooks();
+  // A second queue (one the singleton repair is about to remove) leaves the hooks alone.
+  if (instance() == this) InstallHooks();
 }
 
 void TutorialCheckManager::Start() { SetDontDestroy(true); }
@@ -45,12 +46,15 @@ void TutorialCheckManager::InstallHooks() {
   UI_Options::ResetTutorialData() = [self] {
     if (self) self->ResetData();
   };
+  hooksInstalled_ = true;
 }
 
 void TutorialCheckManager::OnOnDestroy() {
-  UI_Node_Slot_Default::RegisterTutorialNode() = nullptr;
-  UI_Node_Slot_Default::EnqueueTutorial() = nullptr;
-  UI_Options::ResetTutorialData() = nullptr;
+  if (hooksInstalled_) {
+    UI_Node_Slot_Default::RegisterTutorialNode() = nullptr;
+    UI_Node_Slot_Default::EnqueueTutorial() = nullptr;
+    UI_Options::ResetTutorialData() = nullptr;
+  }
   if (IsInputBlockedForTutorial()) ReleaseInputHold(false);
   RestoreInputOwners();
 }

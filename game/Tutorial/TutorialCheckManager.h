@@ -91,6 +91,7 @@ class TutorialCheckManager : public SceneSingleton<TutorialCheckManager> {
   void RestoreInputOwners();
 
   std::set<std::int32_t> failedGroups_;
+  bool hooksInstalled_ = false;
   // The event system held while input is blocked (pointer and navigation events come from
   // the devices, not from the input actions the input manager switches off).
   engine::Ref<engine::EventSystem> heldEvents_;
