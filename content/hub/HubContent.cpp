@@ -11,6 +11,7 @@
 #include "content/hub/HubGamePadHelpContent.h"
 #include "content/hub/HubMenuContent.h"
 #include "content/hub/HubModePanelsContent.h"
+#include "content/hub/HubTutorialContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputState.h"
@@ -183,6 +184,7 @@ void WeaponBranch(Transform& cells, Transform& lines, Vector2 at,
 
 void BuildNodeScene() {
   NodeAchievementTally::ResetForSceneLoad();
+  StartHubTutorials();
   GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   GameObject& canvas = MakeCanvas("Canvas", 0);
   // The whole 1280x720 layout stays on screen on wider (phone) screens too: the edge panels
@@ -275,6 +277,7 @@ void BuildNodeScene() {
   auto& scene = canvas.AddComponent<NodeScene>();
   scene.btn_Access = accessButton;
   scene.obj_SelectWeaponInfo = hint;
+  ConnectHubTutorials(scene);
   AddHubControls(canvas.transform(), scene, scroll);
   AddHubModePanels(canvas.transform());
   AddHubDataMiningButton(canvas.transform());
@@ -291,6 +294,7 @@ void RegisterHubContent() {
   engine::ContentRegistry::RegisterScene(Addresses::kNodeScene, BuildNodeScene);
   RegisterHubMenuContent();
   RegisterHubDataMiningContent();
+  RegisterHubTutorialContent();
 }
 
 }  // namespace content

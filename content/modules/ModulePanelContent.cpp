@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/SvgSprite.h"
 #include "content/modules/ModuleBreakEffect.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/ImageDecoder.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Button.h"
@@ -63,19 +63,6 @@ class ModuleActionSet : public engine::Behaviour {
  private:
   std::vector<std::unique_ptr<engine::InputAction>> actions_;
 };
-
-std::shared_ptr<const engine::Sprite> SvgSprite(const std::string& name, const std::string& svg,
-                                                engine::Vector4 border) {
-  auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), name);
-  if (!tex) return nullptr;
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = name;
-  s->rect = engine::Rect(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
-  s->texture = std::make_shared<const engine::Texture2D>(std::move(*tex));
-  s->pixelsPerUnit = 100;
-  s->border = border;
-  return s;
-}
 
 // The notched panel face: dark translucent fill, cyan 1 px border, the top-left corner cut.
 std::shared_ptr<const engine::Sprite> NotchSprite() {

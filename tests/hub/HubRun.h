@@ -11,9 +11,19 @@
 
 #include "tests/support/TempFolder.h"
 
+// The tutorial record with every tutorial group of the table completed: the hub opens
+// without a tutorial popup.
+inline constexpr const char* kTutorialsDone =
+    R"({"10":{"groupId":10},"20":{"groupId":20},"30":{"groupId":30},"40":{"groupId":40},)"
+    R"("50":{"groupId":50},"60":{"groupId":60}})";
+
 class HubRun : public ::testing::Test {
  protected:
   static constexpr const char* kHubScene = "Assets/Content/Scenes/TestBed/Test_NodeScene";
+  // The runs start on a save whose tutorials are done, unless a test is about them.
+  explicit HubRun(bool tutorialsDone = true) {
+    if (tutorialsDone) Save("tutorial", kTutorialsDone);
+  }
 
   static std::string Shell(const std::string& command) {
     std::string out;
@@ -26,11 +36,14 @@ class HubRun : public ::testing::Test {
   }
   // Runs the game for `frames` from `scene` (the build's first scene when empty); the exit
   // status as the shell prints it ("0\n").
-  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene) {
+  // `options` go on the command line as they stand ("--mobile", "--screenshot-dir DIR").
+  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene,
+                   const std::string& options = "") {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
-                 "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " + std::to_string(frames) +
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless " + options + " --data-dir '" +
+                 dir.path().string() + "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " +
+                 std::to_string(frames) +
                  " --script '" + file.string() + "' > /dev/null 2>'" + (dir.path() / "game.log").string() +
                  "'; echo $?");
   }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/hub/HubRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -31,6 +32,11 @@ std::string Shell(const std::string& command) {
 
 class HubScriptTest : public ::testing::Test {
  protected:
+  // A fresh save whose tutorials are done: no tutorial popup covers the map.
+  HubScriptTest() {
+    Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + dir.path().string() +
+          "' set tutorial '" + kTutorialsDone + "' > /dev/null 2>&1");
+  }
   // The game's log of the run.
   std::string Play(const std::string& script, const std::string& options = "") {
     const auto file = dir.path() / "script.txt";

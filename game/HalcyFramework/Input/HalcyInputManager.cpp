@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Cursor.h"
@@ -143,6 +144,9 @@ engine::Component* HalcyInputManager::GetCurrentActiveScript() const {
   return nullptr;
 }
 
+const bool HalcyInputManager::allInputBlockedReset = engine::RuntimeInitialize::Register(
+    engine::InitializePhase::StaticReset, "HalcyInputManager block", [] { allInputBlocked = false; });
+
 void HalcyInputManager::BlockAllInput() {
   if (isInputBlocked) {
     engine::Log::Warning("Input is already blocked");
@@ -155,6 +159,7 @@ void HalcyInputManager::BlockAllInput() {
     action->Disable();
   }
   isInputBlocked = true;
+  allInputBlocked = true;
   engine::Log::Info("All input blocked");
 }
 
@@ -167,6 +172,7 @@ void HalcyInputManager::UnblockAllInput() {
     if (action) action->Enable();
   previouslyEnabledActions.clear();
   isInputBlocked = false;
+  allInputBlocked = false;
   engine::Log::Info("All input unblocked");
 }
 

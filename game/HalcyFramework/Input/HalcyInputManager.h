@@ -72,6 +72,8 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   float mouseDeltaThreshold = 5.0f;
 
   bool IsInputBlocked() const { return isInputBlocked; }
+  // The same for the live input manager, without making one where there is none (false then).
+  static bool IsAllInputBlocked() { return allInputBlocked; }
   // The device in use, counting this frame's input: the first read of a frame looks at
   // the devices, so a screen asking in its Update already sees the key or pad press that
   // switched from the mouse.
@@ -111,6 +113,7 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
 
  protected:
   void Awake() override;
+  void OnOnDestroy() override { allInputBlocked = false; }
   void Update() override;
   void LateUpdate() override;
   // After the other components: an activation asked in this frame's updates counts this
@@ -126,6 +129,8 @@ class HalcyInputManager : public SceneSingleton<HalcyInputManager> {
   void MakeGlobalSelectBoxObject(SelectableRectTransform* target);
 
   bool isInputBlocked = false;
+  inline static bool allInputBlocked = false;
+  static const bool allInputBlockedReset;  // each engine start begins unblocked
   std::vector<engine::Ref<engine::InputAction>> previouslyEnabledActions;
   // At most one per owner, in request order.
   std::vector<std::pair<engine::Ref<engine::Component>, DelayedActionClass>> delayedActions;

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/EventSystems/ExecuteEvents.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
 #include "game/UI/NodeTree/Button_Reboot.h"
 #include "game/UI/NodeTree/NodeMapNavigation.h"
@@ -144,8 +145,9 @@ void GamePadNodeCursor::OnDisable() { ConfirmUp(); }
 
 void GamePadNodeCursor::Update() {
   if (!isActive) return;
-  // An open popup owns the keys and buttons.
+  // An open popup owns the keys and buttons; a pending tutorial holds them all.
   if (auto* popups = PopupManager::instance(); popups && !popups->isPopupAllClear()) return;
+  if (HalcyInputManager::IsAllInputBlocked()) return;
   const auto& in = engine::Engine::Current().input();
   if (in.lastDevice() == InputDevice::Mouse || in.lastDevice() == InputDevice::Touch) {
     // The pointer took over: let go of the focus so hover drives the panels again.

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/EventSystems/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
 
 std::optional<engine::Vector2> NodeSceneManager::rememberScrollPosition;
 std::optional<float> NodeSceneManager::rememberScrollZoom;
@@ -111,6 +112,8 @@ void NodeSceneManager::Update() {
   if (!Content()) return;
   if (engine::Platform::IsMobile()) UpdatePinch();
   if (!useMouseWheelForZoom) return;
+  // A pending tutorial holds every input, the wheel too.
+  if (HalcyInputManager::IsAllInputBlocked()) return;
   const auto& input = engine::Engine::Current().input();
   const float wheel = input.mouseScroll().y;
   if (std::fabs(wheel) < 1e-5f) return;

@@ -30,7 +30,13 @@ std::function<void(std::int32_t)>& UI_Node_Slot_Default::EnqueueTutorial() {
   return hook;
 }
 
+std::function<void(std::int32_t, engine::GameObject&)>& UI_Node_Slot_Default::RegisterTutorialNode() {
+  static std::function<void(std::int32_t, engine::GameObject&)> hook;
+  return hook;
+}
+
 void UI_Node_Slot_Default::Awake() {
+  if (RegisterTutorialNode()) RegisterTutorialNode()(NodeGroupId, gameObject());
   const auto& nodes = DataTableLoader::instance().Node();
   const auto* rows = nodes.TryGet(NodeGroupId);
   NodeAchievementTally::Contribute(KeyOf(this), NodeGroupId, rows);

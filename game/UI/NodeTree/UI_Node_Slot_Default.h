@@ -36,6 +36,9 @@ class UI_Node_Slot_Default : public engine::Behaviour,
   // Called when a visible cell has a tutorial not yet completed (the tutorial queue ignores
   // repeats); unset while no tutorial runs in the scene.
   static std::function<void(std::int32_t tutorialGroup)>& EnqueueTutorial();
+  // Called once per cell as it sets itself up, so the tutorial queue can tell whether a
+  // node's cell is shown; unset while no tutorial runs in the scene.
+  static std::function<void(std::int32_t nodeGroup, engine::GameObject& cell)>& RegisterTutorialNode();
 
   std::int32_t NodeGroupId = 0;
   engine::Ref<engine::Text> t_NodeName, t_NodeLevel, t_NodeDescription, t_Sum;

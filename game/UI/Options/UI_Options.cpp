@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/FramePacing.h"
 #include "engine/ui/EventSystems/EventSystem.h"
+#include "game/DataMining/DataMiningManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -496,8 +497,16 @@ void UI_Options::UpdateUINavigate(float deltaTime) {
   }
 }
 
+std::function<void()>& UI_Options::ResetTutorialData() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 void UI_Options::ResetSaveData() {
   SaveDataManager::instance().ResetSaveData();
+  if (ResetTutorialData()) ResetTutorialData()();
+  // The converter keeps its amounts in memory and saves them again later: clear them too.
+  if (DataMiningManager* mining = DataMiningManager::instance()) mining->ResetData();
   if (option_Reset) option_Reset->SetFill(0);
   PopupManager* popups = PopupManager::instance();
   HalcyInputManager* input = HalcyInputManager::instance();

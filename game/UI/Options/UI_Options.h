@@ -8,6 +8,7 @@
 //   auto* options = PopupManager::instance()->InstantiatePopup<UI_Options>(UI_Options::kAddress);
 //   options->SetCloseAction([this] { input->SetInputScriptActive(this, true); });
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/AudioMixer.h"
@@ -96,6 +97,9 @@ class UI_Options : public PopupBaseBehaviour {
   void OnScreenModeChanged(bool isFullScreen, engine::WindowMode screenMode);
   void OnLanguageChanged(int index);
   void ResetSaveData();
+  // The save reset's step for the tutorial queue (it forgets the hub's cells); set by the
+  // queue, which sits above this popup.
+  static std::function<void()>& ResetTutorialData();
   void ReturnTitleScene();
   // The reset hold has fired during the current hold; it fires again only after a release.
   bool HasResetFiredThisHold() const { return resetFiredThisHold_; }
