@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubAchievementContent.h"
 #include "content/hub/HubCurrencyContent.h"
 #include "content/hub/HubDataMiningContent.h"
 #include "content/hub/HubGamePadHelpContent.h"
@@ -278,6 +279,7 @@ void BuildNodeScene() {
   AddHubControls(canvas.transform(), scene, scroll);
   AddHubModePanels(canvas.transform());
   AddHubDataMiningButton(canvas.transform());
+  AddHubAchievementButton(canvas.transform());
   AddHubCurrencyRows(canvas.transform());
   AddHubGamePadHelp(canvas.transform(), scene);
   AddHubDemoThanks(canvas.transform());
@@ -291,6 +293,7 @@ void RegisterHubContent() {
   engine::ContentRegistry::RegisterScene(Addresses::kNodeScene, BuildNodeScene);
   RegisterHubMenuContent();
   RegisterHubDataMiningContent();
+  RegisterHubAchievementContent();
 }
 
 }  // namespace content

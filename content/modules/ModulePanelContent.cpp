@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/InputActionSet.h"
 #include "content/modules/ModuleBreakEffect.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/ImageDecoder.h"
@@ -49,21 +50,6 @@ constexpr float kCell = 78;
 constexpr float kSlot = 112;
 
 // Input actions that live as long as their popup.
-class ModuleActionSet : public engine::Behaviour {
- public:
-  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
-                            bool move = false) {
-    actions_.push_back(std::make_unique<engine::InputAction>(name));
-    engine::InputAction* a = actions_.back().get();
-    if (move) a->AddMoveBindings();
-    for (const auto& b : bindings) a->AddBinding(b);
-    return a;
-  }
-
- private:
-  std::vector<std::unique_ptr<engine::InputAction>> actions_;
-};
-
 std::shared_ptr<const engine::Sprite> SvgSprite(const std::string& name, const std::string& svg,
                                                 engine::Vector4 border) {
   auto tex = engine::ImageDecoder::Decode(svg.data(), svg.size(), name);
@@ -298,7 +284,7 @@ void BuildInformation(GameObject& root) {
   root.AddComponent<engine::GraphicRaycaster>();
   auto& info = root.AddComponent<UI_Module_Infomation>();
   info.fallbackIcon = ChipSprite();
-  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   info.cancelAction = actions.Make("Cancel", {"<Gamepad>/buttonEast"});
   info.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   info.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
@@ -604,7 +590,7 @@ void BuildPanel(GameObject& root) {
   root.SetActive(false);
   auto& panel = root.AddComponent<UI_Module_Panel>();
   panel.zBackComponent = &Veil(root.transform());
-  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   panel.cancelAction = actions.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
   panel.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   panel.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
