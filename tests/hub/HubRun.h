@@ -24,12 +24,13 @@ class HubRun : public ::testing::Test {
     ::pclose(pipe);
     return out;
   }
-  // Runs the game for `frames` from `scene` (the build's first scene when empty); the exit
-  // status as the shell prints it ("0\n").
-  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene) {
+  // Runs the game for `frames` from `scene` (the build's first scene when empty), with extra
+  // command-line `options`; the exit status as the shell prints it ("0\n").
+  std::string Play(const std::string& script, int frames, const std::string& scene = kHubScene,
+                   const std::string& options = "") {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << script;
-    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless --data-dir '" + dir.path().string() +
+    return Shell(std::string(HALCY_BINARY_DIR) + "/bin/game --headless " + options + " --data-dir '" + dir.path().string() +
                  "'" + (scene.empty() ? "" : " --scene " + scene) + " --frames " + std::to_string(frames) +
                  " --script '" + file.string() + "' > /dev/null 2>'" + (dir.path() / "game.log").string() +
                  "'; echo $?");
