@@ -254,6 +254,12 @@ void BuildNodeScene() {
 
   // Above the weapon column, so its lines drop straight into the weapon cells.
   WeaponBranch(cells.transform(), lines.transform(), Vector2(-width / 2 + 460, top), cellOf);
+  // The module button sits on the line into the module-slot cell, below the weapon branch.
+  constexpr int kModuleSlotsGroup = 3000;
+  if (auto it = cellOf.find(kModuleSlotsGroup); it != cellOf.end())
+    AddModuleBranchButton(cells.transform(),
+                          it->second->gameObject().rectTransform()->anchoredPosition() + Vector2(0, kCellH / 2 + 64),
+                          canvas.transform());
 
   auto& manager = canvas.AddComponent<NodeSceneManager>();
   manager.scroll_Nodes = scroll;

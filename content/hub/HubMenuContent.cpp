@@ -486,15 +486,10 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
   bm.inputOwner = &scene;
   bm.btn_ModuleInventory = &Button("btn_ModuleInventory", benchmark.transform(), Vector2(67, 0), Vector2(62, 50),
                                    "MOD", kViolet, 16);
-  // The node map's own module button, shown with the benchmark that hands modules out.
-  GameObject& modules =
-      Rect("Button_UI_Node_Branch", canvas, Vector2(340, 320), Vector2(120, 48), Color(0, 0, 0, 0));
-  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(120, 48), "MODULES",
-                                kCyan, 18);
   struct {
     int node;
     GameObject* panel;
-  } const gated[] = {{3040, &overclock}, {3041, &benchmark}, {3041, &modules}};
+  } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
   for (const auto& g : gated) {
     GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
     auto& gate = host.AddComponent<ModePanelShowRule>();
@@ -502,6 +497,19 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
     gate.panel = g.panel;
     g.panel->SetActive(SaveDataManager::instance().GetNodeUnlocked(g.node));
   }
+}
+
+void AddModuleBranchButton(Transform& cells, Vector2 at, Transform& canvas) {
+  // Shown with the benchmark that hands modules out.
+  constexpr int kBenchmarkNode = 3041;
+  GameObject& modules = Rect("Button_UI_Node_Branch", cells, at, Vector2(140, 48), Color(0, 0, 0, 0));
+  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(140, 48), "MODULES",
+                                kCyan, 18);
+  GameObject& host = GameObject::CreateUI("Gate_Modules", &canvas);
+  auto& gate = host.AddComponent<ModePanelShowRule>();
+  gate.rule = [] { return SaveDataManager::instance().GetNodeUnlocked(kBenchmarkNode); };
+  gate.panel = modules;
+  modules.SetActive(gate.rule());
 }
 
 void RegisterHubMenuContent() {
