@@ -1,7 +1,6 @@
 #include "content/boot/BootWidgets.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "content/boot/CaptionTexts.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
@@ -66,8 +65,6 @@ engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vec
   if (const auto id = CaptionText(text)) {
     const bool caps = std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     Translate(t, *id, caps);
-  } else if (std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); })) {
-    fprintf(stderr, "UNTRANSLATED<%s>\n", text.c_str());
   }
   return t;
 }
