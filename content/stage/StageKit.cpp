@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/characters/CharacterContent.h"
+#include "content/stage/HudOcclusionFade.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
@@ -190,6 +191,7 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
+  canvas.AddComponent<HudOcclusionFade>();
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
   GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
