@@ -188,12 +188,13 @@ void RegisterHubAchievementContent() {
 }
 
 void AddHubAchievementButton(Transform& canvas) {
-  // Top right, beside the status and menu buttons; it hides itself where the list is off.
+  // Top right, under the menu button and clear of the toast's lane; it hides itself where
+  // the list is off.
   GameObject& host = GameObject::CreateUI("UI_Achievement_Button", &canvas);
-  host.rectTransform()->SetAnchoredPosition(Vector2(214, 320));
-  host.rectTransform()->SetSizeDelta(Vector2(56, 48));
+  host.rectTransform()->SetAnchoredPosition(Vector2(590, 264));
+  host.rectTransform()->SetSizeDelta(Vector2(64, 48));
   auto& trophy = host.AddComponent<UI_Achievement_Button>();
-  SimpleButton& button = PanelButton("btn_Achievement", host.transform(), Vector2(56, 48), "", kYellow, 16);
+  SimpleButton& button = PanelButton("btn_Achievement", host.transform(), Vector2(64, 48), "", kYellow, 16);
   GameObject& icon = Rect("Icon", button.gameObject().transform(), Vector2(0, 0), Vector2(30, 30), kYellow);
   if (ResourceLoader* loader = ResourceLoader::instance()) icon.GetComponent<engine::Image>()->SetSprite(loader->LoadSprite(kTrophyArt));
   icon.GetComponent<engine::Image>()->SetPreserveAspect(true);

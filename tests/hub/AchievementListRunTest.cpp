@@ -12,7 +12,7 @@
 namespace {
 
 // The trophy button on the phone simulation's 2400 x 1080 screen (origin bottom left).
-constexpr const char* kPhoneTrophy = "1520 1022";
+constexpr const char* kPhoneTrophy = "2083 938";
 
 class AchievementListRun : public HubRun {
  protected:
