@@ -10,6 +10,7 @@
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/Enum/TextEnum.h"
@@ -55,6 +56,15 @@ std::string LiveCaption(TextEnum id, const Args&... args) {
 engine::Button& TintButton(engine::GameObject& g, engine::Image& face, float highlight);
 // The dark field with its faint grid, filling the canvas.
 void Field(engine::Transform& root);
+// A list area: a masked viewport whose content, anchored to its top and as wide as the
+// viewport, scrolls vertically and stops at its ends. The content starts as tall as the view.
+struct ScrollArea {
+  engine::GameObject* viewport = nullptr;
+  engine::GameObject* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+};
+ScrollArea VerticalScrollArea(const std::string& name, engine::Transform& parent, engine::Vector2 pos,
+                              engine::Vector2 size, engine::Color fill);
 // A root canvas scaled for 1280x720, with a raycaster.
 engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder,
                                engine::Transform* parent = nullptr);

@@ -15,8 +15,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/rendering/RectMask2D.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/UI/Achievement/UI_Achievement_Button.h"
@@ -138,15 +136,11 @@ void BuildAchievementPopup(GameObject& root) {
   popup.barFill = fill.rectTransform();
 
   // The list: headers and rows stacked in a scroll view.
-  GameObject& viewport = Rect("Viewport", w, Vector2(0, -36), Vector2(kListWidth + 20, 440), Color(0, 0, 0, 0.25f));
-  Outline(viewport, Color(kYellow.r, kYellow.g, kYellow.b, 0.2f));
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& list = GameObject::CreateUI("listContent", &viewport.transform());
-  list.rectTransform()->SetAnchorMin(Vector2(0, 1));
-  list.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  list.rectTransform()->SetPivot(Vector2(0.5f, 1));
-  list.rectTransform()->SetSizeDelta(Vector2(0, 440));
+  const ScrollArea area = VerticalScrollArea("Viewport", w, Vector2(0, -36), Vector2(kListWidth + 20, 440),
+                                             Color(0, 0, 0, 0.25f));
+  Outline(*area.viewport, Color(kYellow.r, kYellow.g, kYellow.b, 0.2f));
+  GameObject& list = *area.content;
+  list.SetName("listContent");
   auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
   layout.SetPadding(engine::RectOffset{10, 10, 10, 10});
   layout.SetSpacing(4);
@@ -155,12 +149,7 @@ void BuildAchievementPopup(GameObject& root) {
   layout.SetChildForceExpandWidth(true);
   layout.SetChildForceExpandHeight(false);
   list.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(list.rectTransform());
-  scroll.SetHorizontal(false);
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  popup.scroll = &scroll;
+  popup.scroll = area.scroll;
   popup.listContent = list.rectTransform();
 
   Transform& l = list.transform();

@@ -18,8 +18,6 @@
 #include "engine/render/Palette.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/rendering/RectMask2D.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -138,14 +136,9 @@ void BuildBenchmark() {
 // information (without its equip and upgrade rows), and a gamepad closes it again.
 std::function<void(std::shared_ptr<Save_Module>, bool)> ModuleGrid(UI_Benchmark_Result& popup, Transform& panel) {
   constexpr float kCell = 78;
-  GameObject& viewport = Rect("Modules", panel, Vector2(0, -52), Vector2(540, 168), Color(0, 0, 0, 0.2f));
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = GameObject::CreateUI("moduel_Content", &viewport.transform());
-  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
-  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
-  content.rectTransform()->SetSizeDelta(Vector2(0, 168));
+  const ScrollArea area = VerticalScrollArea("Modules", panel, Vector2(0, -52), Vector2(540, 168), Color(0, 0, 0, 0.2f));
+  GameObject& content = *area.content;
+  content.SetName("moduel_Content");
   auto& grid = content.AddComponent<engine::GridLayoutGroup>();
   grid.SetCellSize(Vector2(kCell, kCell));
   grid.SetSpacing(Vector2(8, 8));
@@ -154,11 +147,6 @@ std::function<void(std::shared_ptr<Save_Module>, bool)> ModuleGrid(UI_Benchmark_
   grid.SetPadding(engine::RectOffset{4, 4, 4, 4});
   grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
   content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(content.rectTransform());
-  scroll.SetHorizontal(false);
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
 
   auto shown = std::make_shared<engine::Ref<UI_Module_Equip_Button>>();
   popup.onPadDriven = [shown] {
