@@ -21,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/rendering/RawImage.h"
-#include "engine/ui/rendering/RectMask2D.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
@@ -502,16 +501,9 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
                TextEnum::filter_corrosion, TextEnum::filter_electric});
 
   const float viewW = kColumns * kCell + (kColumns - 1) * 8 + 24;
-  GameObject& viewport = Rect("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
-  Outline(viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
-  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
-  content.rectTransform()->SetSizeDelta(Vector2(0, 360));
-  content.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  const ScrollArea list = VerticalScrollArea("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
+  Outline(*list.viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
+  GameObject& content = *list.content;
   auto& grid = content.AddComponent<engine::GridLayoutGroup>();
   grid.SetCellSize(Vector2(kCell, kCell));
   grid.SetSpacing(Vector2(8, 8));
@@ -520,11 +512,7 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   grid.SetPadding(engine::RectOffset{12, 12, 12, 12});
   auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
   fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(content.rectTransform());
-  scroll.SetHorizontal(false);
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  engine::ScrollRect& scroll = *list.scroll;
   inventory.scroll_Inventory = &scroll;
   inventory.moduel_Content = content.rectTransform();
   inventory.grid = &grid;
