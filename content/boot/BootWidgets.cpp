@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/rendering/RectMask2D.h"
 
 namespace content::boot {
 
@@ -101,6 +102,23 @@ void Field(Transform& root) {
     Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 720), kGrid);
   for (int j = -4; j <= 4; ++j)
     Rect("GridH", root, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
+}
+
+ScrollArea VerticalScrollArea(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color fill) {
+  GameObject& viewport = Rect(name, parent, pos, size, fill);
+  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  viewport.AddComponent<engine::RectMask2D>();
+  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
+  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
+  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
+  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
+  content.rectTransform()->SetSizeDelta(Vector2(0, size.y));
+  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.SetViewport(viewport.rectTransform());
+  scroll.SetContent(content.rectTransform());
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  return {&viewport, &content, &scroll};
 }
 
 GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {

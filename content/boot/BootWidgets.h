@@ -1,6 +1,7 @@
 #pragma once
 // Drawing helpers of the boot screens: panels, borders, labels and the grid field, in the
 // game's neon-on-dark look at 1280x720.
+#include <exception>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -8,8 +9,12 @@
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/Enum/TextEnum.h"
+#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/HalcyFramework/Localization/TextCase.h"
 
 namespace engine {
 class GameObject;
@@ -36,11 +41,33 @@ engine::Text& Label(const std::string& text, engine::Transform& parent, engine::
 // Makes the label show a text of the text table in the chosen language, again on every
 // language change; `caps` shows it in capitals (headers, buttons, HUD captions).
 engine::Text& Translate(engine::Text& label, TextEnum id, bool caps = true);
+// A caption composed while playing, in capitals: the chosen language's text `id` with {0},
+// {1}... filled in; a translation whose pattern does not format shows as written.
+template <class... Args>
+std::string LiveCaption(TextEnum id, const Args&... args) {
+  const std::string pattern = GlobalText::GetGlobal(id);
+  std::string text;
+  try {
+    text = engine::Format(pattern, args...);
+  } catch (const std::exception&) {
+    text = pattern;
+  }
+  return TextCase::ToUpper(text);
+}
 // Makes the face clickable and adds a button that tints it: `highlight` times brighter on
 // hover, darker on press, with a short fade.
 engine::Button& TintButton(engine::GameObject& g, engine::Image& face, float highlight);
 // The dark field with its faint grid, filling the canvas.
 void Field(engine::Transform& root);
+// A list area: a masked viewport whose content, anchored to its top and as wide as the
+// viewport, scrolls vertically and stops at its ends. The content starts as tall as the view.
+struct ScrollArea {
+  engine::GameObject* viewport = nullptr;
+  engine::GameObject* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+};
+ScrollArea VerticalScrollArea(const std::string& name, engine::Transform& parent, engine::Vector2 pos,
+                              engine::Vector2 size, engine::Color fill);
 // A root canvas scaled for 1280x720, with a raycaster.
 engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder,
                                engine::Transform* parent = nullptr);

@@ -95,12 +95,8 @@ GameObject& Row(Transform& list, int index, TextEnum caption, const std::string&
        Color(1, 1, 1, index % 2 == 0 ? 0.025f : 0.0f));
   Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
        Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
-  if (caption == TextEnum{})
-    Label(fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18, kDim,
-          engine::TextAlignment::Left);
-  else
-    Translated(caption, fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18,
-               kDim, engine::TextAlignment::Left);
+  Translated(caption, fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18, kDim,
+             engine::TextAlignment::Left);
   frame = &GameObject::CreateUI("Widget", &row.transform());
   frame->rectTransform()->SetAnchoredPosition(Vector2(kWidgetX, 0));
   frame->rectTransform()->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
@@ -289,13 +285,13 @@ void BuildOptions(GameObject& root) {
   // The gameplay settings of the options save record, rows 10-13 of the cursor.
   UI_AdditionalOption& gameplay = window.AddComponent<UI_AdditionalOption>();
   options.additionalOption = &gameplay;
-  Row(items, UI_Options::kNoiseRow, TextEnum{}, "Noise Effect", frame, kRightColumnX, 0);
+  Row(items, UI_Options::kNoiseRow, TextEnum::UI_option_noise, "Noise Effect", frame, kRightColumnX, 0);
   gameplay.btn_NoiseEffect = &Toggle(*frame);
-  Row(items, UI_Options::kGameSpeedRow, TextEnum{}, "Game Speed", frame, kRightColumnX, 1);
+  Row(items, UI_Options::kGameSpeedRow, TextEnum::UI_option_game_speed, "Game Speed", frame, kRightColumnX, 1);
   gameplay.slider_GameSpeed = &Slider(*frame, NumberSliderType::Int_Percent, true, Vector2(1, 2));
-  Row(items, UI_Options::kDamageNumbersRow, TextEnum{}, "Damage Numbers", frame, kRightColumnX, 2);
+  Row(items, UI_Options::kDamageNumbersRow, TextEnum::UI_option_damage_numbers, "Damage Numbers", frame, kRightColumnX, 2);
   gameplay.btn_DamageDebug = &Toggle(*frame);
-  Row(items, UI_Options::kDPSCounterRow, TextEnum{}, "DPS Counter", frame, kRightColumnX, 3);
+  Row(items, UI_Options::kDPSCounterRow, TextEnum::UI_option_dps_counter, "DPS Counter", frame, kRightColumnX, 3);
   gameplay.btn_DPSCounter = &Toggle(*frame);
   Label("Game speed, damage numbers and the DPS counter apply from the next stage.", window.transform(),
         Vector2(kRightColumnX, 200 - kRowStep * 4), Vector2(kRowWidth - 30, 40), 14, kDim);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "content/boot/BootWidgets.h"
+#include "content/hub/HubAchievementContent.h"
 #include "content/hub/HubCurrencyContent.h"
 #include "content/hub/HubDataMiningContent.h"
 #include "content/hub/HubGamePadHelpContent.h"
@@ -255,6 +256,12 @@ void BuildNodeScene() {
 
   // Above the weapon column, so its lines drop straight into the weapon cells.
   WeaponBranch(cells.transform(), lines.transform(), Vector2(-width / 2 + 460, top), cellOf);
+  // The module button sits on the line into the module-slot cell, below the weapon branch.
+  constexpr int kModuleSlotsGroup = 3000;
+  if (auto it = cellOf.find(kModuleSlotsGroup); it != cellOf.end())
+    AddModuleBranchButton(cells.transform(),
+                          it->second->gameObject().rectTransform()->anchoredPosition() + Vector2(0, kCellH / 2 + 64),
+                          canvas.transform());
 
   auto& manager = canvas.AddComponent<NodeSceneManager>();
   manager.scroll_Nodes = scroll;
@@ -281,6 +288,7 @@ void BuildNodeScene() {
   AddHubControls(canvas.transform(), scene, scroll);
   AddHubModePanels(canvas.transform());
   AddHubDataMiningButton(canvas.transform());
+  AddHubAchievementButton(canvas.transform());
   AddHubCurrencyRows(canvas.transform());
   AddHubGamePadHelp(canvas.transform(), scene);
   AddHubDemoThanks(canvas.transform());
@@ -295,6 +303,7 @@ void RegisterHubContent() {
   RegisterHubMenuContent();
   RegisterHubDataMiningContent();
   RegisterHubTutorialContent();
+  RegisterHubAchievementContent();
 }
 
 }  // namespace content

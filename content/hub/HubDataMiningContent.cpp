@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/InputActionSet.h"
 #include "content/boot/PopupVeil.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "content/hub/ModePanelShowRule.h"
@@ -35,12 +36,6 @@ using engine::palette::kOrange;
 
 // The node whose purchase starts the converter (its first speed level).
 constexpr int kMiningNode = 3010;
-
-// The cancel action lives as long as the window.
-class DataMiningActions : public engine::Behaviour {
- public:
-  engine::InputAction cancel{"Cancel"};
-};
 
 Color Dark(Color c) { return Color(c.r * 0.2f, c.g * 0.2f, c.b * 0.2f, 1); }
 
@@ -99,10 +94,8 @@ void BuildDataMining(GameObject& root) {
   root.AddComponent<engine::GraphicRaycaster>();
   root.SetActive(false);
   UI_DataMining_Popup& popup = root.AddComponent<UI_DataMining_Popup>();
-  DataMiningActions& actions = root.AddComponent<DataMiningActions>();
-  actions.cancel.AddBinding("<Keyboard>/escape");
-  actions.cancel.AddBinding("<Gamepad>/buttonEast");
-  popup.cancelAction = &actions.cancel;
+  popup.cancelAction =
+      root.AddComponent<InputActionSet>().Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
 
   popup.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/boot/BootWidgets.h"
+#include "content/boot/InputActionSet.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -51,28 +52,13 @@ using engine::palette::kViolet;
 const Color kFaintCyan = engine::palette::WithAlpha(kCyan, 0.35f);
 
 // Input actions that live as long as their popup or scene.
-class ActionSet : public engine::Behaviour {
- public:
-  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
-                            bool move = false) {
-    actions_.push_back(std::make_unique<engine::InputAction>(name));
-    engine::InputAction* a = actions_.back().get();
-    if (move) a->AddMoveBindings();
-    for (const auto& b : bindings) a->AddBinding(b);
-    return a;
-  }
-
- private:
-  std::vector<std::unique_ptr<engine::InputAction>> actions_;
-};
-
-engine::InputAction* Cancel(ActionSet& s) {
+engine::InputAction* Cancel(InputActionSet& s) {
   return s.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
 }
-engine::InputAction* Confirm(ActionSet& s) {
+engine::InputAction* Confirm(InputActionSet& s) {
   return s.Make("Confirm", {"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
 }
-engine::InputAction* Navigate(ActionSet& s) { return s.Make("Navigate", {}, true); }
+engine::InputAction* Navigate(InputActionSet& s) { return s.Make("Navigate", {}, true); }
 
 void PopupRoot(GameObject& root) {
   root.AddRectTransform();
@@ -145,7 +131,7 @@ void BuildMenu(GameObject& root) {
   root.SetActive(false);
   UI_NodeSceneMenu& menu = root.AddComponent<UI_NodeSceneMenu>();
   menu.zBackComponent = &Veil(root.transform());
-  ActionSet& actions = root.AddComponent<ActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   menu.navigateAction = Navigate(actions);
   menu.confirmAction = Confirm(actions);
   menu.cancelAction = Cancel(actions);
@@ -184,7 +170,7 @@ void BuildSectorPicker(GameObject& root) {
   root.SetActive(false);
   UI_ModeSelect_Level& picker = root.AddComponent<UI_ModeSelect_Level>();
   picker.zBackComponent = &Veil(root.transform());
-  ActionSet& actions = root.AddComponent<ActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   picker.cancelAction = Cancel(actions);
   picker.arrowAction = Navigate(actions);
   picker.confirmAction = Confirm(actions);
@@ -300,7 +286,7 @@ void BuildOverclockPicker(GameObject& root) {
   root.SetActive(false);
   UI_Mode_Overclock_Level& picker = root.AddComponent<UI_Mode_Overclock_Level>();
   picker.zBackComponent = &Veil(root.transform());
-  ActionSet& actions = root.AddComponent<ActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   picker.cancelAction = Cancel(actions);
   picker.navigateAction = Navigate(actions);
   picker.confirmAction = Confirm(actions);
@@ -357,7 +343,7 @@ void BuildBenchmarkEntry(GameObject& root) {
   root.SetActive(false);
   UI_Mode_Benchmark_Level& entry = root.AddComponent<UI_Mode_Benchmark_Level>();
   entry.zBackComponent = &Veil(root.transform());
-  ActionSet& actions = root.AddComponent<ActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   entry.cancelAction = Cancel(actions);
   entry.confirmAction = Confirm(actions);
   GameObject& window = Window(entry, root.transform(), Vector2(620, 420), kViolet,
@@ -388,7 +374,7 @@ void BuildStatus(GameObject& root) {
   root.SetActive(false);
   UI_Status& status = root.AddComponent<UI_Status>();
   status.zBackComponent = &Veil(root.transform());
-  ActionSet& actions = root.AddComponent<ActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   status.cancelAction = Cancel(actions);
   status.arrowAction = Navigate(actions);
   status.rightThumbstickAction = actions.Make("RightStick", {"<Gamepad>/rightStick"});
@@ -469,7 +455,7 @@ void BuildStatus(GameObject& root) {
 }  // namespace
 
 void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map) {
-  ActionSet& actions = canvas.gameObject().AddComponent<ActionSet>();
+  InputActionSet& actions = canvas.gameObject().AddComponent<InputActionSet>();
   scene.cancelAction = Cancel(actions);
   scene.menuAction = actions.Make("Menu", {"<Gamepad>/start"});
   scene.viewAction = actions.Make("View", {"<Gamepad>/select"});
@@ -500,15 +486,10 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
   bm.inputOwner = &scene;
   bm.btn_ModuleInventory = &Button("btn_ModuleInventory", benchmark.transform(), Vector2(67, 0), Vector2(62, 50),
                                    "MOD", kViolet, 16);
-  // The node map's own module button, shown with the benchmark that hands modules out.
-  GameObject& modules =
-      Rect("Button_UI_Node_Branch", canvas, Vector2(340, 320), Vector2(120, 48), Color(0, 0, 0, 0));
-  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(120, 48), "MODULES",
-                                kCyan, 18);
   struct {
     int node;
     GameObject* panel;
-  } const gated[] = {{3040, &overclock}, {3041, &benchmark}, {3041, &modules}};
+  } const gated[] = {{3040, &overclock}, {3041, &benchmark}};
   for (const auto& g : gated) {
     GameObject& host = GameObject::CreateUI("Gate", &gates.transform());
     auto& gate = host.AddComponent<ModePanelShowRule>();
@@ -516,6 +497,19 @@ void AddHubControls(Transform& canvas, NodeScene& scene, engine::ScrollRect& map
     gate.panel = g.panel;
     g.panel->SetActive(SaveDataManager::instance().GetNodeUnlocked(g.node));
   }
+}
+
+void AddModuleBranchButton(Transform& cells, Vector2 at, Transform& canvas) {
+  // Shown with the benchmark that hands modules out.
+  constexpr int kBenchmarkNode = 3041;
+  GameObject& modules = Rect("Button_UI_Node_Branch", cells, at, Vector2(140, 48), Color(0, 0, 0, 0));
+  Button<Button_UI_Node_Branch>("btn_Modules", modules.transform(), Vector2(0, 0), Vector2(140, 48), "MODULES",
+                                kCyan, 18);
+  GameObject& host = GameObject::CreateUI("Gate_Modules", &canvas);
+  auto& gate = host.AddComponent<ModePanelShowRule>();
+  gate.rule = [] { return SaveDataManager::instance().GetNodeUnlocked(kBenchmarkNode); };
+  gate.panel = modules;
+  modules.SetActive(gate.rule());
 }
 
 void RegisterHubMenuContent() {

@@ -83,7 +83,7 @@ void AddHubModePanels(Transform& canvas) {
                              Vector2(112, 44), Color(0, 0, 0, 0));
     auto& extra = panel.AddComponent<UI_Node_Mode_ExtraStage>();
     extra.groupId = group;
-    const std::string name = "EXTRA " + std::to_string(number);
+    const std::string name = LiveCaption(TextEnum::UI_caption_extra_n, number);
     extra.btn_Enter = &PanelButton("btn_Enter", panel.transform(), Vector2(108, 40), name, kMagenta, 15);
     extra.btn_Cleared =
         &PanelButton("btn_Cleared", panel.transform(), Vector2(108, 40), name + " \xE2\x9C\x93", kGreen, 15);

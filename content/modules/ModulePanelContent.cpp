@@ -6,6 +6,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/boot/SvgSprite.h"
+#include "content/boot/InputActionSet.h"
 #include "content/modules/ModuleBreakEffect.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/rendering/RawImage.h"
-#include "engine/ui/rendering/RectMask2D.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
@@ -49,20 +49,6 @@ constexpr float kCell = 78;
 constexpr float kSlot = 112;
 
 // Input actions that live as long as their popup.
-class ModuleActionSet : public engine::Behaviour {
- public:
-  engine::InputAction* Make(const std::string& name, const std::vector<std::string>& bindings,
-                            bool move = false) {
-    actions_.push_back(std::make_unique<engine::InputAction>(name));
-    engine::InputAction* a = actions_.back().get();
-    if (move) a->AddMoveBindings();
-    for (const auto& b : bindings) a->AddBinding(b);
-    return a;
-  }
-
- private:
-  std::vector<std::unique_ptr<engine::InputAction>> actions_;
-};
 
 // The notched panel face: dark translucent fill, cyan 1 px border, the top-left corner cut.
 std::shared_ptr<const engine::Sprite> NotchSprite() {
@@ -285,7 +271,7 @@ void BuildInformation(GameObject& root) {
   root.AddComponent<engine::GraphicRaycaster>();
   auto& info = root.AddComponent<UI_Module_Infomation>();
   info.fallbackIcon = ChipSprite();
-  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   info.cancelAction = actions.Make("Cancel", {"<Gamepad>/buttonEast"});
   info.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   info.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
@@ -503,16 +489,9 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
                TextEnum::filter_corrosion, TextEnum::filter_electric});
 
   const float viewW = kColumns * kCell + (kColumns - 1) * 8 + 24;
-  GameObject& viewport = Rect("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
-  Outline(viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
-  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
-  content.rectTransform()->SetSizeDelta(Vector2(0, 360));
-  content.rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  const ScrollArea list = VerticalScrollArea("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
+  Outline(*list.viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
+  GameObject& content = *list.content;
   auto& grid = content.AddComponent<engine::GridLayoutGroup>();
   grid.SetCellSize(Vector2(kCell, kCell));
   grid.SetSpacing(Vector2(8, 8));
@@ -521,11 +500,7 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   grid.SetPadding(engine::RectOffset{12, 12, 12, 12});
   auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
   fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(content.rectTransform());
-  scroll.SetHorizontal(false);
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  engine::ScrollRect& scroll = *list.scroll;
   inventory.scroll_Inventory = &scroll;
   inventory.moduel_Content = content.rectTransform();
   inventory.grid = &grid;
@@ -591,7 +566,7 @@ void BuildPanel(GameObject& root) {
   root.SetActive(false);
   auto& panel = root.AddComponent<UI_Module_Panel>();
   panel.zBackComponent = &Veil(root.transform());
-  ModuleActionSet& actions = root.AddComponent<ModuleActionSet>();
+  InputActionSet& actions = root.AddComponent<InputActionSet>();
   panel.cancelAction = actions.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
   panel.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   panel.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});

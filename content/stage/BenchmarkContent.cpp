@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,12 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
@@ -25,6 +29,9 @@
 #include "game/Managers/Benchmark_AttackFunction.h"
 #include "game/Managers/Benchmark_AttackObject.h"
 #include "game/Scene/BenchmarkScene.h"
+#include "game/UI/ModulePanel/ModuleInstances.h"
+#include "game/UI/ModulePanel/UI_Module_Equip_Button.h"
+#include "game/UI/ModulePanel/UI_Module_Inventory.h"
 #include "game/UI/Screens/UI_Benchmark_Result.h"
 
 namespace content {
@@ -125,6 +132,54 @@ void BuildBenchmark() {
   stagekit::DisconnectButton(root, controller);
 }
 
+// The modules won: a scrolling grid of module buttons; hovering or tapping one shows its
+// information (without its equip and upgrade rows), and a gamepad closes it again.
+std::function<void(std::shared_ptr<Save_Module>, bool)> ModuleGrid(UI_Benchmark_Result& popup, Transform& panel) {
+  constexpr float kCell = 78;
+  const ScrollArea area = VerticalScrollArea("Modules", panel, Vector2(0, -52), Vector2(540, 168), Color(0, 0, 0, 0.2f));
+  GameObject& content = *area.content;
+  content.SetName("moduel_Content");
+  auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+  grid.SetCellSize(Vector2(kCell, kCell));
+  grid.SetSpacing(Vector2(8, 8));
+  grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid.SetConstraintCount(6);
+  grid.SetPadding(engine::RectOffset{4, 4, 4, 4});
+  grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+
+  auto shown = std::make_shared<engine::Ref<UI_Module_Equip_Button>>();
+  popup.onPadDriven = [shown] {
+    if (UI_Module_Equip_Button* b = shown->Get()) b->SetOnDescription(false);
+    *shown = nullptr;
+  };
+  engine::Ref<Transform> contentRef(&content.transform());
+  return [contentRef, shown](std::shared_ptr<Save_Module> record, bool /*saved*/) {
+    if (!contentRef) return;
+    auto* button = InstantiateTemplate<UI_Module_Equip_Button>(UI_Module_Inventory::UI_MODULE_EQUIP_BUTTON_TEMPLATE_PATH,
+                                                               contentRef.Get());
+    if (!button) return;
+    button->SetModulePanelMode(Enum_ModulePanelMode::RESULT_MODULE);
+    button->InitInventory(std::move(record));
+    button->blockAction = [](bool, UI_Module_Equip_Button&) {};
+    button->onEquipAction = nullptr;
+    button->onUnequipAction = nullptr;
+    engine::Ref<UI_Module_Equip_Button> self(button);
+    button->SetOnPointerEnterAction([self, shown](engine::PointerEventData&) {
+      const HalcyInputManager* input = HalcyInputManager::instance();
+      if (!self || (input && input->CurrentInputType() == Enum_InputType::Gamepad)) return;
+      if (UI_Module_Equip_Button* before = shown->Get(); before && before != self.Get()) before->SetOnDescription(false);
+      if (self->SetOnDescription(true)) *shown = self;
+    });
+    button->SetOnPointerExitAction([self, shown](engine::PointerEventData&) {
+      if (!self || shown->Get() != self.Get()) return;
+      self->SetOnDescription(false);
+      *shown = nullptr;
+    });
+    button->SetTouchSelectable(button, true);
+  };
+}
+
 UI_ResultPopup& AddBenchmarkResult(GameObject& root) { return root.AddComponent<UI_Benchmark_Result>(); }
 
 // The benchmark popup: the damage record, the modules won, Deploy and Back.
@@ -150,16 +205,7 @@ void BenchmarkPopup(const char* address, const char* title, Color accent, const 
                 engine::TextAlignment::Right);
         };
         Label("MODULES", panel, Vector2(0, 50), Vector2(560, 24), 16, kDim);
-        auto count = std::make_shared<int>(0);
-        popup.onShowModule = [panelRef, count](const std::string& name, bool saved) {
-          if (!panelRef || *count >= 8) return;  // the panel shows the first eight
-          const int i = (*count)++;
-          const float x = i % 2 == 0 ? -140.0f : 140.0f;
-          const int line = i / 2;  // two modules a line
-          const float y = 18 - 32.0f * static_cast<float>(line);
-          Label(fmt::format("{} {}", saved ? "+" : "~", name), *panelRef, Vector2(x, y), Vector2(270, 28), 18,
-                saved ? kCyan : kDim);
-        };
+        popup.onShowModule = ModuleGrid(popup, panel);
       });
 }
 

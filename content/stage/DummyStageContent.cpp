@@ -51,6 +51,11 @@ void SpawnPoints(GameObject& container) {
   }
 }
 
+// "INVINCIBLE: ON" and the like, in the chosen language.
+std::string Switch(TextEnum format, bool on) {
+  return LiveCaption(format, GlobalText::GetGlobal(on ? TextEnum::UI_title_option_on : TextEnum::UI_title_option_off));
+}
+
 // A button whose caption is rewritten by the panel ("DPS: ON").
 struct CaptionButton {
   engine::Button* button = nullptr;
@@ -80,10 +85,10 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   engine::Ref<UI_DummyStagePanel> self(&ui);
   std::vector<engine::Ref<GameObject>> rows;
 
-  CaptionButton invincible = Row(p, 158, "INVINCIBLE: OFF", kCyan);
+  CaptionButton invincible = Row(p, 158, Switch(TextEnum::UI_training_invincible, false), kCyan);
   engine::Ref<engine::Text> invText(invincible.caption);
   ui.showInvincible = [invText](bool on) {
-    if (invText) invText->SetText(on ? "INVINCIBLE: ON" : "INVINCIBLE: OFF");
+    if (invText) invText->SetText(Switch(TextEnum::UI_training_invincible, on));
   };
   invincible.button->onClick().AddListener([self] {
     if (!self) return;
@@ -125,8 +130,8 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   spawnRow.rectTransform()->SetAnchoredPosition(Vector2(0, 44));
   engine::Button& spawn =
       stagekit::HudButton("SPAWN", spawnRow.transform(), Vector2(-76, 0), Vector2(148, 40), kAmber, 18);
-  engine::Button& mode =
-      stagekit::HudButton("IN ORDER", spawnRow.transform(), Vector2(76, 0), Vector2(148, 40), kDim, 16);
+  engine::Button& mode = stagekit::HudButton(LiveCaption(TextEnum::UI_training_spawn_in_order), spawnRow.transform(),
+                                             Vector2(76, 0), Vector2(148, 40), kDim, 16);
   engine::Ref<engine::Text> modeText(mode.gameObject().GetComponentInChildren<engine::Text>());
   spawn.onClick().AddListener([self] {
     if (self) self->OnEntitySpawnClicked();
@@ -134,14 +139,16 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   mode.onClick().AddListener([self, modeText] {
     if (!self) return;
     self->OnSpawnDropdownChanged(self->isRandomSpawnPosition ? 0 : 1);
-    if (modeText) modeText->SetText(self->isRandomSpawnPosition ? "RANDOM" : "IN ORDER");
+    if (modeText)
+      modeText->SetText(LiveCaption(self->isRandomSpawnPosition ? TextEnum::UI_training_spawn_random
+                                                                : TextEnum::UI_training_spawn_in_order));
   });
   rows.emplace_back(&spawnRow);
 
-  CaptionButton dps = Row(p, -8, "DPS METER: OFF", kCyan);
+  CaptionButton dps = Row(p, -8, Switch(TextEnum::UI_training_dps_meter, false), kCyan);
   engine::Ref<engine::Text> dpsText(dps.caption);
   ui.showDPSCount = [dpsText](bool on) {
-    if (dpsText) dpsText->SetText(on ? "DPS METER: ON" : "DPS METER: OFF");
+    if (dpsText) dpsText->SetText(Switch(TextEnum::UI_training_dps_meter, on));
   };
   dps.button->onClick().AddListener([self] {
     if (!self) return;
@@ -151,12 +158,12 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   });
   rows.emplace_back(&dps.button->gameObject());
 
-  CaptionButton damage = Row(p, -60, "DAMAGE NUMBERS: OFF", kCyan);
+  CaptionButton damage = Row(p, -60, Switch(TextEnum::UI_training_damage_numbers, false), kCyan);
   engine::Ref<engine::Text> damageText(damage.caption);
   auto damageOn = std::make_shared<bool>(false);
   ui.showDamageDebug = [damageText, damageOn](bool on) {
     *damageOn = on;
-    if (damageText) damageText->SetText(on ? "DAMAGE NUMBERS: ON" : "DAMAGE NUMBERS: OFF");
+    if (damageText) damageText->SetText(Switch(TextEnum::UI_training_damage_numbers, on));
   };
   damage.button->onClick().AddListener([self, damageOn] {
     if (!self) return;

@@ -33,8 +33,16 @@ class PhaseReadout : public engine::Behaviour {
     ExtraStageManager* m = ExtraStageManager::instance();
     if (!m || !text) return;
     const int shown = std::min(m->dataIdIndex + 1, m->PhaseCount());
-    text->SetText(shown > 0 ? fmt::format("PHASE {} / {}", shown, m->PhaseCount()) : "PHASE --");
+    if (shown == shownPhase_ && m->PhaseCount() == shownCount_) return;
+    shownPhase_ = shown;
+    shownCount_ = m->PhaseCount();
+    text->SetText(shown > 0 ? LiveCaption(TextEnum::UI_caption_phase, shown, shownCount_)
+                            : LiveCaption(TextEnum::UI_caption_phase_none));
   }
+
+ private:
+  int shownPhase_ = -1;
+  int shownCount_ = -1;
 };
 
 GameObject& GoalPanel(Transform& parent, const char* name, const char* title) {

@@ -82,10 +82,11 @@ void BuildOverclock() {
   // The level being overclocked, top centre.
   GameObject& level = Rect("Level", root, Vector2(120, 320), Vector2(360, 34), kPanel);
   Outline(level, kAmber, 1);
-  std::string caption = "OVERCLOCK";
   if (auto row = OverclockManager::FindRow(mode.GroupId(), mode.DataId()))
-    caption = fmt::format("OVERCLOCK {:02}  //  LV {}", row->GroupID / 10, row->Level);
-  Label(caption, level.transform(), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
+    Label(LiveCaption(TextEnum::UI_caption_overclock_level, row->GroupID / 10, row->Level), level.transform(),
+          Vector2(0, 0), Vector2(340, 30), 20, kAmber);
+  else
+    Label("OVERCLOCK", level.transform(), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
   BuildGoalPanels(root, controller.stageClearFunction);
   stagekit::DisconnectButton(root, controller);
 }

@@ -1,7 +1,5 @@
 #include "content/stage/StageHud.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
@@ -10,11 +8,11 @@
 void StageHud::Start() {
   IngameManager* run = IngameManager::instance();
   if (!run) return;
-  for (const auto& [type, text] : currencyTexts) {
-    engine::Ref<engine::Text> t = text;
-    if (t) t->SetText("0");
-    run->ui_Data_Slots[type].push_back([t](int total) {
-      if (t) t->SetText(fmt::format("{}", total));
+  for (const auto& [type, slot] : currencySlots) {
+    if (!slot) continue;
+    slot->InitData(type, &run->dict_Currency);
+    run->ui_Data_Slots[type].push_back([row = slot](int total) {
+      if (row) row->SetValue(total);
     });
   }
 }

@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "game/DataTable/Enum/CurrencyType.h"
+#include "game/UI/Currency/UI_Data_Slot.h"
 
 class UI_BossHP;
 class IngameManager;
@@ -18,7 +18,8 @@ class StageHud : public engine::Behaviour {
   engine::Ref<engine::GameObject> bossGauge;
   // The shared DPS counter's object (the training panel toggles it).
   engine::Ref<engine::GameObject> dpsCounter;
-  std::map<CurrencyType, engine::Ref<engine::Text>> currencyTexts;
+  // The running totals of the currencies the HUD lists.
+  std::map<CurrencyType, engine::Ref<UI_Data_Slot>> currencySlots;
 
  protected:
   void Start() override;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/characters/CharacterContent.h"
+#include "content/stage/HudOcclusionFade.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
@@ -100,27 +101,6 @@ class PopupActions : public engine::Behaviour {
 
 }  // namespace
 
-const char* CurrencyName(CurrencyType t) {
-  switch (t) {
-    case CurrencyType::Bit: return "BIT";
-    case CurrencyType::Byte: return "BYTE";
-    case CurrencyType::RAM: return "RAM";
-    case CurrencyType::Cache: return "CACHE";
-    case CurrencyType::Script: return "SCRIPT";
-    default: return "DATA";
-  }
-}
-
-Color CurrencyColor(CurrencyType t) {
-  switch (t) {
-    // The pickups' own colours, so a HUD row reads as the pickup it counts.
-    case CurrencyType::Bit: return engine::palette::kGreen;
-    case CurrencyType::Byte: return engine::palette::kYellow;
-    case CurrencyType::RAM: return engine::palette::kBlue;
-    default: return kDim;
-  }
-}
-
 StageActions::StageActions() {
   cancel->AddBinding("<Keyboard>/escape");
   cancel->AddBinding("<Gamepad>/start");
@@ -211,6 +191,7 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
+  canvas.AddComponent<HudOcclusionFade>();
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
   GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
@@ -279,13 +260,8 @@ GameObject& EarnedPanel(StageHud& hud, const std::string& caption, Color accent)
   Outline(panel, Color(accent.r, accent.g, accent.b, 0.5f), 1);
   if (!caption.empty()) Label(caption, panel.transform(), Vector2(0, 62), Vector2(180, 26), 16, accent);
   const CurrencyType rows[] = {CurrencyType::Bit, CurrencyType::Byte, CurrencyType::RAM};
-  for (int i = 0; i < 3; ++i) {
-    const float y = 26 - 34.0f * static_cast<float>(i);
-    Label(CurrencyName(rows[i]), panel.transform(), Vector2(-45, y), Vector2(90, 26), 18,
-          CurrencyColor(rows[i]), engine::TextAlignment::Left);
-    hud.currencyTexts[rows[i]] = &Label("0", panel.transform(), Vector2(45, y), Vector2(90, 26), 20, kDim,
-                                        engine::TextAlignment::Right);
-  }
+  for (int i = 0; i < 3; ++i)
+    hud.currencySlots[rows[i]] = &DataSlotRow(panel.transform(), Vector2(0, 26 - 34.0f * static_cast<float>(i)), 184, 18);
   return panel;
 }
 
@@ -345,23 +321,41 @@ void RegisterResultPopup(const char* address, const std::function<UI_ResultPopup
   });
 }
 
+UI_Data_Slot& DataSlotRow(Transform& parent, Vector2 at, float width, float fontSize) {
+  GameObject& row = GameObject::CreateUI("UI_Data_Slot", &parent);
+  row.rectTransform()->SetAnchoredPosition(at);
+  row.rectTransform()->SetSizeDelta(Vector2(width, fontSize + 10));
+  auto& slot = row.AddComponent<UI_Data_Slot>();
+  // The icon's shape and tint name the currency as well as its name does.
+  GameObject& icon = Rect("img_Icon", row.transform(), Vector2(-width / 2 + 10, 0), Vector2(fontSize, fontSize),
+                          Color::white);
+  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  slot.img_Icon = icon.GetComponent<engine::Image>();
+  const float nameWidth = width * 0.45f;
+  slot.t_dataName = &Label("", row.transform(), Vector2(-width / 2 + 24 + nameWidth / 2, 0),
+                           Vector2(nameWidth, fontSize + 6), fontSize - 2, kDim, engine::TextAlignment::Left);
+  slot.t_dataName->SetEnableAutoSizing(true);
+  slot.t_dataName->SetFontSizeMin(12);
+  slot.t_dataName->SetFontSizeMax(fontSize - 2);
+  const float valueWidth = width - nameWidth - 28;
+  slot.t_dataValue = &Label("x 0", row.transform(), Vector2(width / 2 - valueWidth / 2, 0),
+                            Vector2(valueWidth, fontSize + 6), fontSize, Color::white, engine::TextAlignment::Right);
+  slot.t_dataValue->SetFontAddress("Fonts/Mono");
+  return slot;
+}
+
 void CurrencyRows(UI_ResultPopup& popup, Transform& panel, float firstY, float step, const char* noneText,
                   float noneY) {
   GameObject& none = GameObject::CreateUI("NothingEarned", &panel);
   Label(noneText, none.transform(), Vector2(0, noneY), Vector2(520, 28), 20,
         Color(kDim.r, kDim.g, kDim.b, 0.6f));
-  auto rowCount = std::make_shared<int>(0);
-  engine::Ref<Transform> panelRef(&panel);
-  engine::Ref<GameObject> noneRef(&none);
-  popup.onShowRow = [panelRef, rowCount, noneRef, firstY, step](CurrencyType type, int amount) {
-    if (!panelRef) return;
-    if (noneRef) noneRef->SetActive(false);
-    const float y = firstY - step * static_cast<float>((*rowCount)++);
-    Label(CurrencyName(type), *panelRef, Vector2(-90, y), Vector2(160, 30), 22, CurrencyColor(type),
-          engine::TextAlignment::Left);
-    Label(fmt::format("+{}", amount), *panelRef, Vector2(90, y), Vector2(160, 30), 24, kDim,
-          engine::TextAlignment::Right);
-  };
+  popup.obj_NothingEarned = &none;
+  // One row for every currency a run can bring home.
+  for (int i = 0; i < 5; ++i) {
+    UI_Data_Slot& row = DataSlotRow(panel, Vector2(0, firstY - step * static_cast<float>(i)), 300, 22);
+    row.gameObject().SetActive(false);
+    popup.list_DataSlot.emplace_back(&row);
+  }
 }
 
 void ModeEarnedRows(UI_ResultPopup& popup, Transform& panel, const char* subtitle) {

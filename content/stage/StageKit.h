@@ -23,6 +23,7 @@
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/Managers/StageCurruptionDamage.h"
 #include "game/RunReport/Enum_GameMode.h"
+#include "game/UI/Currency/UI_Data_Slot.h"
 
 class IngameManager;
 class EnemyManager;
@@ -30,9 +31,6 @@ class StageHud;
 class UI_ResultPopup;
 
 namespace content::stagekit {
-
-const char* CurrencyName(CurrencyType t);
-engine::Color CurrencyColor(CurrencyType t);
 
 // The stage's input actions live as long as the stage: cancel (escape, gamepad start) and
 // the training panel's menu, navigate, submit and north.
@@ -116,6 +114,8 @@ using PopupDecor = std::function<void(UI_ResultPopup&, engine::Transform&)>;
 // the frame, the buttons (clicks and selection frames) and the input actions are wired.
 void RegisterResultPopup(const char* address, const std::function<UI_ResultPopup&(engine::GameObject&)>& add,
                          const PopupLook& look, const PopupDecor& decor = {});
+// A currency row: the tinted icon, the localized name and the amount "x 1,234", `width` wide.
+UI_Data_Slot& DataSlotRow(engine::Transform& parent, engine::Vector2 at, float width, float fontSize);
 // Earned-currency rows from `firstY` down, with `noneText` at `noneY` until a row shows.
 void CurrencyRows(UI_ResultPopup& popup, engine::Transform& panel, float firstY, float step,
                   const char* noneText, float noneY);

@@ -92,6 +92,7 @@ bool UI_Achievement_Toast::TryStart(int achievementId) {
   // A missing icon leaves its frame empty rather than a blank white square.
   icon->SetEnabled(sprite != nullptr);
   shownId = achievementId;
+  engine::Log::Info("[UI_Achievement_Toast] showing achievement " + std::to_string(achievementId));
   SetVisible(true);
   SetPhase(Phase::In);
   ApplyVisual();

@@ -68,4 +68,26 @@ TEST_F(CurrencyRowsTest, AResultRowShowsTheCurrencyAndAmount) {
   EXPECT_TRUE(slot.IsInit());
 }
 
+// A HUD row is told its total every time it changes anywhere; it writes only real changes,
+// and repairs a label something else overwrote.
+TEST_F(CurrencyRowsTest, AHudRowRewritesItsAmountOnlyWhenItChanges) {
+  engine::GameObject& host = engine::GameObject::CreateUI("Slot");
+  auto& slot = host.AddComponent<UI_Data_Slot>();
+  slot.t_dataValue = &engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
+  OrderedMap<CurrencyType, int> run;
+  ASSERT_TRUE(slot.InitData(CurrencyType::Bit, &run));
+  EXPECT_EQ(slot.t_dataValue->text(), "x 0");
+  const int afterInit = slot.ValueWrites();
+  for (int i = 0; i < 3; ++i) slot.SetValue(0);
+  EXPECT_EQ(slot.ValueWrites(), afterInit);
+  slot.SetValue(1234);
+  slot.SetValue(1234);
+  EXPECT_EQ(slot.t_dataValue->text(), "x 1,234");
+  EXPECT_EQ(slot.ValueWrites(), afterInit + 1);
+  slot.t_dataValue->SetText("tampered");
+  slot.SetValue(1234);
+  EXPECT_EQ(slot.t_dataValue->text(), "x 1,234");
+  EXPECT_EQ(slot.ValueWrites(), afterInit + 2);
+}
+
 }  // namespace

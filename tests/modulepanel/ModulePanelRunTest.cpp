@@ -7,7 +7,8 @@
 namespace {
 
 // Screen points (origin bottom-left) of the panel at 1280x720.
-constexpr const char* kModulesButton = "980 680";
+// The map's module button on the first view, on the line into the module-slot cell.
+constexpr const char* kModulesButton = "499 430";
 std::string Slot(int slot) {  // 1..9 on the page shown
   const int i = slot - 1;
   return std::to_string(212 + 128 * (i % 3)) + " " + std::to_string(476 - 128 * (i / 3));
@@ -165,7 +166,7 @@ class ModulePanelTouchTest : public ModulePanelRunTest {
 
 TEST_F(ModulePanelTouchTest, TapsEquipWithASecondTapOnTheSlotAndBreakBySelectAllAndHold) {
   Prepare(Module(1, 150, 10, "01") + "," + Module(2, 150, 10, "02") + "," + Module(3, 160, 10, "03", true));
-  const std::string script = Click(30, Phone(980, 680)) + Click(60, Phone(695, 465)) + Click(85, Phone(480, 333)) +
+  const std::string script = Click(30, Phone(499, 430)) + Click(60, Phone(695, 465)) + Click(85, Phone(480, 333)) +
                              // The first tap on a slot previews, the second equips.
                              Click(110, Phone(212, 476)) + Click(130, Phone(212, 476)) +
                              // Break mode, select-all, then hold the break button.

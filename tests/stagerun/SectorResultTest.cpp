@@ -95,17 +95,19 @@ TEST_F(SectorResultTest, FailBanksAndRetriesTheSameSector) {
   EXPECT_EQ(UI_Sector_Result::CurrentSectorId(), UI_Sector_Result::DEFAULT_SECTOR_ID) << "negative: unset";
 }
 
-// The rows list the currencies in the order the run first collected them, not by id.
+// The rows list the currencies in the order the run first collected them, not by id; rows
+// left over stay hidden.
 TEST_F(SectorResultTest, RowsFollowTheOrderOfCollection) {
-  static std::vector<CurrencyType>* shown = nullptr;
-  std::vector<CurrencyType> rows;
-  shown = &rows;
-  engine::ContentRegistry::Clear();  // this test's fail popup records its rows
+  engine::ContentRegistry::Clear();  // this test's fail popup has four bare rows
   engine::ContentRegistry::RegisterTemplate(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, [](engine::GameObject& root) {
     root.AddRectTransform();
-    root.AddComponent<UI_Sector_Result>().onShowRow = [](CurrencyType type, int) {
-      if (shown) shown->push_back(type);
-    };
+    auto& popup = root.AddComponent<UI_Sector_Result>();
+    for (int i = 0; i < 4; ++i) {
+      engine::GameObject& row = engine::GameObject::CreateUI("Row", &root.transform());
+      auto& slot = row.AddComponent<UI_Data_Slot>();
+      slot.t_dataValue = &engine::GameObject::CreateUI("Value", &row.transform()).AddComponent<engine::Text>();
+      popup.list_DataSlot.emplace_back(&slot);
+    }
   });
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
@@ -116,8 +118,13 @@ TEST_F(SectorResultTest, RowsFollowTheOrderOfCollection) {
   run->AddCurrency(CurrencyType::Byte, 2);
   p.isDead = true;
   engine.Frame();
-  EXPECT_EQ(rows, (std::vector<CurrencyType>{CurrencyType::Byte, CurrencyType::RAM, CurrencyType::Bit}));
-  shown = nullptr;
+  auto* popup = static_cast<UI_Sector_Result*>(run->resultPopup.Get());
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::pair<CurrencyType, std::string>> rows;
+  for (const auto& row : popup->list_DataSlot)
+    if (row->gameObject().activeSelf()) rows.emplace_back(row->GetCurrencyType(), row->t_dataValue->text());
+  EXPECT_EQ(rows, (std::vector<std::pair<CurrencyType, std::string>>{
+                      {CurrencyType::Byte, "x 5"}, {CurrencyType::RAM, "x 1"}, {CurrencyType::Bit, "x 9"}}));
 }
 
 TEST(SectorResultRules, NextSectorIsTheFirstHigherIdOneStageOn) {

@@ -819,4 +819,49 @@
   X(UI_module_equip_area, 8120) \
   X(UI_caption_achievement_unlocked, 8130) \
   X(UI_caption_bit_per_cache, 8140) \
-  X(UI_caption_cache_ready, 8150)
+  X(UI_caption_cache_ready, 8150) \
+  X(UI_training_invincible, 8160) \
+  X(UI_training_dps_meter, 8170) \
+  X(UI_training_damage_numbers, 8180) \
+  X(UI_training_spawn_random, 8190) \
+  X(UI_training_spawn_in_order, 8200) \
+  X(UI_caption_phase, 8210) \
+  X(UI_caption_phase_none, 8220) \
+  X(UI_caption_overclock_level, 8230) \
+  X(UI_caption_extra_n, 8240) \
+  X(UI_status_subtitle_resource, 8250) \
+  X(UI_status_subtitle_attack, 8260) \
+  X(UI_status_subtitle_defense, 8270) \
+  X(UI_status_subtitle_weapon, 8280) \
+  X(UI_option_noise, 8290) \
+  X(UI_option_game_speed, 8300) \
+  X(UI_option_damage_numbers, 8310) \
+  X(UI_option_dps_counter, 8320) \
+  X(UI_caption_system, 8330) \
+  X(UI_caption_gameplay, 8340) \
+  X(UI_option_gameplay_note, 8350) \
+  X(UI_caption_keys_options, 8360) \
+  X(UI_caption_keys_close, 8370) \
+  X(UI_caption_campaign, 8380) \
+  X(UI_caption_gamepad, 8390) \
+  X(UI_caption_guide, 8400) \
+  X(UI_caption_move_focus, 8410) \
+  X(UI_caption_buy_hold, 8420) \
+  X(UI_caption_pan_map, 8430) \
+  X(UI_caption_zoom, 8440) \
+  X(UI_caption_stages, 8450) \
+  X(UI_caption_guide_text, 8460) \
+  X(UI_caption_thank_you, 8470) \
+  X(UI_caption_demo_note, 8480) \
+  X(UI_caption_weapon_proj, 8490) \
+  X(UI_caption_weapon_expl, 8500) \
+  X(UI_caption_weapon_corr, 8510) \
+  X(UI_caption_weapon_elec, 8520) \
+  X(UI_caption_input, 8530) \
+  X(UI_caption_conversion, 8540) \
+  X(UI_caption_keys_deposit, 8550) \
+  X(UI_module_locked, 8560) \
+  X(UI_caption_level_short, 8570) \
+  X(UI_caption_watt, 8580) \
+  X(UI_caption_keys_module, 8590) \
+  X(UI_caption_threat_level, 8600)

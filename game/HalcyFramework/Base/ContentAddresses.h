@@ -36,6 +36,7 @@ inline constexpr const char* kDataMiningPopup = "Assets/Content/Prefabs/UI/UI_Da
 inline constexpr const char* kDemoThanksPopup = "Assets/Content/Prefabs/UI/UI_Node_DemoThanks";
 inline constexpr const char* kAchievementToast = "Assets/Content/Prefabs/UI/UI_Achievement_Toast";
 inline constexpr const char* kTutorialFrame = "Assets/Content/Prefabs/UI/UI_Tutorial_Frame";
+inline constexpr const char* kAchievementPopup = "Assets/Content/Prefabs/UI/UI_Achievement_Popup";
 inline constexpr const char* kLoadingCanvas = "Assets/Content/Prefabs/UI/Base/LoadingCanvas";
 inline constexpr const char* kLoadingTransition = "Assets/Content/Prefabs/UI/LoadingTransition";
 inline constexpr const char* kRebootCanvas = "Assets/Content/Prefabs/UI/Base/RebootCanvas";

@@ -21,7 +21,7 @@ void UI_Data_Slot::ApplyLook(const std::optional<std::string>& icon, const std::
   if (engine::Text* label = t_dataName.Get()) label->SetText(name);
 }
 
-bool UI_Data_Slot::InitData(CurrencyType type, const std::map<CurrencyType, int>* currencies) {
+bool UI_Data_Slot::InitData(CurrencyType type, const OrderedMap<CurrencyType, int>* currencies) {
   const auto& lookup = ExDataTableLoader::ExData_Currency();
   const auto* row = lookup.TryGet(type);
   if (!row || !*row) {
@@ -37,7 +37,13 @@ bool UI_Data_Slot::InitData(CurrencyType type, const std::map<CurrencyType, int>
 }
 
 void UI_Data_Slot::SetValue(std::int32_t value) {
-  if (engine::Text* label = t_dataValue.Get()) label->SetText(ValueText(value));
+  engine::Text* label = t_dataValue.Get();
+  if (!label) return;
+  if (writtenValue_ == value && label->text() == writtenText_) return;
+  writtenText_ = ValueText(value);
+  writtenValue_ = value;
+  label->SetText(writtenText_);
+  ++valueWrites_;
 }
 
 bool UI_Data_Slot::SetData(CurrencyType type, std::int32_t amount) {

@@ -4,14 +4,18 @@
 //
 //   slot.SetData(CurrencyType::Bit, 1234);          // a result row
 //   slot.InitData(CurrencyType::Bit, &run.dict);    // a HUD row, then SetValue each change
+//
+// SetValue rewrites the amount only when it changed (or something else wrote the label), so
+// a HUD row told its total every frame costs no text layout.
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/Enum/CurrencyType.h"
+#include "game/DataTable/Format/OrderedMap.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 
 class UI_Data_Slot : public HalcyUIBehaviour {
@@ -25,8 +29,10 @@ class UI_Data_Slot : public HalcyUIBehaviour {
 
   // From the derived currency lookup; the map is only linked. False (and a logged error) for
   // a currency without a row.
-  bool InitData(CurrencyType type, const std::map<CurrencyType, int>* currencies);
+  bool InitData(CurrencyType type, const OrderedMap<CurrencyType, int>* currencies);
   void SetValue(std::int32_t value);
+  // How often the amount label has been written (what SetValue saves is visible in tests).
+  int ValueWrites() const { return valueWrites_; }
   // From the currency table row whose id is the currency's number.
   bool SetData(CurrencyType type, std::int32_t amount);
 
@@ -43,6 +49,9 @@ class UI_Data_Slot : public HalcyUIBehaviour {
                  const std::string& name);
 
   CurrencyType currencyType = CurrencyType::None;
-  const std::map<CurrencyType, int>* dict_Currency = nullptr;
+  const OrderedMap<CurrencyType, int>* dict_Currency = nullptr;
   bool isInit = false;
+  std::optional<std::int32_t> writtenValue_;
+  std::string writtenText_;
+  int valueWrites_ = 0;
 };

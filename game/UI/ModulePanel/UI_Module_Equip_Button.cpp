@@ -5,6 +5,7 @@
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/UI/ModulePanel/ModuleIcon.h"
 #include "game/UI/ModulePanel/ModuleInstances.h"
 #include "game/UI/ModulePanel/ModuleRules.h"
 #include "game/UI/ModulePanel/UI_Module_Infomation.h"
@@ -42,8 +43,7 @@ void UI_Module_Equip_Button::RefreshUI() {
     Show(obj_Module_Deactive, false);
     Show(obj_Lock, false);
     if (auto* img = img_ModuleIcon.Get()) {
-      auto sprite = row ? ResourceLoader::instance()->LoadSprite(row->Resource.value_or("")) : nullptr;
-      img->SetSprite(sprite ? sprite : fallbackIcon);
+      img->SetSprite(row ? ModuleIcon(row->Resource.value_or(""), fallbackIcon) : fallbackIcon);
       img->SetEnabled(true);
     }
     if (auto* t = t_ModuleLevel.Get()) t->SetText(engine::Format("lv.{0:00}", linkModule->dataId / 10));

@@ -1,6 +1,5 @@
 #include "game/UI/ModulePanel/UI_Module_Infomation.h"
 
-
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Enum/EnumNames.h"
@@ -12,6 +11,7 @@
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/ModulePanel/ModuleDescriptionText.h"
+#include "game/UI/ModulePanel/ModuleIcon.h"
 #include "game/UI/ModulePanel/ModuleRules.h"
 #include "game/UI/ModulePanel/UI_Module_Panel.h"
 
@@ -36,8 +36,7 @@ void UI_Module_Infomation::InitModuleData() {
   const auto* levels = Levels(ModuleGroupId);
   if (!levels) return;
   if (auto* img = img_ModuleIcon.Get()) {
-    auto sprite = ResourceLoader::instance()->LoadSprite(levels->front()->Resource.value_or(""));
-    img->SetSprite(sprite ? sprite : fallbackIcon);
+    img->SetSprite(ModuleIcon(levels->front()->Resource.value_or(""), fallbackIcon));
   }
   nextModuleDataId = -1;
   for (const auto& row : *levels)

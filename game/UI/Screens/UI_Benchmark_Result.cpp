@@ -5,7 +5,8 @@
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
-#include "game/HalcyFramework/Localization/GlobalText.h"
+#include "engine/runtime/DateTime.h"
+#include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"
 
@@ -29,14 +30,9 @@ std::pair<std::int64_t, std::int64_t> UI_Benchmark_Result::NextRecord(std::int64
   return {std::max(high, run), run};
 }
 
-void UI_Benchmark_Result::List(int groupId, bool saved) {
-  const std::vector<std::int32_t> ids = GetAvailableModuleIds(groupId);
-  if (ids.empty()) return;
+void UI_Benchmark_Result::List(int groupId, std::shared_ptr<Save_Module> record, bool saved) {
   list_modules.push_back(groupId);
-  if (!onShowModule) return;
-  const auto& modules = DataTableLoader::instance().Module();
-  const auto& row = *modules.find(groupId)->second.find(ids.front())->second;
-  onShowModule(GlobalText::GetGlobal(row.name), saved);
+  if (onShowModule && record) onShowModule(std::move(record), saved);
 }
 
 void UI_Benchmark_Result::AddModuleBySave(int groupId) {
@@ -44,10 +40,28 @@ void UI_Benchmark_Result::AddModuleBySave(int groupId) {
   if (ids.empty()) return;
   const auto [added, haveId] = SaveDataManager::instance().AddModuleWithHavedId(ids.front(), groupId);
   if (!added) return;
-  List(groupId, true);
+  List(groupId, SaveDataManager::instance().GetModule(haveId), true);
 }
 
-void UI_Benchmark_Result::AddModule(int groupId) { List(groupId, false); }
+void UI_Benchmark_Result::AddModule(int groupId) {
+  const std::vector<std::int32_t> ids = GetAvailableModuleIds(groupId);
+  if (ids.empty()) return;
+  // A preview in memory only: nothing is added to the save.
+  auto preview = std::make_shared<Save_Module>();
+  preview->havedId = -1;
+  preview->groupId = groupId;
+  preview->dataId = ids.front();
+  preview->acquiredTime = engine::DateTime::Now();
+  List(groupId, std::move(preview), false);
+}
+
+void UI_Benchmark_Result::OnUpdate(float deltaTime) {
+  UI_ResultPopup::OnUpdate(deltaTime);
+  if (elapsedFrame < kIgnoredFrames || IsLeaving() || !onPadDriven) return;
+  HalcyInputManager* input = HalcyInputManager::instance();
+  if (input && input->IsInputScriptActive(this) && input->CurrentInputType() == Enum_InputType::Gamepad)
+    onPadDriven();
+}
 
 void UI_Benchmark_Result::InitResult(Enum_ResultType type, const StageResultData& data) {
   dict_Module = data.modules;

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/HalcyFramework/Base/ContentAddresses.h"
+#include "game/SaveData/Records/Save_Module.h"
 #include "game/UI/Screens/UI_ResultPopup.h"
 
 class UI_Benchmark_Result : public UI_ResultPopup {
@@ -19,8 +21,11 @@ class UI_Benchmark_Result : public UI_ResultPopup {
   static constexpr const char* BENCHMARK_SCENE_PATH = Addresses::kBenchmarkScene;
 
   std::map<int, int>* dict_Module = nullptr;
-  // One row per module listed: told (module name, saved).
-  std::function<void(const std::string&, bool)> onShowModule;
+  // One button per module listed: told the module (the saved record, or an unsaved preview
+  // with owned-module id -1) and whether it was saved.
+  std::function<void(std::shared_ptr<Save_Module>, bool)> onShowModule;
+  // Each frame a gamepad drives the popup (hover information is for pointers and touch).
+  std::function<void()> onPadDriven;
   // The damage record shown: (this run, best).
   std::function<void(std::int64_t, std::int64_t)> onShowRecord;
   // The module groups listed, in order, for inspection.
@@ -45,7 +50,8 @@ class UI_Benchmark_Result : public UI_ResultPopup {
   const char* DeployScene() const override { return BENCHMARK_SCENE_PATH; }
   // Leaving a paused run keeps its modules, but it sets no record.
   void BankPausedRun() override;
+  void OnUpdate(float deltaTime) override;
 
  private:
-  void List(int groupId, bool saved);
+  void List(int groupId, std::shared_ptr<Save_Module> record, bool saved);
 };

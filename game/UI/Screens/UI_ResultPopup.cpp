@@ -32,8 +32,34 @@ void UI_ResultPopup::BankCurrencies() {
 }
 
 void UI_ResultPopup::ShowRows() {
-  if (!dict_Currency || !onShowRow) return;
-  for (const auto& [currency, amount] : *dict_Currency) onShowRow(currency, amount);
+  for (const auto& row : list_DataSlot)
+    if (row) row->gameObject().SetActive(false);
+  std::size_t shown = 0;
+  if (dict_Currency && !list_DataSlot.empty()) {
+    for (const auto& [currency, amount] : *dict_Currency) {
+      if (shown >= list_DataSlot.size()) {
+        if (!warnedRows_)
+          engine::Log::Warning(fmt::format("[UI_ResultPopup] {} currencies earned but only {} rows to show them",
+                                           dict_Currency->size(), list_DataSlot.size()));
+        warnedRows_ = true;
+        break;
+      }
+      UI_Data_Slot* row = list_DataSlot[shown++].Get();
+      if (row && row->SetData(currency, amount)) row->gameObject().SetActive(true);
+    }
+  }
+  if (engine::GameObject* none = obj_NothingEarned.Get()) none->SetActive(shown == 0);
+}
+
+void UI_ResultPopup::RefreshPauseRows() {
+  for (const auto& ref : list_DataSlot) {
+    UI_Data_Slot* row = ref.Get();
+    if (!row || !row->IsInit()) continue;
+    const RunCurrencyMap* map = dict_Currency;
+    const bool held = map && map->contains(row->GetCurrencyType());
+    row->SetValue(held ? map->find(row->GetCurrencyType())->second : 0);
+    row->gameObject().SetActive(held);
+  }
 }
 
 void UI_ResultPopup::OnStart() {
@@ -41,6 +67,7 @@ void UI_ResultPopup::OnStart() {
 }
 
 void UI_ResultPopup::OnUpdate(float /*deltaTime*/) {
+  if (resultType == Enum_ResultType::Pause) RefreshPauseRows();
   if (elapsedFrame < kIgnoredFrames) {
     ++elapsedFrame;
     return;

@@ -9,6 +9,7 @@
 // and what a paused run banks.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Ingame/UI_StageResult.h"
+#include "game/UI/Currency/UI_Data_Slot.h"
 
 class UI_ResultPopup : public UI_StageResult {
  public:
@@ -39,8 +41,11 @@ class UI_ResultPopup : public UI_StageResult {
   int elapsedFrame = 0;
   // The run's live currency totals (the run controller's own map), when the mode has any.
   RunCurrencyMap* dict_Currency = nullptr;
-  // Rows showing each earned currency: told (currency, amount) in the map's order.
-  std::function<void(CurrencyType, int)> onShowRow;
+  // The template's currency rows: the n-th currency of the map fills row n; rows left over
+  // stay hidden. A pause popup keeps its rows on the run's live totals.
+  std::vector<engine::Ref<UI_Data_Slot>> list_DataSlot;
+  // Shown while no row is (the "nothing recovered" line), when the template has one.
+  engine::Ref<engine::GameObject> obj_NothingEarned;
   // Deploy's visibility follows whether it can be chosen.
   std::function<void(bool)> onDeployShown;
 
@@ -67,6 +72,8 @@ class UI_ResultPopup : public UI_StageResult {
   void BankCurrencies();
   // Rows for every currency of the map, in its order.
   void ShowRows();
+  // Pause: each filled row follows its currency's live total (hidden once the map lacks it).
+  void RefreshPauseRows();
 
   void OnInitUIElement() override {}
   void OnStart() override;
@@ -78,4 +85,5 @@ class UI_ResultPopup : public UI_StageResult {
   void Submit();
   engine::Task<> LeaveFor(const char* address, bool closeFirst);
   bool leaving_ = false;
+  bool warnedRows_ = false;
 };

@@ -1,0 +1,193 @@
+#include "content/hub/HubAchievementContent.h"
+
+#include <string>
+
+#include "content/boot/BootWidgets.h"
+#include "content/boot/InputActionSet.h"
+#include "content/boot/PopupVeil.h"
+#include "content/hub/HubModePanelsContent.h"
+#include "engine/core/ContentRegistry.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Palette.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
+#include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/UI/Achievement/UI_Achievement_Button.h"
+#include "game/UI/Achievement/UI_Achievement_Popup.h"
+#include "game/UI/Achievement/UI_Achievement_Row.h"
+
+namespace content {
+namespace {
+
+using namespace content::boot;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::palette::kYellow;
+
+constexpr const char* kTrophyArt = "Assets/Content/Art/UI/Trophy";
+constexpr float kListWidth = 680;
+constexpr const char* kRowTemplate = "Assets/Content/Prefabs/UI/UI_Achievement_Row";
+constexpr const char* kSeparatorTemplate = "Assets/Content/Prefabs/UI/UI_Achievement_Separator";
+
+engine::Text& Mono(const std::string& text, Transform& parent, Vector2 pos, Vector2 size, float fontSize, Color color,
+                   engine::TextAlignment align) {
+  engine::Text& t = Label(text, parent, pos, size, fontSize, color, align);
+  t.SetFontAddress("Fonts/Mono");
+  return t;
+}
+
+void Height(GameObject& g, float height) {
+  auto& element = g.AddComponent<engine::LayoutElement>();
+  element.SetPreferredHeight(height);
+  element.SetMinHeight(height);
+}
+
+// A group header of the list: its caption on the left, the count on the right.
+GameObject& Header(const char* name, Transform& list, TextEnum caption, Color accent, engine::Text*& count,
+                   UI_Achievement_Popup& popup) {
+  GameObject& header = Rect(name, list, Vector2(0, 0), Vector2(kListWidth, 36), Color(accent.r, accent.g, accent.b, 0.10f));
+  Height(header, 36);
+  Rect("Mark", header.transform(), Vector2(-kListWidth / 2 + 3, 0), Vector2(6, 36), accent);
+  engine::Text& label = Translate(Label("", header.transform(), Vector2(-kListWidth / 2 + 160, 0), Vector2(280, 30), 18,
+                                        accent, engine::TextAlignment::Left),
+                                  caption);
+  popup.labelTranslators.emplace_back(label.gameObject().GetComponent<SimpleTextTranslator>());
+  count = &Mono("0", header.transform(), Vector2(kListWidth / 2 - 50, 0), Vector2(80, 30), 18, accent,
+                engine::TextAlignment::Right);
+  return header;
+}
+
+void BuildRow(GameObject& row) {
+  row.AddRectTransform();
+  row.rectTransform()->SetSizeDelta(Vector2(kListWidth, 76));
+  auto& face = row.AddComponent<engine::Image>();
+  face.SetColor(Color(1, 1, 1, 0.03f));
+  face.SetRaycastTarget(false);
+  Height(row, 76);
+  auto& r = row.AddComponent<UI_Achievement_Row>();
+  GameObject& frame = Rect("IconFrame", row.transform(), Vector2(-kListWidth / 2 + 44, 0), Vector2(64, 64), kChrome);
+  GameObject& icon = Rect("icon", frame.transform(), Vector2(0, 0), Vector2(60, 60), Color::white);
+  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  r.icon = icon.GetComponent<engine::Image>();
+  r.nameText = &Label("", row.transform(), Vector2(-kListWidth / 2 + 290, 14), Vector2(400, 28), 20, Color::white,
+                      engine::TextAlignment::Left);
+  r.descText = &Label("", row.transform(), Vector2(-kListWidth / 2 + 340, -15), Vector2(500, 26), 15, kDim,
+                      engine::TextAlignment::Left);
+  for (engine::Text* t : {r.nameText.Get(), r.descText.Get()}) {
+    t->SetFontSizeMax(t->fontSize());
+    t->SetFontSizeMin(12);
+    t->SetEnableAutoSizing(true);
+  }
+  r.dateText = &Mono("", row.transform(), Vector2(kListWidth / 2 - 80, 14), Vector2(140, 24), 15, kYellow,
+                     engine::TextAlignment::Right);
+}
+
+void BuildSeparator(GameObject& separator) {
+  separator.AddRectTransform();
+  separator.rectTransform()->SetSizeDelta(Vector2(kListWidth, 1));
+  auto& line = separator.AddComponent<engine::Image>();
+  line.SetColor(Color(kDim.r, kDim.g, kDim.b, 0.25f));
+  line.SetRaycastTarget(false);
+  Height(separator, 1);
+}
+
+void BuildAchievementPopup(GameObject& root) {
+  root.AddRectTransform();
+  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
+  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution(Vector2(1280, 720));
+  // The whole window stays on a wide phone screen.
+  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+  root.AddComponent<engine::GraphicRaycaster>();
+  root.SetActive(false);
+  UI_Achievement_Popup& popup = root.AddComponent<UI_Achievement_Popup>();
+  popup.cancelAction =
+      root.AddComponent<InputActionSet>().Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
+  popup.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
+
+  const Vector2 size(760, 580);
+  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), size, kPanel);
+  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  Outline(window, kYellow, 2);
+  popup.scaler = window.rectTransform();
+  Transform& w = window.transform();
+  Rect("Accent", w, Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), kYellow);
+  engine::Text& title = Translate(Label("", w, Vector2(-size.x / 2 + 230, size.y / 2 - 40), Vector2(400, 40), 28,
+                                        kYellow, engine::TextAlignment::Left),
+                                  TextEnum::UI_achievement_title);
+  popup.labelTranslators.emplace_back(title.gameObject().GetComponent<SimpleTextTranslator>());
+  popup.closeButton = &PanelButton("btn_Close", w, Vector2(48, 40), "X", kDim, 20);
+  popup.closeButton->gameObject().rectTransform()->SetAnchoredPosition(Vector2(size.x / 2 - 44, size.y / 2 - 34));
+
+  // The summary: the count and share, and a bar of the share.
+  popup.summaryText = &Mono("0 / 0 (0%)", w, Vector2(size.x / 2 - 150, size.y / 2 - 88), Vector2(220, 26), 20,
+                            Color::white, engine::TextAlignment::Right);
+  GameObject& track = Rect("Bar", w, Vector2(-110, size.y / 2 - 88), Vector2(460, 14), kChrome);
+  GameObject& fill = Rect("Fill", track.transform(), Vector2(0, 0), Vector2(0, 0), kYellow);
+  fill.rectTransform()->SetAnchorMin(Vector2(0, 0));
+  fill.rectTransform()->SetAnchorMax(Vector2(0, 1));
+  popup.barFill = fill.rectTransform();
+
+  // The list: headers and rows stacked in a scroll view.
+  const ScrollArea area = VerticalScrollArea("Viewport", w, Vector2(0, -36), Vector2(kListWidth + 20, 440),
+                                             Color(0, 0, 0, 0.25f));
+  Outline(*area.viewport, Color(kYellow.r, kYellow.g, kYellow.b, 0.2f));
+  GameObject& list = *area.content;
+  list.SetName("listContent");
+  auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
+  layout.SetPadding(engine::RectOffset{10, 10, 10, 10});
+  layout.SetSpacing(4);
+  layout.SetChildControlWidth(true);
+  layout.SetChildControlHeight(true);
+  layout.SetChildForceExpandWidth(true);
+  layout.SetChildForceExpandHeight(false);
+  list.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  popup.scroll = area.scroll;
+  popup.listContent = list.rectTransform();
+
+  Transform& l = list.transform();
+  engine::Text* unlockedCount = nullptr;
+  engine::Text* lockedCount = nullptr;
+  popup.unlockedHeader = &Header("UnlockedHeader", l, TextEnum::UI_achievement_unlocked, kYellow, unlockedCount, popup);
+  popup.lockedHeader = &Header("LockedHeader", l, TextEnum::UI_achievement_locked, kDim, lockedCount, popup);
+  popup.unlockedCountText = unlockedCount;
+  popup.lockedCountText = lockedCount;
+  if (ResourceLoader* loader = ResourceLoader::instance()) {
+    popup.rowTemplate = loader->LoadTemplate(kRowTemplate);
+    popup.separatorTemplate = loader->LoadTemplate(kSeparatorTemplate);
+  }
+
+  Label("ESC / B  CLOSE", w, Vector2(0, -size.y / 2 + 22), Vector2(600, 20), 13, kDim);
+  root.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterHubAchievementContent() {
+  engine::ContentRegistry::RegisterTemplate(kRowTemplate, BuildRow);
+  engine::ContentRegistry::RegisterTemplate(kSeparatorTemplate, BuildSeparator);
+  engine::ContentRegistry::RegisterTemplate(UI_Achievement_Popup::kAddress, BuildAchievementPopup);
+}
+
+void AddHubAchievementButton(Transform& canvas) {
+  // Top right, under the menu button and clear of the toast's lane; it hides itself where
+  // the list is off.
+  GameObject& host = GameObject::CreateUI("UI_Achievement_Button", &canvas);
+  host.rectTransform()->SetAnchoredPosition(Vector2(590, 264));
+  host.rectTransform()->SetSizeDelta(Vector2(64, 48));
+  auto& trophy = host.AddComponent<UI_Achievement_Button>();
+  SimpleButton& button = PanelButton("btn_Achievement", host.transform(), Vector2(64, 48), "", kYellow, 16);
+  GameObject& icon = Rect("Icon", button.gameObject().transform(), Vector2(0, 0), Vector2(30, 30), kYellow);
+  if (ResourceLoader* loader = ResourceLoader::instance()) icon.GetComponent<engine::Image>()->SetSprite(loader->LoadSprite(kTrophyArt));
+  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
+  trophy.button = &button;
+}
+
+}  // namespace content
