@@ -258,7 +258,7 @@ void BuildReboot() {
 void BuildOverlayCanvas(GameObject& root, int order) {
   engine::Canvas& c = root.AddComponent<engine::Canvas>();
   c.SetSortingOrder(order);
-  root.AddComponent<engine::CanvasScaler>();
+  FitLayoutOnPhone(root.AddComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -106,9 +107,13 @@ GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* par
   GameObject& g = GameObject::CreateUI(name, parent);
   engine::Canvas& canvas = g.AddComponent<engine::Canvas>();
   canvas.SetSortingOrder(sortingOrder);
-  g.AddComponent<engine::CanvasScaler>();
+  FitLayoutOnPhone(g.AddComponent<engine::CanvasScaler>());
   g.AddComponent<engine::GraphicRaycaster>();
   return g;
+}
+
+void FitLayoutOnPhone(engine::CanvasScaler& scaler) {
+  if (engine::Platform::IsMobile()) scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
 }
 
 }  // namespace content::boot

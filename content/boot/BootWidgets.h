@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/Enum/TextEnum.h"
@@ -38,7 +39,10 @@ engine::Text& Translate(engine::Text& label, TextEnum id, bool caps = true);
 engine::Button& TintButton(engine::GameObject& g, engine::Image& face, float highlight);
 // The dark field with its faint grid, filling the canvas.
 void Field(engine::Transform& root);
-// A root canvas scaled for 1280x720, with a raycaster.
+// On a phone, whose screen is wider (or squarer) than 16:9, the whole 1280x720 layout stays
+// on the screen and the spare room goes to the sides (or above and below).
+void FitLayoutOnPhone(engine::CanvasScaler& scaler);
+// A root canvas scaled for 1280x720 (fitted on phones), with a raycaster.
 engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder,
                                engine::Transform* parent = nullptr);
 

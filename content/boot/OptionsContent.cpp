@@ -79,6 +79,7 @@ void Popup(GameObject& root, const std::string& /*name*/) {
   engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
   canvas.SetSortingOrder(500);
   root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
 }
 
