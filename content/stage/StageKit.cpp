@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/characters/CharacterContent.h"
+#include "content/stage/PhoneHudLayout.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
@@ -126,6 +127,7 @@ void BuildPhoneGameScreen(engine::Camera& world) {
   GameObject& screen = Stretch("GameScreen", canvasObject.transform());
   auto& image = screen.AddComponent<engine::RawImage>();
   image.SetRenderTexture(view);
+  image.SetMeshCells(8);
   image.SetRaycastTarget(false);
 }
 
@@ -243,6 +245,7 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
+  canvas.AddComponent<PhoneHudLayout>();
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
   GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);

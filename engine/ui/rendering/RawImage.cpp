@@ -39,11 +39,29 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   const Rect r = rt->rect();
   const Color32 c(color());
   const float u0 = uvRect_.x, v0 = uvRect_.y, u1 = uvRect_.x + uvRect_.width, v1 = uvRect_.y + uvRect_.height;
-  const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector2(u0, v0)},
-                            {Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector2(u0, v1)},
-                            {Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector2(u1, v1)},
-                            {Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector2(u1, v0)}};
-  vh.AddUIVertexQuad(quad);
+  const int n = meshCells_;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const float a = static_cast<float>(i) / static_cast<float>(n), b = static_cast<float>(i + 1) / static_cast<float>(n);
+      const float d = static_cast<float>(j) / static_cast<float>(n), e = static_cast<float>(j + 1) / static_cast<float>(n);
+      const float x0 = r.xMin() + r.width * a, x1 = r.xMin() + r.width * b;
+      const float y0 = r.yMin() + r.height * d, y1 = r.yMin() + r.height * e;
+      const float s0 = u0 + (u1 - u0) * a, s1 = u0 + (u1 - u0) * b;
+      const float t0 = v0 + (v1 - v0) * d, t1 = v0 + (v1 - v0) * e;
+      if (n == 1) {
+        const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), c, Vector2(u0, v0)},
+                                  {Vector3(r.xMin(), r.yMax(), 0.0f), c, Vector2(u0, v1)},
+                                  {Vector3(r.xMax(), r.yMax(), 0.0f), c, Vector2(u1, v1)},
+                                  {Vector3(r.xMax(), r.yMin(), 0.0f), c, Vector2(u1, v0)}};
+        vh.AddUIVertexQuad(quad);
+      } else {
+        const UIVertex quad[4] = {{Vector3(x0, y0, 0.0f), c, Vector2(s0, t0)},
+                                  {Vector3(x0, y1, 0.0f), c, Vector2(s0, t1)},
+                                  {Vector3(x1, y1, 0.0f), c, Vector2(s1, t1)},
+                                  {Vector3(x1, y0, 0.0f), c, Vector2(s1, t0)}};
+        vh.AddUIVertexQuad(quad);
+      }
+    }
 }
 
 }  // namespace engine
