@@ -70,6 +70,11 @@ struct PhoneFixture : ::testing::Test {
   }
   Rect CanvasRect() const { return canvasObject->rectTransform()->rect(); }
   void Step(float seconds = 1.0f / 60) { engine.Frame(seconds); }
+  // A frame's delta counts from the next frame on: lets `seconds` pass, then runs a frame.
+  void Wait(float seconds) {
+    engine.Frame(seconds);
+    engine.Frame(1.0f / 60);
+  }
 };
 
 }  // namespace mobileui

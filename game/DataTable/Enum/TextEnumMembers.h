@@ -819,4 +819,5 @@
   X(UI_module_equip_area, 8120) \
   X(UI_caption_achievement_unlocked, 8130) \
   X(UI_caption_bit_per_cache, 8140) \
-  X(UI_caption_cache_ready, 8150)
+  X(UI_caption_cache_ready, 8150) \
+  X(UI_title_option_ui_size, 8160)

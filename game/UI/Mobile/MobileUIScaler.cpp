@@ -204,7 +204,7 @@ void MobileUIScaler::RebuildIndex() {
   for (std::size_t i = 0; i < _hits.size(); ++i)
     if (auto* c = _hits[i].graphic.Get()) _hitIndex[c->GetInstanceID()] = i;
   for (std::size_t i = 0; i < _popups.size(); ++i)
-    if (auto* c = _popups[i].root.Get()) _popupIndex[c->GetInstanceID()] = i;
+    if (auto* c = _popups[i].popup.Get()) _popupIndex[c->GetInstanceID()] = i;
 }
 
 void MobileUIScaler::RescanNow() {
@@ -218,7 +218,7 @@ void MobileUIScaler::RescanNow() {
   for (std::size_t i = _hits.size(); i-- > 0;)
     if (!_hits[i].graphic) RemoveAtSwapBack(_hits, i);
   for (std::size_t i = _popups.size(); i-- > 0;)
-    if (!_popups[i].root) RemoveAtSwapBack(_popups, i);
+    if (!_popups[i].root || !_popups[i].popup) RemoveAtSwapBack(_popups, i);
   RebuildIndex();
 
   _rootCanvases = _worldCanvases = _rootsWithoutScaler = _otherModeScalers = _supportedScalers = 0;

@@ -151,6 +151,9 @@ class MobileUIScaler : public engine::Behaviour {
     float limL = 0, limR = 0, limB = 0, limT = 0;
   };
   struct PopupRecord {
+    // The element carrying the popup behaviour, and the element the fit scales: the same
+    // unless the popup is its own root canvas (then its content, wrapped in one element).
+    engine::Ref<engine::RectTransform> popup;
     engine::Ref<engine::RectTransform> root;
     engine::Ref<engine::Canvas> rootCanvas;
     engine::Vector3 originalScale, appliedScale;
@@ -186,6 +189,7 @@ class MobileUIScaler : public engine::Behaviour {
   void RefreshPopupParents();
   void CollectPopups(engine::Canvas& canvas);
   void TrackPopup(engine::RectTransform& root);
+  static engine::RectTransform& FitTargetOf(engine::RectTransform& popup);
   void DetectPopupsUnderParents();
   void FitPopup(PopupRecord& r);
   void ApplyPopupFactor(PopupRecord& r, float f);

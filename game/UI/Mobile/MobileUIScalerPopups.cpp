@@ -49,21 +49,56 @@ void MobileUIScaler::CollectPopups(engine::Canvas& canvas) {
 void MobileUIScaler::TrackPopup(engine::RectTransform& root) {
   const std::int64_t id = root.GetInstanceID();
   if (_nonPopupIds.contains(id)) return;
-  if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].root.Get() == &root) return;
+  if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].popup.Get() == &root) return;
   for (engine::Transform* t = root.parent(); t; t = t->parent())
     if (t->gameObject().GetComponent<PopupBaseBehaviour>()) {
       _nonPopupIds.insert(id);
       return;
     }
+  engine::RectTransform& target = FitTargetOf(root);
   PopupRecord r;
-  r.root = &root;
-  r.originalScale = r.appliedScale = root.localScale();
-  r.originalSizeDelta = r.appliedSizeDelta = root.sizeDelta();
+  r.popup = &root;
+  r.root = &target;
+  r.originalScale = r.appliedScale = target.localScale();
+  r.originalSizeDelta = r.appliedSizeDelta = target.sizeDelta();
   _popupIndex[id] = _popups.size();
   _popups.push_back(r);
 }
 
+// A popup that draws on a canvas of its own (it is one, or its first canvas child is) cannot
+// be scaled as a whole: its content moves into one full-screen element the fit scales.
+engine::RectTransform& MobileUIScaler::FitTargetOf(engine::RectTransform& popup) {
+  constexpr const char* kFitContent = "MobileFitContent";
+  for (engine::Transform* t = popup.parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<engine::Canvas>()) return popup;
+  engine::Transform* canvas = popup.gameObject().GetComponent<engine::Canvas>() ? &popup.transform() : nullptr;
+  if (!canvas)
+    for (engine::Transform* child : popup.children())
+      if (child->gameObject().GetComponent<engine::Canvas>()) {
+        canvas = child;
+        break;
+      }
+  if (!canvas) return popup;
+  for (engine::Transform* child : canvas->children())
+    if (child->gameObject().name() == kFitContent && child->gameObject().rectTransform())
+      return *child->gameObject().rectTransform();
+  const std::vector<engine::Transform*> content = canvas->children();
+  engine::GameObject& wrapper = engine::GameObject::CreateUI(kFitContent, canvas);
+  engine::RectTransform& rt = *wrapper.rectTransform();
+  rt.SetAnchorMin(Vector2(0, 0));
+  rt.SetAnchorMax(Vector2(1, 1));
+  rt.SetSizeDelta(Vector2(0, 0));
+  rt.SetAnchoredPosition(Vector2(0, 0));
+  for (engine::Transform* child : content) child->SetParent(&rt, false);
+  return rt;
+}
+
 void MobileUIScaler::DetectPopupsUnderParents() {
+  // Popups the managers opened this frame, wherever they were put.
+  for (PopupManager* manager : engine::Engine::Current().world().FindObjectsByType<PopupManager>(false))
+    for (const auto& ref : manager->ManagedPopupList)
+      if (PopupBaseBehaviour* popup = ref.Get(); popup && popup->gameObject().activeInHierarchy())
+        if (engine::RectTransform* rt = popup->gameObject().rectTransform()) TrackPopup(*rt);
   for (const auto& parentRef : _popupParents) {
     engine::Transform* parent = parentRef.Get();
     if (!parent || !parent->gameObject().activeInHierarchy()) continue;
@@ -71,7 +106,7 @@ void MobileUIScaler::DetectPopupsUnderParents() {
       engine::GameObject& g = child->gameObject();
       const std::int64_t id = g.transform().GetInstanceID();
       if (!g.activeSelf() || _nonPopupIds.contains(id)) continue;
-      if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].root.Get() == child)
+      if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].popup.Get() == child)
         continue;
       if (g.GetComponent<PopupBaseBehaviour>() && g.rectTransform()) TrackPopup(*g.rectTransform());
       else _nonPopupIds.insert(id);
@@ -112,7 +147,7 @@ void MobileUIScaler::UpdatePopups() {
   for (std::size_t i = _popups.size(); i-- > 0;) {
     PopupRecord& r = _popups[i];
     engine::RectTransform* root = r.root.Get();
-    if (!root) {
+    if (!root || !r.popup) {
       RemoveAtSwapBack(_popups, i);
       RebuildIndex();
       continue;
@@ -122,7 +157,7 @@ void MobileUIScaler::UpdatePopups() {
         r.wasActive = true;
         r.needsLayout = true;
         r.rootCanvas = nullptr;
-        r.fitBounds = FindFitBounds(*root);
+        r.fitBounds = FindFitBounds(*r.popup.Get());
         r.settleUntil = r.fitBounds ? now : now + popupSettleTime;
       }
       r.settling = r.needsLayout || (!r.fitBounds && now < r.settleUntil);
