@@ -190,6 +190,7 @@ void BuildNodeScene() {
   canvas.GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(
       engine::CanvasScaler::ScreenMatchMode::Expand);
   Rect("FieldWide", canvas.transform(), Vector2(0, 0), Vector2(2560, 720), kField);
+  canvas.AddComponent<PhoneEdgePins>();
   Field(canvas.transform());
 
   // The map: a full-screen scroll view over a content sized for every branch.

@@ -97,6 +97,8 @@ void BuildMobileUIScaler(engine::GameObject& root) {
   MobileUIScaler& scaler = root.AddComponent<MobileUIScaler>();
   scaler.presets = MobileUIScaler::DefaultPresets();
   scaler.currentPresetIndex = 3;
+  // Popups never shrink below the desktop layout's own size on screen.
+  scaler.fitMinEffectiveScale = 1.0f;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/stage/PhoneHudLayout.h"
 
+#include "content/boot/BootWidgets.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include <algorithm>
@@ -15,8 +17,6 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
-
-constexpr Vector2 kLayout{1280, 720};
 
 RectTransform* Child(engine::Transform& parent, const char* name) {
   for (engine::Transform* c : parent.children())
@@ -71,23 +71,7 @@ RectTransform& EdgeMarker(RectTransform& widget, bool rightSide) {
 void PhoneHudLayout::Start() {
   if (!MobilePlatform::IsMobile()) return;
   engine::Transform& root = transform();
-  auto& pins = gameObject().AddComponent<MobileRectOverride>();
-  pins.SetEnabled(false);
-  for (engine::Transform* c : root.children()) {
-    RectTransform* rt = c->gameObject().rectTransform();
-    if (!rt || rt->anchorMin() != Vector2(0.5f, 0.5f) || rt->anchorMax() != Vector2(0.5f, 0.5f)) continue;
-    const Vector2 p = rt->anchoredPosition();
-    const float ax = p.x < -kLayout.x / 6 ? 0.0f : (p.x > kLayout.x / 6 ? 1.0f : 0.5f);
-    const float ay = p.y > kLayout.y / 6 ? 1.0f : (p.y < -kLayout.y / 6 ? 0.0f : 0.5f);
-    MobileRectOverride::Entry e;
-    e.target = rt;
-    e.anchorMin = e.anchorMax = Vector2(ax, ay);
-    e.pivot = rt->pivot();
-    e.anchoredPosition = Vector2(p.x - (ax - 0.5f) * kLayout.x, p.y - (ay - 0.5f) * kLayout.y);
-    e.insetBySafeArea = true;
-    pins.entries.push_back(e);
-  }
-  pins.SetEnabled(true);
+  boot::PinChildrenToEdgesOnPhone(root);
 
   RectTransform* boss = Child(root, "BossGauge");
   RectTransform* hp = Child(root, "PlayerHP");
