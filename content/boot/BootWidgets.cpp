@@ -166,7 +166,7 @@ void FitToScreenOnPhone(GameObject& panel) {
   auto& fit = panel.AddComponent<MobileFitToScreen>();
   // A full-screen layout may go a little below its desktop size on the largest UI sizes.
   fit.fitMargin = 16;
-  fit.fitMinEffectiveScale = 0.9f;
+  fit.fitMinEffectiveScale = 0.8f;
 }
 
 void FitLayoutOnPhone(engine::CanvasScaler& scaler) {

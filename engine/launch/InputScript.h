@@ -14,6 +14,7 @@
 //   timescale X                      the engine's time scale, 0 to kMaxScriptTimeScale
 //   load ADDRESS                     loads a scene (single mode, at the end of the frame)
 //   dump FILE                        writes the state dump (StateDump.h)
+//   layout FILE                      writes the screen-space UI's layout (LayoutDump.h)
 //   screenshot NAME                  writes NAME.png into --screenshot-dir after this frame
 //   quit                             quits at the end of the frame
 #include <cstdint>
