@@ -97,8 +97,9 @@ void BuildMobileUIScaler(engine::GameObject& root) {
   MobileUIScaler& scaler = root.AddComponent<MobileUIScaler>();
   scaler.presets = MobileUIScaler::DefaultPresets();
   scaler.currentPresetIndex = 3;
-  // Popups never shrink below the desktop layout's own size on screen.
-  scaler.fitMinEffectiveScale = 1.0f;
+  // Popups shrink to at most 0.8 of the desktop layout's size on screen, so the widest ones
+  // (the options window) fit a squarer screen's safe area too.
+  scaler.fitMinEffectiveScale = 0.8f;
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   GameObject& canvas = MakeCanvas("HUD", 10);
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
-  canvas.AddComponent<PhoneHudLayout>();
+  if (engine::Platform::IsMobile()) canvas.AddComponent<PhoneHudLayout>();
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
   GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
