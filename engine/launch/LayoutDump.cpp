@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -52,8 +54,13 @@ Rect ScreenRect(const Canvas& root, const RectTransform& rt, Vector4 inset = {})
 }
 
 std::string PathOf(const Transform& t) {
-  std::string path = t.gameObject().name();
-  for (const Transform* p = t.parent(); p; p = p->parent()) path = p->gameObject().name() + "/" + path;
+  std::vector<const std::string*> names;
+  for (const Transform* p = &t; p; p = p->parent()) names.push_back(&p->gameObject().name());
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += **it;
+  }
   return path;
 }
 

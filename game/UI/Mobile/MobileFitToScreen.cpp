@@ -187,16 +187,8 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
       *self, canvas.transform().worldToLocalMatrix(), _factor, canvasSize.x * unit * MobileFitUtility::SCREEN_BAND_RATIO,
       canvasSize.y * unit * MobileFitUtility::SCREEN_BAND_RATIO, &excluded);
   const Vector2 pivot = MobileFitUtility::ToCanvas(canvas, self->position());
-  float ratio = std::numeric_limits<float>::infinity();
   bool outside = false;
-  if (content.hasX) {
-    MobileFitUtility::Constrain(content.xMax - pivot.x, right - pivot.x, ratio, outside);
-    MobileFitUtility::Constrain(pivot.x - content.xMin, pivot.x - left, ratio, outside);
-  }
-  if (content.hasY) {
-    MobileFitUtility::Constrain(content.yMax - pivot.y, top - pivot.y, ratio, outside);
-    MobileFitUtility::Constrain(pivot.y - content.yMin, pivot.y - bottom, ratio, outside);
-  }
+  const float ratio = MobileFitUtility::ShrinkRatio(content, pivot, engine::Rect::MinMaxRect(left, bottom, right, top), outside);
   if (outside) {
     Warn(PivotOutside, fmt::format("'{}'의 기준점(Pivot) ({:.0f}, {:.0f})이 맞춤 영역(x {:.0f}~{:.0f}, y {:.0f}~{:.0f}, 캔버스 "
                                    "단위) 밖이라 줄여도 화면 안으로 들어오지 않아 화면 맞춤을 하지 않습니다.",

@@ -136,6 +136,19 @@ void MobileFitUtility::Constrain(float extent, float room, float& ratio, bool& p
   ratio = std::min(ratio, room / extent);
 }
 
+float MobileFitUtility::ShrinkRatio(const ContentBounds& content, Vector2 pivot, const Rect& area, bool& pivotOutside) {
+  float ratio = std::numeric_limits<float>::infinity();
+  if (content.hasX) {
+    Constrain(content.xMax - pivot.x, area.xMax() - pivot.x, ratio, pivotOutside);
+    Constrain(pivot.x - content.xMin, pivot.x - area.xMin(), ratio, pivotOutside);
+  }
+  if (content.hasY) {
+    Constrain(content.yMax - pivot.y, area.yMax() - pivot.y, ratio, pivotOutside);
+    Constrain(pivot.y - content.yMin, pivot.y - area.yMin(), ratio, pivotOutside);
+  }
+  return ratio;
+}
+
 bool MobileFitUtility::IsExcluded(const RectTransform* element, const std::vector<RectTransform*>* excluded) {
   return excluded && std::find(excluded->begin(), excluded->end(), element) != excluded->end();
 }

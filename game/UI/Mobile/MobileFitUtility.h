@@ -40,6 +40,10 @@ class MobileFitUtility {
   static ContentBounds MeasureRect(const engine::RectTransform& element, const engine::Matrix4x4& toCanvas);
   // Lowers ratio to room / extent; a room of 0 or less marks the pivot as outside.
   static void Constrain(float extent, float room, float& ratio, bool& pivotOutside);
+  // The largest factor (+infinity when nothing limits) that keeps the content, scaled about
+  // the pivot, inside the area on each axis it was measured on.
+  static float ShrinkRatio(const ContentBounds& content, engine::Vector2 pivot, const engine::Rect& area,
+                           bool& pivotOutside);
   static bool IsExcluded(const engine::RectTransform* element, const std::vector<engine::RectTransform*>* excluded);
   // The root canvas of the nearest canvas at or above the element (inactive ones included).
   static engine::Canvas* RootCanvasOf(const engine::GameObject& element);

@@ -254,16 +254,8 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
                                                unit * canvasRect.height * MobileFitUtility::SCREEN_BAND_RATIO, nullptr);
   }
   const Vector2 pivot = MobileFitUtility::ToCanvas(*canvas, root.position());
-  float ratio = std::numeric_limits<float>::infinity();
   bool outside = false;
-  if (content.hasX) {
-    MobileFitUtility::Constrain(content.xMax - pivot.x, right - pivot.x, ratio, outside);
-    MobileFitUtility::Constrain(pivot.x - content.xMin, pivot.x - left, ratio, outside);
-  }
-  if (content.hasY) {
-    MobileFitUtility::Constrain(content.yMax - pivot.y, top - pivot.y, ratio, outside);
-    MobileFitUtility::Constrain(pivot.y - content.yMin, pivot.y - bottom, ratio, outside);
-  }
+  const float ratio = MobileFitUtility::ShrinkRatio(content, pivot, engine::Rect::MinMaxRect(left, bottom, right, top), outside);
   if (outside) {
     RevertPopup(r);
     r.result = FitResult::PivotOutside;
