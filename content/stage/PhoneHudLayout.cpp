@@ -91,8 +91,14 @@ void PhoneHudLayout::Start() {
   }
   for (const char* part : {"Incoming", "Present"})
     if (RectTransform* holder = Child(*boss, part))
-      for (engine::Text* label : holder->gameObject().GetComponentsInChildren<engine::Text>(true))
+      for (engine::Text* label : holder->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        // One line that shrinks to a narrow gauge's width instead of wrapping.
+        label->SetEnableWordWrapping(false);
+        label->SetFontSizeMax(label->fontSize());
+        label->SetFontSizeMin(10);
+        label->SetEnableAutoSizing(true);
         edges.targets.push_back({label->gameObject().rectTransform(), 0});
+      }
   edges.SetEnabled(true);
 }
 
