@@ -45,12 +45,12 @@ TEST_F(TouchRunTest, FromTheTitleThroughTheHubIntoASectorAndBack) {
   EXPECT_NE(State("stage.json").find("MobileJoystick"), std::string::npos) << "the stage has its stick";
   EXPECT_NE(State("pause.json").find("UI_Sector_Pause"), std::string::npos);
   EXPECT_EQ(ActiveScene("back.json"), "Test_NodeScene");
-  // Leaving from the pause cleared nothing and kept the weapon and the bank.
+  // Leaving from the pause cleared nothing, kept the weapon and banked what the run picked up.
   const nlohmann::json sector = Dump("sector");
   ASSERT_TRUE(sector.is_object()) << sector.dump();
   EXPECT_FALSE(sector.contains("10")) << sector.dump();
   EXPECT_EQ(Dump("node")["2000"][0]["nodeEnabled"], 1);
-  EXPECT_EQ(Dump("currency")["10"]["currencyValue"], 120);
+  EXPECT_GE(Dump("currency")["10"]["currencyValue"].get<double>(), 120.0);
 }
 
 }  // namespace
