@@ -82,7 +82,10 @@ int main(int argc, char** argv) {
   UseGameDataFolder();
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
-  if (options.mobile) engine::Platform::SimulatePhone();
+  if (options.mobile && options.mobileWidth > 0)
+    engine::Platform::SimulatePhone(options.mobileWidth, options.mobileHeight);
+  else if (options.mobile)
+    engine::Platform::SimulatePhone();
   for (const auto& [name, value] : options.params)
     if (!ApplySceneParameterOption(name, value, error)) {
       std::fprintf(stderr, "game: %s\n", error.c_str());

@@ -171,6 +171,8 @@ void BuildCaution() {
   engine::Animator& animator = body.AddComponent<engine::Animator>();
   animator.SetController(controller);
 
+  // On a phone the warning shrinks, when it must, to stay whole inside the safe area.
+  FitToScreenOnPhone(body);
   CautionScene& scene = canvas.AddComponent<CautionScene>();
   scene._animator = &animator;
 }
@@ -240,6 +242,7 @@ void BuildTitle() {
   actions.submit->AddBinding("<Keyboard>/enter");
   actions.submit->AddBinding("<Keyboard>/space");
   actions.submit->AddBinding("<Gamepad>/buttonSouth");
+  FitChildrenToScreenOnPhone(root);
   TitleScene& scene = canvas.AddComponent<TitleScene>();
   scene.ui_Title = &title;
   scene.input_Navigate = actions.navigate.get();
@@ -258,7 +261,7 @@ void BuildReboot() {
 void BuildOverlayCanvas(GameObject& root, int order) {
   engine::Canvas& c = root.AddComponent<engine::Canvas>();
   c.SetSortingOrder(order);
-  root.AddComponent<engine::CanvasScaler>();
+  FitLayoutOnPhone(root.AddComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
 }
 

@@ -1,12 +1,17 @@
 #include "content/boot/BootWidgets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "content/boot/CaptionTexts.h"
 #include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
+#include "game/HalcyFramework/Input/MobilePlatform.h"
+#include "game/UI/Mobile/MobileFitToScreen.h"
+#include "game/UI/Mobile/MobileRectOverride.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -97,6 +102,15 @@ engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) 
 }
 
 void Field(Transform& root) {
+  if (MobilePlatform::IsMobile()) {
+    // A phone's screen reaches past the 16:9 layout: the field covers all of it.
+    Stretch("Field", root).AddComponent<engine::Image>().SetColor(kField);
+    for (int i = -20; i <= 20; ++i)
+      Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 2400), kGrid);
+    for (int j = -12; j <= 12; ++j)
+      Rect("GridH", root, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(3600, 1), kGrid);
+    return;
+  }
   Rect("Field", root, Vector2(0, 0), Vector2(1280, 720), kField);
   for (int i = -8; i <= 8; ++i)
     Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 720), kGrid);
@@ -125,9 +139,57 @@ GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* par
   GameObject& g = GameObject::CreateUI(name, parent);
   engine::Canvas& canvas = g.AddComponent<engine::Canvas>();
   canvas.SetSortingOrder(sortingOrder);
-  g.AddComponent<engine::CanvasScaler>();
+  FitLayoutOnPhone(g.AddComponent<engine::CanvasScaler>());
   g.AddComponent<engine::GraphicRaycaster>();
   return g;
+}
+
+void PinChildrenToEdgesOnPhone(Transform& root) {
+  if (!MobilePlatform::IsMobile()) return;
+  constexpr Vector2 kLayout{1280, 720};
+  auto& pins = root.gameObject().AddComponent<MobileRectOverride>();
+  pins.SetEnabled(false);
+  for (Transform* c : root.children()) {
+    engine::RectTransform* rt = c->gameObject().rectTransform();
+    if (!rt || rt->anchorMin() != Vector2(0.5f, 0.5f) || rt->anchorMax() != Vector2(0.5f, 0.5f)) continue;
+    const Vector2 p = rt->anchoredPosition();
+    const float ax = p.x < -kLayout.x / 6 ? 0.0f : (p.x > kLayout.x / 6 ? 1.0f : 0.5f);
+    const float ay = p.y > kLayout.y / 6 ? 1.0f : (p.y < -kLayout.y / 6 ? 0.0f : 0.5f);
+    if (ax == 0.5f && ay == 0.5f) continue;
+    MobileRectOverride::Entry e;
+    e.target = rt;
+    e.anchorMin = e.anchorMax = Vector2(ax, ay);
+    e.pivot = rt->pivot();
+    e.anchoredPosition = Vector2(p.x - (ax - 0.5f) * kLayout.x, p.y - (ay - 0.5f) * kLayout.y);
+    e.insetBySafeArea = true;
+    pins.entries.push_back(e);
+  }
+  pins.SetEnabled(true);
+}
+
+void FitChildrenToScreenOnPhone(Transform& root) {
+  if (!MobilePlatform::IsMobile()) return;
+  std::vector<Transform*> content;
+  for (Transform* c : root.children())
+    if (engine::RectTransform* rt = c->gameObject().rectTransform();
+        rt && !(rt->anchorMin() == Vector2(0, 0) && rt->anchorMax() == Vector2(1, 1)) &&
+        rt->sizeDelta().x < 1280 && rt->sizeDelta().y < 720)  // backgrounds stay full size
+      content.push_back(c);
+  GameObject& group = Stretch("PhoneFit", root);
+  for (Transform* c : content) c->SetParent(&group.transform(), false);
+  FitToScreenOnPhone(group);
+}
+
+void FitToScreenOnPhone(GameObject& panel) {
+  if (!MobilePlatform::IsMobile()) return;
+  auto& fit = panel.AddComponent<MobileFitToScreen>();
+  // A full-screen layout may go a little below its desktop size on the largest UI sizes.
+  fit.fitMargin = 16;
+  fit.fitMinEffectiveScale = 0.8f;
+}
+
+void FitLayoutOnPhone(engine::CanvasScaler& scaler) {
+  if (engine::Platform::IsMobile()) scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
 }
 
 }  // namespace content::boot

@@ -4,10 +4,13 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -68,7 +71,24 @@ struct ScrollArea {
 };
 ScrollArea VerticalScrollArea(const std::string& name, engine::Transform& parent, engine::Vector2 pos,
                               engine::Vector2 size, engine::Color fill);
-// A root canvas scaled for 1280x720, with a raycaster.
+// On a phone, whose screen is wider (or squarer) than 16:9, the whole 1280x720 layout stays
+// on the screen and the spare room goes to the sides (or above and below).
+void FitLayoutOnPhone(engine::CanvasScaler& scaler);
+// On a phone: every child of root placed about the centre of the 1280x720 layout is pinned
+// instead to the screen edge or corner it sits near, inside the safe area (a wider screen,
+// or a larger UI size, keeps the widgets at the edges). Nothing on a desktop.
+void PinChildrenToEdgesOnPhone(engine::Transform& root);
+// On a phone: the children of root that do not stretch with it move into one full-screen
+// group that shrinks, when it must, until they fit the safe area. Nothing on a desktop.
+void FitChildrenToScreenOnPhone(engine::Transform& root);
+// On a phone: the panel shrinks, when it must, until its content fits the safe area.
+void FitToScreenOnPhone(engine::GameObject& panel);
+// Pins the children of its canvas on its first frame, once the screen's widgets all exist.
+class PhoneEdgePins : public engine::Behaviour {
+ protected:
+  void Start() override { PinChildrenToEdgesOnPhone(transform()); }
+};
+// A root canvas scaled for 1280x720 (fitted on phones), with a raycaster.
 engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder,
                                engine::Transform* parent = nullptr);
 

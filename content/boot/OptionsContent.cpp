@@ -8,6 +8,7 @@
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +24,7 @@
 #include "game/HalcyFramework/UI/Popup/ZbackComponent.h"
 #include "game/UI/Options/OptionRows.h"
 #include "game/UI/Options/Popup_ResetSaveData.h"
+#include "game/UI/Mobile/UI_Option_MobileUISize.h"
 #include "game/UI/Options/UI_Options.h"
 
 namespace content {
@@ -79,6 +81,7 @@ void Popup(GameObject& root, const std::string& /*name*/) {
   engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
   canvas.SetSortingOrder(500);
   root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
 }
 
@@ -230,6 +233,29 @@ Option_Reset& Reset(GameObject& frame) {
   return reset;
 }
 
+// The phone's UI size, in the gameplay column under its note; a touch row of its own (no
+// cursor stop), so the keyboard and gamepad rows keep their order.
+void UISizeRow(Transform& items) {
+  GameObject& row = GameObject::CreateUI("Row UISize", &items);
+  row.rectTransform()->SetAnchoredPosition(Vector2(kRightColumnX, 200 - kRowStep * 5.2f));
+  row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
+  Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18), Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
+  Translated(TextEnum::UI_title_option_ui_size, "UI Size", row.transform(), Vector2(kCaptionX, 0),
+             Vector2(kCaptionWidth, kRowHeight), 18, kDim, engine::TextAlignment::Left);
+  UI_Option_MobileUISize& size = row.AddComponent<UI_Option_MobileUISize>();
+  const float arrow = 44;
+  auto arrowButton = [&](const char* name, const char* glyph, float x) -> engine::Button& {
+    GameObject& face = Rect(name, row.transform(), Vector2(x, 0), Vector2(arrow, kRowHeight - 6), kChrome);
+    Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
+    Label(glyph, face.transform(), Vector2(0, 0), Vector2(arrow, kRowHeight - 6), 18, kCyan);
+    return TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
+  };
+  size.btn_Prev = &arrowButton("Prev", "<", kWidgetX - kWidgetWidth / 2 + arrow / 2);
+  size.btn_Next = &arrowButton("Next", ">", kWidgetX + kWidgetWidth / 2 - arrow / 2);
+  size.t_Name = &Label("", row.transform(), Vector2(kWidgetX, 0), Vector2(kWidgetWidth - 2 * arrow - 12, kRowHeight), 17,
+                       kCyan);
+}
+
 void BuildOptions(GameObject& root) {
   Popup(root, "UI_Option");
   UI_Options& options = root.AddComponent<UI_Options>();
@@ -295,6 +321,8 @@ void BuildOptions(GameObject& root) {
   gameplay.btn_DPSCounter = &Toggle(*frame);
   Label("Game speed, damage numbers and the DPS counter apply from the next stage.", window.transform(),
         Vector2(kRightColumnX, 200 - kRowStep * 4), Vector2(kRowWidth - 30, 40), 14, kDim);
+
+  if (engine::Platform::IsMobile()) UISizeRow(items);
 
   Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", window.transform(),
         Vector2(0, -256), Vector2(kWindowWidth - 60, 22), 14, kDim);

@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -193,6 +194,7 @@ void BuildNodeScene() {
   canvas.GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(
       engine::CanvasScaler::ScreenMatchMode::Expand);
   Rect("FieldWide", canvas.transform(), Vector2(0, 0), Vector2(2560, 720), kField);
+  if (engine::Platform::IsMobile()) canvas.AddComponent<PhoneEdgePins>();
   Field(canvas.transform());
 
   // The map: a full-screen scroll view over a content sized for every branch.

@@ -91,6 +91,7 @@ void BuildDataMining(GameObject& root) {
   root.AddRectTransform();
   root.AddComponent<engine::Canvas>().SetSortingOrder(400);
   root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  boot::FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
   root.SetActive(false);
   UI_DataMining_Popup& popup = root.AddComponent<UI_DataMining_Popup>();

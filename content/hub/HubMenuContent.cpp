@@ -64,6 +64,7 @@ void PopupRoot(GameObject& root) {
   root.AddRectTransform();
   root.AddComponent<engine::Canvas>().SetSortingOrder(400);
   root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
+  boot::FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
   root.AddComponent<engine::GraphicRaycaster>();
 }
 

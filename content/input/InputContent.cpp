@@ -15,6 +15,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/MobileInputSettingScriptable.h"
 #include "game/HalcyFramework/Input/VirtualJoystick.h"
+#include "game/UI/Mobile/MobileUIScaler.h"
 
 namespace content {
 namespace {
@@ -90,6 +91,17 @@ void BuildMobileJoystick(engine::GameObject& root) {
   stick.respectSafeArea = true;
 }
 
+// The phone's UI size adapter with the game's presets: the default list, applied at the
+// largest size until the player picks another in the options.
+void BuildMobileUIScaler(engine::GameObject& root) {
+  MobileUIScaler& scaler = root.AddComponent<MobileUIScaler>();
+  scaler.presets = MobileUIScaler::DefaultPresets();
+  scaler.currentPresetIndex = 3;
+  // Popups shrink to at most 0.8 of the desktop layout's size on screen, so the widest ones
+  // (the options window) fit a squarer screen's safe area too.
+  scaler.fitMinEffectiveScale = 0.8f;
+}
+
 }  // namespace
 
 void RegisterInputContent() {
@@ -97,6 +109,7 @@ void RegisterInputContent() {
   if (key && engine::ContentRegistry::FindTemplate(*key)) return;  // already registered
   engine::ContentRegistry::RegisterTemplate(HalcyInputManager::GLOBAL_SELECT_BOX_PATH, BuildGlobalSelectBox);
   engine::ContentRegistry::RegisterTemplate(Addresses::kMobileJoystick, BuildMobileJoystick);
+  engine::ContentRegistry::RegisterTemplate(Addresses::kMobileUIScaler, BuildMobileUIScaler);
   engine::ContentRegistry::RegisterSettings<CursorSettingScriptable>(CursorSettingScriptable::ASSET_PATH, [] {
     auto settings = std::make_shared<CursorSettingScriptable>();
     if (auto art = Art(Addresses::kCursorArt)) settings->cursorSettings[Enum_CursorType::Default] = art;

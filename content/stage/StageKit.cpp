@@ -6,11 +6,18 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/stage/HudOcclusionFade.h"
+#include "content/stage/PhoneHudLayout.h"
 #include "content/stage/StageHud.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/rendering/RawImage.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/EventSystems/EventSystem.h"
@@ -99,6 +106,32 @@ class PopupActions : public engine::Behaviour {
   }
 };
 
+// On a phone the fight is drawn at 16:9 (the desktop frame size) into a texture that a full-screen image shows; the
+// phone adaptation keeps its aspect (bars beside or above it) and puts the on-screen stick
+// right above it, in this canvas that takes touches.
+void BuildPhoneGameScreen(engine::Camera& world) {
+  auto view = std::make_shared<engine::RenderTexture>(1280, 720);
+  world.SetTargetTexture(view);
+  world.SetDepth(-1);
+  GameObject& screenCamera = GameObject::Create("GameScreenCamera");
+  screenCamera.transform().SetPosition({0, 0, -10});
+  auto& bars = screenCamera.AddComponent<engine::Camera>();
+  bars.SetCullingMask(0);  // draws the game screen's canvas only
+  bars.SetBackgroundColor(engine::Color::black);
+  GameObject& canvasObject = GameObject::CreateUI("GameScreenCanvas");
+  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  canvas.SetWorldCamera(&bars);
+  canvas.SetPlaneDistance(5);
+  FitLayoutOnPhone(canvasObject.AddComponent<engine::CanvasScaler>());
+  canvasObject.AddComponent<engine::GraphicRaycaster>();
+  GameObject& screen = Stretch("GameScreen", canvasObject.transform());
+  auto& image = screen.AddComponent<engine::RawImage>();
+  image.SetRenderTexture(view);
+  image.SetMeshCells(8);
+  image.SetRaycastTarget(false);
+}
+
 }  // namespace
 
 StageActions::StageActions() {
@@ -119,6 +152,7 @@ void BuildWorld(Color grid) {
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.SetOrthographicSize(7.5f);
   camera.SetBackgroundColor(kField);
+  if (engine::Platform::IsMobile()) BuildPhoneGameScreen(camera);
   GameObject& lines = GameObject::Create("CircuitGrid");
   const Color line{grid.r, grid.g, grid.b, 0.06f};
   for (int i = -24; i <= 24; ++i)
@@ -192,6 +226,7 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   Transform& root = canvas.transform();
   StageHud& hud = canvas.AddComponent<StageHud>();
   canvas.AddComponent<HudOcclusionFade>();
+  if (engine::Platform::IsMobile()) canvas.AddComponent<PhoneHudLayout>();
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
   GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);

@@ -31,6 +31,7 @@ AudioEngine::AudioEngine(Engine& engine, AudioBackendKind backend, int sampleRat
       renderer_(std::make_unique<AudioRenderer>(sampleRate)),
       voices_(AudioRenderer::kMaxVoices) {
   pending_.reserve(256);
+  wantsDevice_ = backend_ == AudioBackendKind::Device;
   if (backend_ == AudioBackendKind::Device) {
     std::string error;
     device_ = DeviceOutput::Open(*renderer_, sampleRate, error);
@@ -52,6 +53,34 @@ AudioEngine::~AudioEngine() {
 }
 
 AudioEngine* AudioEngine::TryCurrent() { return g_current; }
+
+bool AudioEngine::Reset(int sampleRate) {
+  if (sampleRate <= 0) return false;
+  device_.reset();  // the audio thread stops reading before the rate changes
+  renderer_->SetOutputRate(sampleRate);
+  dueFrames_ = 0;
+  if (!wantsDevice_) return true;
+  std::string error;
+  device_ = DeviceOutput::Open(*renderer_, sampleRate, error);
+  backend_ = device_ ? AudioBackendKind::Device : AudioBackendKind::Null;
+  if (!device_) Log::Warning(fmt::format("Audio output not reopened at {} Hz ({}); sound is mixed silently", sampleRate, error));
+  return device_ != nullptr;
+}
+
+int AudioEngine::AddConfigurationChangedListener(std::function<void(bool)> listener) {
+  configListeners_.emplace_back(nextConfigListener_, std::move(listener));
+  return nextConfigListener_++;
+}
+
+void AudioEngine::RemoveConfigurationChangedListener(int id) {
+  std::erase_if(configListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void AudioEngine::NotifyConfigurationChanged(bool deviceWasChanged) {
+  const auto listeners = configListeners_;
+  for (const auto& [id, fn] : listeners)
+    if (fn) fn(deviceWasChanged);
+}
 
 void AudioEngine::BindMixer(std::shared_ptr<AudioMixer> mixer) {
   mixer_ = std::move(mixer);

@@ -11,6 +11,7 @@
 // AudioSource components find it through AudioEngine::TryCurrent().
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,13 @@ class AudioEngine {
 
   AudioBackendKind backend() const { return backend_; }
   int sampleRate() const { return renderer_->outputRate(); }
+  // Reopens the output at another sample rate (voices and clips stay); false when the
+  // device could not be reopened at it (the output then mixes silently at that rate).
+  bool Reset(int sampleRate);
+  // The output's configuration changed (a headset plugged in: deviceWasChanged).
+  int AddConfigurationChangedListener(std::function<void(bool deviceWasChanged)> listener);
+  void RemoveConfigurationChangedListener(int id);
+  void NotifyConfigurationChanged(bool deviceWasChanged);
   // Changes each time an engine is made, so a source can tell its voice belongs to this one.
   std::uint64_t serial() const { return serial_; }
 
@@ -118,6 +126,9 @@ class AudioEngine {
   std::uint32_t nextGeneration_ = 1;
   int frameHook_ = 0;
   bool warnedFull_ = false;
+  bool wantsDevice_ = false;
+  std::vector<std::pair<int, std::function<void(bool)>>> configListeners_;
+  int nextConfigListener_ = 1;
   AudioEngine* previous_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RuntimeInitialize.h"
+#include "engine/platform/Display.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
@@ -118,6 +119,8 @@ void Engine::Frame(float realDelta) {
   }
   inFrame_ = true;
   time_.BeginFrame(realDelta);
+  // A display mode change asked for last frame takes effect now.
+  Display::ApplyPendingHdr();
 
   // 1. Input: injectors queue their events in the slot; they become this frame's state.
   RunSlot(FrameSlot::PollInput);

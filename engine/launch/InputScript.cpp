@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyNames.h"
+#include "engine/launch/LayoutDump.h"
 #include "engine/launch/StateDump.h"
 #include "engine/platform/Log.h"
 
@@ -106,7 +107,7 @@ std::string InputScript::Validate(const std::vector<std::string>& w) {
     return n == 2 && ToFloat(w[1], f) && f >= 0 && f <= kMaxScriptTimeScale
                ? ""
                : fmt::format("timescale wants a number from 0 to {}", kMaxScriptTimeScale);
-  if (c == "load" || c == "dump" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
+  if (c == "load" || c == "dump" || c == "layout" || c == "screenshot") return n == 2 ? "" : c + " wants one argument";
   if (c == "text") return QuotedText(w) ? "" : "text wants a quoted text: text \"...\"";
   if (c == "call") return n == 4 ? "" : "call wants: call OBJECT COMPONENT COMMAND";
   if (c == "quit") return n == 1 ? "" : "quit takes no argument";
@@ -242,6 +243,8 @@ void InputScript::Execute(Engine& engine, const ScriptCommand& c) {
     engine.scenes().LoadScene(w[1]);
   } else if (cmd == "dump") {
     WriteStateDump(engine, w[1]);
+  } else if (cmd == "layout") {
+    WriteLayoutDump(engine, w[1]);
   } else if (cmd == "screenshot") {
     if (ScreenshotHandler()) ScreenshotHandler()(w[1]);
     else Log::Warning(fmt::format("screenshot {}: nothing draws in this run", w[1]));

@@ -14,6 +14,7 @@
 //   timescale X                      the engine's time scale, 0 to kMaxScriptTimeScale
 //   load ADDRESS                     loads a scene (single mode, at the end of the frame)
 //   dump FILE                        writes the state dump (StateDump.h)
+//   layout FILE                      writes the screen-space UI's layout (LayoutDump.h)
 //   screenshot NAME                  writes NAME.png into --screenshot-dir after this frame
 //   call OBJECT COMPONENT COMMAND    runs a component's named command (ComponentCommands.h)
 //                                    on the first object of that name; a miss logs an error

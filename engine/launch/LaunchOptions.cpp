@@ -30,7 +30,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* LaunchOptions::Usage() {
   return "usage: game [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile]\n"
+         "            [--dump-state FILE] [--script FILE] [--scene ADDRESS] [--mobile[=WxH]]\n"
          "            [--screenshot-dir DIR] [--param NAME=VALUE]...\n";
 }
 
@@ -51,6 +51,18 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
       o.headless = true;
     } else if (a == "--mobile") {
       o.mobile = true;
+    } else if (a.rfind("--mobile=", 0) == 0) {
+      const std::string shape = a.substr(9);
+      const std::size_t x = shape.find('x');
+      std::int64_t w = 0, h = 0;
+      if (x == std::string::npos || !ParseInteger(shape.substr(0, x), w) || !ParseInteger(shape.substr(x + 1), h) ||
+          w < 320 || h < 320 || w > 8192 || h > 8192) {
+        error = fmt::format("--mobile= wants a screen size WIDTHxHEIGHT, each 320 to 8192 pixels, not '{}'", shape);
+        return std::nullopt;
+      }
+      o.mobile = true;
+      o.mobileWidth = static_cast<int>(w);
+      o.mobileHeight = static_cast<int>(h);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -8,7 +8,8 @@
 //   --dump-state FILE   writes the loaded scenes' object tree as JSON before quitting
 //   --script FILE       timed input and commands (InputScript.h)
 //   --scene ADDRESS     starts in this scene instead of the game's first scene
-//   --mobile            the platform reports a phone (Platform::SimulatePhone)
+//   --mobile[=WxH]      the platform reports a phone (Platform::SimulatePhone), 2400x1080 or
+//                       the screen size given (each side 320..8192 pixels)
 //   --screenshot-dir D  where `screenshot NAME` script commands and the last frame are written
 //   --param NAME=VALUE  a named value for the first scene (repeatable; the game reads them)
 #include <cstdint>
@@ -23,6 +24,9 @@ struct LaunchOptions {
   bool headless = false;
   bool help = false;
   bool mobile = false;
+  // The phone's screen in pixels (with --mobile=WxH); 0 for the default phone.
+  int mobileWidth = 0;
+  int mobileHeight = 0;
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::optional<std::string> dataDir;

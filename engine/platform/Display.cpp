@@ -15,6 +15,7 @@ namespace {
 WindowMode g_mode = WindowMode::Windowed;
 Resolution g_windowed{Screen::kDefaultWidth, Screen::kDefaultHeight, 0, 1};
 std::optional<DisplayReport> g_simulated;
+std::optional<bool> g_hdrRequest;
 
 // The real display is asked only while a window exists (SDL's video is up then) and no
 // report stands in for it.
@@ -34,6 +35,22 @@ Resolution FromMode(const SDL_DisplayMode& m) {
 int DisplayIndex(SDL_Window* w) { return std::max(SDL_GetWindowDisplayIndex(w), 0); }
 
 }  // namespace
+
+HdrOutput Display::hdrOutput() {
+  const DisplayReport r = Recorded();
+  return {r.hdrAvailable, r.hdrAvailable && r.hdrActive, g_hdrRequest.has_value()};
+}
+
+void Display::RequestHdrOutput(bool on) {
+  if (!Recorded().hdrAvailable) return;
+  g_hdrRequest = on;
+}
+
+void Display::ApplyPendingHdr() {
+  if (!g_hdrRequest) return;
+  if (g_simulated) g_simulated->hdrActive = *g_hdrRequest;
+  g_hdrRequest.reset();
+}
 
 std::vector<Resolution> Display::resolutions() {
   std::vector<Resolution> out;
@@ -138,7 +155,10 @@ void Display::SetResolution(int width, int height, WindowMode mode) {
   SetWindowMode(mode);
 }
 
-void Display::SetSimulated(std::optional<DisplayReport> report) { g_simulated = std::move(report); }
+void Display::SetSimulated(std::optional<DisplayReport> report) {
+  g_simulated = std::move(report);
+  g_hdrRequest.reset();
+}
 bool Display::IsSimulated() { return g_simulated.has_value(); }
 
 }  // namespace engine

@@ -26,6 +26,16 @@ struct DisplayReport {
   Resolution current{1280, 720, 60, 1};
   std::vector<Resolution> resolutions;  // empty: just `current`
   float dpi = 0;                        // 0: the display reports no density
+  // HDR output: whether the display can and does show it (SDL reports neither; desktop: off).
+  bool hdrAvailable = false;
+  bool hdrActive = false;
+};
+
+// The display's HDR output state; a requested change is pending until it takes effect.
+struct HdrOutput {
+  bool available = false;
+  bool active = false;
+  bool changePending = false;
 };
 
 class Display {
@@ -43,6 +53,12 @@ class Display {
   static float reportedDpi();
   // The density, or `fallback` when the display reports none (0, negative or NaN).
   static float dpi(float fallback = kFallbackDpi);
+
+  static HdrOutput hdrOutput();
+  // Asks for HDR output on or off (nothing without HDR support); it takes effect at the
+  // next frame's display update (ApplyPendingHdr).
+  static void RequestHdrOutput(bool on);
+  static void ApplyPendingHdr();
 
   static WindowMode windowMode();
   static void SetWindowMode(WindowMode mode);

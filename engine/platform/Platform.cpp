@@ -11,13 +11,19 @@ bool g_mobile = false;
 bool Platform::IsMobile() { return g_mobile; }
 void Platform::SetMobile(bool mobile) { g_mobile = mobile; }
 
-void Platform::SimulatePhone() {
+void Platform::SimulatePhone() { SimulatePhone(kPhoneWidth, kPhoneHeight); }
+
+void Platform::SimulatePhone(int width, int height) {
   g_mobile = true;
-  Screen::SetSize(kPhoneWidth, kPhoneHeight);
-  Screen::SetSafeAreaInsets(kPhoneInsetLeft, kPhoneInsetBottom, kPhoneInsetRight, kPhoneInsetTop);
+  Screen::SetSize(width, height);
+  const float k = static_cast<float>(height) / static_cast<float>(kPhoneHeight);
+  Screen::SetSafeAreaInsets(kPhoneInsetLeft * k, kPhoneInsetBottom * k, kPhoneInsetRight * k, kPhoneInsetTop * k);
   DisplayReport phone;
-  phone.current = {kPhoneWidth, kPhoneHeight, 60, 1};
+  phone.current = {width, height, 60, 1};
   phone.dpi = kPhoneDpi;
+  // Phones of this kind show HDR unless asked not to.
+  phone.hdrAvailable = true;
+  phone.hdrActive = true;
   Display::SetSimulated(phone);
 }
 

@@ -19,7 +19,9 @@ class Platform {
   static void SetMobile(bool mobile);
   // The whole phone: the flag, the phone-shaped screen with its safe-area insets and the
   // phone's density. Mouse input then arrives as touches (InputState).
+  // With a size: a phone of that screen, its insets scaled with its height.
   static void SimulatePhone();
+  static void SimulatePhone(int width, int height);
   // Back to the desktop defaults: flag off, 1280x720, no insets, the display's own values.
   static void SimulateDesktop();
 };

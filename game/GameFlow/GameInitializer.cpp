@@ -19,6 +19,7 @@
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Input/CursorManager.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Input/TouchSelection.h"
 #include "game/HalcyFramework/Screen/AspectRatioController.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
@@ -28,6 +29,8 @@
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Sound/SoundManager.h"
+#include "game/UI/Mobile/MobileGameScreen.h"
+#include "game/UI/Mobile/MobileUIScaler.h"
 #include "game/Visual/EffectPool.h"
 #include "game/Visual/RenderFeatureController.h"
 
@@ -38,6 +41,10 @@ using engine::RuntimeInitialize;
 void GameInitializer::RegisterStartupHooks() {
   static const bool registered = [] {
     RuntimeInitialize::Register(InitializePhase::StaticReset, "EffectPool", &EffectPool::ResetStatics);
+    RuntimeInitialize::Register(InitializePhase::StaticReset, "MobileUIScaler", &MobileUIScaler::ResetStatics);
+    RuntimeInitialize::Register(InitializePhase::StaticReset, "MobileGameScreen", &MobileGameScreen::ResetStatics);
+    RuntimeInitialize::Register(InitializePhase::StaticReset, "GameInitializerMobile",
+                                &GameInitializer::ResetMobileStatics);
     RuntimeInitialize::Register(InitializePhase::BeforeSceneLoad, "GameOption",
                                 &GameOption::OnRuntimeInitialize);
     RuntimeInitialize::Register(InitializePhase::BeforeSceneLoad, "ClientInfo",
@@ -155,6 +162,7 @@ void GameInitializer::Init() {
   SceneAssetLoader::instance().OnPersistentLoadComplete() = [](const SceneInstance& scene) {
     if (GameInitializer* self = instance()) self->OnsceneloaderOnLoadComplete(scene);
   };
+  if (MobilePlatform::IsMobile()) InstallMobileAdaptation();
 }
 
 void GameInitializer::OnsceneloaderOnLoadComplete(const SceneInstance& /*scene*/) {
@@ -182,4 +190,7 @@ std::shared_ptr<const MobileInputSettingScriptable> GameInitializer::GetMobileIn
   return mobileInputSetting;
 }
 
-void GameInitializer::OnOnDestroy() { TouchSelection::SetSettingsSource(nullptr); }
+void GameInitializer::OnOnDestroy() {
+  TouchSelection::SetSettingsSource(nullptr);
+  RemoveMobileAdaptation();
+}

@@ -17,8 +17,9 @@ constexpr const char* kFirstCellButton = "250 282";  // Projectile Weapon, price
 // Explosion Weapon, price 250, shown once the first is bought.
 constexpr const char* kSecondCellButton = "250 132";
 constexpr const char* kCore = "850 570";  // the reboot button
-// The phone simulation's screen is 2400 x 1080; the first cell's button lies here.
-constexpr const char* kPhoneFirstCellButton = "615 423";
+// The phone simulation's screen is 2400 x 1080 (at the default UI size, "D 1.5"); the first
+// cell's button lies here.
+constexpr const char* kPhoneFirstCellButton = "321 365";
 
 std::string Shell(const std::string& command) {
   std::string out;

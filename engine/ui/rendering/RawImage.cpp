@@ -74,7 +74,8 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   const Color32 c(color());
   const float u0 = uvRect_.x, v0 = uvRect_.y, u1 = uvRect_.x + uvRect_.width, v1 = uvRect_.y + uvRect_.height;
   // A range past 0..1 repeats the texture: one quad per copy, each with uvs inside 0..1
-  // (the device draws nothing for a uv outside them).
+  // (the device draws nothing for a uv outside them). Each quad is cut into meshCells_ x
+  // meshCells_ cells when a large texture must not be drawn as one quad.
   constexpr int kMostCopies = 64;
   const std::vector<Span> us = Spans(u0, u1, kMostCopies);
   const std::vector<Span> vs = Spans(v0, v1, kMostCopies);
@@ -88,13 +89,25 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   }
   const auto x = [&r](float t) { return r.xMin() + (r.xMax() - r.xMin()) * t; };
   const auto y = [&r](float t) { return r.yMin() + (r.yMax() - r.yMin()) * t; };
-  for (const Span& su : us)
-    for (const Span& sv : vs) {
-      const UIVertex quad[4] = {{Vector3(x(su.t0), y(sv.t0), 0.0f), c, Vector2(su.uv0, sv.uv0)},
-                                {Vector3(x(su.t0), y(sv.t1), 0.0f), c, Vector2(su.uv0, sv.uv1)},
-                                {Vector3(x(su.t1), y(sv.t1), 0.0f), c, Vector2(su.uv1, sv.uv1)},
-                                {Vector3(x(su.t1), y(sv.t0), 0.0f), c, Vector2(su.uv1, sv.uv0)}};
-      vh.AddUIVertexQuad(quad);
+  const int n = std::max(1, meshCells_);
+  const auto cut = [n](const Span& s, int i) {
+    if (n == 1) return s;
+    const float a = static_cast<float>(i) / static_cast<float>(n);
+    const float b = static_cast<float>(i + 1) / static_cast<float>(n);
+    return Span{s.t0 + (s.t1 - s.t0) * a, s.t0 + (s.t1 - s.t0) * b, s.uv0 + (s.uv1 - s.uv0) * a,
+                s.uv0 + (s.uv1 - s.uv0) * b};
+  };
+  for (const Span& wu : us)
+    for (const Span& wv : vs)
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+          const Span su = cut(wu, i);
+          const Span sv = cut(wv, j);
+          const UIVertex quad[4] = {{Vector3(x(su.t0), y(sv.t0), 0.0f), c, Vector2(su.uv0, sv.uv0)},
+                                    {Vector3(x(su.t0), y(sv.t1), 0.0f), c, Vector2(su.uv0, sv.uv1)},
+                                    {Vector3(x(su.t1), y(sv.t1), 0.0f), c, Vector2(su.uv1, sv.uv1)},
+                                    {Vector3(x(su.t1), y(sv.t0), 0.0f), c, Vector2(su.uv1, sv.uv0)}};
+          vh.AddUIVertexQuad(quad);
     }
 }
 

@@ -23,6 +23,10 @@ class RawImage : public Graphic {
 
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(Rect value);
+  // Splits the mesh into cells x cells quads (1: one quad). A full-screen image drawn by a
+  // software rasteriser keeps its texture mapping exact with small triangles.
+  int meshCells() const { return meshCells_; }
+  void SetMeshCells(int cells) { SetVisible(meshCells_, cells < 1 ? 1 : cells); }
 
   TextureHandle mainTexture() const override;
   void OnPopulateMesh(VertexHelper& vh) override;
@@ -31,6 +35,7 @@ class RawImage : public Graphic {
   std::shared_ptr<const Texture2D> texture_;
   std::shared_ptr<RenderTexture> renderTexture_;
   Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
+  int meshCells_ = 1;
 };
 
 }  // namespace engine

@@ -864,4 +864,5 @@
   X(UI_caption_level_short, 8570) \
   X(UI_caption_watt, 8580) \
   X(UI_caption_keys_module, 8590) \
-  X(UI_caption_threat_level, 8600)
+  X(UI_caption_threat_level, 8600) \
+  X(UI_title_option_ui_size, 8610)

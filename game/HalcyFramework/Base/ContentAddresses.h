@@ -43,6 +43,7 @@ inline constexpr const char* kRebootCanvas = "Assets/Content/Prefabs/UI/Base/Reb
 inline constexpr const char* kRebootAnimation = "Assets/Content/Prefabs/UI/Loading_RebootAnimation";
 inline constexpr const char* kGlobalSelectBox = "Assets/Content/Prefabs/UI/GlobalSelectBox.prefab";
 inline constexpr const char* kMobileJoystick = "Assets/Content/Prefabs/MobileJoystick.prefab";
+inline constexpr const char* kMobileUIScaler = "Assets/Content/Prefabs/MobileUIScaler";
 
 // The run's result and pause popups, per mode (the benchmark's clear and over are one).
 inline constexpr const char* kSectorClearPopup = "Assets/Content/Prefabs/UI/UI_Sector_Clear";

@@ -15,4 +15,5 @@ struct ConstPref {
   static constexpr std::string_view pref_pseoption = "PSEOption";
   static constexpr std::string_view pref_postprocessing = "PostProcessing";
   static constexpr std::string_view pref_crt_effect = "CRT_Effect";
+  static constexpr std::string_view pref_mobile_ui_preset = "MobileUIPreset";
 };

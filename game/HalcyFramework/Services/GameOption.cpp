@@ -106,6 +106,9 @@ void GameOption::set_CameraZoom(std::int32_t value) {
   WriteInt(ConstPref::pref_camerazoom, value);
 }
 
+std::int32_t GameOption::MobileUIPreset() { return ReadInt(ConstPref::pref_mobile_ui_preset, -1); }
+void GameOption::set_MobileUIPreset(std::int32_t value) { WriteInt(ConstPref::pref_mobile_ui_preset, value); }
+
 std::int32_t GameOption::GameFrame() { return _GameFrame = ReadInt(ConstPref::pref_gameframe, -1); }
 void GameOption::set_GameFrame(std::int32_t value) {
   _GameFrame = value;

@@ -39,6 +39,9 @@ class GameOption {
   static std::int32_t CameraZoom();
   static void set_CameraZoom(std::int32_t value);
   // -1 until a frame-rate limit is chosen.
+  // The phone's UI size preset chosen in the options; -1 while none is chosen.
+  static std::int32_t MobileUIPreset();
+  static void set_MobileUIPreset(std::int32_t value);
   static std::int32_t GameFrame();
   static void set_GameFrame(std::int32_t value);
   // The display's refresh rate as the start-up sequence derives it; -1 before; not stored.

@@ -1,0 +1,105 @@
+#include "content/stage/PhoneHudLayout.h"
+
+#include "content/boot/BootWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/HalcyFramework/Input/MobilePlatform.h"
+#include "game/UI/Mobile/MobileMatchHudEdges.h"
+#include "game/UI/Mobile/MobileRectOverride.h"
+
+namespace content::stagekit {
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+RectTransform* Child(engine::Transform& parent, const char* name) {
+  for (engine::Transform* c : parent.children())
+    if (c->gameObject().name() == name) return c->gameObject().rectTransform();
+  return nullptr;
+}
+
+// The gauge's fill and tick marks follow its width once the bar is stretched.
+void MakeBarStretchable(RectTransform& bar) {
+  const engine::Rect r = bar.rect();
+  for (engine::Transform* c : bar.children()) {
+    RectTransform* rt = c->gameObject().rectTransform();
+    if (!rt) continue;
+    if (c->gameObject().name() == "Fill") {
+      const Vector2 size = rt->sizeDelta();
+      rt->SetAnchorMin(Vector2(0, 0.5f));
+      rt->SetAnchorMax(Vector2(1, 0.5f));
+      rt->SetSizeDelta(Vector2(size.x - r.width, size.y));
+      rt->SetAnchoredPosition(Vector2(0, 0));
+    } else if (c->gameObject().name() == "Tick") {
+      const Vector2 p = rt->anchoredPosition();
+      const float fraction = (p.x - r.xMin()) / r.width;
+      rt->SetAnchorMin(Vector2(fraction, 0.5f));
+      rt->SetAnchorMax(Vector2(fraction, 0.5f));
+      rt->SetAnchoredPosition(Vector2(0, p.y));
+    }
+  }
+}
+
+// An invisible sliver at one side of a widget's content, for the gauge to end against.
+RectTransform& EdgeMarker(RectTransform& widget, bool rightSide) {
+  float x = rightSide ? -1e9f : 1e9f;
+  for (engine::Transform* c : widget.children())
+    if (RectTransform* rt = c->gameObject().rectTransform(); rt && c->gameObject().GetComponent<engine::Graphic>()) {
+      const engine::Rect r = rt->rect();
+      const float edge = rt->anchoredPosition().x + (rightSide ? r.xMax() : r.xMin());
+      x = rightSide ? std::max(x, edge) : std::min(x, edge);
+    }
+  if (x > 1e8f || x < -1e8f) x = 0;
+  engine::GameObject& marker = engine::GameObject::CreateUI(rightSide ? "RightEdge" : "LeftEdge", &widget);
+  RectTransform& rt = *marker.rectTransform();
+  rt.SetSizeDelta(Vector2(1, 1));
+  rt.SetAnchoredPosition(Vector2(rightSide ? x - 0.5f : x + 0.5f, 0));
+  engine::Image& image = marker.AddComponent<engine::Image>();
+  image.SetColor(engine::Color(0, 0, 0, 0));
+  image.SetRaycastTarget(false);
+  return rt;
+}
+
+}  // namespace
+
+void PhoneHudLayout::Start() {
+  if (!MobilePlatform::IsMobile()) return;
+  engine::Transform& root = transform();
+  boot::PinChildrenToEdgesOnPhone(root);
+
+  RectTransform* boss = Child(root, "BossGauge");
+  RectTransform* hp = Child(root, "PlayerHP");
+  if (!boss || !hp) return;
+  auto& edges = boss->gameObject().AddComponent<MobileMatchHudEdges>();
+  edges.SetEnabled(false);
+  // Between the HP panel's right end and the earned panel's left end, on the top row.
+  edges.leftReference = &EdgeMarker(*hp, true);
+  edges.mirrorRightEdgeWhenLeftMissing = false;
+  if (RectTransform* earned = Child(root, "Earned")) edges.rightReference = &EdgeMarker(*earned, false);
+  else edges.mirrorRightEdgeWhenLeftMissing = true;
+  edges.leftEdgeInset = 24;
+  edges.rightEdgeInset = 24;
+  if (RectTransform* bar = Child(*boss, "Bar")) {
+    MakeBarStretchable(*bar);
+    edges.targets.push_back({bar, 0});
+  }
+  for (const char* part : {"Incoming", "Present"})
+    if (RectTransform* holder = Child(*boss, part))
+      for (engine::Text* label : holder->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        // One line that shrinks to a narrow gauge's width instead of wrapping.
+        label->SetEnableWordWrapping(false);
+        label->SetFontSizeMax(label->fontSize());
+        label->SetFontSizeMin(10);
+        label->SetEnableAutoSizing(true);
+        edges.targets.push_back({label->gameObject().rectTransform(), 0});
+      }
+  edges.SetEnabled(true);
+}
+
+}  // namespace content::stagekit
