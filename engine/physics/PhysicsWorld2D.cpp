@@ -609,7 +609,13 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
     }
   }
   // Copied, not swapped: each list keeps its own room, so a steady stage allocates nothing.
-  if (changed) t->partners_.assign(scratch_.begin(), scratch_.end());
+  if (changed) {
+    // Grown by doubling, as a push would: a list that only ever got an exact fit would be
+    // reallocated at every new partner count.
+    auto& partners = t->partners_;
+    if (scratch_.size() > partners.capacity()) partners.reserve(std::max({scratch_.size(), 2 * partners.capacity(), std::size_t{4}}));
+    partners.assign(scratch_.begin(), scratch_.end());
+  }
 }
 
 void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner) {
@@ -625,9 +631,15 @@ void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collide
 }
 
 void PhysicsWorld2D::EndPairs(Collider2D& c) {
-  auto partners = std::move(c.partners_);
+  // Copied out, so the collider keeps its list's room for when it pairs again (a pooled
+  // pickup does within frames); the copy's room is kept between calls (taken, so a nested
+  // call is safe).
+  std::vector<Collider2D::Partner> partners = std::move(spareEnded_);
+  partners.assign(c.partners_.begin(), c.partners_.end());
   c.partners_.clear();
   for (const auto& p : partners) QueuePair(ReportKind::Exit, c, p);
+  partners.clear();
+  spareEnded_ = std::move(partners);
 }
 
 void PhysicsWorld2D::Deliver() {
