@@ -613,7 +613,8 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
     // Grown by doubling, as a push would: a list that only ever got an exact fit would be
     // reallocated at every new partner count.
     auto& partners = t->partners_;
-    if (scratch_.size() > partners.capacity()) partners.reserve(std::max({scratch_.size(), 2 * partners.capacity(), std::size_t{4}}));
+    if (scratch_.size() > partners.capacity())
+      partners.reserve(std::max({scratch_.size(), 2 * partners.capacity(), std::size_t{4}}));
     partners.assign(scratch_.begin(), scratch_.end());
   }
 }

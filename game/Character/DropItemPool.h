@@ -2,8 +2,8 @@
 // Reuses pickup objects per template address: prewarms a few per frame, caps how many exist
 // and, at the cap, adds a drop's value onto the newest matching piece still lying instead of
 // making a new one. One process-wide instance ("DropItemPool"), kept across scene loads.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
