@@ -134,10 +134,9 @@ void Engine::Frame(float realDelta) {
       time_.fixedAccumulator = std::fmod(time_.fixedAccumulator, step);
       if (!warnedStepCap_) {
         warnedStepCap_ = true;
-        Log::Warning(
-            fmt::format("Physics fell behind: more than {} fixed steps due in one frame; the rest "
-                        "were dropped",
-                        TimeState::kMaxFixedStepsPerFrame));
+        Log::Warning(fmt::format("Physics fell behind: more than {} fixed steps due in one frame; the rest "
+                                 "were dropped",
+                                 TimeState::kMaxFixedStepsPerFrame));
       }
       break;
     }
