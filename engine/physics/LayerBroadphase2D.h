@@ -15,7 +15,9 @@ namespace engine {
 
 class LayerBroadphase2D {
  public:
-  static constexpr float kCellSize = 3.0f;
+  // About three enemy bodies wide: a shot's search reads few boxes, and a body crosses
+  // into another cell seldom enough that moves stay cheap.
+  static constexpr float kCellSize = 2.0f;
   // A shape over more cells than this goes to the tree.
   static constexpr int kMaxGridCells = 16;
   // Layers with this few grid boxes are scanned instead of looked up.

@@ -577,14 +577,18 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   for (const PhysicsShape2D& s : t->shapes_) {
     QueryLayers(mask, s.box, [&](int slot, int shape) {
       Collider2D* o = slots_[static_cast<std::size_t>(slot)];
-      if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
+      // Participates(*o) as the pass sees it: every collider's pose was read at the start of
+      // this step with no hook run since, and that read marked the ones whose destruction
+      // is asked for as leaving, so their objects need not be read again here.
+      if (!o || o == t || o->slot_ < 0 || !o->poseValid_ || o->leaving_ || SameBody(*t, *o)) return;
       // Two triggers: the older one answers for the pair.
       if (o->isTrigger_ && o->serial_ < t->serial_) return;
       const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
       if (s.isCircle && os.isCircle ? !CirclesTouch(s.circle, t->xf_, os.circle, o->xf_)
                                     : !b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_))
         return;
-      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
+      // The partner's object is filled in below, for the new pairs only.
+      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>()});
     });
   }
   std::sort(scratch_.begin(), scratch_.end(),
@@ -601,11 +605,12 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
       QueuePair(ReportKind::Exit, *t, before[i++]);
       changed = true;
     } else if (i == before.size() || scratch_[j].serial < before[i].serial) {
-      QueuePair(ReportKind::Enter, *t, scratch_[j++]);
+      Collider2D::Partner& fresh = scratch_[j++];
+      fresh.object = Ref<GameObject>(&fresh.collider.Get()->gameObject());
+      QueuePair(ReportKind::Enter, *t, fresh);
       changed = true;
     } else {
-      ++i;
-      ++j;
+      scratch_[j++].object = before[i++].object;
     }
   }
   // Copied, not swapped: each list keeps its own room, so a steady stage allocates nothing.
