@@ -106,8 +106,8 @@ void Engine::RunFrames(int count) {
 void Engine::RunSlot(FrameSlot slot) {
   for (std::size_t i = 0; i < slotHooks_.size(); ++i) {
     if (slotHooks_[i].slot != slot) continue;
-    auto fn = slotHooks_[i].fn;
-    GuardListener("frame slot", fn);
+    const std::shared_ptr<const std::function<void()>> fn = slotHooks_[i].fn;
+    GuardListener("frame slot", *fn);
   }
 }
 
@@ -176,7 +176,7 @@ void Engine::Frame(float realDelta) {
 
 int Engine::AddSlotHook(FrameSlot slot, std::function<void()> hook) {
   int id = nextId_++;
-  slotHooks_.push_back({id, slot, std::move(hook)});
+  slotHooks_.push_back({id, slot, std::make_shared<const std::function<void()>>(std::move(hook))});
   return id;
 }
 

@@ -105,7 +105,8 @@ class Engine {
   struct SlotHook {
     int id;
     FrameSlot slot;
-    std::function<void()> fn;
+    // Shared, so a run holds the hook (which may remove itself) without copying it.
+    std::shared_ptr<const std::function<void()>> fn;
   };
   std::vector<SlotHook> slotHooks_;
   std::map<int, std::function<void()>> quitListeners_;

@@ -103,41 +103,47 @@ void World::SyncLive(Behaviour& b) {
   if (b.hooks_ & kHookLateUpdate) lateUpdates_.SetLive(b, live);
 }
 
+// The children are noted before their hooks run (a hook may re-parent or destroy any of them)
+// on a stack shared by every level and by nested changes: each call pops what it pushed, so
+// a deactivation allocates nothing once the stack has grown.
 void World::ReconcileSubtree(GameObject& g) {
   Ref<GameObject> self(&g);
   for (std::size_t i = 0; i < g.components_.size(); ++i) {
     if (auto* b = g.components_[i]->AsBehaviour()) Reconcile(*b);
     if (!self) return;
   }
-  std::vector<Ref<GameObject>> children;
-  for (Transform* t : g.transform_->children_) children.emplace_back(&t->gameObject());
-  for (auto& c : children)
-    if (GameObject* child = c.Get(); child && child->transform_->parent_ == g.transform_)
+  const std::size_t from = subtreeStack_.size();
+  for (Transform* t : g.transform_->children_) subtreeStack_.emplace_back(&t->gameObject());
+  const std::size_t to = subtreeStack_.size();
+  for (std::size_t i = from; i < to; ++i)
+    if (GameObject* child = subtreeStack_[i].Get(); child && child->transform_->parent_ == g.transform_)
       ReconcileSubtree(*child);
+  subtreeStack_.resize(from);
 }
 
-void World::UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated) {
+void World::UpdateHierarchyFlags(GameObject& g) {
   const Transform* parent = g.transform_->parent_;
   const bool now = g.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-  if (g.activeInHierarchy_ && !now) deactivated.push_back(&g);
+  if (g.activeInHierarchy_ && !now) deactivatedStack_.emplace_back(&g);
   g.activeInHierarchy_ = now;
-  for (Transform* t : g.transform_->children_) UpdateHierarchyFlags(t->gameObject(), deactivated);
+  for (Transform* t : g.transform_->children_) UpdateHierarchyFlags(t->gameObject());
 }
 
 void World::OnHierarchyChanged(GameObject& root) {
   NoteFindablesChanged();
-  std::vector<GameObject*> deactivated;
-  UpdateHierarchyFlags(root, deactivated);
-  Ref<GameObject> self(&root);
+  // The deactivated objects of this change sit above from on a stack nested changes share.
+  const std::size_t from = deactivatedStack_.size();
+  UpdateHierarchyFlags(root);
+  const std::size_t to = deactivatedStack_.size();
   ReconcileSubtree(root);
   // Routines stop with their object's deactivation.
-  std::vector<Ref<GameObject>> refs(deactivated.begin(), deactivated.end());
-  for (auto& r : refs) {
-    GameObject* g = r.Get();
+  for (std::size_t i = from; i < to; ++i) {
+    GameObject* g = deactivatedStack_[i].Get();
     if (!g || g->activeInHierarchy_) continue;
     for (auto& c : g->components_)
       if (auto* b = c->AsBehaviour()) StopRoutines(*b);
   }
+  deactivatedStack_.resize(from);
 }
 
 void World::SendParentChanged(GameObject& moved, GameObject* oldParent, GameObject* newParent) {

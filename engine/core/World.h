@@ -127,7 +127,7 @@ class World {
   void SyncLive(Behaviour& b);
   void FreeObjects(const std::vector<GameObject*>& objects);
   void ReconcileSubtree(GameObject& g);
-  void UpdateHierarchyFlags(GameObject& g, std::vector<GameObject*>& deactivated);
+  void UpdateHierarchyFlags(GameObject& g);
   void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
   void DestroyNow(const std::vector<GameObject*>& objects, const std::vector<Component*>& components,
                   bool runHooks);
@@ -156,6 +156,9 @@ class World {
   std::vector<GameObject*> spareObjects_;
   std::vector<Behaviour*> spareBehaviours_;
   std::vector<Transform*> sparePruned_;
+  // Stacks of the hierarchy walks, shared by nested calls (each pops what it pushed).
+  std::vector<Ref<GameObject>> subtreeStack_;
+  std::vector<Ref<GameObject>> deactivatedStack_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Hold> holds_;
 

@@ -5,20 +5,6 @@
 
 namespace engine {
 
-LayerBroadphase2D::CellRange LayerBroadphase2D::RangeOf(const b2AABB& box) {
-  // Clamped so far-off or huge boxes can't overflow the cell indices; a NaN (a broken
-  // transform) lands in cell 0 rather than making an undefined index. Rounds down by
-  // hand: this runs for every shape in every step.
-  auto cell = [](float v) {
-    constexpr float kLimit = 1.0e8f;
-    constexpr float kInverse = 1.0f / kCellSize;
-    const float f = v == v ? std::min(std::max(v, -kLimit), kLimit) * kInverse : 0.0f;
-    const int i = static_cast<int>(f);
-    return f < static_cast<float>(i) ? i - 1 : i;
-  };
-  return {cell(box.lowerBound.x), cell(box.lowerBound.y), cell(box.upperBound.x), cell(box.upperBound.y)};
-}
-
 int LayerBroadphase2D::Add(const b2AABB& box, std::uint32_t data) {
   int id;
   if (!free_.empty()) {

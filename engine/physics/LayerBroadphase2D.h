@@ -4,6 +4,7 @@
 // a uniform grid, whose cells a query reaches in a few lookups and which a move
 // updates in place; shapes spanning many cells go to a b2DynamicTree. A query visits
 // each overlapping box once.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +16,9 @@ namespace engine {
 
 class LayerBroadphase2D {
  public:
-  static constexpr float kCellSize = 3.0f;
+  // About three enemy bodies wide: a shot's search reads few boxes, and a body crosses
+  // into another cell seldom enough that moves stay cheap.
+  static constexpr float kCellSize = 2.0f;
   // A shape over more cells than this goes to the tree.
   static constexpr int kMaxGridCells = 16;
   // Layers with this few grid boxes are scanned instead of looked up.
@@ -82,6 +85,20 @@ class LayerBroadphase2D {
   std::size_t treeCount_ = 0;
   std::uint32_t stamp_ = 0;
 };
+
+inline LayerBroadphase2D::CellRange LayerBroadphase2D::RangeOf(const b2AABB& box) {
+  // Clamped so far-off or huge boxes can't overflow the cell indices; a NaN (a broken
+  // transform) lands in cell 0 rather than making an undefined index. Rounds down by
+  // hand: this runs for every shape in every step.
+  auto cell = [](float v) {
+    constexpr float kLimit = 1.0e8f;
+    constexpr float kInverse = 1.0f / kCellSize;
+    const float f = v == v ? std::min(std::max(v, -kLimit), kLimit) * kInverse : 0.0f;
+    const int i = static_cast<int>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
+  };
+  return {cell(box.lowerBound.x), cell(box.lowerBound.y), cell(box.upperBound.x), cell(box.upperBound.y)};
+}
 
 inline std::vector<int>* LayerBroadphase2D::Find(std::uint64_t key) {
   if (table_.empty()) return nullptr;

@@ -18,17 +18,19 @@ namespace engine {
 // The read-back kinds of a shape.
 enum class PhysicsShapeType2D : std::int32_t { Circle = 0, Capsule = 1, Polygon = 2, Edges = 3 };
 
+// What every step reads (the box, the proxy and a circle) comes first, so a circle's step
+// touches one cache line of it.
 struct PhysicsShape2D {
   PhysicsShapeType2D type = PhysicsShapeType2D::Circle;
   bool isCircle = true;  // which of the two Box2D shapes below is used
+  int proxyId = -1;      // in the broad phase of the collider's layer
+  b2AABB box{};          // world box at the last synced pose
   b2CircleShape circle;
   b2PolygonShape polygon;
   // Read-back points: circle centre, capsule end centres, polygon vertices.
   std::array<b2Vec2, b2_maxPolygonVertices> points{};
   int pointCount = 0;
   float radius = 0.0f;
-  int proxyId = -1;  // in the broad phase of the collider's layer
-  b2AABB box{};      // world box at the last synced pose
 
   const b2Shape& shape() const {
     return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

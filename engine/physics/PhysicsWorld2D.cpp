@@ -577,14 +577,18 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   for (const PhysicsShape2D& s : t->shapes_) {
     QueryLayers(mask, s.box, [&](int slot, int shape) {
       Collider2D* o = slots_[static_cast<std::size_t>(slot)];
-      if (!o || o == t || !Participates(*o) || SameBody(*t, *o)) return;
+      // Participates(*o) as the pass sees it: every collider's pose was read at the start of
+      // this step with no hook run since, and that read marked the ones whose destruction
+      // is asked for as leaving, so their objects need not be read again here.
+      if (!o || o == t || o->slot_ < 0 || !o->poseValid_ || o->leaving_ || SameBody(*t, *o)) return;
       // Two triggers: the older one answers for the pair.
       if (o->isTrigger_ && o->serial_ < t->serial_) return;
       const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
       if (s.isCircle && os.isCircle ? !CirclesTouch(s.circle, t->xf_, os.circle, o->xf_)
                                     : !b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_))
         return;
-      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>(&o->gameObject())});
+      // The partner's object is filled in below, for the new pairs only.
+      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>()});
     });
   }
   std::sort(scratch_.begin(), scratch_.end(),
@@ -601,15 +605,23 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
       QueuePair(ReportKind::Exit, *t, before[i++]);
       changed = true;
     } else if (i == before.size() || scratch_[j].serial < before[i].serial) {
-      QueuePair(ReportKind::Enter, *t, scratch_[j++]);
+      Collider2D::Partner& fresh = scratch_[j++];
+      fresh.object = Ref<GameObject>(&fresh.collider.Get()->gameObject());
+      QueuePair(ReportKind::Enter, *t, fresh);
       changed = true;
     } else {
-      ++i;
-      ++j;
+      scratch_[j++].object = before[i++].object;
     }
   }
   // Copied, not swapped: each list keeps its own room, so a steady stage allocates nothing.
-  if (changed) t->partners_.assign(scratch_.begin(), scratch_.end());
+  if (changed) {
+    // Grown by doubling, as a push would: a list that only ever got an exact fit would be
+    // reallocated at every new partner count.
+    auto& partners = t->partners_;
+    if (scratch_.size() > partners.capacity())
+      partners.reserve(std::max({scratch_.size(), 2 * partners.capacity(), std::size_t{4}}));
+    partners.assign(scratch_.begin(), scratch_.end());
+  }
 }
 
 void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collider2D::Partner& partner) {
@@ -625,9 +637,15 @@ void PhysicsWorld2D::QueuePair(ReportKind kind, Collider2D& owner, const Collide
 }
 
 void PhysicsWorld2D::EndPairs(Collider2D& c) {
-  auto partners = std::move(c.partners_);
+  // Copied out, so the collider keeps its list's room for when it pairs again (a pooled
+  // pickup does within frames); the copy's room is kept between calls (taken, so a nested
+  // call is safe).
+  std::vector<Collider2D::Partner> partners = std::move(spareEnded_);
+  partners.assign(c.partners_.begin(), c.partners_.end());
   c.partners_.clear();
   for (const auto& p : partners) QueuePair(ReportKind::Exit, c, p);
+  partners.clear();
+  spareEnded_ = std::move(partners);
 }
 
 void PhysicsWorld2D::Deliver() {

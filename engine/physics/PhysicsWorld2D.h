@@ -186,6 +186,7 @@ class PhysicsWorld2D {
   std::vector<Report> queue_;
   std::vector<PairEvent> events_;
   std::vector<Collider2D::Partner> scratch_;
+  std::vector<Collider2D::Partner> spareEnded_;
   std::vector<Collider2D*> hits_;
   // The move buffer: what changed since the last pass, when a full search is not due.
   std::vector<Moved> moved_;

@@ -88,7 +88,7 @@ DropItemPool::Pool& DropItemPool::GetOrCreatePool(const std::string& address) {
   // One probe tells whether the address yields pieces; the probe becomes the first idle one.
   if (PooledItem* probe = CreatePiece(pool, false)) {
     pool.hasTemplate = true;
-    pool.inactive.emplace_back(probe);
+    pool.inactive.push_back(probe);
   } else {
     engine::Log::Error(fmt::format(
         "프리팹을 찾을 수 없습니다: {0} (이 경로의 드롭은 만들어지지 않음, 경로마다 한 번만 기록)", address));
@@ -136,8 +136,7 @@ PooledItem* DropItemPool::GetPooled(const std::string& address, engine::Vector3 
   if (!pool.hasTemplate) return nullptr;
   PooledItem* item = nullptr;
   while (!pool.inactive.empty() && !item) {
-    item = pool.inactive.front().Get();
-    pool.inactive.pop_front();
+    item = pool.inactive.pop_front().Get();
   }
   if (item) {
     item->transform().SetPositionAndRotation(position, rotation);
@@ -239,7 +238,7 @@ void DropItemPool::Return(PooledItem* item) {
   }
   item->gameObject().SetActive(false);
   RemoveActive(it->second, *item);
-  it->second.inactive.emplace_back(item);
+  it->second.inactive.push_back(item);
 }
 
 int DropItemPool::GetTotalPoolSize(const std::string& address) const {
@@ -266,7 +265,7 @@ void DropItemPool::Update() {
       pool.hasTemplate = false;
       continue;
     }
-    pool.inactive.emplace_back(item);
+    pool.inactive.push_back(item);
     --budget;
   }
 }

@@ -2,8 +2,8 @@
 // Reuses pickup objects per template address: prewarms a few per frame, caps how many exist
 // and, at the cap, adds a drop's value onto the newest matching piece still lying instead of
 // making a new one. One process-wide instance ("DropItemPool"), kept across scene loads.
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -70,10 +70,39 @@ class DropItemPool : public engine::Behaviour {
 
  private:
   friend class PooledItem;
+  // The idle pieces, oldest first. A vector read from a moving head: taking and returning
+  // pieces every frame reuses its room instead of allocating blocks as a deque does.
+  class IdleQueue {
+   public:
+    bool empty() const { return head_ == items_.size(); }
+    std::size_t size() const { return items_.size() - head_; }
+    auto begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+    auto end() { return items_.end(); }
+    void push_back(PooledItem* item) {
+      // The taken front is dropped before the room would grow.
+      if (head_ > 0 && items_.size() == items_.capacity()) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+      }
+      items_.emplace_back(item);
+    }
+    engine::Ref<PooledItem> pop_front() {
+      engine::Ref<PooledItem> front = items_[head_++];
+      if (head_ == items_.size()) {
+        items_.clear();
+        head_ = 0;
+      }
+      return front;
+    }
+
+   private:
+    std::vector<engine::Ref<PooledItem>> items_;
+    std::size_t head_ = 0;
+  };
   struct Pool {
     std::string resourcePath;
     bool hasTemplate = false;
-    std::deque<engine::Ref<PooledItem>> inactive;
+    IdleQueue inactive;
     std::vector<engine::Ref<PooledItem>> active;
     int prewarmTarget = 0;
     bool isPrewarmQueued = false, isLimitWarned = false, isMergeFailWarned = false;

@@ -242,8 +242,11 @@ void EnemyCharacterBehaviour::OnTriggerExit2D(const engine::TriggerEvent2D& even
 bool EnemyCharacterBehaviour::ContactAttack(const BigDouble& damage) {
   bool hit = false;
   if (triggerBodyCache.empty()) return false;
-  // A copy: a hit may end the run or destroy colliders while we walk the cache.
-  const auto contacts = triggerBodyCache;
+  // A copy: a hit may end the run or destroy colliders while we walk the cache. Its room is
+  // kept between bites (taken, so a bite inside a bite is safe): biting allocates nothing.
+  static std::vector<engine::Ref<engine::Collider2D>> spare;
+  std::vector<engine::Ref<engine::Collider2D>> contacts = std::move(spare);
+  contacts.assign(triggerBodyCache.begin(), triggerBodyCache.end());
   for (const auto& ref : contacts) {
     engine::Collider2D* c = ref.Get();
     auto* body = c ? c->GetComponent<CollisionTriggerBody>() : nullptr;
@@ -253,6 +256,8 @@ bool EnemyCharacterBehaviour::ContactAttack(const BigDouble& damage) {
       hit = true;
     }
   }
+  contacts.clear();
+  spare = std::move(contacts);
   return hit;
 }
 

@@ -95,6 +95,37 @@ TEST_F(DropTest, PiecesReturnAndAreReused) {
   EXPECT_EQ(pool->GetTotalPoolSize(bit), total);
 }
 
+// Idle pieces come back in the order they were returned, also when returns and takes
+// interleave and the idle list's room is reused from its front.
+TEST_F(DropTest, IdlePiecesComeBackInTheOrderTheyWereReturned) {
+  std::vector<PooledItem*> pieces;
+  for (int i = 0; i < 6; ++i) {
+    PooledItem* p = pool->GetPooled(bit, {}, engine::Quaternion::identity);
+    ASSERT_NE(p, nullptr);
+    p->gameObject().SetActive(true);
+    pieces.push_back(p);
+  }
+  auto give = [&](std::initializer_list<int> order) {
+    for (int i : order) pool->Return(pieces[static_cast<std::size_t>(i)]);
+  };
+  auto take = [&](int n) {
+    std::vector<int> out;
+    for (int k = 0; k < n; ++k) {
+      PooledItem* p = pool->GetPooled(bit, {}, engine::Quaternion::identity);
+      p->gameObject().SetActive(true);
+      out.push_back(static_cast<int>(std::find(pieces.begin(), pieces.end(), p) - pieces.begin()));
+    }
+    return out;
+  };
+  give({3, 0, 5, 1, 4, 2});
+  EXPECT_EQ(take(2), (std::vector<int>{3, 0}));
+  give({0, 3});
+  EXPECT_EQ(take(1), (std::vector<int>{5}));
+  give({5});
+  EXPECT_EQ(take(6), (std::vector<int>{1, 4, 2, 0, 3, 5}));
+  EXPECT_EQ(take(1), (std::vector<int>{6})) << "with none idle a new piece is made";
+}
+
 TEST_F(DropTest, PrewarmFillsAFewPiecesPerFrame) {
   pool->GetPooled(bit, {}, engine::Quaternion::identity);
   const int first = pool->GetTotalPoolSize(bit);

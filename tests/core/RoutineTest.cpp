@@ -2,6 +2,9 @@
 // frames are destroyed, locals released); the process runner outlives scenes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +60,42 @@ TEST(Routines, StopWithDeactivationAndDestructionButNotWithDisable) {
     }
     EXPECT_TRUE(released);
   }
+}
+
+// A deactivation inside another's OnDisable: each stops the routines of its own subtree,
+// the outer one's later children included, while the inner one shares the walk's lists.
+TEST(Routines, ADeactivationInsideAnotherStopsTheRoutinesOfBoth) {
+  engine::Engine engine;
+  struct Chain : engine::Behaviour {
+    engine::GameObject* next = nullptr;
+    void OnDisable() override {
+      if (next) next->SetActive(false);
+    }
+  };
+  engine::GameObject& outer = engine::GameObject::Create("outer");
+  engine::GameObject& inner = engine::GameObject::Create("inner");
+  std::vector<engine::GameObject*> children;
+  for (engine::GameObject* parent : {&outer, &inner})
+    for (int i = 0; i < 3; ++i) children.push_back(&engine::GameObject::Create("child", &parent->transform()));
+  // On the first child: the outer walk is among its children when the inner one runs.
+  children[0]->AddComponent<Chain>().next = &inner;
+  std::array<int, 6> ticks{};
+  std::array<bool, 6> released{};
+  std::vector<engine::RoutineHandle> handles;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    auto& host = children[i]->AddComponent<Host>();
+    handles.push_back(host.StartRoutine(Ticker(ticks[i], released[i])));
+  }
+  engine.RunFrames(1);
+  outer.SetActive(false);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(children[i]->activeInHierarchy());
+    EXPECT_FALSE(handles[i].IsRunning());
+    EXPECT_TRUE(released[i]);
+  }
+  engine.RunFrames(2);
+  EXPECT_EQ(ticks, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
 }
 
 TEST(Routines, NestedRoutinesAndWaits) {

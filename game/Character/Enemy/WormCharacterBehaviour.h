@@ -16,7 +16,8 @@ class WormCharacterBehaviour : public EnemyKindBehaviour {
 
   void InitStatus() override;
   void Die(bool takeCall) override;
-  bool Attack() { return ContactAttack(GetFinalDamage()); }
+  // The damage is worked out only when something is in reach (most frames nothing is).
+  bool Attack() { return !triggerBodyCache.empty() && ContactAttack(GetFinalDamage()); }
 
  protected:
   void OnStart() override;
