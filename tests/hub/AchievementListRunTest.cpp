@@ -11,8 +11,9 @@
 
 namespace {
 
-// The trophy button on the phone simulation's 2400 x 1080 screen (origin bottom left).
-constexpr const char* kPhoneTrophy = "2083 938";
+// The trophy button on the phone simulation's 2400 x 1080 screen (origin bottom left), where the
+// phone layout pins it to the safe area's top right.
+constexpr const char* kPhoneTrophy = "2191 864";
 
 class AchievementListRun : public HubRun {
  protected:
