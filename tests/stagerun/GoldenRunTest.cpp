@@ -19,7 +19,7 @@
 namespace {
 
 // The trees hold the data-mining service object, which lives in every scene.
-constexpr const char* kStateDigest = "7a3a6a22399db8f2";
+constexpr const char* kStateDigest = "918a2580406335a6";
 constexpr const char* kSaveDigest = "6c093196215b2a51";
 
 // FNV-1a, 64 bits: enough to tell two dumps apart, and the same on every machine.

@@ -865,4 +865,6 @@
   X(UI_caption_watt, 8580) \
   X(UI_caption_keys_module, 8590) \
   X(UI_caption_threat_level, 8600) \
-  X(UI_title_option_ui_size, 8610)
+  X(UI_title_option_ui_size, 8610) \
+  X(UI_caption_mod_short, 8620) \
+  X(UI_caption_dps, 8630)

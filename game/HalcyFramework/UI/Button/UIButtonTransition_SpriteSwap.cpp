@@ -1,5 +1,7 @@
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_SpriteSwap.h"
 
+#include "engine/core/GameObject.h"
+
 void UIButtonTransition_SpriteSwap::OnAwake() {
   if (!swapTarget) swapTarget = GetComponent<engine::Image>();
   if (const engine::Image* image = swapTarget.Get(); image && image->sprite())
