@@ -9,6 +9,10 @@ namespace {
 
 // Sorted by caption, for a binary search.
 constexpr std::pair<std::string_view, TextEnum> kCaptions[] = {
+    {"> corrupted blocks ........ 0", TextEnum::UI_caption_ending_log_blocks},
+    {"> firewall lattice ........ OK", TextEnum::UI_caption_ending_log_firewall},
+    {"> kernel integrity ........ OK", TextEnum::UI_caption_ending_log_kernel},
+    {"> system ready for a clean reboot", TextEnum::UI_caption_ending_log_ready},
     {"A very small share of people may have seizures when exposed to flashing lights",
      TextEnum::UI_caption_pse_line1},
     {"ACHIEVEMENT UNLOCKED", TextEnum::UI_caption_achievement_unlocked},

@@ -10,7 +10,7 @@ namespace {
 
 TEST(TableEnums, TextIdsRunInStepsOfTenAfterEmpty) {
   const auto members = EnumMembers<TextEnum>::Members();
-  ASSERT_EQ(members.size(), 864u);
+  ASSERT_EQ(members.size(), 868u);
   EXPECT_EQ(members[0].name, "empty");
   EXPECT_EQ(static_cast<int>(members[0].value), 1);
   std::set<std::string_view> names;

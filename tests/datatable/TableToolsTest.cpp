@@ -200,7 +200,7 @@ TEST(TableTool, SummaryListsEveryTableInLoaderOrderWithCounts) {
   EXPECT_EQ(squash(lines[2]), "Enemy enemy.bytes rows 3 groups 2");
   EXPECT_EQ(squash(lines[8]), "Mode_ExtraStage mode_extrastage.bytes rows 2 groups 1");
   EXPECT_EQ(squash(lines[18]), "Stat stat.bytes rows 136");
-  EXPECT_EQ(squash(lines[19]), "Text text.bytes rows 864");
+  EXPECT_EQ(squash(lines[19]), "Text text.bytes rows 868");
   EXPECT_EQ(squash(lines[21]), "Weapon weapon.bytes rows 0 (absent)");
 }
 

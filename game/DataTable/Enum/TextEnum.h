@@ -19,4 +19,4 @@ struct EnumMembers<TextEnum> {
   static std::span<const EnumMember<TextEnum>> Members();
 };
 
-inline constexpr int TextEnumMemberCount = 864;
+inline constexpr int TextEnumMemberCount = 868;

@@ -867,4 +867,8 @@
   X(UI_caption_threat_level, 8600) \
   X(UI_title_option_ui_size, 8610) \
   X(UI_caption_mod_short, 8620) \
-  X(UI_caption_dps, 8630)
+  X(UI_caption_dps, 8630) \
+  X(UI_caption_ending_log_kernel, 8640) \
+  X(UI_caption_ending_log_firewall, 8650) \
+  X(UI_caption_ending_log_blocks, 8660) \
+  X(UI_caption_ending_log_ready, 8670)
