@@ -6,6 +6,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/boot/InputActionSet.h"
+#include "content/boot/PopupVeil.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -68,19 +69,6 @@ void PopupRoot(GameObject& root) {
   root.AddComponent<engine::GraphicRaycaster>();
 }
 
-ZbackComponent& Veil(Transform& host) {
-  GameObject& back = Stretch("ZBack", host);
-  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
-  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.78f));
-  engine::Button& backButton = back.AddComponent<engine::Button>();
-  backButton.SetTargetGraphic(&veil);
-  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
-  zback.img_black = &veil;
-  zback.block = &veil;
-  zback.btn = &backButton;
-  return zback;
-}
-
 GameObject& Window(PopupBaseBehaviour& popup, Transform& root, Vector2 size, Color accent,
                    const std::string& title) {
   GameObject& window = Rect("Window", root, Vector2(0, 0), size, kPanel);
@@ -131,7 +119,7 @@ void BuildMenu(GameObject& root) {
   PopupRoot(root);
   root.SetActive(false);
   UI_NodeSceneMenu& menu = root.AddComponent<UI_NodeSceneMenu>();
-  menu.zBackComponent = &Veil(root.transform());
+  menu.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   menu.navigateAction = Navigate(actions);
   menu.confirmAction = Confirm(actions);
@@ -170,7 +158,7 @@ void BuildSectorPicker(GameObject& root) {
   PopupRoot(root);
   root.SetActive(false);
   UI_ModeSelect_Level& picker = root.AddComponent<UI_ModeSelect_Level>();
-  picker.zBackComponent = &Veil(root.transform());
+  picker.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   picker.cancelAction = Cancel(actions);
   picker.arrowAction = Navigate(actions);
@@ -286,7 +274,7 @@ void BuildOverclockPicker(GameObject& root) {
   PopupRoot(root);
   root.SetActive(false);
   UI_Mode_Overclock_Level& picker = root.AddComponent<UI_Mode_Overclock_Level>();
-  picker.zBackComponent = &Veil(root.transform());
+  picker.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   picker.cancelAction = Cancel(actions);
   picker.navigateAction = Navigate(actions);
@@ -343,7 +331,7 @@ void BuildBenchmarkEntry(GameObject& root) {
   PopupRoot(root);
   root.SetActive(false);
   UI_Mode_Benchmark_Level& entry = root.AddComponent<UI_Mode_Benchmark_Level>();
-  entry.zBackComponent = &Veil(root.transform());
+  entry.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   entry.cancelAction = Cancel(actions);
   entry.confirmAction = Confirm(actions);
@@ -374,7 +362,7 @@ void BuildStatus(GameObject& root) {
   PopupRoot(root);
   root.SetActive(false);
   UI_Status& status = root.AddComponent<UI_Status>();
-  status.zBackComponent = &Veil(root.transform());
+  status.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   status.cancelAction = Cancel(actions);
   status.arrowAction = Navigate(actions);

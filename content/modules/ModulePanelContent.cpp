@@ -7,6 +7,7 @@
 #include "content/boot/BootWidgets.h"
 #include "content/boot/SvgSprite.h"
 #include "content/boot/InputActionSet.h"
+#include "content/boot/PopupVeil.h"
 #include "content/modules/ModuleBreakEffect.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -372,19 +373,6 @@ void BuildBreakEffect(GameObject& root) {
 
 // --- panel -----------------------------------------------------------------------------------------
 
-ZbackComponent& Veil(Transform& host) {
-  GameObject& back = Stretch("ZBack", host);
-  engine::RawImage& veil = back.AddComponent<engine::RawImage>();
-  veil.SetColor(Color(0.0f, 0.01f, 0.03f, 0.8f));
-  engine::Button& backButton = back.AddComponent<engine::Button>();
-  backButton.SetTargetGraphic(&veil);
-  ZbackComponent& zback = back.AddComponent<ZbackComponent>();
-  zback.img_black = &veil;
-  zback.block = &veil;
-  zback.btn = &backButton;
-  return zback;
-}
-
 engine::Dropdown& Picker(Transform& parent, Vector2 pos, Vector2 size, const std::vector<TextEnum>& items) {
   GameObject& face = Rect("Dropdown", parent, pos, size, kChrome);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
@@ -565,7 +553,7 @@ void BuildPanel(GameObject& root) {
   root.AddComponent<engine::GraphicRaycaster>();
   root.SetActive(false);
   auto& panel = root.AddComponent<UI_Module_Panel>();
-  panel.zBackComponent = &Veil(root.transform());
+  panel.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.8f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
   panel.cancelAction = actions.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
   panel.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
