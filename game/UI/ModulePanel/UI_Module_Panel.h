@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,7 @@
 
 class UI_Module_Panel : public PopupBaseBehaviour {
  public:
-  static constexpr const char* kAddress = "Assets/Content/Prefabs/UI/UI_Module_Panel";
+  static constexpr const char* kAddress = Addresses::kModulePanel;
   static constexpr const char* kBreakEffectAddress = "Assets/Content/Effect/VFX_Break";
 
   engine::Ref<UI_Module_Inventory> ui_module_inventory;
