@@ -94,7 +94,8 @@ nlohmann::json DumpLayout(Engine& engine) {
     nlohmann::json e;
     e["path"] = PathOf(g->transform());
     e["canvas"] = root->gameObject().name();
-    e["order"] = root->sortingOrder();
+    // A nested canvas that sorts on its own is drawn (and hit) by its own order.
+    e["order"] = (nearest->overrideSorting() ? nearest : root)->sortingOrder();
     e["rect"] = Box(ScreenRect(*root, *rt));
     e["alpha"] = alpha;
     e["raycast"] = g->raycastTarget();

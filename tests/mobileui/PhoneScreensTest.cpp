@@ -150,3 +150,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The module information popup over the hub's module panel, opened by the pad from the
+// lowest row of a full inventory grid (the popup must move up to stay on the screen).
+class PhoneModuleInfoTest : public PhoneScreensTest {
+ protected:
+  void SetUp() override {
+    std::string modules;
+    for (int i = 1; i <= 24; ++i)
+      modules += std::string(i > 1 ? "," : "") + "{\"havedId\":" + std::to_string(i) +
+                 ",\"groupId\":150,\"dataId\":10,\"moduleEquippedSlotIndex\":0,\"acquiredTime\":\"2026-01-01T00:00:00Z\","
+                 "\"isBreakLock\":false,\"modulePageIndex\":0}";
+    const std::pair<const char*, std::string> records[] = {
+        {"tutorial", R"({"10":{"groupId":10},"20":{"groupId":20},"30":{"groupId":30},"40":{"groupId":40},)"
+                     R"("50":{"groupId":50},"60":{"groupId":60}})"},
+        {"node", R"({"2000":[{"groupId":2000,"dataId":200001,"nodeEnabled":1,"branchActive":0}],)"
+                 R"("3041":[{"groupId":3041,"dataId":304101,"nodeEnabled":1,"branchActive":0}]})"},
+        {"module", "[" + modules + "]"}};
+    for (const char* run : {"wide0", "wide3", "tablet0", "tablet3"}) {
+      const auto data = dir.path() / run;
+      std::filesystem::create_directories(data);
+      for (const auto& [record, json] : records)
+        Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + data.string() + "' set " + record +
+              " '" + json + "' > /dev/null 2>&1");
+    }
+  }
+};
+
+TEST_P(PhoneModuleInfoTest, FitsTheSafeAreaAtTheSmallestAndLargestUiSizeOnBothShapes) {
+  const Screen& s = GetParam();
+  const Shape shapes[] = {{"--mobile", "wide"}, {"--mobile=2048x1536", "tablet"}};
+  for (const Shape& shape : shapes)
+    for (int preset : {0, 3}) {
+      SCOPED_TRACE(std::string(s.name) + " on " + shape.name + ", preset " + std::to_string(preset));
+      const nlohmann::json layout = Layout(s, {shape, preset});
+      ASSERT_TRUE(layout.is_object()) << "the run wrote no layout";
+      int shortControls = 0;
+      std::string listed;
+      for (const std::string& p : Problems(layout, shortControls)) listed += p + "\n";
+      EXPECT_NE(layout.dump().find("btn_Upgrade"), std::string::npos) << "the popup is open";
+      EXPECT_EQ(listed, "");
+    }
+}
+
+// The pad reaches the module button (up, left, up), opens the panel, goes down three rows
+// of the grid and opens that module's information.
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PhoneModuleInfoTest,
+    ::testing::Values(Screen{"ModuleInformation", kHub, "",
+                             "10 gamepad connect\n40 gamepad down dpad/up\n42 gamepad up dpad/up\n"
+                             "70 gamepad down dpad/left\n72 gamepad up dpad/left\n100 gamepad down dpad/up\n"
+                             "102 gamepad up dpad/up\n140 gamepad down buttonSouth\n142 gamepad up buttonSouth\n"
+                             "180 gamepad down dpad/down\n182 gamepad up dpad/down\n190 gamepad down dpad/down\n"
+                             "192 gamepad up dpad/down\n200 gamepad down dpad/down\n202 gamepad up dpad/down\n"
+                             "215 gamepad down buttonSouth\n217 gamepad up buttonSouth\n",
+                             260}),
+    [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.name); });
+
+}  // namespace
