@@ -103,7 +103,13 @@ void MobileUIScaler::StopApplying() {
   if (s_owner.Get() == this) s_owner = nullptr;
 }
 
+MobileUIScaler::~MobileUIScaler() { engine::ImmediateOverlay::RemovePainter(_guidePainter); }
+
 void MobileUIScaler::OnEnable() {
+  engine::ImmediateOverlay::RemovePainter(_guidePainter);
+  _guidePainter = engine::ImmediateOverlay::AddPainter([self = engine::Ref<MobileUIScaler>(this)](engine::ImmediateOverlay& o) {
+    if (self) self->PaintGuide(o);
+  });
   _sceneLoaded = engine::Engine::Current().scenes().ConnectSceneLoaded(
       [this](engine::Scene&, engine::LoadSceneMode) { _requestedRescanTime = std::min(_requestedRescanTime, Now()); });
   if (MobilePlatform::IsMobile() && !_isApplying && TryAcquireOwnership()) {
@@ -113,6 +119,7 @@ void MobileUIScaler::OnEnable() {
 }
 
 void MobileUIScaler::OnDisable() {
+  engine::ImmediateOverlay::RemovePainter(_guidePainter);
   _sceneLoaded.Disconnect();
   if (_isApplying) StopApplying();
 }
@@ -262,6 +269,7 @@ void MobileUIScaler::RescanNow() {
   _popupRemeasureDue = true;
   if (created > 0 || _unstableCount > 0) RequestRescan(layoutSettleDelay);
   EmitScanWarnings();
+  ++_guideVersion;
 }
 
 void MobileUIScaler::CollectCanvas(engine::Canvas& canvas) {
@@ -637,6 +645,7 @@ void MobileUIScaler::RevertAll() {
   _textIndex.clear();
   _hitIndex.clear();
   _canvasUnit.clear();
+  ++_guideVersion;
 }
 
 void MobileUIScaler::EmitScanWarnings() {
