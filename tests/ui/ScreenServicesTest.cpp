@@ -7,6 +7,7 @@
 #include "engine/ui/FontSwap.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 
 namespace uitest {
@@ -26,6 +27,20 @@ TEST_F(ScreenServices, RowsScrolledOutOfAMaskTakeNoClicks) {
   ClickAt(640, 300);  // inside the row, outside the mask
   EXPECT_EQ(0, clicks);
   ClickAt(640, 330);  // inside both
+  EXPECT_EQ(1, clicks);
+}
+
+TEST_F(ScreenServices, AStencilMaskRefusesClicksOutsideItsGraphic) {
+  GameObject& viewport = Box("viewport", 640, 360, 300, 100);
+  viewport.GetComponent<Image>()->SetRaycastTarget(false);
+  viewport.AddComponent<Mask>().SetShowMaskGraphic(false);
+  GameObject& row = Box("row", 640, 310, 300, 60, &viewport.transform());
+  int clicks = 0;
+  row.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+  engine.Frame();
+  ClickAt(640, 300);  // inside the row, outside the mask
+  EXPECT_EQ(0, clicks);
+  ClickAt(640, 330);
   EXPECT_EQ(1, clicks);
 }
 
