@@ -81,7 +81,7 @@ TEST_F(PhysicsTest, AStillColliderIsSeenLeavingOrChangingLayer) {
     c.change(o);
     Step();
     EXPECT_EQ(Take(), c.expected);
-    if (o.IsInWorld() && !o.IsPendingDestroy()) {
+    if (!o.IsPendingDestroy() && !o.gameObject().IsPendingDestroy()) {
       o.gameObject().SetLayer(0);
       Step();
       EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"})) << "and back";
