@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformReplacements.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerListener2D.h"
@@ -181,9 +182,11 @@ LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
   return *b;
 }
 
-bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) {
-  if (&a.gameObject() == &b.gameObject()) return true;
-  return a.body_.IsAlive() && a.body_ == b.body_;
+bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) const {
+  const StepRecord& ra = records_[static_cast<std::size_t>(a.slot_)];
+  const StepRecord& rb = records_[static_cast<std::size_t>(b.slot_)];
+  if (ra.transform == rb.transform) return true;
+  return ra.hasBody && rb.hasBody && a.body_.IsAlive() && a.body_ == b.body_;
 }
 
 bool PhysicsWorld2D::Participates(const Collider2D& c) {
@@ -401,6 +404,12 @@ void PhysicsWorld2D::Step(float dt) {
   insideStep_ = true;
   for (Rigidbody2D* b : bodies_) b->attached_.clear();
   MarkLeaving();
+  if (detail::transformReplacements != transformReplacementsSeen_) {
+    // An object's transform was swapped for a new one: the records take the new ones.
+    transformReplacementsSeen_ = detail::transformReplacements;
+    for (StepRecord& r : records_)
+      if (r.collider) r.transform = &r.collider->transform();
+  }
   layersChanged_ = GameObject::layerChanges() != layerChangesSeen_;
   layerChangesSeen_ = GameObject::layerChanges();
   // In slot order through the records: the colliders themselves are read only where

@@ -177,7 +177,9 @@ class PhysicsWorld2D {
   // is asked for, so neither the collider's nor its object's destroy flag is read again.
   static bool InPass(const Collider2D& c);
   // Parts of one object or one body never pair with each other.
-  static bool SameBody(const Collider2D& a, const Collider2D& b);
+  // The same answer for two colliders in the world, from their records first: one transform
+  // is one object, and only colliders a body carried have a body to share.
+  bool SameBody(const Collider2D& a, const Collider2D& b) const;
   template <class Fn>
   void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
@@ -196,6 +198,7 @@ class PhysicsWorld2D {
   // GameObject::layerChanges() at the start of the last step, and whether it differed then.
   std::uint64_t layerChangesSeen_ = 0;
   bool layersChanged_ = true;
+  std::uint64_t transformReplacementsSeen_ = 0;  // detail::transformReplacements then
   std::vector<int> freeSlots_;
   std::size_t liveCount_ = 0;
   std::uint32_t nextSerial_ = 1;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "engine/core/RectTransform.h"
 
 using engine::Vector2;
 using physicstest::Journal;
@@ -91,6 +92,21 @@ TEST_F(PhysicsTest, AStillColliderIsSeenLeavingOrChangingLayer) {
     engine.Frame();
     Take();
   }
+}
+
+// A collider in the world whose object becomes a UI element (its transform replaced and the
+// old one freed) is read through the new transform from then on.
+TEST_F(PhysicsTest, AColliderFollowsItsObjectsReplacedTransform) {
+  Circle("T", {0, 0}, 1.0f, true);
+  auto& o = Circle("O", {1.5f, 0}, 1.0f, false);
+  Step();
+  ASSERT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
+  engine::RectTransform& made = o.gameObject().AddRectTransform();
+  Step();
+  EXPECT_TRUE(Take().empty()) << "it stands where it stood";
+  made.SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Journal{"T exit O", "O exit T"}));
 }
 
 }  // namespace
