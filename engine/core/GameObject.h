@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, own active flag, a transform with parent and
 // children, its components and the scene it belongs to. The World owns it; hold it
 // through Ref<GameObject>. Destroy() is deferred to the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -37,7 +38,13 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
+  }
+  // How many times any object's layer changed: a per-step reader sees that no layer changed
+  // without reading every object.
+  static std::uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -131,6 +138,7 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline std::uint64_t layerChanges_ = 0;  // main thread only, like the objects
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;

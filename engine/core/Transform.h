@@ -112,14 +112,16 @@ class Transform : public Component {
   void Touch() { stamp_ = ++stampCounter_; }
 
   static inline std::uint64_t stampCounter_ = 0;  // main thread only, like the objects
+  // What the per-frame reads and writes touch (the stamp, the parent and the pose) sits
+  // together, so a moving object's transform costs one or two cache lines, not three.
   std::uint64_t stamp_ = ++stampCounter_;
-
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  bool pruneChildren_ = false;  // some children die in the running teardown
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3(1, 1, 1);
+
+  std::vector<Transform*> children_;
+  bool pruneChildren_ = false;  // some children die in the running teardown
 };
 
 }  // namespace engine

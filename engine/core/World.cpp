@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/TransformReplacements.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -185,6 +186,7 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
   g.components_.front().reset(made);
   g.transform_ = made;
   for (auto& c : g.components_) c->transform_ = made;
+  ++detail::transformReplacements;
   return *made;
 }
 

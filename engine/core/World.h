@@ -95,6 +95,9 @@ class World {
   std::uint64_t FindableGeneration() const { return findableGeneration_; }
   std::size_t ObjectCount() const { return liveObjects_; }
   std::size_t BehaviourCount() const;
+  // Destructions asked for and not yet carried out (the end of the frame carries them out).
+  const std::vector<Ref<GameObject>>& PendingObjectDestroys() const { return destroyObjects_; }
+  const std::vector<Ref<Component>>& PendingComponentDestroys() const { return destroyComponents_; }
 
   // Lifecycle plumbing used by GameObject, Behaviour and Transform.
   void OnComponentAttached(Component& component);

@@ -24,7 +24,9 @@ void Collider2D::OnDisable() {
   if (auto w = world_.lock()) w->Remove(*this, true);
 }
 
-void Collider2D::OnTransformParentChanged() { bodyVersion_ = 0; }
+void Collider2D::OnTransformParentChanged() {
+  if (auto w = world_.lock(); w && slot_ >= 0) w->ParentChanged(*this);
+}
 
 void Collider2D::ShapeChanged() {
   shapesStale_ = true;

@@ -83,28 +83,24 @@ class Collider2D : public Behaviour {
     Ref<GameObject> object;
   };
 
-  bool isTrigger_ = false;
-  Vector2 offset_;
-
-  // Kept by the world.
-  std::weak_ptr<PhysicsWorld2D> world_;
+  // Kept by the world. What a step reads of a collider that moved comes first, together.
+  b2Transform xf_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+  // Kept while out of the world: a pickup enabled again at the same scale reuses them.
+  std::vector<PhysicsShape2D> shapes_;
+  Vector2 bakedScale_{1.0f, 1.0f};
   int slot_ = -1;
   std::uint32_t serial_ = 0;
   int treeLayer_ = -1;
-  b2Transform xf_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
-  Vector2 bakedScale_{1.0f, 1.0f};
-  // Kept while out of the world: a pickup enabled again at the same scale reuses them.
-  std::vector<PhysicsShape2D> shapes_;
-  bool shapesStale_ = true;  // a size setter ran since they were built
-  Ref<Rigidbody2D> body_;
-  std::uint32_t bodyVersion_ = 0;
+  bool isTrigger_ = false;
   bool poseValid_ = true;  // its transform was finite when last read
-  // The newest change stamp of its transform and the transform's ancestors at the last read:
-  // unchanged, nothing above or at it was written since.
-  std::uint64_t syncedStamp_ = 0;
-  bool leaving_ = false;  // its destruction was asked for: it makes no new pairs
-  bool moved_ = false;    // in the world's move buffer for the next trigger pass
-  bool refresh_ = false;  // its pairs are searched again in the running pass
+  bool leaving_ = false;   // its destruction was asked for: it makes no new pairs
+  bool moved_ = false;     // in the world's move buffer for the next trigger pass
+  bool refresh_ = false;   // its pairs are searched again in the running pass
+  bool shapesStale_ = true;  // a size setter ran since they were built
+
+  Vector2 offset_;
+  std::weak_ptr<PhysicsWorld2D> world_;
+  Ref<Rigidbody2D> body_;
   // Trigger pairs this collider answers for, sorted by partner serial.
   std::vector<Partner> partners_;
 };

@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformReplacements.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerListener2D.h"
 #include "engine/platform/Log.h"
@@ -180,15 +182,19 @@ LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
   return *b;
 }
 
-bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) {
-  if (&a.gameObject() == &b.gameObject()) return true;
-  return a.body_.IsAlive() && a.body_ == b.body_;
+bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) const {
+  const StepRecord& ra = records_[static_cast<std::size_t>(a.slot_)];
+  const StepRecord& rb = records_[static_cast<std::size_t>(b.slot_)];
+  if (ra.transform == rb.transform) return true;
+  return ra.hasBody && rb.hasBody && a.body_.IsAlive() && a.body_ == b.body_;
 }
 
 bool PhysicsWorld2D::Participates(const Collider2D& c) {
   return c.slot_ >= 0 && c.poseValid_ && !c.leaving_ && !c.IsPendingDestroy() &&
          !c.gameObject().IsPendingDestroy();
 }
+
+bool PhysicsWorld2D::InPass(const Collider2D& c) { return c.slot_ >= 0 && c.poseValid_ && !c.leaving_; }
 
 void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.slot_ >= 0) return;
@@ -199,19 +205,21 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   } else {
     slot = static_cast<int>(slots_.size());
     slots_.push_back(nullptr);
+    records_.emplace_back();
   }
   slots_[static_cast<std::size_t>(slot)] = &c;
+  StepRecord& r = records_[static_cast<std::size_t>(slot)];
+  r = StepRecord{&c, &c.transform(), 0, 0, false, false};  // the first step reads it again
   ++liveCount_;
   c.slot_ = slot;
   c.serial_ = nextSerial_++;
   c.leaving_ = false;
   c.partners_.clear();
-  c.bodyVersion_ = 0;
   c.xf_.SetIdentity();
   const Vector2 builtScale = c.bakedScale_;
   c.bakedScale_ = Vector2(1.0f, 1.0f);
   c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
-  c.syncedStamp_ = 0;  // the first step reads it again
+  r.poseValid = c.poseValid_;
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
   c.moved_ = false;
   c.refresh_ = false;
@@ -230,6 +238,7 @@ void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
   Vacate(c);
   DestroyProxies(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
+  records_[static_cast<std::size_t>(c.slot_)] = StepRecord{};
   freeSlots_.push_back(c.slot_);
   --liveCount_;
   c.slot_ = -1;
@@ -300,19 +309,38 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
   }
 }
 
-void PhysicsWorld2D::SyncPose(Collider2D& c) {
-  if (!c.leaving_ && (c.IsPendingDestroy() || c.gameObject().IsPendingDestroy())) {
-    MarkMoved(c);
-    c.leaving_ = true;
-  }
-  const Transform& t = c.transform();
-  const int layer = ClampLayer(c.gameObject().layer());
+void PhysicsWorld2D::MarkLeaving() {
+  // The requests are few and listed by the world: looking there is cheaper than asking every
+  // collider and its object in every step.
+  auto leave = [this](Component* component) {
+    auto* c = dynamic_cast<Collider2D*>(component);
+    if (!c || c->leaving_ || c->slot_ < 0 || slots_[static_cast<std::size_t>(c->slot_)] != c) return;
+    MarkMoved(*c);
+    c->leaving_ = true;
+  };
+  const World& world = engine_.world();
+  for (const Ref<GameObject>& ref : world.PendingObjectDestroys())
+    if (GameObject* g = ref.Get())
+      for (const auto& component : g->components())
+        if (!component->IsDestroyed()) leave(component.get());
+  for (const Ref<Component>& ref : world.PendingComponentDestroys())
+    if (Component* component = ref.Get()) leave(component);
+}
+
+void PhysicsWorld2D::SyncPose(StepRecord& r) {
   // A transform not written since the last read, nor any above it, is where it was: nothing
   // to redo. Most steps of a fast-forwarded frame find every collider so, their objects
-  // having moved once a frame, and most lying pickups every step.
-  const std::uint64_t stamp = ChainStamp(t);
-  if (c.poseValid_ && stamp == c.syncedStamp_ && layer == c.treeLayer_) return;
-  c.syncedStamp_ = stamp;
+  // having moved once a frame, and most lying pickups every step. Without a layer change
+  // anywhere since the last step the collider and its object are not even read.
+  const std::uint64_t stamp = ChainStamp(*r.transform);
+  if (r.poseValid && stamp == r.syncedStamp && !layersChanged_) return;
+  Collider2D& c = *r.collider;
+  const Transform& t = *r.transform;
+  // Its layer is the one it stands in unless a layer changed since the last step, or the
+  // last read found a broken pose and stopped before the layer.
+  const int layer = layersChanged_ || !c.poseValid_ ? ClampLayer(c.gameObject().layer()) : c.treeLayer_;
+  if (c.poseValid_ && stamp == r.syncedStamp && layer == c.treeLayer_) return;
+  r.syncedStamp = stamp;
   Vector2 scale = c.bakedScale_;
   b2Transform xf = c.xf_;
   const bool wasValid = c.poseValid_;
@@ -320,6 +348,7 @@ void PhysicsWorld2D::SyncPose(Collider2D& c) {
   const bool valid = ReadPose(t, xf, scale);
   if (valid != wasValid) MarkMoved(c);
   c.poseValid_ = valid;
+  r.poseValid = valid;
   if (!valid) return;
   if (xf.p.x != c.xf_.p.x || xf.p.y != c.xf_.p.y || xf.q.s != c.xf_.q.s || xf.q.c != c.xf_.q.c) MarkMoved(c);
   c.xf_ = xf;
@@ -339,13 +368,20 @@ void PhysicsWorld2D::SyncPose(Collider2D& c) {
 }
 
 void PhysicsWorld2D::ResolveBody(Collider2D& c) {
-  if (c.bodyVersion_ == bodyVersion_) return;
-  c.bodyVersion_ = bodyVersion_;
+  StepRecord& r = records_[static_cast<std::size_t>(c.slot_)];
+  if (r.bodyVersion == bodyVersion_) return;
+  r.bodyVersion = bodyVersion_;
   // Once when it joins, and again after its object moved in the hierarchy or a body came or went.
-  const Ref<Rigidbody2D> body(FindBody(c));
+  Rigidbody2D* found = FindBody(c);
+  r.hasBody = found != nullptr;
+  const Ref<Rigidbody2D> body(found);
   if (body == c.body_) return;
   MarkMoved(c);  // which pairs count as one body's changed
   c.body_ = body;
+}
+
+void PhysicsWorld2D::ParentChanged(const Collider2D& collider) {
+  if (collider.slot_ >= 0) records_[static_cast<std::size_t>(collider.slot_)].bodyVersion = 0;
 }
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& body) {
@@ -367,10 +403,23 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& body) {
 void PhysicsWorld2D::Step(float dt) {
   insideStep_ = true;
   for (Rigidbody2D* b : bodies_) b->attached_.clear();
-  for (Collider2D* c : slots_) {
+  MarkLeaving();
+  if (detail::transformReplacements != transformReplacementsSeen_) {
+    // An object's transform was swapped for a new one: the records take the new ones.
+    transformReplacementsSeen_ = detail::transformReplacements;
+    for (StepRecord& r : records_)
+      if (r.collider) r.transform = &r.collider->transform();
+  }
+  layersChanged_ = GameObject::layerChanges() != layerChangesSeen_;
+  layerChangesSeen_ = GameObject::layerChanges();
+  // In slot order through the records: the colliders themselves are read only where
+  // something changed.
+  for (StepRecord& r : records_) {
+    Collider2D* c = r.collider;
     if (!c) continue;
-    ResolveBody(*c);
-    SyncPose(*c);
+    if (r.bodyVersion != bodyVersion_) ResolveBody(*c);
+    SyncPose(r);
+    if (!r.hasBody) continue;
     if (Rigidbody2D* body = c->body_.Get(); body && body->registered_) body->attached_.push_back(c);
   }
   MoveBodies(dt);
@@ -401,7 +450,7 @@ void PhysicsWorld2D::MoveBodies(float dt) {
   // Colliders on and below a moved body follow it within the same step.
   for (Rigidbody2D* b : bodies_)
     if (b->movedThisStep_)
-      for (Collider2D* c : b->attached_) SyncPose(*c);
+      for (Collider2D* c : b->attached_) SyncPose(records_[static_cast<std::size_t>(c->slot_)]);
 }
 
 void PhysicsWorld2D::Separate(Rigidbody2D& body, Vector2& position) {
@@ -469,7 +518,7 @@ void PhysicsWorld2D::TriggerPass() {
     pairsDirty_ = false;
     for (Collider2D* t : slots_) {
       if (!t) continue;
-      if (!t->isTrigger_ || !Participates(*t)) {
+      if (!t->isTrigger_ || !InPass(*t)) {
         if (!t->partners_.empty()) EndPairs(*t);
         continue;
       }
@@ -527,7 +576,7 @@ void PhysicsWorld2D::TriggerPass() {
     }
     for (Collider2D* t : refresh_) {
       t->refresh_ = false;
-      if (!t->isTrigger_ || !Participates(*t)) {
+      if (!t->isTrigger_ || !InPass(*t)) {
         if (!t->partners_.empty()) EndPairs(*t);
         continue;
       }
@@ -577,10 +626,7 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   for (const PhysicsShape2D& s : t->shapes_) {
     QueryLayers(mask, s.box, [&](int slot, int shape) {
       Collider2D* o = slots_[static_cast<std::size_t>(slot)];
-      // Participates(*o) as the pass sees it: every collider's pose was read at the start of
-      // this step with no hook run since, and that read marked the ones whose destruction
-      // is asked for as leaving, so their objects need not be read again here.
-      if (!o || o == t || o->slot_ < 0 || !o->poseValid_ || o->leaving_ || SameBody(*t, *o)) return;
+      if (!o || o == t || !InPass(*o) || SameBody(*t, *o)) return;
       // Two triggers: the older one answers for the pair.
       if (o->isTrigger_ && o->serial_ < t->serial_) return;
       const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];

@@ -25,6 +25,7 @@ namespace engine {
 class Component;
 class Engine;
 class Rigidbody2D;
+class Transform;
 class TriggerListener2D;
 
 class PhysicsWorld2D {
@@ -84,6 +85,8 @@ class PhysicsWorld2D {
   }
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
+  // Its object moved in the hierarchy: the body carrying it is looked for again.
+  void ParentChanged(const Collider2D& collider);
 
  private:
   enum class ReportKind : std::uint8_t { Exit, Enter };
@@ -117,8 +120,23 @@ class PhysicsWorld2D {
     bool trigger;
   };
 
+  // What every step reads of each collider, by slot beside slots_: one whose transform (and
+  // every transform above it) is unchanged since the last read and whose body needs no new
+  // look is passed over without reading the collider or its object.
+  struct StepRecord {
+    Collider2D* collider = nullptr;
+    const Transform* transform = nullptr;
+    // The newest change stamp of the transform and its ancestors at the last read.
+    std::uint64_t syncedStamp = 0;
+    std::uint32_t bodyVersion = 0;  // bodyVersion_ when its body was last looked for
+    bool poseValid = false;         // the collider's poseValid_
+    bool hasBody = false;           // a body carried it at that look
+  };
+
   LayerBroadphase2D& Broadphase(int layer);
-  void SyncPose(Collider2D& c);
+  // Colliders whose destruction was asked for take no new pairs from now on.
+  void MarkLeaving();
+  void SyncPose(StepRecord& r);
   void BuildShapes(Collider2D& c);
   void InsertProxies(Collider2D& c);
   void DestroyProxies(Collider2D& c);
@@ -154,8 +172,14 @@ class PhysicsWorld2D {
   // The nearest Rigidbody2D on the collider's object or above (inactive ones too).
   Rigidbody2D* FindBody(const Collider2D& c);
   static bool Participates(const Collider2D& c);
+  // Participates() as a trigger pass sees it: the pose of every collider was read at the
+  // start of the step with no hook run since, and MarkLeaving marked those whose destruction
+  // is asked for, so neither the collider's nor its object's destroy flag is read again.
+  static bool InPass(const Collider2D& c);
   // Parts of one object or one body never pair with each other.
-  static bool SameBody(const Collider2D& a, const Collider2D& b);
+  // The same answer for two colliders in the world, from their records first: one transform
+  // is one object, and only colliders a body carried have a body to share.
+  bool SameBody(const Collider2D& a, const Collider2D& b) const;
   template <class Fn>
   void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
@@ -170,6 +194,11 @@ class PhysicsWorld2D {
   std::array<std::unique_ptr<LayerBroadphase2D>, LayerMask::kLayerCount> layers_;
   std::array<std::uint32_t, LayerMask::kLayerCount> matrix_;
   std::vector<Collider2D*> slots_;  // exact: each collider leaves it in OnDisable or its destructor
+  std::vector<StepRecord> records_;  // beside slots_
+  // GameObject::layerChanges() at the start of the last step, and whether it differed then.
+  std::uint64_t layerChangesSeen_ = 0;
+  bool layersChanged_ = true;
+  std::uint64_t transformReplacementsSeen_ = 0;  // detail::transformReplacements then
   std::vector<int> freeSlots_;
   std::size_t liveCount_ = 0;
   std::uint32_t nextSerial_ = 1;
