@@ -8,6 +8,7 @@
 #include "content/boot/BootWidgets.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Palette.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
@@ -67,7 +68,10 @@ void AddHubModePanels(Transform& canvas) {
   GameObject& gates = GameObject::CreateUI("ModePanelRules", &canvas);
 
   // Training: the target dummy, open whenever a stage could be deployed (a weapon is enabled).
-  GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, Vector2(-80, -310), Vector2(200, 54), kGreen);
+  // On a phone a squarer screen at the largest UI size has no room for a fourth panel in the
+  // bottom row: the training panel stands over DEPLOY, the other way into a stage.
+  const Vector2 trainingAt = engine::Platform::IsMobile() ? Vector2(520, -250) : Vector2(-80, -310);
+  GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, trainingAt, Vector2(200, 54), kGreen);
   auto& training = dummy.AddComponent<UI_Node_Mode_Dummy>();
   training.btn_Enter = &PanelButton("btn_Enter", dummy.transform(), Vector2(196, 50), "TRAINING", kGreen, 20);
   Gate(gates.transform(), dummy, AccessRuleHolds);

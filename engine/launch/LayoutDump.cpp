@@ -95,6 +95,7 @@ nlohmann::json DumpLayout(Engine& engine) {
     e["path"] = PathOf(g->transform());
     e["canvas"] = root->gameObject().name();
     e["order"] = root->sortingOrder();
+    e["scale"] = root->scaleFactor();
     e["rect"] = Box(ScreenRect(*root, *rt));
     e["alpha"] = alpha;
     e["raycast"] = g->raycastTarget();
