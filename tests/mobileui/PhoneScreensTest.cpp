@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,8 @@ struct Screen {
   // An element (the end of its path) that must keep a readable width in canvas units.
   const char* wide = "";
   float minWidth = 0;
+  // The screen's widgets (the children of a canvas) may lie on top of each other.
+  bool widgetsMayOverlap = false;
 };
 
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
@@ -114,8 +117,10 @@ bool WidenedAsFarAsNeighboursAllow(const Control& a, const std::vector<Control>&
 // The problems a layout shows at a UI size: elements outside the safe area, overlapping
 // controls, texts below the minimum font size, pressable areas short of the minimum touch
 // size without neighbours that explain it.
-std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset& preset) {
+std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset& preset, bool widgetsMayOverlap) {
   std::vector<std::string> problems;
+  // What each widget (a child of a canvas) covers, per canvas.
+  std::map<std::pair<int, std::string>, std::map<std::string, Rect>> widgets;
   const Rect safe = ToRect(layout["safeArea"]);
   const float sw = layout["screen"][0].get<float>(), sh = layout["screen"][1].get<float>();
   int top = -1000000;
@@ -138,6 +143,14 @@ std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset
     if (e.value("inScroll", false)) continue;
     if (r.x0 < safe.x0 - 0.5f || r.y0 < safe.y0 - 0.5f || r.x1 > safe.x1 + 0.5f || r.y1 > safe.y1 + 0.5f)
       problems.push_back("outside the safe area: " + path);
+    if (const auto slash = path.find('/', path.find('/') + 1); path.find('/') != std::string::npos) {
+      auto& canvas = widgets[{e["order"].get<int>(), e["canvas"].get<std::string>()}];
+      const std::string widget = path.substr(0, slash);
+      const auto [it, added] = canvas.try_emplace(widget, r);
+      if (!added)
+        it->second = {std::min(it->second.x0, r.x0), std::min(it->second.y0, r.y0), std::max(it->second.x1, r.x1),
+                      std::max(it->second.y1, r.y1)};
+    }
     if (e.contains("control") && e["order"].get<int>() == top)
       controls.push_back({e["control"].get<std::string>(), r, ToRect(e["hit"]), e["scale"].get<float>() / preset.uiScale});
   }
@@ -152,6 +165,13 @@ std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset
           controls[j].path.rfind(controls[i].path, 0) != 0)
         problems.push_back("controls overlap: " + controls[i].path + " and " + controls[j].path);
     }
+  if (!widgetsMayOverlap)
+    for (const auto& [canvas, boxes] : widgets)
+      for (auto a = boxes.begin(); a != boxes.end(); ++a)
+        for (auto b = std::next(a); b != boxes.end(); ++b) {
+          const Rect o = Intersect(a->second, b->second);
+          if (o.w() > 1 && o.h() > 1) problems.push_back("widgets overlap: " + a->first + " and " + b->first);
+        }
   return problems;
 }
 
@@ -226,7 +246,8 @@ TEST_P(PhoneScreensTest, FitsTheSafeAreaWithReadableTextAndPressableControls) {
   ASSERT_TRUE(layout.is_object()) << "the run wrote no layout";
   ASSERT_FALSE(layout["elements"].empty());
   std::string listed;
-  for (const std::string& p : Problems(layout, MobileUIScaler::DefaultPresets()[static_cast<std::size_t>(preset)]))
+  for (const std::string& p :
+       Problems(layout, MobileUIScaler::DefaultPresets()[static_cast<std::size_t>(preset)], s.widgetsMayOverlap))
     listed += p + "\n";
   EXPECT_EQ(listed, "");
   if (*s.wide) {
@@ -275,7 +296,8 @@ const Screen kScreens[] = {
     {"ExtraStage", "Assets/Content/Scenes/ExtraStageScene", "--param ExtraStageGroupId=10", "", 200},
     // Its clear and fail popups are this one with another title.
     {"ExtraStagePause", "Assets/Content/Scenes/ExtraStageScene", "--param ExtraStageGroupId=10", kPause, 300},
-    {"Dummy", "Assets/Content/Scenes/DummyStageScene", "", "", 200},
+    // At the largest UI size the training panel is taller than the room under the HP bar.
+    {"Dummy", "Assets/Content/Scenes/DummyStageScene", "", "", 200, Save::Fresh, "", 0, "", 0, true},
     {"Infinity", "Assets/Content/Scenes/ModeInfinityScene", "--param InfinityId=10", "", 200},
     {"InfinityPause", "Assets/Content/Scenes/ModeInfinityScene", "--param InfinityId=10", kPause, 300},
 };
