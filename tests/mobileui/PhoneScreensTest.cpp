@@ -208,9 +208,12 @@ class PhoneScreensTest : public ::testing::TestWithParam<PhoneRun> {
     std::filesystem::create_directories(data);
     std::ofstream(data / "preferences.json") << "{\"MobileUIPreset\": " << preset << "}\n";
     if (s.save == Save::Played)
-      for (const auto& [record, json] : PlayedSave())
-        Shell(std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + data.string() + "' set " + record + " '" +
-              json + "' > /dev/null 2>&1");
+      for (const auto& [record, json] : PlayedSave()) {
+        std::string command = std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + data.string() + "' set ";
+        command += record;
+        command += " '" + json + "' > /dev/null 2>&1";
+        Shell(command);
+      }
     const auto layout = data / "layout.json";
     const auto file = data / "script.txt";
     std::ofstream(file) << script << at << " layout " << layout.string() << "\n" << at + 1 << " quit\n";
