@@ -29,7 +29,7 @@ struct Shape {
 // What the save holds when a screen starts.
 enum class Save {
   Fresh,   // a first start: the hub shows its first tutorial
-  Played,  // every hub node bought, the sectors that open the extra stages cleared, the tutorials seen
+  Played,  // every hub node bought, every sector cleared (every extra stage open), the tutorials seen
 };
 
 struct Screen {
@@ -188,7 +188,7 @@ std::map<std::string, std::string> PlayedSave() {
           {{"groupId", group}, {"dataId", row["ID"].get<int>()}, {"nodeEnabled", group == 2000 ? 1 : 0}, {"branchActive", 0}});
     }
   nlohmann::json sector = nlohmann::json::object();
-  for (int id = 10; id <= 90; id += 10) sector[std::to_string(id)] = {{"SectorId", id}};
+  for (int id = 10; id <= 100; id += 10) sector[std::to_string(id)] = {{"SectorId", id}};
   nlohmann::json tutorial = nlohmann::json::object();
   for (int id = 10; id <= 60; id += 10) tutorial[std::to_string(id)] = {{"groupId", id}};
   return {{"node", node.dump()}, {"sector", sector.dump()}, {"tutorial", tutorial.dump()}};
@@ -277,13 +277,13 @@ const Screen kScreens[] = {
      "100 touch down 0 1000 700\n104 touch up 0 1000 700\n400 key down downArrow\n402 key up downArrow\n"
      "410 key down enter\n412 key up enter\n",
      520},
-    // After the toast of the achievement the played save unlocks has slid away again.
-    {"Hub", kHub, "", "", 300, Save::Played},
+    // After the toasts of the two achievements the played save unlocks have slid away again.
+    {"Hub", kHub, "", "", 420, Save::Played},
     {"AchievementToast", kHub, "", "", 120, Save::Played},
-    {"HubMenu", kHub, "", kPause, 300, Save::Played},
+    {"HubMenu", kHub, "", "420 key down escape\n422 key up escape\n", 500, Save::Played},
     // A first start: the hub opens on its first tutorial.
     {"Tutorial", kHub, "", "", 200},
-    {"AchievementList", kHub, "", "", 300, Save::Played, "btn_Achievement", 200},
+    {"AchievementList", kHub, "", "", 500, Save::Played, "btn_Achievement", 420},
     // The boss gauge keeps room for its caption however narrow the top row gets.
     {"Sector", kSector, "--param SectorId=10", "", 200, Save::Fresh, "", 0, "BossGauge/Bar", 200},
     {"SectorPause", kSector, "--param SectorId=10", kPause, 300},
