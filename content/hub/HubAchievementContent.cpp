@@ -3,16 +3,13 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
-#include "content/boot/InputActionSet.h"
-#include "content/boot/PopupVeil.h"
+#include "content/boot/PopupRoot.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Palette.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
@@ -99,18 +96,9 @@ void BuildSeparator(GameObject& separator) {
 }
 
 void BuildAchievementPopup(GameObject& root) {
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
-  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
-  scaler.SetReferenceResolution(Vector2(1280, 720));
-  // The whole window stays on a wide phone screen.
-  scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-  root.AddComponent<engine::GraphicRaycaster>();
-  root.SetActive(false);
-  UI_Achievement_Popup& popup = root.AddComponent<UI_Achievement_Popup>();
-  popup.cancelAction =
-      root.AddComponent<InputActionSet>().Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
-  popup.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
+  auto& popup = PopupRoot<UI_Achievement_Popup>(root, 400, Color(0.0f, 0.01f, 0.03f, 0.78f));
+  // The whole window stays on the screen, whatever its shape.
+  root.GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
 
   const Vector2 size(760, 580);
   GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), size, kPanel);

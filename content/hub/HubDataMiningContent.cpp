@@ -4,17 +4,13 @@
 #include <string>
 
 #include "content/boot/BootWidgets.h"
-#include "content/boot/InputActionSet.h"
-#include "content/boot/PopupVeil.h"
+#include "content/boot/PopupRoot.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/render/Palette.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/UI/Button/HoldButton.h"
@@ -88,17 +84,7 @@ GameObject& Pick(Transform& parent, Vector2 at) {
 }
 
 void BuildDataMining(GameObject& root) {
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
-  boot::FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
-  root.AddComponent<engine::GraphicRaycaster>();
-  root.SetActive(false);
-  UI_DataMining_Popup& popup = root.AddComponent<UI_DataMining_Popup>();
-  popup.cancelAction =
-      root.AddComponent<InputActionSet>().Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
-
-  popup.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
+  auto& popup = PopupRoot<UI_DataMining_Popup>(root, 400, Color(0.0f, 0.01f, 0.03f, 0.78f));
 
   const Vector2 size(820, 520);
   GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), size, kPanel);

@@ -19,7 +19,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/rendering/RawImage.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
@@ -242,11 +244,32 @@ void BuildModuleButton(GameObject& root) {
 
 // --- information popup ---------------------------------------------------------------------------
 
-Button_ModuleSlot& SlotButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
+// Fills its parent's height, keeping its own width and place across: a button face that
+// grows with its row when the phone rules make the rows taller.
+void FillHeight(GameObject& g) {
+  engine::RectTransform& rt = *g.rectTransform();
+  const Vector2 pos = rt.anchoredPosition();
+  const float width = rt.sizeDelta().x;
+  rt.SetAnchorMin(Vector2(0.5f, 0));
+  rt.SetAnchorMax(Vector2(0.5f, 1));
+  rt.SetSizeDelta(Vector2(width, 0));
+  rt.SetAnchoredPosition(Vector2(pos.x, 0));
+}
+
+engine::LayoutElement& FixedHeight(GameObject& g, float height) {
+  auto& element = g.AddComponent<engine::LayoutElement>();
+  element.SetMinHeight(height);
+  element.SetPreferredHeight(height);
+  return element;
+}
+
+// A button in a row of its own (the phone rules size the rows); the face fills the row.
+Button_ModuleSlot& SlotButton(const std::string& name, Transform& parent, Vector2 size) {
   GameObject& row = GameObject::CreateUI(name + "_Row", &parent);
   row.rectTransform()->SetSizeDelta(size);
-  row.rectTransform()->SetAnchoredPosition(pos);
+  FixedHeight(row, size.y);
   GameObject& face = Rect(name, row.transform(), Vector2(0, 0), size, Dark(kCyan));
+  FillHeight(face);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.7f));
   auto& b = FaceButton<Button_ModuleSlot>(face);
   b.img_background = face.GetComponent<engine::Image>();
@@ -256,11 +279,28 @@ Button_ModuleSlot& SlotButton(const std::string& name, Transform& parent, Vector
 GameObject& Face(const std::string& name, Transform& parent, Vector2 size) {
   GameObject& g = GameObject::CreateUI(name, &parent);
   g.rectTransform()->SetSizeDelta(size);
+  FillHeight(g);
   return g;
 }
 
+// A button caption at one size (the phone rules set it), not shrunk to its box.
+engine::Text& ButtonCaption(TextEnum id, Transform& parent, Vector2 size, Color color) {
+  engine::Text& t = Caption(id, parent, Vector2(0, 0), size, 16, color);
+  t.SetEnableAutoSizing(false);
+  FillHeight(t.gameObject());
+  return t;
+}
+
+engine::Text& ButtonLabel(engine::Text& t) {
+  FillHeight(t.gameObject());
+  return t;
+}
+
 void BuildInformation(GameObject& root) {
-  constexpr float W = 340, H = 404;
+  // The card, its header block and the three button rows below it, laid out by the card's
+  // column (the phone rules change its rows, spacing and padding).
+  constexpr float W = 340, H = 404, kRowHeight = 36, kSpacing = 6, kBottom = 10, kSide = 20;
+  constexpr float kHeader = H - kBottom - 3 * kRowHeight - 3 * kSpacing;
   root.AddRectTransform();
   root.rectTransform()->SetSizeDelta(Vector2(W, H));
   root.rectTransform()->SetPivot(Vector2(1, 0.5f));
@@ -270,6 +310,8 @@ void BuildInformation(GameObject& root) {
   canvas.SetOverrideSorting(true);
   canvas.SetSortingOrder(460);
   root.AddComponent<engine::GraphicRaycaster>();
+  auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
+  column.SetChildForceExpandHeight(false);
   auto& info = root.AddComponent<UI_Module_Infomation>();
   info.fallbackIcon = ChipSprite();
   InputActionSet& actions = root.AddComponent<InputActionSet>();
@@ -278,22 +320,35 @@ void BuildInformation(GameObject& root) {
   info.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
   GameObject& panel = NotchPanel("Panel", root.transform(), Vector2(0, 0), Vector2(W, H));
   panel.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  Transform& p = panel.transform();
-  const float left = -W / 2 + 20;
+  auto& rows = panel.AddComponent<engine::VerticalLayoutGroup>();
+  rows.SetPadding({static_cast<int>(kSide), static_cast<int>(kSide), 0, static_cast<int>(kBottom)});
+  rows.SetSpacing(kSpacing);
+  rows.SetChildForceExpandHeight(false);
+  // On the largest UI sizes of a wide phone the taller rows may not fit the screen's height.
+  FitToScreenOnPhone(panel);
 
-  GameObject& iconBox = Rect("IconBox", p, Vector2(left + 36, H / 2 - 56), Vector2(72, 72), kSlotFill);
+  // The header keeps the card's own coordinates: its centre sits this far above the card's.
+  constexpr float kLift = H / 2 - kHeader / 2;
+  GameObject& header = GameObject::CreateUI("Header", &panel.transform());
+  header.rectTransform()->SetSizeDelta(Vector2(W - 2 * kSide, kHeader));
+  FixedHeight(header, kHeader);
+  Transform& p = header.transform();
+  const float left = -W / 2 + 20;
+  const auto at = [](float x, float y) { return Vector2(x, y - kLift); };
+
+  GameObject& iconBox = Rect("IconBox", p, at(left + 36, H / 2 - 56), Vector2(72, 72), kSlotFill);
   Outline(iconBox, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
   GameObject& icon = Rect("img_ModuleIcon", iconBox.transform(), Vector2(0, 0), Vector2(56, 56), Color::white);
   icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
   info.img_ModuleIcon = icon.GetComponent<engine::Image>();
-  info.t_ModuleName = &Label("", p, Vector2(left + 88 + 110, H / 2 - 36), Vector2(220, 28), 21, kCyan,
+  info.t_ModuleName = &Label("", p, at(left + 88 + 110, H / 2 - 36), Vector2(220, 28), 21, kCyan,
                              engine::TextAlignment::Left);
   info.t_ModuleName->SetEnableAutoSizing(true);
   info.t_ModuleName->SetFontSizeMin(14);
   info.t_ModuleName->SetFontSizeMax(21);
-  info.t_AttackType = &Mono("", p, Vector2(left + 88 + 60, H / 2 - 64), Vector2(120, 20), 14, kDim,
+  info.t_AttackType = &Mono("", p, at(left + 88 + 60, H / 2 - 64), Vector2(120, 20), 14, kDim,
                             engine::TextAlignment::Left);
-  info.t_ModuleEquipped = &Label("", p, Vector2(left + 88 + 170, H / 2 - 64), Vector2(110, 20), 14, kDim,
+  info.t_ModuleEquipped = &Label("", p, at(left + 88 + 170, H / 2 - 64), Vector2(110, 20), 14, kDim,
                                  engine::TextAlignment::Left);
   info.t_ModuleEquipped->SetRichText(true);
   info.t_ModuleEquipped->SetEnableAutoSizing(true);
@@ -301,16 +356,16 @@ void BuildInformation(GameObject& root) {
   info.t_ModuleEquipped->SetFontSizeMax(14);
 
   // Level and watt on one ruled strip.
-  Rect("Rule", p, Vector2(0, H / 2 - 104), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
-  Mono("LV", p, Vector2(left + 14, H / 2 - 124), Vector2(28, 20), 14, kDim, engine::TextAlignment::Left);
-  info.t_ModuleLevel = &Mono("", p, Vector2(left + 40 + 50, H / 2 - 124), Vector2(100, 22), 18, Color::white,
+  Rect("Rule", p, at(0, H / 2 - 104), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  Mono("LV", p, at(left + 14, H / 2 - 124), Vector2(28, 20), 14, kDim, engine::TextAlignment::Left);
+  info.t_ModuleLevel = &Mono("", p, at(left + 40 + 50, H / 2 - 124), Vector2(100, 22), 18, Color::white,
                              engine::TextAlignment::Left);
-  Mono("WATT", p, Vector2(W / 2 - 20 - 80, H / 2 - 124), Vector2(48, 20), 14, kDim, engine::TextAlignment::Left);
-  info.t_Watt_Value = &Mono("", p, Vector2(W / 2 - 20 - 20, H / 2 - 124), Vector2(40, 22), 18, kAmber,
+  Mono("WATT", p, at(W / 2 - 20 - 80, H / 2 - 124), Vector2(48, 20), 14, kDim, engine::TextAlignment::Left);
+  info.t_Watt_Value = &Mono("", p, at(W / 2 - 20 - 20, H / 2 - 124), Vector2(40, 22), 18, kAmber,
                             engine::TextAlignment::Right);
-  Rect("Rule", p, Vector2(0, H / 2 - 144), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  Rect("Rule", p, at(0, H / 2 - 144), Vector2(W - 40, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
 
-  engine::Text& description = Label("", p, Vector2(0, H / 2 - 206), Vector2(W - 40, 110), 15, Color::white,
+  engine::Text& description = Label("", p, at(0, H / 2 - 206), Vector2(W - 40, 110), 15, Color::white,
                                     engine::TextAlignment::TopLeft);
   description.SetEnableWordWrapping(true);
   description.SetRichText(true);
@@ -319,35 +374,36 @@ void BuildInformation(GameObject& root) {
   description.SetFontSizeMax(15);
   info.t_ModuleDescription = &description;
 
-  const Vector2 size(W - 40, 36);
-  Button_ModuleSlot& lock = SlotButton("btn_BreakLock", p, Vector2(0, -H / 2 + 112), size);
+  Transform& card = panel.transform();
+  const Vector2 size(W - 2 * kSide, kRowHeight);
+  Button_ModuleSlot& lock = SlotButton("btn_BreakLock", card, size);
   lock.equip.obj_equip = &Face("Locked", lock.transform(), size);
-  Caption(TextEnum::UI_benchmark_Unlockbreak, lock.equip.obj_equip->transform(), Vector2(0, 0), size, 16, kAmber);
+  ButtonCaption(TextEnum::UI_benchmark_Unlockbreak, lock.equip.obj_equip->transform(), size, kAmber);
   lock.equip.obj_unequip = &Face("Unlocked", lock.transform(), size);
-  Caption(TextEnum::UI_benchmark_Lockbreak, lock.equip.obj_unequip->transform(), Vector2(0, 0), size, 16, kDim);
+  ButtonCaption(TextEnum::UI_benchmark_Lockbreak, lock.equip.obj_unequip->transform(), size, kDim);
   info.btn_BreakLock = &lock;
 
-  Button_ModuleSlot& equip = SlotButton("btn_Equip", p, Vector2(0, -H / 2 + 70), size);
+  Button_ModuleSlot& equip = SlotButton("btn_Equip", card, size);
   equip.equip.obj_equip = &Face("Equipped", equip.transform(), size);
-  Caption(TextEnum::UI_benchmark_unequip, equip.equip.obj_equip->transform(), Vector2(0, 0), size, 16, kDim);
+  ButtonCaption(TextEnum::UI_benchmark_unequip, equip.equip.obj_equip->transform(), size, kDim);
   equip.equip.obj_unequip = &Face("Inventory", equip.transform(), size);
-  Caption(TextEnum::UI_benchmark_equip, equip.equip.obj_unequip->transform(), Vector2(0, 0), size, 16, kCyan);
+  ButtonCaption(TextEnum::UI_benchmark_equip, equip.equip.obj_unequip->transform(), size, kCyan);
   info.btn_Equip = &equip;
 
-  Button_ModuleSlot& upgrade = SlotButton("btn_Upgrade", p, Vector2(0, -H / 2 + 28), size);
+  Button_ModuleSlot& upgrade = SlotButton("btn_Upgrade", card, size);
   GameObject& price = Face("obj_price", upgrade.transform(), size);
   upgrade.upgrade.obj_price = &price;
-  upgrade.upgrade.t_title = &Label("", price.transform(), Vector2(-60, 0), Vector2(170, size.y), 16, kGreen,
-                                   engine::TextAlignment::Left);
+  upgrade.upgrade.t_title = &ButtonLabel(Label("", price.transform(), Vector2(-60, 0), Vector2(170, size.y), 16,
+                                               kGreen, engine::TextAlignment::Left));
   GameObject& currency = Rect("img_currency", price.transform(), Vector2(60, 0), Vector2(18, 18), Color::white);
   currency.GetComponent<engine::Image>()->SetPreserveAspect(true);
   currency.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
   upgrade.upgrade.img_currency = currency.GetComponent<engine::Image>();
-  upgrade.upgrade.t_price = &Mono("", price.transform(), Vector2(115, 0), Vector2(90, size.y), 16, Color::white,
-                                  engine::TextAlignment::Left);
+  upgrade.upgrade.t_price = &ButtonLabel(Mono("", price.transform(), Vector2(115, 0), Vector2(90, size.y), 16,
+                                              Color::white, engine::TextAlignment::Left));
   GameObject& complete = Face("obj_complete", upgrade.transform(), size);
   upgrade.upgrade.obj_complete = &complete;
-  upgrade.upgrade.t_complete = &Label("", complete.transform(), Vector2(0, 0), size, 16, kGreen);
+  upgrade.upgrade.t_complete = &ButtonLabel(Label("", complete.transform(), Vector2(0, 0), size, 16, kGreen));
   complete.SetActive(false);
   info.btn_Upgrade = &upgrade;
   info.color_upgrade_button_CanPricing = Color(0.10f, 0.26f, 0.12f, 1);

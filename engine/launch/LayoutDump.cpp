@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 
 namespace engine {
@@ -83,18 +84,26 @@ nlohmann::json DumpLayout(Engine& engine) {
     for (const Transform* t = &g->transform(); t; t = t->parent()) {
       const GameObject& o = t->gameObject();
       if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) alpha *= group->alpha();
-      if (const auto* mask = o.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && t != &g->transform()) {
-        const Rect m = mask->screenRect();
+      const auto clipTo = [&](const Rect& m) {
         clip = clip ? Rect::MinMaxRect(std::max(clip->xMin(), m.xMin()), std::max(clip->yMin(), m.yMin()),
                                        std::min(clip->xMax(), m.xMax()), std::min(clip->yMax(), m.yMax()))
                     : m;
+      };
+      if (const auto* mask = o.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && t != &g->transform())
+        clipTo(mask->screenRect());
+      if (const auto* mask = o.GetComponent<Mask>(); mask && mask->MaskEnabled()) {
+        if (t != &g->transform())
+          clipTo(mask->screenRect());
+        else if (!mask->showMaskGraphic())
+          alpha = 0;  // the mask's own graphic only clips
       }
       if (o.GetComponent<ScrollRect>() && t != &g->transform()) inScroll = true;
     }
     nlohmann::json e;
     e["path"] = PathOf(g->transform());
     e["canvas"] = root->gameObject().name();
-    e["order"] = root->sortingOrder();
+    // A nested canvas that sorts on its own is drawn (and hit) by its own order.
+    e["order"] = (nearest->overrideSorting() ? nearest : root)->sortingOrder();
     e["scale"] = root->scaleFactor();
     e["rect"] = Box(ScreenRect(*root, *rt));
     e["alpha"] = alpha;

@@ -14,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/ImmediateOverlay.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/RenderTexture.h"
@@ -151,6 +152,11 @@ void RenderSystem::DrawFrame() {
   for (Camera* cam : cameras)
     if (cam->aboveOverlays() && cam->targetTexture() == nullptr && cam->renderType() == Camera::RenderType::Base)
       DrawCamera(*cam, false);
+  if (const ImmediateOverlay overlay = ImmediateOverlay::Paint(); !overlay.items().empty()) {
+    list_.Clear();
+    overlay.Draw(list_);
+    device_->Draw(list_);
+  }
   stats_.drawCalls = device_->drawCalls();
   stats_.triangles = device_->trianglesDrawn();
 }

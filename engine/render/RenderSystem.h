@@ -2,8 +2,8 @@
 // Draws the engine's frame in the Render slot: cameras with render targets first, then
 // screen cameras by depth (each base camera followed by its overlay stack), each with
 // the renderers it sees and the canvases drawn with it; then the active full-screen
-// passes; then overlay canvases by sorting order. Screenshots are written after the
-// frame is drawn.
+// passes; then overlay canvases by sorting order; last the immediate overlay's boxes and
+// labels (ImmediateOverlay.h). Screenshots are written after the frame is drawn.
 //
 // Headless runs draw only the frames a screenshot is asked for, so logic-only runs stay
 // fast; a window draws and presents every frame.

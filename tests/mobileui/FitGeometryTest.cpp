@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PhoneFixture.h"
+#include "engine/ui/rendering/Mask.h"
+#include "engine/ui/rendering/RectMask2D.h"
 #include "game/UI/Mobile/MobileFitToScreen.h"
 #include "game/UI/Mobile/MobileFitUtility.h"
 #include "game/UI/Mobile/MobileMatchHudEdges.h"
@@ -33,6 +35,28 @@ TEST(FitRect, SafeAreaEdgesMoveInByTheirShareOfThePixelRectangle) {
     EXPECT_NEAR(r.yMin(), c.want.yMin(), 1e-3f);
     EXPECT_NEAR(r.yMax(), c.want.yMax(), 1e-3f);
   }
+}
+
+using MeasureTest = PhoneFixture;
+
+TEST_F(MeasureTest, OnlyTheMasksOwnRectCountsInsideAClippingMask) {
+  // A list 100 high whose rows reach 300 down: clipped, only the list's rect counts.
+  GameObject& panel = Box("Panel", Vector2(0, 0), Vector2(200, 100));
+  GameObject& list = Box("List", Vector2(0, 0), Vector2(180, 100), &panel.transform());
+  Box("Rows", Vector2(0, -100), Vector2(180, 300), &list.transform());
+  const Matrix4x4 toCanvas = canvasObject->transform().worldToLocalMatrix();
+  const auto measure = [&] {
+    return MobileFitUtility::MeasureContent(*panel.rectTransform(), toCanvas, 1, 10000, 10000, nullptr);
+  };
+  EXPECT_FLOAT_EQ(measure().yMin, -250) << "no mask: the rows count";
+  Mask& stencil = list.AddComponent<Mask>();
+  EXPECT_FLOAT_EQ(measure().yMin, -50) << "a stencil mask with a graphic clips";
+  list.GetComponent<Image>()->SetEnabled(false);
+  EXPECT_FLOAT_EQ(measure().yMin, -250) << "without its graphic it clips nothing";
+  list.GetComponent<Image>()->SetEnabled(true);
+  stencil.SetEnabled(false);
+  list.AddComponent<RectMask2D>();
+  EXPECT_FLOAT_EQ(measure().yMin, -50) << "a rectangular clip";
 }
 
 struct FitToScreenTest : PhoneFixture {

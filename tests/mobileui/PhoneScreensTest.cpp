@@ -30,6 +30,7 @@ struct Shape {
 enum class Save {
   Fresh,   // a first start: the hub shows its first tutorial
   Played,  // every hub node bought, every sector cleared (every extra stage open), the tutorials seen
+  Modules,  // the benchmark open and a full page of modules in the inventory, the tutorials seen
 };
 
 struct Screen {
@@ -42,7 +43,8 @@ struct Screen {
   // A control (the end of its path) tapped where the layout at frame `tapAt` shows it.
   const char* tap = "";
   int tapAt = 0;
-  // An element (the end of its path) that must keep a readable width in canvas units.
+  // An element (the end of its path) that must be on the screen, at least `minWidth` canvas
+  // units wide.
   const char* wide = "";
   float minWidth = 0;
   // The screen's widgets (the children of a canvas) may lie on top of each other.
@@ -194,6 +196,20 @@ std::map<std::string, std::string> PlayedSave() {
   return {{"node", node.dump()}, {"sector", sector.dump()}, {"tutorial", tutorial.dump()}};
 }
 
+// The save records of a player with a full page of modules.
+std::map<std::string, std::string> ModulesSave() {
+  std::string modules;
+  for (int i = 1; i <= 24; ++i)
+    modules += std::string(i > 1 ? "," : "") + "{\"havedId\":" + std::to_string(i) +
+               ",\"groupId\":150,\"dataId\":10,\"moduleEquippedSlotIndex\":0,\"acquiredTime\":\"2026-01-01T00:00:00Z\","
+               "\"isBreakLock\":false,\"modulePageIndex\":0}";
+  return {{"tutorial", R"({"10":{"groupId":10},"20":{"groupId":20},"30":{"groupId":30},"40":{"groupId":40},)"
+                       R"("50":{"groupId":50},"60":{"groupId":60}})"},
+          {"node", R"({"2000":[{"groupId":2000,"dataId":200001,"nodeEnabled":1,"branchActive":0}],)"
+                   R"("3041":[{"groupId":3041,"dataId":304101,"nodeEnabled":1,"branchActive":0}]})"},
+          {"module", "[" + modules + "]"}};
+}
+
 using PhoneRun = std::tuple<Screen, Shape, int>;
 
 class PhoneScreensTest : public ::testing::TestWithParam<PhoneRun> {
@@ -207,8 +223,8 @@ class PhoneScreensTest : public ::testing::TestWithParam<PhoneRun> {
     const auto data = dir.path() / name;
     std::filesystem::create_directories(data);
     std::ofstream(data / "preferences.json") << "{\"MobileUIPreset\": " << preset << "}\n";
-    if (s.save == Save::Played)
-      for (const auto& [record, json] : PlayedSave()) {
+    if (s.save != Save::Fresh)
+      for (const auto& [record, json] : s.save == Save::Played ? PlayedSave() : ModulesSave()) {
         std::string command = std::string(HALCY_BINARY_DIR) + "/bin/savetool --data-dir '" + data.string() + "' set ";
         command += record;
         command += " '" + json + "' > /dev/null 2>&1";
@@ -294,6 +310,18 @@ const Screen kScreens[] = {
     {"Overclock", kOverclock, kOverclockLevel, "", 200},
     // Level 10's fifty kills come well within a minute.
     {"OverclockClear", kOverclock, kOverclockLevel, "", 3550},
+    // The module information popup over the hub's module panel, opened by the pad from the
+    // lowest row of a full inventory grid (the popup must move up to stay on the screen): the
+    // pad reaches the module button (up, left, up), opens the panel, goes down three rows of
+    // the grid and opens that module's information.
+    {"ModuleInformation", kHub, "",
+     "10 gamepad connect\n40 gamepad down dpad/up\n42 gamepad up dpad/up\n"
+     "70 gamepad down dpad/left\n72 gamepad up dpad/left\n100 gamepad down dpad/up\n"
+     "102 gamepad up dpad/up\n140 gamepad down buttonSouth\n142 gamepad up buttonSouth\n"
+     "180 gamepad down dpad/down\n182 gamepad up dpad/down\n190 gamepad down dpad/down\n"
+     "192 gamepad up dpad/down\n200 gamepad down dpad/down\n202 gamepad up dpad/down\n"
+     "215 gamepad down buttonSouth\n217 gamepad up buttonSouth\n",
+     260, Save::Modules, "", 0, "btn_Upgrade", 0},
     {"Benchmark", "Assets/Content/Scenes/BenchmarkScene", "", "", 200},
     {"BenchmarkComplete", "Assets/Content/Scenes/BenchmarkScene", "", "", 3650},
     {"ExtraStage", "Assets/Content/Scenes/ExtraStageScene", "--param ExtraStageGroupId=10", "", 200},
@@ -315,3 +343,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, PhoneScreensTest,
                          });
 
 }  // namespace
+

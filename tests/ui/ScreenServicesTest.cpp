@@ -7,6 +7,7 @@
 #include "engine/ui/FontSwap.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 
 namespace uitest {
@@ -15,18 +16,27 @@ namespace {
 using ScreenServices = UiFixture;
 
 TEST_F(ScreenServices, RowsScrolledOutOfAMaskTakeNoClicks) {
-  GameObject& viewport = Box("viewport", 640, 360, 300, 100);
-  viewport.GetComponent<Image>()->SetRaycastTarget(false);
-  viewport.AddComponent<RectMask2D>();
-  // The row pokes out below the viewport: only its visible half takes clicks.
-  GameObject& row = Box("row", 640, 310, 300, 60, &viewport.transform());
-  int clicks = 0;
-  row.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
-  engine.Frame();
-  ClickAt(640, 300);  // inside the row, outside the mask
-  EXPECT_EQ(0, clicks);
-  ClickAt(640, 330);  // inside both
-  EXPECT_EQ(1, clicks);
+  // A rectangular clip, and a stencil mask whose graphic only clips, refuse clicks alike.
+  for (const bool stencil : {false, true}) {
+    SCOPED_TRACE(stencil ? "stencil mask" : "rectangular clip");
+    GameObject& viewport = Box("viewport", 640, 360, 300, 100);
+    viewport.GetComponent<Image>()->SetRaycastTarget(false);
+    if (stencil)
+      viewport.AddComponent<Mask>().SetShowMaskGraphic(false);
+    else
+      viewport.AddComponent<RectMask2D>();
+    // The row pokes out below the viewport: only its visible half takes clicks.
+    GameObject& row = Box("row", 640, 310, 300, 60, &viewport.transform());
+    int clicks = 0;
+    row.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+    engine.Frame();
+    ClickAt(640, 300);  // inside the row, outside the mask
+    EXPECT_EQ(0, clicks);
+    ClickAt(640, 330);  // inside both
+    EXPECT_EQ(1, clicks);
+    Destroy(&viewport);
+    engine.Frame();
+  }
 }
 
 TEST_F(ScreenServices, CameraCanvasesAreHitThroughTheirCamera) {

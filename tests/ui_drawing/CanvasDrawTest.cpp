@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/rendering/CanvasDrawing.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RawImage.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "engine/ui/rendering/TextMeasure.h"
@@ -171,6 +172,31 @@ TEST_F(CanvasDraw, GroupsFadeAndMasksClipTheirSubtrees) {
   mask.SetEnabled(false);
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, Px(60 + 30), Py(0)), {255, 0, 0, 255}));
+}
+
+TEST_F(CanvasDraw, AStencilMaskClipsToItsGraphicAndCanHideIt) {
+  auto& canvas = MakeCanvas();
+  auto& face = MakeElement<Image>(canvas.transform(), 0, 0, 40, 40);
+  face.SetColor(Color::blue);
+  auto& mask = face.gameObject().AddComponent<Mask>();
+  auto& child = MakeElement<Image>(face.transform(), 10, 0, 80, 20);
+  child.SetColor(Color::red);
+  auto image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(10), Py(0)), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(15)), {0, 0, 255, 255})) << "the mask graphic shows";
+  EXPECT_TRUE(Near(Pixel(image, Px(30), Py(0)), {0, 0, 0, 255})) << "the child is cut at the mask's edge";
+  EXPECT_FALSE(mask.IsRaycastLocationValid(Vector2(Px(30), kHeight - Py(0)), nullptr));
+  EXPECT_TRUE(mask.IsRaycastLocationValid(Vector2(Px(10), kHeight - Py(0)), nullptr));
+
+  mask.SetShowMaskGraphic(false);
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(0), Py(15)), {0, 0, 0, 255})) << "only its clip remains";
+  EXPECT_TRUE(Near(Pixel(image, Px(30), Py(0)), {0, 0, 0, 255}));
+  // Without an active graphic there is nothing to clip by.
+  face.SetEnabled(false);
+  image = Capture();
+  EXPECT_TRUE(Near(Pixel(image, Px(30), Py(0)), {255, 0, 0, 255}));
+  EXPECT_TRUE(mask.IsRaycastLocationValid(Vector2(Px(30), kHeight - Py(0)), nullptr));
 }
 
 TEST_F(CanvasDraw, FilledImagesAndCustomMeshes) {

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "engine/ui/rendering/RingMesh.h"
 #include "engine/ui/rendering/VertexHelper.h"
@@ -198,21 +199,27 @@ void DrawSubtree(DrawState& s, Transform& t, const Canvas* canvas, float alpha, 
   if (auto* group = go.GetComponent<CanvasGroup>(); group != nullptr && group->isActiveAndEnabled()) {
     alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
   }
-  if (auto* mask = go.GetComponent<RectMask2D>(); mask != nullptr && mask->isActiveAndEnabled()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
-      const Rect r = rt->rect();
-      const Vector4 pad = mask->padding();
-      const Affine2D toTarget = WorldAffine(t).Then(s.worldToRoot).Then(s.rootToTarget);
-      const Vector2 a = toTarget.Apply({r.xMin() + pad.x, r.yMin() + pad.y});
-      const Vector2 b = toTarget.Apply({r.xMax() - pad.z, r.yMax() - pad.w});
-      const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
-      const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-      const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
-      const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
-      clip = Intersect(clip, ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
-    }
+  // The element's rect less the insets, in target pixels, narrows the clip.
+  const auto clipTo = [&](Vector4 pad) {
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const Affine2D toTarget = WorldAffine(t).Then(s.worldToRoot).Then(s.rootToTarget);
+    const Vector2 a = toTarget.Apply({r.xMin() + pad.x, r.yMin() + pad.y});
+    const Vector2 b = toTarget.Apply({r.xMax() - pad.z, r.yMax() - pad.w});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    clip = Intersect(clip, ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  };
+  if (auto* mask = go.GetComponent<RectMask2D>(); mask != nullptr && mask->isActiveAndEnabled()) clipTo(mask->padding());
+  bool drawOwnGraphics = true;
+  if (auto* mask = go.GetComponent<Mask>(); mask != nullptr && mask->MaskEnabled()) {
+    clipTo(Vector4());
+    drawOwnGraphics = mask->showMaskGraphic();
   }
-  if (alpha > 0.0f && !(clip && (clip->width <= 0 || clip->height <= 0))) {
+  if (drawOwnGraphics && alpha > 0.0f && !(clip && (clip->width <= 0 || clip->height <= 0))) {
     const Affine2D toTarget = WorldAffine(t).Then(s.worldToRoot).Then(s.rootToTarget);
     for (Graphic* g : go.GetComponents<Graphic>()) {
       if (!g->isActiveAndEnabled()) continue;

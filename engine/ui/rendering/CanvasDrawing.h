@@ -1,7 +1,7 @@
 #pragma once
 // Draws the UI graphics of canvases: overlay canvases above every camera by sorting
 // order, camera canvases with their camera; within a canvas, hierarchy order (depth
-// first). Canvas groups fade their subtrees, RectMask2D clips them, nested canvases
+// first). Canvas groups fade their subtrees, RectMask2D and Mask clip them, nested canvases
 // with overrideSorting sort on their own. Images (simple, sliced, filled, preserve
 // aspect), texts with full layout, raw images and custom graphics (OnPopulateMesh).
 #include <memory>

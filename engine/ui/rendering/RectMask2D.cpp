@@ -12,18 +12,20 @@
 
 namespace engine {
 
-Rect RectMask2D::screenRect() const {
-  const auto* rt = dynamic_cast<const RectTransform*>(&transform());
-  Canvas* nearest = Canvas::NearestOf(gameObject());
+Rect RectMask2D::screenRect() const { return ScreenRectOf(transform(), padding_); }
+
+Rect RectMask2D::ScreenRectOf(const Transform& element, Vector4 padding) {
+  const auto* rt = dynamic_cast<const RectTransform*>(&element);
+  Canvas* nearest = Canvas::NearestOf(element.gameObject());
   if (rt == nullptr || nearest == nullptr) return {};
   Canvas* root = nearest->rootCanvas();
   const int h = Screen::height();
-  const Affine2D toTarget = WorldAffine(transform())
+  const Affine2D toTarget = WorldAffine(element)
                                 .Then(WorldAffine(root->transform()).Inverse())
                                 .Then(CanvasToTarget(*root, Screen::width(), h));
   const Rect r = rt->rect();
-  const Vector2 a = toTarget.Apply({r.xMin() + padding_.x, r.yMin() + padding_.y});
-  const Vector2 b = toTarget.Apply({r.xMax() - padding_.z, r.yMax() - padding_.w});
+  const Vector2 a = toTarget.Apply({r.xMin() + padding.x, r.yMin() + padding.y});
+  const Vector2 b = toTarget.Apply({r.xMax() - padding.z, r.yMax() - padding.w});
   // Target pixels count from the top; screen points from the bottom.
   const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   const float y0 = static_cast<float>(h) - std::max(a.y, b.y),

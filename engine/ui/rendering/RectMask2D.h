@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 class RectMask2D : public Behaviour {
  public:
@@ -25,6 +26,8 @@ class RectMask2D : public Behaviour {
   // Whether a screen point is inside the clip of every enabled mask on the object and
   // its ancestors (true when there is none): the raycaster's mask test.
   static bool IsVisibleAt(const GameObject& element, Vector2 screenPoint);
+  // The screen rectangle (origin bottom-left) of a UI element's rect less the insets.
+  static Rect ScreenRectOf(const Transform& element, Vector4 padding);
 
  private:
   Vector4 padding_;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 
 using engine::Rect;
@@ -26,10 +27,10 @@ struct MeasureContext {
 bool HasActive(const engine::GameObject& g, bool& clips) {
   const auto* graphic = g.GetComponent<engine::Graphic>();
   const auto* mask = g.GetComponent<engine::RectMask2D>();
+  const auto* stencil = g.GetComponent<engine::Mask>();
   const bool activeGraphic = graphic && graphic->isActiveAndEnabled();
   const bool activeMask = mask && mask->isActiveAndEnabled();
-  // The engine has no stencil mask; only the rectangular clip stops the walk.
-  clips = activeMask;
+  clips = activeMask || (activeGraphic && stencil && stencil->enabled());
   return activeGraphic || activeMask;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/UI/Mobile/MobileFitToScreen.h"
@@ -30,9 +31,11 @@ constexpr const char* USE_MIRROR =
 void WalkVisible(engine::RectTransform& node, const engine::Matrix4x4& toCanvas, bool left, bool& found, float& edge) {
   const auto* graphic = node.gameObject().GetComponent<engine::Graphic>();
   const auto* mask = node.gameObject().GetComponent<engine::RectMask2D>();
+  const auto* stencil = node.gameObject().GetComponent<engine::Mask>();
   const bool activeGraphic = graphic && graphic->isActiveAndEnabled();
-  const bool clips = mask && mask->isActiveAndEnabled();
-  if (activeGraphic || clips) {
+  const bool activeMask = mask && mask->isActiveAndEnabled();
+  const bool clips = activeMask || (activeGraphic && stencil && stencil->enabled());
+  if (activeGraphic || activeMask) {
     const ContentBounds b = MobileFitUtility::MeasureRect(node, toCanvas);
     if (b.hasX && b.hasY) {
       found = true;

@@ -132,7 +132,13 @@ void MobileUIScaler::StopApplying() {
   if (s_owner.Get() == this) s_owner = nullptr;
 }
 
+MobileUIScaler::~MobileUIScaler() { engine::ImmediateOverlay::RemovePainter(_guidePainter); }
+
 void MobileUIScaler::OnEnable() {
+  engine::ImmediateOverlay::RemovePainter(_guidePainter);
+  _guidePainter = engine::ImmediateOverlay::AddPainter([self = engine::Ref<MobileUIScaler>(this)](engine::ImmediateOverlay& o) {
+    if (self) self->PaintGuide(o);
+  });
   _sceneLoaded = engine::Engine::Current().scenes().ConnectSceneLoaded(
       [this](engine::Scene&, engine::LoadSceneMode) { _requestedRescanTime = std::min(_requestedRescanTime, Now()); });
   if (MobilePlatform::IsMobile() && !_isApplying && TryAcquireOwnership()) {
@@ -142,6 +148,7 @@ void MobileUIScaler::OnEnable() {
 }
 
 void MobileUIScaler::OnDisable() {
+  engine::ImmediateOverlay::RemovePainter(_guidePainter);
   _sceneLoaded.Disconnect();
   if (_isApplying) StopApplying();
 }
@@ -291,6 +298,7 @@ void MobileUIScaler::RescanNow() {
   _popupRemeasureDue = true;
   if (created > 0 || _unstableCount > 0) RequestRescan(layoutSettleDelay);
   EmitScanWarnings();
+  ++_guideVersion;
 }
 
 void MobileUIScaler::CollectCanvas(engine::Canvas& canvas) {
@@ -639,6 +647,7 @@ void MobileUIScaler::RevertAll() {
   _textIndex.clear();
   _hitIndex.clear();
   _canvasUnit.clear();
+  ++_guideVersion;
 }
 
 void MobileUIScaler::EmitScanWarnings() {

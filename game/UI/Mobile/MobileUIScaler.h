@@ -20,7 +20,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/ImmediateOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -72,6 +74,7 @@ class MobileUIScaler : public engine::Behaviour {
   };
 
   static std::vector<SizePreset> DefaultPresets();
+  ~MobileUIScaler() override;
 
   std::vector<SizePreset> presets = DefaultPresets();
   // The preset applied; a change while running re-applies at the next frame.
@@ -84,6 +87,8 @@ class MobileUIScaler : public engine::Behaviour {
   float fitMinEffectiveScale = 1.2f;
   bool fitInsideSafeArea = true;
   float popupSettleTime = 1.5f;
+  // Draws the diagnostic guide in the screen's top-left corner (MobileUIScalerGuide.cpp).
+  bool showGuide = false;
 
   // The UI scale applied to this root canvas (1 without an applying owner or a record).
   static float GetCanvasUnitScale(engine::Canvas* rootCanvas);
@@ -110,6 +115,17 @@ class MobileUIScaler : public engine::Behaviour {
     if (index + 1 != list.size()) list[index] = std::move(list.back());
     list.pop_back();
   }
+
+  // The guide's font size, box and label in screen pixels (top-left origin) for a screen
+  // and a number of text lines.
+  struct GuideLayout {
+    int fontSize = 12;
+    engine::Rect box;
+    engine::Rect label;
+  };
+  static GuideLayout GuideGeometry(int screenWidth, int screenHeight, int lineCount);
+  // The guide's lines, rebuilt when a scan or a revert has run since the last call.
+  const std::string& GuideText();
 
   // Scans the loaded scenes now (what the periodic scan does).
   void RescanNow();
@@ -197,6 +213,10 @@ class MobileUIScaler : public engine::Behaviour {
   void RevertPopups();
   MobileFitBounds* FindFitBounds(engine::RectTransform& root);
 
+  // The guide (MobileUIScalerGuide.cpp).
+  void PaintGuide(engine::ImmediateOverlay& overlay);
+  std::string BuildGuideText() const;
+
   inline static engine::Ref<MobileUIScaler> s_owner;
 
   bool _isApplying = false;
@@ -215,6 +235,11 @@ class MobileUIScaler : public engine::Behaviour {
   State _state = State::Inactive;
   std::uint32_t _warned = 0;
   engine::Connection _sceneLoaded;
+  int _guidePainter = 0;
+  std::uint64_t _guideVersion = 0;
+  std::uint64_t _guideTextVersion = ~std::uint64_t{0};
+  std::string _guideText;
+  int _guideLines = 1;
 
   // Counters of the last scan.
   int _rootCanvases = 0, _worldCanvases = 0, _rootsWithoutScaler = 0, _otherModeScalers = 0, _supportedScalers = 0;

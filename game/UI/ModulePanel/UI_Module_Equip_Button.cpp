@@ -115,6 +115,7 @@ UI_Module_Infomation* UI_Module_Equip_Button::SetOnDescription(bool show, UI_Mod
   if (!linkModule && !additional) return nullptr;
   UI_Module_Infomation* popup = RefreshDescriptionUI(additional);
   if (!popup) return nullptr;
+  popup->FitIntoScreenOnMobile();
   popup->SetCancelAction([] {
     if (UI_Module_Panel* panel = UI_Module_Panel::Current()) panel->_infomationBlockClickAction();
   });

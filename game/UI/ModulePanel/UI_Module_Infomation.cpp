@@ -5,6 +5,7 @@
 #include "game/DataTable/Enum/EnumNames.h"
 #include "game/DataTable/ExDataTableLoader.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
+#include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
@@ -165,6 +166,7 @@ void UI_Module_Infomation::SetButtonRowsActive(bool show) {
     else
       b->gameObject().SetActive(show);
   }
+  FitIntoScreenOnMobile();
 }
 
 void UI_Module_Infomation::SetButtonsActive(bool show) {
@@ -188,6 +190,7 @@ void UI_Module_Infomation::OnStart() {
 }
 
 void UI_Module_Infomation::OnLateUpdate(float /*deltaTime*/) {
+  if (MobilePlatform::IsMobile() && NeedsRefit()) FitIntoScreenOnMobile();
   HalcyInputManager* input = HalcyInputManager::instance();
   if (!ownsInput || !input || !input->IsInputScriptActive(this)) return;
   if (input->CurrentInputType() != Enum_InputType::Gamepad) return;

@@ -2,7 +2,9 @@
 // The information popup of one owned module, created under its module button: icon, name,
 // attack type, level of the maximum, watt, whether it is equipped and the description from the
 // level's values; its buttons toggle the break lock, equip or unequip, and buy the next level.
-// Inside the module panel it takes the gamepad from the panel while it exists.
+// Inside the module panel it takes the gamepad from the panel while it exists. On phones it
+// makes its button rows taller for touch and keeps itself inside the screen's safe area by
+// shifting its layout's padding (UI_Module_InfomationMobile.cpp).
 //
 //   popup->SetData(module.groupId, module.dataId, module.havedId);
 //   popup->SetUpgradeAction([](UI_Module_Infomation& p) { /* redraw the owner */ });
@@ -16,6 +18,10 @@
 #include "engine/core/Sprite.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/Rows/DataTable_Module.h"
@@ -37,6 +43,19 @@ class UI_Module_Infomation : public HalcyUIBehaviour, public IRefreshable {
   std::shared_ptr<const engine::Sprite> fallbackIcon;
   engine::Ref<Button_ModuleSlot> btn_BreakLock, btn_Equip, btn_Upgrade;
   engine::Ref<engine::InputAction> cancelAction, submitAction, navigateAction;
+  // Phones: the action rows' height (<= 0: unchanged), their spacing (< 0: unchanged), the
+  // buttons' font size (<= 0: unchanged) and the margin kept from the screen (negative: the
+  // UI size adapter's fit margin), in unscaled reference units.
+  float mobileButtonHeight = 58;
+  float mobileButtonSpacing = 10;
+  float mobileButtonFontSize = 26;
+  float mobileScreenMargin = -1;
+  // The layout's padding as first found; every fit starts again from it.
+  engine::RectOffset originalRootPadding;
+  bool isScreenFitted = false;
+  engine::Ref<engine::Canvas> fittedRootCanvas;
+  engine::Vector2 fittedParentPosition;
+  float fittedPreferredHeight = 0;
   engine::Color color_upgrade_button_CanPricing = engine::Color::white;
   engine::Color color_upgrade_button_CannotPricing = engine::Color::white;
   engine::Color color_upgrade_button_Complete = engine::Color::white;
@@ -61,8 +80,19 @@ class UI_Module_Infomation : public HalcyUIBehaviour, public IRefreshable {
   void SetButtonRowsActive(bool show);
   void SetButtonsActive(bool show);
 
+  // Phones: shifts the popup by its layout's padding until its content lies inside the safe
+  // area less the margin (the top and left edges win when it is too large).
+  void FitIntoScreenOnMobile();
+  // The shift, in root-canvas units, that moves bounds into area (the left and top edges win).
+  static engine::Vector2 ScreenShift(const engine::Rect& bounds, const engine::Rect& area);
+  // The fit area: area less the margin on every side, unless that leaves it no room.
+  static engine::Rect ShrinkByMargin(const engine::Rect& area, float margin);
+  // A shift in the popup's units as whole padding steps, away from zero.
+  static int PaddingStep(float v);
+  static void ResetStatics();
+
  protected:
-  void OnAwake() override {}
+  void OnAwake() override;
   void OnStart() override;
   void OnUpdate(float /*deltaTime*/) override {}
   void OnLateUpdate(float deltaTime) override;
@@ -73,6 +103,16 @@ class UI_Module_Infomation : public HalcyUIBehaviour, public IRefreshable {
 
  private:
   Button_ModuleSlot* ButtonAt(int index) const;
+  void ApplyMobileButtonLayout();
+  // Whether the preferred height or the parent's place moved since the last fit.
+  bool NeedsRefit() const;
+  engine::RectTransform& LayoutRoot();
+
+  inline static bool s_isButtonWarned = false;
+  inline static bool s_isFitWarned = false;
+  // Once per process: a popup larger than the screen is a template problem, not a launch's.
+  inline static bool isOversizeWarned = false;
+  bool hasOriginalPadding = false;
 
   std::function<void()> onCancelAction;
   std::function<void(UI_Module_Infomation&)> onUpgradeAction;
