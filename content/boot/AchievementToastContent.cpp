@@ -3,6 +3,7 @@
 #include "content/boot/BootWidgets.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,8 +28,16 @@ void BuildAchievementToast(GameObject& root) {
   scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
   root.SetActive(false);
 
-  // The panel rests just under the top edge, centred.
+  // The panel rests just under the top edge, centred. On a phone it hangs from the top edge
+  // itself: a larger UI size makes the canvas shorter than the layout, and a place counted
+  // from the centre would be above the screen.
   GameObject& panel = Rect("toastRoot", root.transform(), Vector2(0, 300), Vector2(460, 84), kPanel);
+  if (engine::Platform::IsMobile()) {
+    engine::RectTransform& rt = *panel.rectTransform();
+    rt.SetAnchorMin(Vector2(0.5f, 1));
+    rt.SetAnchorMax(Vector2(0.5f, 1));
+    rt.SetAnchoredPosition(Vector2(0, 300 - 360));
+  }
   Outline(panel, engine::palette::kYellow, 2);
   engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
   Rect("Accent", panel.transform(), Vector2(-227, 0), Vector2(6, 84), engine::palette::kYellow);

@@ -147,24 +147,53 @@ GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* par
 void PinChildrenToEdgesOnPhone(Transform& root) {
   if (!MobilePlatform::IsMobile()) return;
   constexpr Vector2 kLayout{1280, 720};
-  auto& pins = root.gameObject().AddComponent<MobileRectOverride>();
-  pins.SetEnabled(false);
+  // A widget this close beside one pinned to a side edge belongs to its row and goes with it,
+  // so a row of buttons starting at an edge never slides into itself on a narrow screen.
+  constexpr float kRowGap = 32;
+  struct Pin {
+    engine::RectTransform* rt;
+    engine::Rect box;  // in the 1280x720 layout, about its centre
+    float ax, ay;
+  };
+  std::vector<Pin> pins;
   for (Transform* c : root.children()) {
     engine::RectTransform* rt = c->gameObject().rectTransform();
     if (!rt || rt->anchorMin() != Vector2(0.5f, 0.5f) || rt->anchorMax() != Vector2(0.5f, 0.5f)) continue;
     const Vector2 p = rt->anchoredPosition();
+    const engine::Rect r = rt->rect();
     const float ax = p.x < -kLayout.x / 6 ? 0.0f : (p.x > kLayout.x / 6 ? 1.0f : 0.5f);
     const float ay = p.y > kLayout.y / 6 ? 1.0f : (p.y < -kLayout.y / 6 ? 0.0f : 0.5f);
-    if (ax == 0.5f && ay == 0.5f) continue;
-    MobileRectOverride::Entry e;
-    e.target = rt;
-    e.anchorMin = e.anchorMax = Vector2(ax, ay);
-    e.pivot = rt->pivot();
-    e.anchoredPosition = Vector2(p.x - (ax - 0.5f) * kLayout.x, p.y - (ay - 0.5f) * kLayout.y);
-    e.insetBySafeArea = true;
-    pins.entries.push_back(e);
+    pins.push_back({rt, engine::Rect(p.x + r.x, p.y + r.y, r.width, r.height), ax, ay});
   }
-  pins.SetEnabled(true);
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (Pin& a : pins) {
+      if (a.ax != 0.5f || a.ay == 0.5f) continue;
+      for (const Pin& b : pins) {
+        if (b.ax == 0.5f || b.ay != a.ay || b.box.yMax() <= a.box.yMin() || b.box.yMin() >= a.box.yMax()) continue;
+        const float gap = b.ax == 0 ? a.box.xMin() - b.box.xMax() : b.box.xMin() - a.box.xMax();
+        if (gap >= 0 && gap <= kRowGap) {
+          a.ax = b.ax;
+          joined = true;
+          break;
+        }
+      }
+    }
+  }
+  auto& overrides = root.gameObject().AddComponent<MobileRectOverride>();
+  overrides.SetEnabled(false);
+  for (const Pin& pin : pins) {
+    if (pin.ax == 0.5f && pin.ay == 0.5f) continue;
+    const Vector2 p = pin.rt->anchoredPosition();
+    MobileRectOverride::Entry e;
+    e.target = pin.rt;
+    e.anchorMin = e.anchorMax = Vector2(pin.ax, pin.ay);
+    e.pivot = pin.rt->pivot();
+    e.anchoredPosition = Vector2(p.x - (pin.ax - 0.5f) * kLayout.x, p.y - (pin.ay - 0.5f) * kLayout.y);
+    e.insetBySafeArea = true;
+    overrides.entries.push_back(e);
+  }
+  overrides.SetEnabled(true);
 }
 
 void FitChildrenToScreenOnPhone(Transform& root) {

@@ -178,11 +178,30 @@ Option_PSE& Pse(GameObject& frame) {
   const TextEnum names[] = {TextEnum::UI_title_option_pse_high, TextEnum::UI_title_option_pse_medium,
                             TextEnum::UI_title_option_pse_low};
   const char* fallback[] = {"High", "Medium", "Low"};
-  const float w = kWidgetWidth / 3 - 6;
+  float w = kWidgetWidth / 3 - 6;
+  float step = w + 6;
+  float first = -kWidgetWidth / 3;
+  if (engine::Platform::IsMobile()) {
+    // Three buttons side by side, each only half the gap wider to a finger: on a phone they
+    // take room from the caption so the middle one still reaches the largest UI size's
+    // touch minimum.
+    constexpr float kWidth = 330, kGap = 15, kGrow = kWidth - kWidgetWidth;
+    w = (kWidth - 2 * kGap) / 3;
+    step = w + kGap;
+    first = -step;
+    engine::RectTransform& rt = *frame.rectTransform();
+    rt.SetAnchoredPosition(rt.anchoredPosition() - Vector2(kGrow / 2, 0));
+    rt.SetSizeDelta(rt.sizeDelta() + Vector2(kGrow, 0));
+    for (engine::Text* caption : frame.transform().parent()->gameObject().GetComponentsInChildren<engine::Text>())
+      if (!caption->transform().IsChildOf(frame.transform())) {
+        engine::RectTransform& c = *caption->rectTransform();
+        c.SetAnchoredPosition(c.anchoredPosition() - Vector2(kGrow / 2, 0));
+        c.SetSizeDelta(c.sizeDelta() - Vector2(kGrow, 0));
+      }
+  }
   for (int i = 0; i < 3; ++i) {
     GameObject& face = Rect("Level " + std::to_string(i), frame.transform(),
-                            Vector2(-kWidgetWidth / 3 + static_cast<float>(i) * (w + 6), 0),
-                            Vector2(w, kRowHeight - 10), kChrome);
+                            Vector2(first + static_cast<float>(i) * step, 0), Vector2(w, kRowHeight - 10), kChrome);
     GameObject& mark = Stretch("Mark", face.transform());
     Rect("Glow", mark.transform(), Vector2(0, 0), Vector2(w, kRowHeight - 10),
          Color(kAmber.r, kAmber.g, kAmber.b, 0.22f));

@@ -3,6 +3,7 @@
 #include "content/boot/BootWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Platform.h"
 #include "game/UI/Currency/UI_Currency_HaveData.h"
 
 namespace content {
@@ -16,7 +17,9 @@ void AddHubCurrencyRows(engine::Transform& canvas) {
   constexpr CurrencyType kShown[] = {CurrencyType::Bit, CurrencyType::Byte, CurrencyType::RAM, CurrencyType::Cache,
                                      CurrencyType::Script};
   GameObject& bar = GameObject::CreateUI("Currency_HaveData", &canvas);
-  bar.rectTransform()->SetAnchoredPosition(Vector2(-330, 322));
+  // On a phone the top row narrows with the UI size and has no room left for the rows beside
+  // the buttons on its right: they go under the title, starting at its left end.
+  bar.rectTransform()->SetAnchoredPosition(engine::Platform::IsMobile() ? Vector2(-571, 282) : Vector2(-330, 322));
   bar.rectTransform()->SetSizeDelta(Vector2(0, 0));
   float x = 0;
   for (const CurrencyType type : kShown) {

@@ -4,10 +4,14 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/boot/BootWidgets.h"
 #include "content/hub/ModePanelShowRule.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Palette.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
@@ -44,6 +48,49 @@ bool AccessRuleHolds() {
                      [&save](int group) { return save.GetNodeEnabled(group); });
 }
 
+// On a phone: while one of the extra-stage panels would meet the training panel standing
+// over DEPLOY (a squarer screen at the largest UI size, with every extra stage open), the
+// extra stages' buttons move up a row. The panels themselves stay where the edge pins put
+// them, so whether the two meet is measured at the same place before and after the move.
+class PhoneExtraRowLift : public engine::Behaviour {
+ public:
+  static constexpr float kLift = 60;
+  static constexpr float kGap = 8;
+  std::vector<engine::Ref<engine::RectTransform>> row;
+  engine::Ref<engine::RectTransform> obstacle;
+
+ protected:
+  void LateUpdate() override {
+    engine::RectTransform* block = obstacle.Get();
+    if (!block) return;
+    const engine::Rect b = Box(*block);
+    bool meets = false;
+    for (const auto& ref : row)
+      if (engine::RectTransform* panel = ref.Get(); panel && panel->gameObject().activeInHierarchy()) {
+        const engine::Rect a = Box(*panel);
+        meets = meets || (a.xMax() + kGap > b.xMin() && a.xMin() - kGap < b.xMax() && a.yMax() > b.yMin() &&
+                          a.yMin() < b.yMax());
+      }
+    if (meets == lifted_) return;
+    lifted_ = meets;
+    for (const auto& ref : row)
+      if (engine::RectTransform* panel = ref.Get())
+        for (Transform* child : panel->children())
+          if (engine::RectTransform* rt = child->gameObject().rectTransform())
+            rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(0, meets ? kLift : -kLift));
+  }
+
+ private:
+  // An element's rectangle in this canvas's space.
+  engine::Rect Box(const engine::RectTransform& rt) const {
+    const engine::Rect r = rt.rect();
+    const engine::Vector3 lo = transform().InverseTransformPoint(rt.TransformPoint(engine::Vector3(r.xMin(), r.yMin(), 0)));
+    const engine::Vector3 hi = transform().InverseTransformPoint(rt.TransformPoint(engine::Vector3(r.xMax(), r.yMax(), 0)));
+    return engine::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+  }
+  bool lifted_ = false;
+};
+
 }  // namespace
 
 SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 size, const std::string& text,
@@ -67,13 +114,21 @@ void AddHubModePanels(Transform& canvas) {
   GameObject& gates = GameObject::CreateUI("ModePanelRules", &canvas);
 
   // Training: the target dummy, open whenever a stage could be deployed (a weapon is enabled).
-  GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, Vector2(-80, -310), Vector2(200, 54), kGreen);
+  // On a phone a squarer screen at the largest UI size has no room for a fourth panel in the
+  // bottom row: the training panel stands over DEPLOY, the other way into a stage.
+  const Vector2 trainingAt = engine::Platform::IsMobile() ? Vector2(520, -250) : Vector2(-80, -310);
+  GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, trainingAt, Vector2(200, 54), kGreen);
   auto& training = dummy.AddComponent<UI_Node_Mode_Dummy>();
   training.btn_Enter = &PanelButton("btn_Enter", dummy.transform(), Vector2(196, 50), "TRAINING", kGreen, 20);
   Gate(gates.transform(), dummy, AccessRuleHolds);
 
   // Extra stages, a row above the mode panels: each appears once the sector that opens it is
   // cleared and turns into a locked "CLEAR" plate after its own clear.
+  PhoneExtraRowLift* lift = nullptr;
+  if (engine::Platform::IsMobile()) {
+    lift = &canvas.gameObject().AddComponent<PhoneExtraRowLift>();
+    lift->obstacle = dummy.rectTransform();
+  }
   std::set<int> groups;
   for (const auto& [id, row] : DataTableLoader::instance().Mode_ExtraStage()) groups.insert(id);
   float x = -560;
@@ -87,6 +142,7 @@ void AddHubModePanels(Transform& canvas) {
     extra.btn_Enter = &PanelButton("btn_Enter", panel.transform(), Vector2(108, 40), name, kMagenta, 15);
     extra.btn_Cleared =
         &PanelButton("btn_Cleared", panel.transform(), Vector2(108, 40), name + " \xE2\x9C\x93", kGreen, 15);
+    if (lift) lift->row.emplace_back(panel.rectTransform());
     const int sector = ExtraStageUnlockSector(group);
     Gate(gates.transform(), panel, [sector] { return SaveDataManager::instance().GetSectorCleared(sector); });
     x += 122;

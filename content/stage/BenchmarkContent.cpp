@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -103,7 +104,9 @@ void BuildBenchmark() {
 
   StageHud& hud = stagekit::BuildHud(*parts.run, {});
   Transform& root = hud.transform();
-  GameObject& panel = Rect("Benchmark", root, Vector2(500, 250), Vector2(250, 130), kPanel);
+  // On a phone a narrow top row brings the HP bar over the panel's top: it hangs lower.
+  const float panelY = engine::Platform::IsMobile() ? 222.0f : 250.0f;
+  GameObject& panel = Rect("Benchmark", root, Vector2(500, panelY), Vector2(250, 130), kPanel);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.6f), 1);
   Rect("Bar", panel.transform(), Vector2(0, 62), Vector2(250, 4), kMagenta);
   Label("BENCHMARK", panel.transform(), Vector2(0, 40), Vector2(230, 26), 18, kMagenta);

@@ -10,6 +10,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/OverclockManager.h"
@@ -27,7 +28,9 @@ using namespace content::boot;
 
 // One goal panel: a framed box under the goal title with its value rows.
 GameObject& GoalPanel(Transform& root, const std::string& name, const std::string& title, Color accent) {
-  GameObject& panel = Rect(name, root, Vector2(500, 232), Vector2(250, 150), kPanel);
+  // On a phone a narrow top row brings the HP bar over the panel's top: it hangs lower.
+  const float y = engine::Platform::IsMobile() ? 222.0f : 232.0f;
+  GameObject& panel = Rect(name, root, Vector2(500, y), Vector2(250, 150), kPanel);
   Outline(panel, Color(accent.r, accent.g, accent.b, 0.6f), 1);
   Rect("Bar", panel.transform(), Vector2(0, 72), Vector2(250, 4), accent);
   Label(title, panel.transform(), Vector2(0, 48), Vector2(230, 28), 18, accent);
@@ -79,8 +82,10 @@ void BuildOverclock() {
 
   StageHud& hud = stagekit::BuildHud(*parts.run, {});
   Transform& root = hud.transform();
-  // The level being overclocked, top centre.
-  GameObject& level = Rect("Level", root, Vector2(120, 320), Vector2(360, 34), kPanel);
+  // The level being overclocked, top centre; on a phone, whose top row narrows with the UI
+  // size, under the HP bar's left end instead.
+  const Vector2 levelAt = engine::Platform::IsMobile() ? Vector2(-440, 270) : Vector2(120, 320);
+  GameObject& level = Rect("Level", root, levelAt, Vector2(360, 34), kPanel);
   Outline(level, kAmber, 1);
   if (auto row = OverclockManager::FindRow(mode.GroupId(), mode.DataId()))
     Label(LiveCaption(TextEnum::UI_caption_overclock_level, row->GroupID / 10, row->Level), level.transform(),

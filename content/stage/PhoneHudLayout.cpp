@@ -79,18 +79,23 @@ void PhoneHudLayout::Start() {
   auto& edges = boss->gameObject().AddComponent<MobileMatchHudEdges>();
   edges.SetEnabled(false);
   // Between the HP panel's right end and the earned panel's left end, on the top row.
-  edges.leftReference = &EdgeMarker(*hp, true);
+  RectTransform& hpRight = EdgeMarker(*hp, true);
+  edges.leftReference = &hpRight;
   edges.mirrorRightEdgeWhenLeftMissing = false;
-  if (RectTransform* earned = Child(root, "Earned")) edges.rightReference = &EdgeMarker(*earned, false);
+  RectTransform* earned = Child(root, "Earned");
+  if (earned) edges.rightReference = &EdgeMarker(*earned, false);
   else edges.mirrorRightEdgeWhenLeftMissing = true;
   edges.leftEdgeInset = 24;
   edges.rightEdgeInset = 24;
+  std::vector<engine::Ref<RectTransform>> parts;
   if (RectTransform* bar = Child(*boss, "Bar")) {
     MakeBarStretchable(*bar);
     edges.targets.push_back({bar, 0});
+    parts.emplace_back(bar);
   }
   for (const char* part : {"Incoming", "Present"})
-    if (RectTransform* holder = Child(*boss, part))
+    if (RectTransform* holder = Child(*boss, part)) {
+      parts.emplace_back(holder);
       for (engine::Text* label : holder->gameObject().GetComponentsInChildren<engine::Text>(true)) {
         // One line that shrinks to a narrow gauge's width instead of wrapping.
         label->SetEnableWordWrapping(false);
@@ -99,7 +104,37 @@ void PhoneHudLayout::Start() {
         label->SetEnableAutoSizing(true);
         edges.targets.push_back({label->gameObject().rectTransform(), 0});
       }
+    }
   edges.SetEnabled(true);
+  if (!earned) return;
+  auto& row = gameObject().AddComponent<PhoneBossGaugeRow>();
+  row.edges = &edges;
+  row.hpLeft = &EdgeMarker(*hp, false);
+  row.hpRight = &hpRight;
+  row.earnedLeft = edges.rightReference;
+  row.parts = std::move(parts);
+}
+
+void PhoneBossGaugeRow::LateUpdate() {
+  MobileMatchHudEdges* matcher = edges.Get();
+  RectTransform *left = hpLeft.Get(), *right = hpRight.Get(), *end = earnedLeft.Get();
+  if (!matcher || !left || !right || !end) return;
+  const engine::Matrix4x4 toLocal = transform().worldToLocalMatrix();
+  const float room =
+      toLocal.MultiplyPoint3x4(end->position()).x - toLocal.MultiplyPoint3x4(right->position()).x - 2 * topRowInset;
+  const bool lower = room < kMinWidth;
+  if (lower == lowered_) return;
+  lowered_ = lower;
+  for (const auto& ref : parts)
+    if (RectTransform* part = ref.Get()) {
+      const Vector2 p = part->anchoredPosition();
+      part->SetAnchoredPosition(Vector2(p.x, p.y + (lower ? -kDrop : kDrop)));
+    }
+  matcher->leftReference = lower ? left : right;
+  matcher->leftEdgeInset = lower ? 0 : topRowInset;
+  // Matched again from the parts' desktop widths, this frame.
+  matcher->SetEnabled(false);
+  matcher->SetEnabled(true);
 }
 
 }  // namespace content::stagekit

@@ -104,6 +104,7 @@ nlohmann::json DumpLayout(Engine& engine) {
     e["canvas"] = root->gameObject().name();
     // A nested canvas that sorts on its own is drawn (and hit) by its own order.
     e["order"] = (nearest->overrideSorting() ? nearest : root)->sortingOrder();
+    e["scale"] = root->scaleFactor();
     e["rect"] = Box(ScreenRect(*root, *rt));
     e["alpha"] = alpha;
     e["raycast"] = g->raycastTarget();

@@ -2,6 +2,7 @@
 // A fresh folder per test, removed afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -11,8 +12,10 @@ class TempFolder {
   TempFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("halcy_" + std::string(info ? info->name() : "x") + "_" + std::to_string(rd()));
+    // A parameterised test's name holds a slash; the folder stays one level deep.
+    std::string name = info ? info->name() : "x";
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = std::filesystem::temp_directory_path() / ("halcy_" + name + "_" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {

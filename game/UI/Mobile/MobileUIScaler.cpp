@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +46,32 @@ float& Component4(Vector4& v, int i) {
     case 1: return v.y;
     case 2: return v.z;
     default: return v.w;
+  }
+}
+
+// The found-value step of a remembered write: unless the record still owns the live value
+// (it wrote it and nothing changed it since), the live value is the new found value. True
+// when the value was taken fresh.
+template <class T, class Same>
+bool AdoptLive(const T& live, const T& applied, T& original, bool& modified, Same same) {
+  if (modified && same(live, applied)) return false;
+  original = live;
+  modified = false;
+  return true;
+}
+
+// The write step: the wanted target is written (through `write`, which skips an unchanged
+// value) and remembered; otherwise an owned value gets the found one back.
+template <class T, class Write>
+void WriteOrGiveBack(bool wanted, const T& target, bool fresh, const T& original, T& applied, bool& modified,
+                     Write write) {
+  if (wanted) {
+    write(target);
+    applied = target;
+    modified = true;
+  } else if (!fresh) {
+    write(original);
+    modified = false;
   }
 }
 
@@ -342,22 +371,14 @@ void MobileUIScaler::ApplyScalers() {
     engine::CanvasScaler* scaler = r.scaler.Get();
     if (!scaler) continue;
     const Vector2 live = scaler->referenceResolution();
-    bool fresh = false;
-    if (!r.modified || !SameVector(live, r.applied)) {
-      r.original = live;
-      r.modified = false;
-      fresh = true;
-    }
-    if (std::abs(s - 1) > SCALE_EPSILON &&
-        scaler->uiScaleMode() == engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
-      const Vector2 target(r.original.x / s, r.original.y / s);
-      if (!SameVector(live, target)) scaler->SetReferenceResolution(target);
-      r.applied = target;
-      r.modified = true;
-    } else if (!fresh) {
-      scaler->SetReferenceResolution(r.original);
-      r.modified = false;
-    }
+    const bool fresh =
+        AdoptLive(live, r.applied, r.original, r.modified, [](Vector2 a, Vector2 b) { return SameVector(a, b); });
+    const bool wanted =
+        std::abs(s - 1) > SCALE_EPSILON && scaler->uiScaleMode() == engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    WriteOrGiveBack(wanted, Vector2(r.original.x / s, r.original.y / s), fresh, r.original, r.applied, r.modified,
+                    [&](Vector2 v) {
+                      if (!SameVector(live, v)) scaler->SetReferenceResolution(v);
+                    });
   }
 }
 
@@ -384,44 +405,25 @@ void MobileUIScaler::ApplyTexts() {
       r.autoSize = text->enableAutoSizing();
     }
     if (r.autoSize) {
-      const float liveMin = text->fontSizeMin();
-      const float liveMax = text->fontSizeMax();
-      bool fresh = false;
-      if (!r.modified || liveMin != r.appliedMin || liveMax != r.appliedMax) {
-        r.originalMin = liveMin;
-        r.originalMax = liveMax;
-        r.modified = false;
-        fresh = true;
-      }
-      const float newMin = m > 0 ? std::max(r.originalMin, m) : r.originalMin;
-      const float newMax = m > 0 ? std::max(r.originalMax, m) : r.originalMax;
-      if (newMin != r.originalMin || newMax != r.originalMax) {
-        if (liveMin != newMin) text->SetFontSizeMin(newMin);
-        if (liveMax != newMax) text->SetFontSizeMax(newMax);
-        r.appliedMin = newMin;
-        r.appliedMax = newMax;
-        r.modified = true;
-      } else if (!fresh) {
-        text->SetFontSizeMin(r.originalMin);
-        text->SetFontSizeMax(r.originalMax);
-        r.modified = false;
-      }
+      // The auto-size range is one remembered value, written and given back as a pair.
+      using Range = std::pair<float, float>;
+      const Range live(text->fontSizeMin(), text->fontSizeMax());
+      Range original(r.originalMin, r.originalMax), applied(r.appliedMin, r.appliedMax);
+      const bool fresh = AdoptLive(live, applied, original, r.modified, std::equal_to<Range>());
+      const Range target = m > 0 ? Range(std::max(original.first, m), std::max(original.second, m)) : original;
+      WriteOrGiveBack(target != original, target, fresh, original, applied, r.modified, [&](Range v) {
+        if (live.first != v.first) text->SetFontSizeMin(v.first);
+        if (live.second != v.second) text->SetFontSizeMax(v.second);
+      });
+      std::tie(r.originalMin, r.originalMax) = original;
+      std::tie(r.appliedMin, r.appliedMax) = applied;
     } else {
       const float live = text->fontSize();
-      bool fresh = false;
-      if (!r.modified || live != r.appliedSize) {
-        r.originalSize = live;
-        r.modified = false;
-        fresh = true;
-      }
-      if (m > 0 && r.originalSize > 0 && r.originalSize < m) {
-        if (live != m) text->SetFontSize(m);
-        r.appliedSize = m;
-        r.modified = true;
-      } else if (!fresh) {
-        text->SetFontSize(r.originalSize);
-        r.modified = false;
-      }
+      const bool fresh = AdoptLive(live, r.appliedSize, r.originalSize, r.modified, std::equal_to<float>());
+      WriteOrGiveBack(m > 0 && r.originalSize > 0 && r.originalSize < m, m, fresh, r.originalSize, r.appliedSize,
+                      r.modified, [&](float v) {
+                        if (live != v) text->SetFontSize(v);
+                      });
     }
   }
 }
