@@ -30,6 +30,7 @@
 
 #include "content/characters/CharacterContent.h"
 #include "content/stage/StageContent.h"
+#include "content/stage/StageKit.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -138,6 +139,9 @@ class StageRun {
   int enemies() const;
 
   std::uint64_t frameAllocations = 0;
+  int warmUpFrames = 0;  // after the first 30
+  static constexpr int kQuietFrames = 120;
+  static constexpr int kMaxWarmUp = 1500;
 
  private:
   engine::ScopedSerialJobs oneCore_;
@@ -146,6 +150,7 @@ class StageRun {
   IngameManager* run_ = nullptr;
   EnemyManager* manager_ = nullptr;
   std::vector<WormCharacterBehaviour*> worms_;
+  std::vector<engine::Transform*> shots_;
   std::function<void()> topUp_;
 };
 
@@ -177,6 +182,8 @@ StageRun::StageRun(int parts) {
     SaveDataManager::instance().Options().isDPSCounter = true;
     SaveDataManager::instance().Options().gameSpeedRate = (parts & 32) ? 4.0f : 1.0f;
     RegisterCharacterContent();
+    // The stage's camera and grid: the player's controller takes its bounds from the camera.
+    content::stagekit::BuildWorld();
     playerObject = engine::Instantiate(engine.assets().LoadTemplate(Addresses::kPlayerTemplate));
     magnetPtr = playerObject->GetComponent<ItemMagnetComponent>();
   } else {
@@ -242,6 +249,7 @@ StageRun::StageRun(int parts) {
       shot.Initialize(Ring(0.5f, 1), 0.5f);
       shot.lifeTime = 1e9f;
       shot.boundaryPadding = 1e9f;
+      shots_.push_back(&go.transform());
     }
   }
   DropItemPool& pool = DropItemPool::instance();
@@ -267,6 +275,12 @@ StageRun::StageRun(int parts) {
       const engine::Vector3 d = w->transform().position() - p;
       if (d.x * d.x + d.y * d.y < 2.25f) w->transform().SetPosition(Ring(20, 40));
     }
+    // A shot leaving the field starts again inside it, as the weapons' pools would send
+    // a new one: the field stays the same size, so a steady frame reaches no new grid cell.
+    for (engine::Transform* s : shots_) {
+      const engine::Vector3 d = s->position() - p;
+      if (d.x * d.x + d.y * d.y > 900.0f) s->SetPosition(p + Ring(1, 30));
+    }
   };
   topUp_ = [respawn, parts, pool = &pool, bit, data] {
     respawn();
@@ -279,8 +293,17 @@ StageRun::StageRun(int parts) {
   };
   topUp_();
   engine.RunFrames(30);  // everything started and settled
-  // A few frames more, so the frames measured find their buffers grown.
-  for (int i = 0; i < 30; ++i) Frame();
+  // Frames until a run of them allocated nothing, so the frames measured find every buffer
+  // grown to the stage's crowds: the contact lists of shots crossing the densest crowd, the
+  // fullest grid cells, the longest event lists. Those records are broken ever more rarely
+  // (about a thousand frames); a case settles in the same frames every run.
+  int quiet = 0;
+  while (warmUpFrames < kMaxWarmUp && quiet < kQuietFrames) {
+    frameAllocations = 0;
+    Frame();
+    ++warmUpFrames;
+    quiet = frameAllocations == 0 ? quiet + 1 : 0;
+  }
   frameAllocations = 0;
 }
 
@@ -304,14 +327,21 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
-// --frames N --case BITS: N frames of one case after its warm-up, no timing.
+// --frames N --case BITS: N frames of one case after its warm-up, no timing. Fails (exit 1)
+// when the frames allocate: a steady frame allocates nothing, and a record crowd met for the
+// first time (a rare allocation) is far below one every other frame.
 int CountFrames(int frames, int parts) {
   StageRun stage(parts);
   for (int i = 0; i < frames; ++i) stage.Frame();
-  std::printf("case %d: %d frames, %.1f allocations a frame, %.0f collected, %d enemies\n", parts, frames,
-              frames > 0 ? static_cast<double>(stage.frameAllocations) / frames : 0.0, stage.collected(),
-              stage.enemies());
-  return 0;
+  const double perFrame = frames > 0 ? static_cast<double>(stage.frameAllocations) / frames : 0.0;
+  std::printf(
+      "case %d: %d frames after %d of warm-up, %.2f allocations a frame (%llu in all), %.0f collected, %d "
+      "enemies\n",
+      parts, frames, stage.warmUpFrames, perFrame, static_cast<unsigned long long>(stage.frameAllocations),
+      stage.collected(), stage.enemies());
+  if (perFrame < 0.5) return 0;
+  std::fprintf(stderr, "bench_stage: the stage frame allocates again (%.2f a frame)\n", perFrame);
+  return 1;
 }
 
 }  // namespace

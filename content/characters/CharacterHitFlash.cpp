@@ -6,16 +6,33 @@
 #include "content/characters/DeathFragmentPool.h"
 #include "engine/core/GameObject.h"
 
+namespace {
+// The active lines of the art, depth first, this object first (as GetComponentsInChildren),
+// without building a list.
+template <class Fn>
+void ForEachLine(const engine::GameObject& g, Fn&& fn) {
+  if (!g.activeInHierarchy()) return;
+  for (const auto& c : g.components())
+    if (auto* r = dynamic_cast<engine::LineRenderer*>(c.get()); r && !c->IsDestroyed()) fn(*r);
+  for (const engine::Transform* child : g.transform().children()) ForEachLine(child->gameObject(), fn);
+}
+}  // namespace
+
 void CharacterHitFlash::OnCharacterHit() {
   if (framesLeft_ == 0) {
     // Remember the art's own colours only when not already flashing, so a hit during a
-    // flash does not take white for the original.
-    lines_.clear();
-    for (engine::LineRenderer* r : GetComponentsInChildren<engine::LineRenderer>())
-      lines_.push_back({r, r->colorGradient()});
+    // flash does not take white for the original. The records are reused, gradients copied
+    // into the ones already there, so a hit allocates nothing once the first has been seen.
+    lineCount_ = 0;
+    ForEachLine(gameObject(), [this](engine::LineRenderer& r) {
+      if (lineCount_ == lines_.size()) lines_.emplace_back();
+      Line& l = lines_[lineCount_++];
+      l.renderer = &r;
+      l.colors = r.colorGradient();
+    });
   }
-  for (const Line& l : lines_)
-    if (engine::LineRenderer* r = l.renderer.Get()) r->SetColors(flashColor, flashColor);
+  for (std::size_t i = 0; i < lineCount_; ++i)
+    if (engine::LineRenderer* r = lines_[i].renderer.Get()) r->SetColors(flashColor, flashColor);
   framesLeft_ = std::max(1, flashFrames);
   SetEnabled(true);
 }
@@ -29,9 +46,9 @@ void CharacterHitFlash::OnAwake() { SetEnabled(false); }
 
 void CharacterHitFlash::Restore() {
   SetEnabled(false);  // idle flashes cost nothing per frame in a crowd
-  for (const Line& l : lines_)
-    if (engine::LineRenderer* r = l.renderer.Get()) r->SetColorGradient(l.colors);
-  lines_.clear();
+  for (std::size_t i = 0; i < lineCount_; ++i)
+    if (engine::LineRenderer* r = lines_[i].renderer.Get()) r->SetColorGradient(lines_[i].colors);
+  lineCount_ = 0;
 }
 
 void CharacterHitFlash::OnCharacterDeath() {

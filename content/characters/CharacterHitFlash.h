@@ -4,6 +4,7 @@
 // that fly apart and fade (pooled pieces, see DeathFragmentPool.h).
 //
 //   auto& f = root.AddComponent<CharacterHitFlash>(); character.feedback = &f;
+#include <cstddef>
 #include <vector>
 
 #include "content/characters/DeathFragmentPool.h"
@@ -35,6 +36,7 @@ class CharacterHitFlash : public CharacterFeedback {
     engine::Ref<engine::LineRenderer> renderer;
     engine::Gradient colors;
   };
-  std::vector<Line> lines_;
+  std::vector<Line> lines_;     // records kept between flashes; the first lineCount_ are in use
+  std::size_t lineCount_ = 0;
   int framesLeft_ = 0;
 };

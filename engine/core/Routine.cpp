@@ -48,7 +48,12 @@ RoutineRun::~RoutineRun() {
 void RoutineRun::Resume(std::coroutine_handle<> at) {
   if (finished) return;
   auto keepAlive = shared_from_this();
-  waiting.reset();
+  if (waiting) {
+    // The older spare goes; the scheduler may still hold this one for the rest of its pass.
+    spareWaits[1] = std::move(spareWaits[0]);
+    spareWaits[0] = {std::move(waiting), waitingAt};
+    waiting.reset();
+  }
   running = true;
   at.resume();
   running = false;
@@ -101,9 +106,24 @@ RoutineHandle StartRun(Routine routine, Behaviour* owner, std::vector<std::share
 }  // namespace detail
 
 void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
+  detail::RoutineRun* run = self->run;
+  // A spare no one else holds that resumes this same frame: reused as it stands, its
+  // resume call included.
+  for (auto& spare : run->spareWaits) {
+    if (!spare.node || spare.at != h || spare.node.use_count() != 1) continue;
+    node = std::move(spare.node);
+    spare = {};
+    std::function<void()> resume = std::move(node->resume);
+    *node = WaitNode{};
+    node->spec = std::move(spec);
+    node->resume = std::move(resume);
+    run->waiting = node;
+    run->waitingAt = h;
+    detail::CurrentScheduler().Add(node);
+    return;
+  }
   node = std::make_shared<WaitNode>();
   node->spec = std::move(spec);
-  detail::RoutineRun* run = self->run;
   std::weak_ptr<detail::RoutineRun> weak = run->weak_from_this();
   WaitNode* raw = node.get();
   node->resume = [weak, h, raw] {
@@ -116,6 +136,7 @@ void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<pro
     r->Resume(h);
   };
   run->waiting = node;
+  run->waitingAt = h;
   detail::CurrentScheduler().Add(node);
 }
 

@@ -101,6 +101,15 @@ namespace detail {
 struct RoutineRun : std::enable_shared_from_this<RoutineRun> {
   Routine::Handle root;
   std::shared_ptr<WaitNode> waiting;
+  // Waits already resumed, with the frame each resumes, kept for reuse: a routine that
+  // waits every frame takes one back once the scheduler has let go of it (two frames on)
+  // instead of allocating a node and its resume call each time.
+  struct SpareWait {
+    std::shared_ptr<WaitNode> node;
+    std::coroutine_handle<> at;
+  };
+  SpareWait spareWaits[2];
+  std::coroutine_handle<> waitingAt;
   Behaviour* owner = nullptr;  // null on the process-lifetime runner
   bool running = false;
   bool stopRequested = false;

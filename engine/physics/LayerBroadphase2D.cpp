@@ -57,7 +57,11 @@ void LayerBroadphase2D::Place(int id) {
   }
   p.cells = r;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) Cell(Key(x, y)).push_back(id);
+    for (int x = r.x0; x <= r.x1; ++x) {
+      std::vector<int>& list = Cell(Key(x, y));
+      if (list.size() == list.capacity()) cellRoom_.Grow(list, std::max(2 * list.size(), kCellRoom));
+      list.push_back(id);
+    }
   ++gridCount_;
 }
 
@@ -90,7 +94,9 @@ std::vector<int>& LayerBroadphase2D::Cell(std::uint64_t key) {
     if (slot.list < 0) {
       slot.key = key;
       slot.list = static_cast<int>(lists_.size());
-      lists_.emplace_back();
+      // Room for a crowded cell from the start: lists that each grew to their own record
+      // crowd would go on allocating, a little, for as long as things move.
+      cellRoom_.Fit(lists_.emplace_back(), kCellRoom);
       ++used_;
       return lists_.back();
     }
@@ -99,8 +105,10 @@ std::vector<int>& LayerBroadphase2D::Cell(std::uint64_t key) {
 
 void LayerBroadphase2D::Regrow() {
   // Only occupied cells move over; the table is sized for them at half load.
-  std::vector<CellSlot> old = std::move(table_);
-  std::vector<std::vector<int>> oldLists = std::move(lists_);
+  spareTable_.swap(table_);
+  spareLists_.swap(lists_);
+  const std::vector<CellSlot>& old = spareTable_;
+  std::vector<std::vector<int>>& oldLists = spareLists_;
   std::size_t occupied = 0;
   for (const CellSlot& slot : old)
     if (slot.list >= 0 && !oldLists[static_cast<std::size_t>(slot.list)].empty()) ++occupied;
@@ -113,13 +121,17 @@ void LayerBroadphase2D::Regrow() {
   for (const CellSlot& slot : old) {
     if (slot.list < 0) continue;
     auto& list = oldLists[static_cast<std::size_t>(slot.list)];
-    if (list.empty()) continue;
+    if (list.empty()) {
+      cellRoom_.Give(std::move(list));
+      continue;
+    }
     std::size_t i = (slot.key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
     while (table_[i].list >= 0) i = (i + 1) & mask;
     table_[i] = {slot.key, static_cast<int>(lists_.size())};
     lists_.push_back(std::move(list));
     ++used_;
   }
+  spareLists_.clear();  // moved from, holding nothing; its room stays for the next regrow
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
 
+#include "engine/physics/SpareLists.h"
+
 namespace engine {
 
 class LayerBroadphase2D {
@@ -23,6 +25,8 @@ class LayerBroadphase2D {
   static constexpr int kMaxGridCells = 16;
   // Layers with this few grid boxes are scanned instead of looked up.
   static constexpr std::size_t kScanBelow = 8;
+  // The boxes a new cell has room for before its list grows.
+  static constexpr std::size_t kCellRoom = 16;
 
   // Returns the proxy id; data comes back to query callbacks.
   int Add(const b2AABB& box, std::uint32_t data);
@@ -78,6 +82,12 @@ class LayerBroadphase2D {
   std::vector<CellSlot> table_;
   std::vector<std::vector<int>> lists_;
   std::size_t used_ = 0;
+  // Room for the cells' lists: a list dropped at a regrow gives its room to the next new
+  // or crowded cell, so crowds moving over the grid allocate nothing once settled.
+  SpareLists<int> cellRoom_;
+  // The regrow's working buffers.
+  std::vector<CellSlot> spareTable_;
+  std::vector<std::vector<int>> spareLists_;
   b2DynamicTree tree_;
   std::vector<int> treeOwner_;  // proxy id by tree node id
   std::size_t live_ = 0;

@@ -215,6 +215,9 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.serial_ = nextSerial_++;
   c.leaving_ = false;
   c.partners_.clear();
+  // A trigger's first partners find room already: the first touch happens in a step, which
+  // then allocates nothing.
+  if (c.isTrigger_) partnerRoom_.Fit(c.partners_, 1);
   c.xf_.SetIdentity();
   const Vector2 builtScale = c.bakedScale_;
   c.bakedScale_ = Vector2(1.0f, 1.0f);
@@ -661,12 +664,13 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   }
   // Copied, not swapped: each list keeps its own room, so a steady stage allocates nothing.
   if (changed) {
-    // Grown by doubling, as a push would: a list that only ever got an exact fit would be
-    // reallocated at every new partner count.
     auto& partners = t->partners_;
-    if (scratch_.size() > partners.capacity())
-      partners.reserve(std::max({scratch_.size(), 2 * partners.capacity(), std::size_t{4}}));
-    partners.assign(scratch_.begin(), scratch_.end());
+    if (scratch_.empty()) {
+      partnerRoom_.Return(partners);
+    } else {
+      partnerRoom_.Fit(partners, scratch_.size());
+      partners.assign(scratch_.begin(), scratch_.end());
+    }
   }
 }
 
@@ -688,7 +692,7 @@ void PhysicsWorld2D::EndPairs(Collider2D& c) {
   // call is safe).
   std::vector<Collider2D::Partner> partners = std::move(spareEnded_);
   partners.assign(c.partners_.begin(), c.partners_.end());
-  c.partners_.clear();
+  partnerRoom_.Return(c.partners_);
   for (const auto& p : partners) QueuePair(ReportKind::Exit, c, p);
   partners.clear();
   spareEnded_ = std::move(partners);

@@ -19,6 +19,7 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/LayerBroadphase2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/SpareLists.h"
 
 namespace engine {
 
@@ -216,6 +217,9 @@ class PhysicsWorld2D {
   std::vector<PairEvent> events_;
   std::vector<Collider2D::Partner> scratch_;
   std::vector<Collider2D::Partner> spareEnded_;
+  // Room for the triggers' partner lists, handed from those whose pairs ended to those
+  // that need more.
+  SpareLists<Collider2D::Partner> partnerRoom_;
   std::vector<Collider2D*> hits_;
   // The move buffer: what changed since the last pass, when a full search is not due.
   std::vector<Moved> moved_;

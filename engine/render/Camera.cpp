@@ -35,13 +35,17 @@ void Unregister(const Camera* camera) {
   });
 }
 
+// The registered camera if it is still alive and in use, else null.
+Camera* InUse(const Registered& r) {
+  Camera* c = r.camera.Get();
+  return c && c->isActiveAndEnabled() && c->gameObject().activeInHierarchy() ? c : nullptr;
+}
+
 // The registered cameras that are still alive and in use, in creation order.
 std::vector<Camera*> LiveCameras() {
   std::vector<Camera*> out;
-  for (const Registered& r : Registry()) {
-    Camera* c = r.camera.Get();
-    if (c && c->isActiveAndEnabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
-  }
+  for (const Registered& r : Registry())
+    if (Camera* c = InUse(r)) out.push_back(c);
   return out;
 }
 
@@ -62,8 +66,9 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { Unregister(this); }
 
 Camera* Camera::main() {
-  for (Camera* c : LiveCameras())
-    if (c->CompareTag(kMainCameraTag)) return c;
+  // Walked in place, no list: several components ask every frame.
+  for (const Registered& r : Registry())
+    if (Camera* c = InUse(r); c && c->CompareTag(kMainCameraTag)) return c;
   return nullptr;
 }
 

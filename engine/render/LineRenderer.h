@@ -42,7 +42,9 @@ class LineRenderer : public Renderer {
   void SetWidths(float startWidth, float endWidth);
 
   const Gradient& colorGradient() const { return gradient_; }
-  void SetColorGradient(Gradient g) { gradient_ = std::move(g); }
+  // The copy goes into the gradient's own key lists, reusing their room.
+  void SetColorGradient(const Gradient& g) { gradient_ = g; }
+  void SetColorGradient(Gradient&& g) { gradient_ = std::move(g); }
   // A two-key gradient.
   void SetColors(Color start, Color end);
 

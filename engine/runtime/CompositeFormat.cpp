@@ -118,8 +118,9 @@ bool ParseItem(std::string_view p, size_t start, Item& item, size_t& end) {
 }  // namespace
 
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args) {
+  // No reserve up front: most results (a number, a short label) fit the string's own
+  // buffer and need no heap at all.
   std::string out;
-  out.reserve(pattern.size() + 16 * args.size());
   size_t i = 0;
   while (i < pattern.size()) {
     char c = pattern[i];

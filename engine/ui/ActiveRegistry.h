@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/ScratchVectors.h"
 
 namespace engine {
 
@@ -21,13 +22,15 @@ class ActiveRegistry {
     const Ref<T> ref(item);
     std::erase_if(list, [&](const Ref<T>& r) { return r == ref || !r; });
   }
-  // The live entries, in the order they were added.
-  static std::vector<T*> Snapshot() {
+  // The live entries, in the order they were added, in a borrowed list that hooks run
+  // while walking it cannot change (they may add or remove entries meanwhile).
+  static typename ScratchVectors<T*>::Borrowed Snapshot() {
     auto& list = Items();
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    std::vector<T*> out;
-    out.reserve(list.size());
-    for (const Ref<T>& r : list) out.push_back(r.Get());
+    static ScratchVectors<T*> scratch;
+    auto out = scratch.Borrow();
+    out->reserve(list.size());
+    for (const Ref<T>& r : list) out->push_back(r.Get());
     return out;
   }
 

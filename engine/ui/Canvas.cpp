@@ -89,13 +89,15 @@ void Canvas::OnEnable() {
 }
 void Canvas::OnDisable() { ActiveRegistry<Canvas>::Remove(this); }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() { return ActiveRegistry<Canvas>::Snapshot(); }
+ScratchVectors<Canvas*>::Borrowed Canvas::ActiveCanvases() { return ActiveRegistry<Canvas>::Snapshot(); }
 
 void Canvas::ForceUpdateCanvases() {
   (void)g_canvasPassHooked;
-  std::vector<Ref<Canvas>> roots;
+  // Handles: placing a canvas or laying it out may run hooks that free another.
+  static ScratchVectors<Ref<Canvas>> scratch;
+  auto roots = scratch.Borrow();
   for (Canvas* c : ActiveCanvases())
-    if (c->isRootCanvas()) roots.emplace_back(c);
+    if (c->isRootCanvas()) roots->emplace_back(c);
   for (const Ref<Canvas>& ref : roots) {
     Canvas* root = ref.Get();
     if (!root) continue;

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScratchVectors.h"
 
 namespace engine {
 
@@ -61,8 +62,9 @@ class Canvas : public Behaviour {
 
   // Scales, places and lays out every canvas now (the per-frame pass, run on demand).
   static void ForceUpdateCanvases();
-  // Enabled canvases on active objects, in the order they were enabled.
-  static std::vector<Canvas*> ActiveCanvases();
+  // Enabled canvases on active objects, in the order they were enabled (a borrowed list:
+  // walk it, do not keep it).
+  static ScratchVectors<Canvas*>::Borrowed ActiveCanvases();
 
  protected:
   void OnEnable() override;

@@ -184,7 +184,7 @@ void Visit(Walk& w, GameObject& object, const Matrix4x4& parentToWorld, const Re
 void GraphicRaycaster::OnEnable() { ActiveRegistry<GraphicRaycaster>::Add(this); }
 void GraphicRaycaster::OnDisable() { ActiveRegistry<GraphicRaycaster>::Remove(this); }
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::ActiveRaycasters() {
+ScratchVectors<GraphicRaycaster*>::Borrowed GraphicRaycaster::ActiveRaycasters() {
   return ActiveRegistry<GraphicRaycaster>::Snapshot();
 }
 

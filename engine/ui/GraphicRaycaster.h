@@ -12,6 +12,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystems/RaycastResult.h"
+#include "engine/ui/ScratchVectors.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ class GraphicRaycaster : public UIBehaviour {
   // Appends the hits at the screen point, in draw order (last drawn last).
   void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
-  // Enabled raycasters on active objects.
-  static std::vector<GraphicRaycaster*> ActiveRaycasters();
+  // Enabled raycasters on active objects (a borrowed list: walk it, do not keep it).
+  static ScratchVectors<GraphicRaycaster*>::Borrowed ActiveRaycasters();
 
  protected:
   void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/ScratchVectors.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -53,24 +54,26 @@ void ForEachController(GameObject& g, Fn fn) {
 bool LayoutRebuilder::IsRebuildingLayout() { return g_rebuilding; }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-  std::vector<GameObject*> objects;
-  Collect(root.gameObject(), objects);
+  static ScratchVectors<GameObject*> objectScratch;
+  static ScratchVectors<Ref<UIBehaviour>> listenerScratch;
+  auto objects = objectScratch.Borrow();
+  Collect(root.gameObject(), *objects);
   const bool outer = !g_rebuilding;
   g_rebuilding = true;
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+  for (auto it = objects->rbegin(); it != objects->rend(); ++it)
     ForEachElement(**it, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
   for (GameObject* g : objects) ForEachController(*g, [](ILayoutController& l) { l.SetLayoutHorizontal(); });
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+  for (auto it = objects->rbegin(); it != objects->rend(); ++it)
     ForEachElement(**it, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
   for (GameObject* g : objects) ForEachController(*g, [](ILayoutController& l) { l.SetLayoutVertical(); });
   if (outer) g_rebuilding = false;
   // Size changes are told after the pass, so a listener sees the final layout.
   // Handles first: a hook may add components or objects.
-  std::vector<Ref<UIBehaviour>> listeners;
+  auto listeners = listenerScratch.Borrow();
   for (GameObject* g : objects)
     for (const auto& c : g->components())
       if (const unsigned kind = ui_kinds::KindOf(*c); (kind & ui_kinds::kUIBehaviour) && Active(*c, kind))
-        listeners.emplace_back(static_cast<UIBehaviour*>(c.get()));
+        listeners->emplace_back(static_cast<UIBehaviour*>(c.get()));
   for (const Ref<UIBehaviour>& u : listeners)
     if (UIBehaviour* live = u.Get(); live && live->isActiveAndEnabled()) live->CheckDimensions();
 }

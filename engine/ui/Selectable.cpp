@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/ActiveRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/Image.h"
 
@@ -56,7 +57,7 @@ void Selectable::OnDisable() {
   shownOnce_ = false;
 }
 
-std::vector<Selectable*> Selectable::allSelectables() { return ActiveRegistry<Selectable>::Snapshot(); }
+ScratchVectors<Selectable*>::Borrowed Selectable::allSelectables() { return ActiveRegistry<Selectable>::Snapshot(); }
 
 void Selectable::SetInteractable(bool value) {
   if (interactable_ == value) return;
@@ -72,7 +73,10 @@ bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
   for (const Transform* t = &transform(); t; t = t->parent()) {
     bool stop = false;
-    for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+    // Walked in place: this runs for every selectable every frame.
+    for (const auto& c : t->gameObject().components()) {
+      if (c->IsDestroyed() || !(ui_kinds::KindOf(*c) & ui_kinds::kCanvasGroup)) continue;
+      const auto* g = static_cast<const CanvasGroup*>(c.get());
       if (!g->isActiveAndEnabled()) continue;
       if (!g->interactable()) return false;
       if (g->ignoreParentGroups()) stop = true;

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/EventSystems/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScratchVectors.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -88,8 +89,8 @@ class Selectable : public UIBehaviour,
   void OnDeselect(BaseEventData& eventData) override;
   void OnMove(AxisEventData& eventData) override;
 
-  // Enabled selectables on active objects.
-  static std::vector<Selectable*> allSelectables();
+  // Enabled selectables on active objects (a borrowed list: walk it, do not keep it).
+  static ScratchVectors<Selectable*>::Borrowed allSelectables();
 
  protected:
   Selectable() = default;

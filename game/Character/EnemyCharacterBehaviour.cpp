@@ -206,6 +206,8 @@ void EnemyCharacterBehaviour::DropItem() {
 }
 
 void EnemyCharacterBehaviour::OnStart() {
+  // Room for the player's bodies before the first bite, which comes in a physics step.
+  if (triggerBodyCache.capacity() == 0) triggerBodyCache.reserve(2);
   if (EnemyManager* manager = EnemyManager::Current()) {
     manager->RegisterEnemy(*this);
     registered_ = true;

@@ -1,6 +1,8 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,21 @@ const StatBase& Layer(const StatSheet& s) { return s ? *s : EmptySheet(); }
 const StatBase& EmptySheet() {
   static const StatBase empty;
   return empty;
+}
+bool SameBits(const BigDouble& a, const BigDouble& b) {
+  return std::bit_cast<std::uint64_t>(a.Mantissa()) == std::bit_cast<std::uint64_t>(b.Mantissa()) &&
+         a.Exponent() == b.Exponent();
+}
+// Field for field to the bit (a signed zero or a NaN counts as it is), floors and flags included.
+bool SameBits(const StatBase& a, const StatBase& b) {
+  for (StatValue StatBase::* field : kStatBaseFields) {
+    const StatValue& x = a.*field;
+    const StatValue& y = b.*field;
+    if (x.isPercent != y.isPercent || x.isMinValueSet != y.isMinValueSet || !SameBits(x.rawValue, y.rawValue) ||
+        !SameBits(x.minValue, y.minValue))
+      return false;
+  }
+  return true;
 }
 int RoundHalfEvenSaturated(const BigDouble& v) {
   const double d = v.ToDouble();
@@ -79,7 +96,10 @@ void PlayerCharacterBehaviour::UpdateStat() {
   StatBase sum = Layer(layers.Stat_Base()) + Layer(layers.Node_Stat());
   sum = sum + Layer(layers.Overclock_Stat());
   sum = sum + Layer(layers.CommonModule_Stat());
-  Sheet() = std::make_shared<const StatBase>(sum + weaponSum);
+  sum = sum + weaponSum;
+  // Most frames sum to the sheet already out: a new one only when a bit of it differs, so a
+  // steady run allocates nothing here.
+  if (StatSheet& sheet = Sheet(); !sheet || !SameBits(*sheet, sum)) sheet = std::make_shared<const StatBase>(sum);
 }
 
 BigDouble PlayerCharacterBehaviour::GetDefense() const {

@@ -259,7 +259,11 @@ void IngameManager::LateUpdate() {
     else FinishWin();
   }
   if (pendingCurrencyUI.empty()) return;
-  for (const auto& [type, total] : pendingCurrencyUI) PushCurrencyRows(type, total);
+  // By index, with a copy: a row told its total may add currency (no iterator to lose).
+  for (std::size_t i = 0; i < pendingCurrencyUI.size(); ++i) {
+    const auto [type, total] = pendingCurrencyUI[i];
+    PushCurrencyRows(type, total);
+  }
   pendingCurrencyUI.clear();
 }
 
@@ -274,14 +278,17 @@ void IngameManager::AddCurrency(CurrencyType type, int amount) {
   if (IsDecided()) return;
   int& total = dict_Currency[type];
   total = SaturatingAdd(total, amount);
-  pendingCurrencyUI[type] = total;
+  auto at = std::lower_bound(pendingCurrencyUI.begin(), pendingCurrencyUI.end(), type,
+                             [](const auto& entry, CurrencyType t) { return entry.first < t; });
+  if (at != pendingCurrencyUI.end() && at->first == type) at->second = total;
+  else pendingCurrencyUI.insert(at, {type, total});
 }
 
 void IngameManager::AddForceCurrency(CurrencyType type, int amount) {
   if (runBanked_) return;
   int& total = dict_Currency[type];
   total = SaturatingAdd(total, amount);
-  pendingCurrencyUI.erase(type);
+  std::erase_if(pendingCurrencyUI, [type](const auto& entry) { return entry.first == type; });
   PushCurrencyRows(type, total);
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -52,7 +53,9 @@ class IngameManager : public ExistSceneSingleton<IngameManager>, public CombatRu
 
   // Run totals: collected currencies and the benchmark's modules (module id -> count).
   RunCurrencyMap dict_Currency;
-  std::map<CurrencyType, int> pendingCurrencyUI;
+  // Totals the HUD rows are told at the end of the frame, by currency: a sorted list that
+  // keeps its room, so collecting allocates nothing.
+  std::vector<std::pair<CurrencyType, int>> pendingCurrencyUI;
   // HUD rows showing a currency's run total; each is told the new total.
   std::map<CurrencyType, std::vector<std::function<void(int)>>> ui_Data_Slots;
   int lastModuleLevel = 1;

@@ -36,6 +36,19 @@ TEST_F(FeedbackTest, HitFlashesWhiteForItsFramesThenRestoresTheArt) {
   }
   engine.Frame();
   EXPECT_EQ(line->colorGradient().Evaluate(0), kArt);
+
+  // A later flash reads the art again, as it is then: a recoloured line and a new one come
+  // back in their own colours, not in what the first flash remembered.
+  const engine::Color recoloured{0.2f, 0.9f, 0.4f};
+  line->SetColors(recoloured, recoloured);
+  auto& extra = engine::GameObject::Create("More", &enemy->transform()).AddComponent<engine::LineRenderer>();
+  extra.SetColors(kArt, recoloured);
+  enemy->TakeDamage(BigDouble(10));
+  EXPECT_EQ(extra.colorGradient().Evaluate(1), engine::Color(1, 1, 1, 1));
+  for (int i = 0; i < 3; ++i) engine.Frame();
+  EXPECT_EQ(line->colorGradient().Evaluate(0), recoloured);
+  EXPECT_EQ(extra.colorGradient().Evaluate(0), kArt);
+  EXPECT_EQ(extra.colorGradient().Evaluate(1), recoloured);
 }
 
 TEST_F(FeedbackTest, DeathThrowsFragmentsThatFadeAway) {

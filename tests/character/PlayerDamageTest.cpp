@@ -130,6 +130,27 @@ TEST_F(PlayerDamageTest, DefenseIsReadOncePerFrame) {
   EXPECT_EQ(p.GetDefense(), BigDouble(9));
 }
 
+// The frame's sheet is rebuilt every frame but replaced only when a bit of it differs: a
+// holder of it sees the same sheet while nothing changed, and a weapon's stats edited in
+// place still reach the next frame's sheet.
+TEST_F(PlayerDamageTest, TheSheetIsReplacedOnlyWhenItsSumChanges) {
+  PlayerCharacterBehaviour& p = MakePlayer(100, 5);
+  engine.Frame();
+  const StatSheet first = PlayerStat::instance()->PlayerCharacterStat;
+  engine.Frame();
+  EXPECT_EQ(first, PlayerStat::instance()->PlayerCharacterStat);
+
+  auto weapon = std::make_shared<StatBase>();
+  p.weaponAdditionalStats.push_back(weapon);
+  engine.Frame();  // an empty sheet adds nothing
+  EXPECT_EQ(first, PlayerStat::instance()->PlayerCharacterStat);
+  weapon->SetStat(static_cast<int>(StatId::stat_common_def_base), StatValue(BigDouble(2)));
+  engine.Frame();
+  EXPECT_NE(first, PlayerStat::instance()->PlayerCharacterStat);
+  EXPECT_EQ(p.GetDefense(), BigDouble(7));
+  EXPECT_EQ(first->stat_common_def_base.Value(), BigDouble(5));  // the old holder's sheet as it was
+}
+
 TEST_F(PlayerDamageTest, AbnormalStatesAreCounted) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   engine::LogCapture log;

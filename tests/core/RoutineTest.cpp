@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/ContentRegistry.h"
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -120,6 +122,38 @@ TEST(Routines, NestedRoutinesAndWaits) {
   engine.Frame();
   EXPECT_EQ(j,
             (std::vector<std::string>{"parent start", "child done", "parent after child", "end of frame"}));
+  EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
+// A routine that waits every frame reuses its finished waits: each must come back with the
+// new wait's kind and a fresh count, whatever the one before it was.
+TEST(Routines, WaitsOfEveryKindInARowEachResumeOnTheirOwnFrame) {
+  engine::Engine engine;
+  std::vector<std::string> j;
+  auto note = [&j](const char* what) { j.push_back(std::string(what) + "@" + std::to_string(engine::Time::frameCount())); };
+  auto child = [&note]() -> engine::Routine {
+    co_await engine::WaitForNextFrame();
+    note("child");
+  };
+  auto mixed = [&]() -> engine::Routine {
+    for (int round = 0; round < 2; ++round) {
+      co_await engine::WaitForNextFrame();
+      note("next");
+      co_await engine::WaitForSeconds(0.05f);  // 3 frames of 1/60 s
+      note("seconds");
+      co_await engine::WaitForEndOfFrame();
+      note("end");
+      co_await child();
+      co_await engine::WaitForNextFrame();
+      note("next");
+    }
+  };
+  auto& host = engine::GameObject::Create("h").AddComponent<Host>();
+  engine.Frame();  // frame 1
+  host.StartRoutine(mixed());
+  engine.RunFrames(16);
+  EXPECT_EQ(j, (std::vector<std::string>{"next@2", "seconds@5", "end@5", "child@6", "next@7", "next@8",
+                                         "seconds@11", "end@11", "child@12", "next@13"}));
   EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 

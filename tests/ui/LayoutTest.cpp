@@ -103,6 +103,50 @@ class SizeWatcher : public UIBehaviour {
   void OnRectTransformDimensionsChange() override { ++changes; }
 };
 
+// Rebuilds another subtree from inside its own size-change hook, as a widget that lays out
+// a popup when it is resized might.
+class NestedRebuilder : public SizeWatcher {
+ public:
+  RectTransform* other = nullptr;
+
+ protected:
+  void OnRectTransformDimensionsChange() override {
+    SizeWatcher::OnRectTransformDimensionsChange();
+    if (other) LayoutRebuilder::ForceRebuildLayoutImmediate(*other);
+  }
+};
+
+TEST_F(LayoutTest, ARebuildInsideASizeHookLeavesTheOuterPassWhole) {
+  GameObject& root = GameObject::CreateUI("root", &canvasObject->transform());
+  root.rectTransform()->SetSizeDelta(Vector2(100, 100));
+  auto& first = GameObject::CreateUI("first", &root.transform()).AddComponent<NestedRebuilder>();
+  std::vector<SizeWatcher*> later;
+  later.reserve(3);
+  for (int i = 0; i < 3; ++i)
+    later.push_back(&GameObject::CreateUI("later", &root.transform()).AddComponent<SizeWatcher>());
+  GameObject& other = GameObject::CreateUI("other", &canvasObject->transform());
+  for (int i = 0; i < 5; ++i) GameObject::CreateUI("cell", &other.transform()).AddComponent<SizeWatcher>();
+  first.other = other.rectTransform();
+  for (Transform* child : root.transform().children()) {  // stretched with the root
+    auto* rt = static_cast<RectTransform*>(child);
+    rt->SetAnchorMin(Vector2(0, 0));
+    rt->SetAnchorMax(Vector2(1, 1));
+    rt->SetSizeDelta(Vector2(0, 0));
+  }
+  engine.Frame();
+  engine.Frame();
+  const int firstBefore = first.changes;
+  std::vector<int> before;
+  before.reserve(later.size());
+  for (SizeWatcher* w : later) before.push_back(w->changes);
+
+  root.rectTransform()->SetSizeDelta(Vector2(200, 150));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*root.rectTransform());
+  // The nested rebuild ran from the first child's hook; every later sibling still heard.
+  EXPECT_EQ(firstBefore + 1, first.changes);
+  for (std::size_t i = 0; i < later.size(); ++i) EXPECT_EQ(before[i] + 1, later[i]->changes) << i;
+}
+
 TEST_F(LayoutTest, SizeChangesAreToldOnceAfterTheLayout) {
   GameObject& panel = GameObject::CreateUI("panel", &canvasObject->transform());
   panel.rectTransform()->SetAnchorMin(Vector2(0, 0));

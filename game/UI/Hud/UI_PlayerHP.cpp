@@ -15,7 +15,15 @@ void UI_PlayerHP::SetCorruptionValue(float value) {
   if (t_Corruption_Value) t_Corruption_Value->SetText(engine::Format("{0}", value));
 }
 
+void UI_PlayerHP::ShowHp(long long current, long long max) {
+  // Formatted only when a shown number changes: the label is rewritten every frame otherwise.
+  if (shownHp_ && shownHp_->first == current && shownHp_->second == max) return;
+  shownHp_.emplace(current, max);
+  t_hp_inner->SetText(engine::Format("{0}/{1}", current, max));
+}
+
 void UI_PlayerHP::OnStart() {
+  shownHp_.reset();
   if (t_hp_inner) t_hp_inner->SetText("");
   hpBuffer = &FloatBuffer::CreateInstance(gameObject(), 0.0f);
   hpBuffer->SetValue(1.0f, kIntroDuration);
@@ -31,7 +39,7 @@ void UI_PlayerHP::OnUpdate(float /*deltaTime*/) {
     if (player && t_hp_inner) {
       const int max = player->GetHealth().second;
       const auto shown = static_cast<long long>(std::nearbyint(static_cast<double>(fill) * max));
-      t_hp_inner->SetText(engine::Format("{0}/{1}", shown, max));
+      ShowHp(shown, max);
     }
     if (hp_Fill) hp_Fill->SetFillAmount(fill);
     if (fill >= 1.0f) isInitialized = true;
@@ -41,7 +49,7 @@ void UI_PlayerHP::OnUpdate(float /*deltaTime*/) {
     buffer->SetValue(player->isDead ? 0.0f : player->HealthRatio(), transitionDuration);
     if (t_hp_inner) {
       const auto [current, max] = player->GetHealth();
-      t_hp_inner->SetText(engine::Format("{0}/{1}", current, max));
+      ShowHp(current, max);
     }
   }
   if (hp_Fill) hp_Fill->SetFillAmount(buffer->Value());

@@ -2,6 +2,9 @@
 // The player's HP bar: an intro that fills the bar and counts the label up to the maximum
 // over 0.8 s of game time, then the bar slides to the player's health ratio and the label
 // shows "current/max". It also carries the corruption readout the stage corruption drives.
+#include <optional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -34,4 +37,8 @@ class UI_PlayerHP : public HalcyUIBehaviour {
   void OnInitUIElement() override {}
   void OnStart() override;
   void OnUpdate(float deltaTime) override;
+
+ private:
+  void ShowHp(long long current, long long max);
+  std::optional<std::pair<long long, long long>> shownHp_;  // what the label shows now
 };
