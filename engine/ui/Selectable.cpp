@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ActiveRegistry.h"
@@ -72,7 +72,7 @@ bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
   for (const Transform* t = &transform(); t; t = t->parent()) {
     bool stop = false;
-    for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+    for (const CanvasGroup* g : t->GetComponents<CanvasGroup>()) {
       if (!g->isActiveAndEnabled()) continue;
       if (!g->interactable()) return false;
       if (g->ignoreParentGroups()) stop = true;

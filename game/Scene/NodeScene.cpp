@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"

@@ -128,7 +128,7 @@ TEST(PhaseLists, DestroyingManyChildrenKeepsTheSiblingsInOrder) {
   for (int i = 0; i < 20; i += 3) engine::Destroy(children[static_cast<std::size_t>(i)]);
   e.Frame();
   std::vector<std::string> names;
-  for (auto* t : parent.transform().children()) names.push_back(t->gameObject().name());
+  for (auto* t : parent.transform().children()) names.push_back(t->name());
   EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "4", "5", "7", "8", "10", "11", "13", "14", "16", "17",
                                              "19"}));
 }

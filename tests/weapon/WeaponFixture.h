@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"

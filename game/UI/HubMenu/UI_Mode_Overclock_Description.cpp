@@ -1,5 +1,6 @@
 #include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
@@ -68,7 +69,7 @@ void UI_Status::RefreshContent() {
     for (int i = 0; i < t.childCount(); ++i) {
       engine::Transform* child = t.GetChild(i);
       if (!child) continue;
-      if (auto* row = child->gameObject().GetComponent<UI_Status_ContentBase>())
+      if (auto* row = child->GetComponent<UI_Status_ContentBase>())
         list_Content.emplace_back(row);
       walk(*child);
     }

@@ -2,7 +2,6 @@
 // The player's HP bar: an intro that fills the bar and counts the label up to the maximum
 // over 0.8 s of game time, then the bar slides to the player's health ratio and the label
 // shows "current/max". It also carries the corruption readout the stage corruption drives.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "game/UI/ModulePanel/Button_ModuleSlot.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/LayerMask.h"

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -248,7 +249,7 @@ void ExplosionBase::UpdateRotationAnimation(float deltaTime) {
 void ExplosionBase::InitGrenadeEffects() {
   if (!grenadeEffectsRecorded_) {
     grenadeEffectsRecorded_ = true;
-    for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>()) {
       if (!r->enabled()) continue;
       grenadeSpriteRenderers.emplace_back(r);
       grenadeOriginalColors.push_back(r->color());

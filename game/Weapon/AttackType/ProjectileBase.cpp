@@ -55,7 +55,7 @@ void ProjectileBase::AttachToPool(ProjectilePool& owner, ProjectileBase& templ) 
   poolInitialScale = transform().localScale();
   poolColliders.clear();
   poolColliderEnabled.clear();
-  for (engine::Collider2D* c : gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
+  for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true)) {
     poolColliders.emplace_back(c);
     poolColliderEnabled.push_back(c->enabled());
   }
