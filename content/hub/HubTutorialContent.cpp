@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Scene/NodeScene.h"

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"

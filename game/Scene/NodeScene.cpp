@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"

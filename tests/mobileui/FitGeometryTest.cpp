@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhoneFixture.h"
+#include "engine/core/GameObject.h"
 #include "game/UI/Mobile/MobileFitToScreen.h"
 #include "game/UI/Mobile/MobileFitUtility.h"
 #include "game/UI/Mobile/MobileMatchHudEdges.h"

@@ -5,6 +5,7 @@
 
 #include "PhoneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"

@@ -11,6 +11,8 @@
 #include "engine/platform/Random.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Stat/PlayerStat.h"

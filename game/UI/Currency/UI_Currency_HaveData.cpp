@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"

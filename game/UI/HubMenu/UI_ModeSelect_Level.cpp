@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"

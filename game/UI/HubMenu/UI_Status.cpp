@@ -10,6 +10,7 @@
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Enum/EnumNames.h"
 #include "game/DataTable/Enum/TextEnum.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"

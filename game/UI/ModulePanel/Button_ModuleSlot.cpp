@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"

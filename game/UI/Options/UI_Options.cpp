@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/DataMining/DataMiningManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"

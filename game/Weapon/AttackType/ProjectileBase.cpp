@@ -13,6 +13,7 @@
 #include "game/Component/CC/GameClock.h"
 #include "game/Component/CC/KnockbackComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_Fragment.h"
