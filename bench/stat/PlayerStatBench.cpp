@@ -20,6 +20,7 @@
 #include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/DataTable/Rows/DataTable_Weapon.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/Stat/PlayerStat.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeSectorManager.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Scene/StagePhoneNotifications.h"
 

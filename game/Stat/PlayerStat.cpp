@@ -19,6 +19,9 @@
 #include "game/DataTable/Rows/DataTable_Node.h"
 #include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/DataTable/Rows/DataTable_Weapon.h"
+#include "game/SaveData/Records/Save_Module.h"
+#include "game/SaveData/Records/Save_NodeData.h"
+#include "game/SaveData/Records/Save_Overclock.h"
 #include "game/SaveData/SaveDataManager.h"
 
 namespace {

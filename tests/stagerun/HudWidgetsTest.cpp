@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/platform/DataFolder.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/Hud/UI_BossHP.h"
 #include "game/UI/Hud/UI_DPS_Counter.h"

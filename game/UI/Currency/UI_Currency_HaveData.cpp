@@ -10,6 +10,7 @@
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"
 #include "game/SaveData/SaveDataManager.h"
 

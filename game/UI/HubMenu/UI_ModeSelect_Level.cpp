@@ -11,6 +11,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/HubMenu/SceneEntry.h"
 #include "game/UI/HubMenu/SectorSelection.h"

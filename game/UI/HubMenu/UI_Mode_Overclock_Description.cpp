@@ -8,6 +8,7 @@
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/SaveData/Records/Save_Overclock.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/HubMenu/OverclockCardState.h"
 
