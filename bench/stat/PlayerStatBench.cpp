@@ -14,7 +14,13 @@
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
+#include "game/DataTable/Rows/DataTable_Weapon.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/Stat/PlayerStat.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/DataTableLoader.inl"
 #include "game/DataTable/TableBytesSource.h"
 
 namespace {

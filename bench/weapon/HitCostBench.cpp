@@ -17,6 +17,7 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/ModuleFunctionFactory.h"

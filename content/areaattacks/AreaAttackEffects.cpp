@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -20,7 +22,7 @@ void BurstFlash::Update() {
   const float grow = 1.0f - (1.0f - t) * (1.0f - t);
   const float k = startScale + (endScale - startScale) * grow;
   transform().SetLocalScale({baseScale_.x * k, baseScale_.y * k, baseScale_.z});
-  for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+  for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>()) {
     engine::Color c = r->color();
     c.a = 1.0f - t * t;
     r->SetColor(c);
@@ -29,7 +31,7 @@ void BurstFlash::Update() {
 }
 
 void JaggedBolt::LateUpdate() {
-  auto* line = gameObject().GetComponent<engine::LineRenderer>();
+  auto* line = GetComponent<engine::LineRenderer>();
   if (!line || !line->enabled()) return;
   if (!captured_) {
     if (line->positionCount() != 2) return;

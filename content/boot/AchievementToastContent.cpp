@@ -2,6 +2,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"

@@ -8,9 +8,9 @@
 #include "content/characters/PlayerMoveInput.h"
 #include "engine/core/AssetAddress.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Component.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Random.h"
@@ -19,7 +19,6 @@
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "game/Character/Character2DController.h"
-#include "game/Character/PhysicsOptimizationHelper.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
@@ -34,6 +33,7 @@
 #include "game/Character/Enemy/WormCharacterBehaviour.h"
 #include "game/Character/EnemyManager.h"
 #include "game/Character/ItemMagnetComponent.h"
+#include "game/Character/PhysicsOptimizationHelper.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -63,7 +63,7 @@ void EnemyTemplate(const char* address, Shape shape, engine::Color color, float 
     CharacterArt::Draw(root, shape, color);
     // The variant material goes on the outline art.
     if (engine::Transform* art = root.transform().Find("Art"); art && !art->children().empty())
-      enemy.spriteRenderer = art->children().front()->gameObject().GetComponent<engine::Renderer>();
+      enemy.spriteRenderer = art->children().front()->GetComponent<engine::Renderer>();
     enemy.obj_BossMark = CharacterArt::DrawBossMark(root, shape);
   });
 }

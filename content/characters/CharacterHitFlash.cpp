@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "content/characters/DeathFragmentPool.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace {
 // The active lines of the art, depth first, this object first (as GetComponentsInChildren),

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/platform/Platform.h"
 #include "game/HalcyFramework/Input/VirtualJoystick.h"

@@ -43,7 +43,7 @@ class ArrangerReadout : public engine::Behaviour {
     std::string line;
     for (const auto& b : blocks)
       if (const engine::RectTransform* r = b.Get())
-        line += fmt::format("{}{} ({:.0f}, {:.0f}){}", line.empty() ? "" : "   ", r->gameObject().name(),
+        line += fmt::format("{}{} ({:.0f}, {:.0f}){}", line.empty() ? "" : "   ", r->name(),
                             r->anchoredPosition().x, r->anchoredPosition().y,
                             r->gameObject().activeSelf() ? "" : " off");
     if (auto* t = text.Get(); t && t->text() != line) t->SetText(line);

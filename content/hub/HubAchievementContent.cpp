@@ -6,6 +6,7 @@
 #include "content/boot/PopupRoot.h"
 #include "content/hub/HubModePanelsContent.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,7 +56,7 @@ GameObject& Header(const char* name, Transform& list, TextEnum caption, Color ac
   engine::Text& label = Translate(Label("", header.transform(), Vector2(-kListWidth / 2 + 160, 0), Vector2(280, 30), 18,
                                         accent, engine::TextAlignment::Left),
                                   caption);
-  popup.labelTranslators.emplace_back(label.gameObject().GetComponent<SimpleTextTranslator>());
+  popup.labelTranslators.emplace_back(label.GetComponent<SimpleTextTranslator>());
   count = &Mono("0", header.transform(), Vector2(kListWidth / 2 - 50, 0), Vector2(80, 30), 18, accent,
                 engine::TextAlignment::Right);
   return header;
@@ -110,7 +111,7 @@ void BuildAchievementPopup(GameObject& root) {
   engine::Text& title = Translate(Label("", w, Vector2(-size.x / 2 + 230, size.y / 2 - 40), Vector2(400, 40), 28,
                                         kYellow, engine::TextAlignment::Left),
                                   TextEnum::UI_achievement_title);
-  popup.labelTranslators.emplace_back(title.gameObject().GetComponent<SimpleTextTranslator>());
+  popup.labelTranslators.emplace_back(title.GetComponent<SimpleTextTranslator>());
   popup.closeButton = &PanelButton("btn_Close", w, Vector2(48, 40), "X", kDim, 20);
   popup.closeButton->gameObject().rectTransform()->SetAnchoredPosition(Vector2(size.x / 2 - 44, size.y / 2 - 34));
 
@@ -172,7 +173,7 @@ void AddHubAchievementButton(Transform& canvas) {
   host.rectTransform()->SetSizeDelta(Vector2(64, 48));
   auto& trophy = host.AddComponent<UI_Achievement_Button>();
   SimpleButton& button = PanelButton("btn_Achievement", host.transform(), Vector2(64, 48), "", kYellow, 16);
-  GameObject& icon = Rect("Icon", button.gameObject().transform(), Vector2(0, 0), Vector2(30, 30), kYellow);
+  GameObject& icon = Rect("Icon", button.transform(), Vector2(0, 0), Vector2(30, 30), kYellow);
   if (ResourceLoader* loader = ResourceLoader::instance()) icon.GetComponent<engine::Image>()->SetSprite(loader->LoadSprite(kTrophyArt));
   icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
   trophy.button = &button;

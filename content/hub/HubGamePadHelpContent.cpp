@@ -6,6 +6,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/hub/HubModePanelsContent.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "content/hub/HubMapContent.h"
 
 #include "content/boot/BootWidgets.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/UI/Layout/KeepInsideScreen.h"
@@ -111,7 +112,7 @@ void AddHubMapExtras(engine::Transform& canvas, engine::RectTransform& content, 
   GameObject& coreRings = GameObject::CreateUI("RebootRings", core.parent());
   coreRings.rectTransform()->SetSizeDelta(Vector2(0, 0));
   coreRings.rectTransform()->SetAnchoredPosition(core.anchoredPosition());
-  coreRings.transform().SetSiblingIndex(core.gameObject().transform().GetSiblingIndex());
+  coreRings.transform().SetSiblingIndex(core.transform().GetSiblingIndex());
   coreRings.SetActive(false);
   auto& reboot = coreRings.AddComponent<RebootRingSpawner>();
   reboot.ringTemplate = [](engine::Transform& parent) -> GameObject& {

@@ -4,7 +4,6 @@
 // frame and the rings that pulse around untouched corners.
 #include <map>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"

@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/Scene/NodeScene.h"
@@ -133,7 +134,7 @@ void BuildTutorialFrame(GameObject& root) {
                                         ">", kCyan, 32);
   SimpleButton& proceed = FrameButton<SimpleButton>("btn_Proceed", w, Vector2(0, -kWindow.y / 2 + 50),
                                                     Vector2(280, 56), "CONTINUE", kGreen, 22);
-  if (auto* caption = proceed.gameObject().GetComponentInChildren<engine::Text>())
+  if (auto* caption = proceed.GetComponentInChildren<engine::Text>())
     Translate(*caption, TextEnum::UI_tutorial_proceed);
   frame.btn_Proceed = &proceed;
   root.SetActive(true);

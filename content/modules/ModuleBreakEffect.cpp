@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace content {
 

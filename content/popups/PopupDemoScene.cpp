@@ -96,7 +96,7 @@ class PopupDemoDriver : public HalcyUIBehaviour {
     if (PopupManager* manager = PopupManager::instance()) {
       if (manager->isPopupAllClear()) line += "  (EMPTY)";
       for (const auto& p : manager->ManagedPopupList)
-        if (p) line += "  >  " + p->gameObject().name() + (p->isFocus ? " [FOCUS]" : "");
+        if (p) line += "  >  " + p->name() + (p->isFocus ? " [FOCUS]" : "");
     }
     if (stackText) stackText->SetText(line);
   }
@@ -125,7 +125,7 @@ void Build() {
 
   PopupCommon& notice = Popup("Notice", root, Vector2(170, 90), Vector2(560, 300), "MODULE INSTALLED",
                               "Firewall v2 now guards slot 3. Its watt cost fits the page budget.", kCyan);
-  auto& ok = FrameworkButton<SimpleButton>("OK", notice.scaler->gameObject().transform(), Vector2(0, -100),
+  auto& ok = FrameworkButton<SimpleButton>("OK", notice.scaler->transform(), Vector2(0, -100),
                                            Vector2(200, 52), kCyan);
   engine::Ref<PopupCommon> noticeRef(&notice);
   ok.SetClickAction([noticeRef] {
@@ -134,7 +134,7 @@ void Build() {
 
   PopupCommon& confirm = Popup("Confirm", root, Vector2(250, -60), Vector2(520, 320), "PURGE CACHE?",
                                "Hold to confirm. Every cached block is released.", kAmber);
-  Transform& window = confirm.scaler->gameObject().transform();
+  Transform& window = confirm.scaler->transform();
   auto& cancel = FrameworkButton<SimpleButton>("CANCEL", window, Vector2(-125, -100), Vector2(200, 52), kDim);
   engine::Ref<PopupCommon> confirmRef(&confirm);
   cancel.SetClickAction([confirmRef] {
@@ -142,9 +142,9 @@ void Build() {
   });
   auto& hold =
       FrameworkButton<HoldButton>("HOLD TO PURGE", window, Vector2(125, -100), Vector2(200, 52), kAmber);
-  Rect("HoldTrack", hold.gameObject().transform(), Vector2(0, -22), Vector2(200, 4),
+  Rect("HoldTrack", hold.transform(), Vector2(0, -22), Vector2(200, 4),
        Color(kAmber.r, kAmber.g, kAmber.b, 0.25f));
-  GameObject& fill = Rect("HoldFill", hold.gameObject().transform(), Vector2(0, -22), Vector2(0, 4), kAmber);
+  GameObject& fill = Rect("HoldFill", hold.transform(), Vector2(0, -22), Vector2(0, 4), kAmber);
   fill.rectTransform()->SetAnchorMin(Vector2(0, 0.5f));
   fill.rectTransform()->SetAnchorMax(Vector2(0, 0.5f));
   fill.rectTransform()->SetPivot(Vector2(0, 0.5f));

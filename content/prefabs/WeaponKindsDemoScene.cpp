@@ -6,7 +6,6 @@
 #include "content/prefabs/DemoSceneParts.h"
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"

@@ -7,6 +7,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
@@ -64,7 +65,7 @@ struct CaptionButton {
 
 CaptionButton Row(Transform& parent, float y, const std::string& caption, Color color) {
   engine::Button& b = stagekit::HudButton(caption, parent, Vector2(0, y), Vector2(300, 40), color, 18);
-  return {&b, b.gameObject().GetComponentInChildren<engine::Text>()};
+  return {&b, b.GetComponentInChildren<engine::Text>()};
 }
 
 void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions,
@@ -132,7 +133,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
       stagekit::HudButton("SPAWN", spawnRow.transform(), Vector2(-76, 0), Vector2(148, 40), kAmber, 18);
   engine::Button& mode = stagekit::HudButton(LiveCaption(TextEnum::UI_training_spawn_in_order), spawnRow.transform(),
                                              Vector2(76, 0), Vector2(148, 40), kDim, 16);
-  engine::Ref<engine::Text> modeText(mode.gameObject().GetComponentInChildren<engine::Text>());
+  engine::Ref<engine::Text> modeText(mode.GetComponentInChildren<engine::Text>());
   spawn.onClick().AddListener([self] {
     if (self) self->OnEntitySpawnClicked();
   });

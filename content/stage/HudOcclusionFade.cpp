@@ -21,14 +21,14 @@ void HudOcclusionFade::Start() {
   for (engine::Transform* child : transform().children()) {
     Panel panel;
     const auto face = [&panel](engine::Transform& t) {
-      if (t.gameObject().GetComponent<engine::Image>() && t.gameObject().rectTransform())
+      if (t.GetComponent<engine::Image>() && t.gameObject().rectTransform())
         panel.faces.emplace_back(t.gameObject().rectTransform());
     };
     face(*child);
     if (panel.faces.empty())
       for (engine::Transform* grandchild : child->children()) face(*grandchild);
     if (panel.faces.empty()) continue;
-    engine::CanvasGroup* group = child->gameObject().GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* group = child->GetComponent<engine::CanvasGroup>();
     panel.group = group ? group : &child->gameObject().AddComponent<engine::CanvasGroup>();
     panels_.push_back(std::move(panel));
   }

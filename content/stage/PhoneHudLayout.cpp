@@ -20,7 +20,7 @@ using engine::Vector2;
 
 RectTransform* Child(engine::Transform& parent, const char* name) {
   for (engine::Transform* c : parent.children())
-    if (c->gameObject().name() == name) return c->gameObject().rectTransform();
+    if (c->name() == name) return c->gameObject().rectTransform();
   return nullptr;
 }
 
@@ -30,13 +30,13 @@ void MakeBarStretchable(RectTransform& bar) {
   for (engine::Transform* c : bar.children()) {
     RectTransform* rt = c->gameObject().rectTransform();
     if (!rt) continue;
-    if (c->gameObject().name() == "Fill") {
+    if (c->name() == "Fill") {
       const Vector2 size = rt->sizeDelta();
       rt->SetAnchorMin(Vector2(0, 0.5f));
       rt->SetAnchorMax(Vector2(1, 0.5f));
       rt->SetSizeDelta(Vector2(size.x - r.width, size.y));
       rt->SetAnchoredPosition(Vector2(0, 0));
-    } else if (c->gameObject().name() == "Tick") {
+    } else if (c->name() == "Tick") {
       const Vector2 p = rt->anchoredPosition();
       const float fraction = (p.x - r.xMin()) / r.width;
       rt->SetAnchorMin(Vector2(fraction, 0.5f));
@@ -50,7 +50,7 @@ void MakeBarStretchable(RectTransform& bar) {
 RectTransform& EdgeMarker(RectTransform& widget, bool rightSide) {
   float x = rightSide ? -1e9f : 1e9f;
   for (engine::Transform* c : widget.children())
-    if (RectTransform* rt = c->gameObject().rectTransform(); rt && c->gameObject().GetComponent<engine::Graphic>()) {
+    if (RectTransform* rt = c->gameObject().rectTransform(); rt && c->GetComponent<engine::Graphic>()) {
       const engine::Rect r = rt->rect();
       const float edge = rt->anchoredPosition().x + (rightSide ? r.xMax() : r.xMin());
       x = rightSide ? std::max(x, edge) : std::min(x, edge);
@@ -96,7 +96,7 @@ void PhoneHudLayout::Start() {
   for (const char* part : {"Incoming", "Present"})
     if (RectTransform* holder = Child(*boss, part)) {
       parts.emplace_back(holder);
-      for (engine::Text* label : holder->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+      for (engine::Text* label : holder->GetComponentsInChildren<engine::Text>(true)) {
         // One line that shrinks to a narrow gauge's width instead of wrapping.
         label->SetEnableWordWrapping(false);
         label->SetFontSizeMax(label->fontSize());

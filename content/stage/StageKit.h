@@ -13,7 +13,6 @@
 
 #include "content/boot/BootWidgets.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Color.h"

@@ -7,8 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/AnimationBindings.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -82,7 +83,7 @@ void Animator::Reset() {
 
 void Animator::WarnOnce(const std::string& text) const {
   if (warned_.insert(text).second)
-    Log::Warning(fmt::format("Animator on '{}': {}", gameObject().name(), text));
+    Log::Warning(fmt::format("Animator on '{}': {}", name(), text));
 }
 
 // --- parameters -----------------------------------------------------------------

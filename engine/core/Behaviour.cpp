@@ -28,7 +28,7 @@ void Behaviour::SetEnabled(bool enabled) {
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   if (!gameObject().activeInHierarchy() || IsDestroyed()) {
     Log::Warning(fmt::format("Routine of {} couldn't be started because the game object '{}' is inactive",
-                             TypeName(), gameObject().name()));
+                             TypeName(), name()));
     return {};
   }
   return detail::StartRun(std::move(routine), this, routines_);

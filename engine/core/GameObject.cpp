@@ -49,6 +49,23 @@ CancellationToken GameObject::GetCancellationTokenOnDestroy() {
   return destroyToken_->Token();
 }
 
+namespace detail {
+const Object* ObjectOfGameObject(const GameObject* object) { return object; }
+GameObject* GameObjectOfObject(Object* object) { return static_cast<GameObject*>(object); }
+
+ComponentSpan ComponentsOf(const GameObject& object) { return object.components(); }
+bool ActiveInHierarchy(const GameObject& object) { return object.activeInHierarchy(); }
+const GameObject* ParentOf(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  return parent ? &parent->gameObject() : nullptr;
+}
+std::size_t ChildCount(const GameObject& object) { return object.transform().children().size(); }
+const GameObject& ChildAt(const GameObject& object, std::size_t index) {
+  return object.transform().children()[index]->gameObject();
+}
+void Attach(GameObject& object, std::unique_ptr<Component> component) { object.Attach(std::move(component)); }
+}  // namespace detail
+
 void Destroy(GameObject* object) {
   if (object && !object->IsDestroyed()) Engine::Current().world().RequestDestroy(*object);
 }

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AddComponent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Component.h"
@@ -64,51 +64,34 @@ class GameObject final : public Object {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    if constexpr (std::is_base_of_v<Behaviour, T>) HookTraits::Mark(ref);
-    Attach(std::move(owned));
-    return ref;
+    return AddComponentTo<T>(*this, std::forward<Args>(args)...);
   }
 
   // First component of type T (derived types count), or nullptr.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-    return nullptr;
+    return detail::FirstOf<T>(components_);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    detail::AppendAll(detail::ComponentSpan(components_), out);
     return out;
   }
   // This object first, then its ancestors; inactive objects are skipped unless asked.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-      const GameObject& g = t->gameObject();
-      if (!includeInactive && !g.activeInHierarchy()) continue;
-      if (T* c = g.GetComponent<T>()) return c;
-    }
-    return nullptr;
+    return detail::FirstInParent<T>(*this, includeInactive);
   }
   // Depth first, this object first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* c = GetComponent<T>()) return c;
-    for (Transform* child : transform_->children())
-      if (T* c = child->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
-    return nullptr;
+    return detail::FirstInChildren<T>(*this, includeInactive);
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    detail::AppendInChildren(*this, out, includeInactive);
     return out;
   }
   const ComponentList& components() const { return components_; }
@@ -126,14 +109,7 @@ class GameObject final : public Object {
   friend class Scene;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
-  template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
-    for (Transform* child : transform_->children())
-      child->gameObject().CollectInChildren(out, includeInactive);
-  }
+  friend void detail::Attach(GameObject& object, std::unique_ptr<Component> component);
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -153,30 +129,5 @@ class GameObject final : public Object {
   ComponentList components_;
   std::unique_ptr<CancellationTokenSource> destroyToken_;
 };
-
-// Deferred to the end of the frame: an object goes with its whole subtree; a component alone.
-void Destroy(GameObject* object);
-void Destroy(Component* component);
-template <class T>
-void Destroy(const Ref<T>& ref) {
-  if (T* t = ref.Get()) Destroy(t);
-}
-
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-  return gameObject_->GetComponentInParent<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-  return gameObject_->GetComponentsInChildren<T>(includeInactive);
-}
 
 }  // namespace engine

@@ -9,6 +9,25 @@
 
 namespace engine {
 
+class GameObject;
+namespace detail {
+// Game objects are held by handle in many headers that never see their definition: these
+// two conversions, defined beside GameObject, let Ref<GameObject> work there too.
+const Object* ObjectOfGameObject(const GameObject* object);
+GameObject* GameObjectOfObject(Object* object);
+
+template <class T>
+const Object* AsObject(T* object) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) return ObjectOfGameObject(object);
+  else return object;
+}
+template <class T>
+T* FromObject(Object* object) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>) return GameObjectOfObject(object);
+  else return static_cast<T*>(object);
+}
+}  // namespace detail
+
 template <class T>
 class Ref {
  public:
@@ -16,7 +35,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) {  // NOLINT: implicit so a pointer can be stored where a Ref is held
     if (object) {
-      const Object* base = object;
+      const Object* base = detail::AsObject(object);
       slot_ = base->HandleSlot();
       generation_ = base->HandleGeneration();
     }
@@ -26,7 +45,7 @@ class Ref {
   Ref(const Ref<U>& other) : slot_(other.Slot()), generation_(other.Generation()) {}
 
   // The object, or nullptr once it is destroyed.
-  T* Get() const { return static_cast<T*>(HandleTable::Lookup(slot_, generation_)); }
+  T* Get() const { return detail::FromObject<T>(HandleTable::Lookup(slot_, generation_)); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

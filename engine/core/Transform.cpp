@@ -58,7 +58,7 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* c : at->children_)
-      if (c->gameObject().name() == part) {
+      if (c->name() == part) {
         next = c;
         break;
       }
@@ -83,8 +83,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
   if (parent && parent->gameObject().destroying_) {
-    Log::Warning(fmt::format("'{}' cannot move under '{}', which is being destroyed", gameObject().name(),
-                             parent->gameObject().name()));
+    Log::Warning(fmt::format("'{}' cannot move under '{}', which is being destroyed", name(),
+                             parent->name()));
     return;
   }
   const Vector3 worldPos = position();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TransformReplacements.h"
 #include "engine/platform/Log.h"
@@ -31,10 +32,10 @@ World::~World() { DestroyEverything(false); }
 
 void World::LogHookThrow(Behaviour& b, const char* hook, const char* what) {
   if (what)
-    Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.gameObject().name(), what));
+    Log::Error(fmt::format("{}.{} on '{}' threw: {}", b.TypeName(), hook, b.name(), what));
   else
     Log::Error(
-        fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.gameObject().name()));
+        fmt::format("{}.{} on '{}' threw an unknown exception", b.TypeName(), hook, b.name()));
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTransform) {
@@ -312,7 +313,7 @@ void World::RequestDestroy(GameObject& g) {
 void World::RequestDestroy(Component& c) {
   if (&c == c.transform_) {  // the object's own transform
     Log::Error(fmt::format("Destroying the Transform of '{}' is not allowed; destroy the game object instead",
-                           c.gameObject().name()));
+                           c.name()));
     return;
   }
   if (c.pendingDestroy_ || c.IsDestroyed()) return;
@@ -561,6 +562,14 @@ void World::DestroyEverything(bool runHooks) {
 bool World::Findable(const GameObject& g, bool includeInactive) const {
   if (g.IsDestroyed() || g.dormant_ || !g.scene_ || !g.scene_->loaded_) return false;
   return includeInactive || g.activeInHierarchy_;
+}
+
+void World::VisitFindable(bool includeInactive, bool (*visit)(Component&, void*), void* context) const {
+  for (const auto& g : objects_) {
+    if (!g || !Findable(*g, includeInactive)) continue;
+    for (const auto& c : g->components())
+      if (!c->IsDestroyed() && visit(*c, context)) return;
+  }
 }
 
 GameObject* World::FindByName(const std::string& name, bool includeInactive) const {

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/PhaseList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+class GameObject;
+class RectTransform;
+class Transform;
 
 class World {
  public:
@@ -72,22 +75,31 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& g : objects_) {
-      if (!g || !Findable(*g, includeInactive)) continue;
-      for (const auto& c : g->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
-    }
+    VisitFindable(
+        includeInactive,
+        [](Component& c, void* list) {
+          if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(list)->push_back(t);
+          return false;
+        },
+        &out);
     return out;
   }
   template <class T>
   T* FindFirstObjectByType(bool includeInactive = false) const {
-    for (const auto& g : objects_) {
-      if (!g || !Findable(*g, includeInactive)) continue;
-      for (const auto& c : g->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-    }
-    return nullptr;
+    T* found = nullptr;
+    VisitFindable(
+        includeInactive,
+        [](Component& c, void* first) {
+          auto* t = dynamic_cast<T*>(&c);
+          if (t) *static_cast<T**>(first) = t;
+          return t != nullptr;
+        },
+        &found);
+    return found;
   }
+  // Calls visit(component, context) on every live component of the findable objects, in
+  // creation order, until it returns true. The lookups above are built on it.
+  void VisitFindable(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
   GameObject* FindByName(const std::string& name, bool includeInactive = false) const;
   // Changes whenever a component may have become findable (added, activated, woken, moved
   // into a loaded scene); removals leave it alone. Unique across worlds, so a search that

@@ -4,8 +4,8 @@
 
 #include "engine/animation/AnimationBindings.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"

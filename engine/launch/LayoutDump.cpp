@@ -56,7 +56,7 @@ Rect ScreenRect(const Canvas& root, const RectTransform& rt, Vector4 inset = {})
 
 std::string PathOf(const Transform& t) {
   std::vector<const std::string*> names;
-  for (const Transform* p = &t; p; p = p->parent()) names.push_back(&p->gameObject().name());
+  for (const Transform* p = &t; p; p = p->parent()) names.push_back(&p->name());
   std::string path;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (!path.empty()) path += '/';
@@ -101,7 +101,7 @@ nlohmann::json DumpLayout(Engine& engine) {
     }
     nlohmann::json e;
     e["path"] = PathOf(g->transform());
-    e["canvas"] = root->gameObject().name();
+    e["canvas"] = root->name();
     // A nested canvas that sorts on its own is drawn (and hit) by its own order.
     e["order"] = (nearest->overrideSorting() ? nearest : root)->sortingOrder();
     e["scale"] = root->scaleFactor();
@@ -115,7 +115,7 @@ nlohmann::json DumpLayout(Engine& engine) {
       e["fontSize"] = text->enableAutoSizing() ? text->fontSizeMin() : text->fontSize();
     }
     for (const Transform* t = &g->transform(); t; t = t->parent()) {
-      const auto* control = t->gameObject().GetComponent<Selectable>();
+      const auto* control = t->GetComponent<Selectable>();
       if (control && control->targetGraphic() == g && control->isActiveAndEnabled() && control->interactable() &&
           !dynamic_cast<const Slider*>(control)) {
         e["control"] = PathOf(control->transform());

@@ -80,7 +80,7 @@ float ParticleSystem::Random01() {
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) const {
   std::vector<ParticleSystem*> out{const_cast<ParticleSystem*>(this)};
   if (!withChildren) return out;
-  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(false))
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(false))
     if (ps != this) out.push_back(ps);
   return out;
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"

@@ -115,9 +115,9 @@ void Guarded(const char* what, const Collider2D& c, Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
-    Log::Error(fmt::format("{} on '{}' threw: {}", what, c.gameObject().name(), e.what()));
+    Log::Error(fmt::format("{} on '{}' threw: {}", what, c.name(), e.what()));
   } catch (...) {
-    Log::Error(fmt::format("{} on '{}' threw an unknown exception", what, c.gameObject().name()));
+    Log::Error(fmt::format("{} on '{}' threw an unknown exception", what, c.name()));
   }
 }
 

@@ -62,14 +62,14 @@ void ShareScale(Transform& t, float scale) {
 
 bool Canvas::isRootCanvas() const {
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
+    if (t->GetComponent<Canvas>()) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    if (Canvas* c = t->GetComponent<Canvas>()) root = c;
   return root;
 }
 

@@ -220,7 +220,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
   // Blocking starts from the canvas groups above the canvas, when any.
   bool blocks = true;
   for (const Transform* t = canvas->transform().parent(); t; t = t->parent()) {
-    const auto* group = t->gameObject().GetComponent<CanvasGroup>();
+    const auto* group = t->GetComponent<CanvasGroup>();
     if (!group || !group->isActiveAndEnabled()) continue;
     if (!group->blocksRaycasts()) blocks = false;
     if (group->ignoreParentGroups()) break;

@@ -8,7 +8,7 @@
 namespace engine {
 
 RectTransform& AddScrollColumn(ScrollRect& scroll, Vector2 viewportInset, float spacing) {
-  GameObject& viewport = GameObject::CreateUI("Viewport", &scroll.gameObject().transform());
+  GameObject& viewport = GameObject::CreateUI("Viewport", &scroll.transform());
   viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
   viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
   viewport.rectTransform()->SetSizeDelta(Vector2(-viewportInset.x, -viewportInset.y));

@@ -1,6 +1,7 @@
 #include "game/Achievement/AchievementConditions.h"
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/SaveData/SaveDataManager.h"
 
 bool AchievementConditions::IsAllOverclockClear() {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementConditions.h"
 #include "game/Achievement/UI_Achievement_Toast.h"
@@ -122,6 +123,6 @@ engine::GameObject* AchievementManager::EnsureToast() {
                  TOAST_TEMPLATE_PATH);
     return nullptr;
   }
-  _toast = engine::Instantiate(prototype, &gameObject().transform());
+  _toast = engine::Instantiate(prototype, &transform());
   return _toast.Get();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Achievement.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 

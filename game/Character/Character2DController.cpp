@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 
 void Character2DController::OnAwake() {
-  rb2d = gameObject().GetComponent<engine::Rigidbody2D>();
+  rb2d = GetComponent<engine::Rigidbody2D>();
   if (!rb2d) {
     // The character always moves by a body's velocity, so physics sees every step it takes.
     engine::Rigidbody2D& body = gameObject().AddComponent<engine::Rigidbody2D>();

@@ -1,6 +1,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 void CollisionTriggerBody::Awake() {
   if (!col) col = GetComponent<engine::Collider2D>();

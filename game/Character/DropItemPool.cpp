@@ -232,7 +232,7 @@ void DropItemPool::Return(PooledItem* item) {
       engine::Log::Warning(fmt::format(
           "이미 풀로 반환된 아이템을 다시 반환했습니다 (무시함): {0} ({1}, 활성 {2}, 대기 {3}). 이 경고는 한 "
           "번만 남깁니다",
-          item->gameObject().name(), item->owner, it->second.active.size(), it->second.inactive.size()));
+          item->name(), item->owner, it->second.active.size(), it->second.inactive.size()));
     }
     return;
   }

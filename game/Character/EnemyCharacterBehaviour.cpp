@@ -220,7 +220,7 @@ void EnemyCharacterBehaviour::OnOnDestroy() {
 }
 
 void EnemyCharacterBehaviour::OnDelayReleaseObject(float /*delayTime*/) {
-  for (engine::Collider2D* c : gameObject().GetComponentsInChildren<engine::Collider2D>(true))
+  for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true))
     c->SetEnabled(false);
   CollisionTriggerBody::MarkBodiesChanged();
 }
@@ -265,7 +265,7 @@ bool EnemyCharacterBehaviour::ContactAttack(const BigDouble& damage) {
 
 BaseCharacterBehaviour* EnemyCharacterBehaviour::TargetCharacter() const {
   engine::Transform* t = playerTransform.Get();
-  return t ? t->gameObject().GetComponent<BaseCharacterBehaviour>() : nullptr;
+  return t ? t->GetComponent<BaseCharacterBehaviour>() : nullptr;
 }
 
 CombatRun* EnemyCharacterBehaviour::Run() {

@@ -19,7 +19,7 @@ void EnemyCharacterBehaviour::RefreshMaterial() {
   main->SetSharedMaterial(material);
   if (engine::Transform* group = main->transform().parent())
     for (engine::Transform* child : group->children())
-      for (engine::Renderer* r : child->gameObject().GetComponents<engine::Renderer>()) r->SetSharedMaterial(material);
+      for (engine::Renderer* r : child->GetComponents<engine::Renderer>()) r->SetSharedMaterial(material);
 }
 
 void EnemyCharacterBehaviour::PlayClip2D(const Velkor::SoundManager::Clip& clip, engine::Vector3 position) {

@@ -17,7 +17,7 @@ void PhysicsOptimizationHelper::Awake() {
 }
 
 void PhysicsOptimizationHelper::Setup() {
-  if (!gameObject().GetComponent<ItemMagnetComponent>()) {
+  if (!GetComponent<ItemMagnetComponent>()) {
     engine::Log::Warning("ItemMagnetComponent를 찾을 수 없습니다. Player 오브젝트에서 실행해주세요.");
     return;
   }
@@ -30,7 +30,7 @@ void PhysicsOptimizationHelper::Setup() {
 }
 
 void PhysicsOptimizationHelper::SetupPlayerPhysics2D() {
-  engine::Rigidbody2D* body = gameObject().GetComponent<engine::Rigidbody2D>();
+  engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
   if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
   // Kinematic: the controller's velocity moves the player, nothing pushes it. The engine's
   // bodies never rotate, so there is no rotation to freeze.
@@ -38,7 +38,7 @@ void PhysicsOptimizationHelper::SetupPlayerPhysics2D() {
   body->SetGravityScale(0);
   engine::CircleCollider2D& detection = TriggerChild(kDetectionChild2D, playerDetectionRadius);
   engine::CircleCollider2D& collection = TriggerChild(kCollectionChild2D, playerCollectionRadius);
-  if (auto* magnet = gameObject().GetComponent<ItemMagnetComponent>()) {
+  if (auto* magnet = GetComponent<ItemMagnetComponent>()) {
     if (!magnet->detectionTrigger2D) magnet->detectionTrigger2D = &detection;
     if (!magnet->collectionTrigger2D) magnet->collectionTrigger2D = &collection;
   }
@@ -51,7 +51,7 @@ engine::CircleCollider2D& PhysicsOptimizationHelper::TriggerChild(const char* na
     child = &engine::GameObject::Create(name, &transform()).transform();
     child->SetLocalPosition({0, 0, 0});
   }
-  engine::CircleCollider2D* circle = child->gameObject().GetComponent<engine::CircleCollider2D>();
+  engine::CircleCollider2D* circle = child->GetComponent<engine::CircleCollider2D>();
   if (!circle) circle = &child->gameObject().AddComponent<engine::CircleCollider2D>();
   circle->SetRadius(radius);
   circle->SetIsTrigger(true);

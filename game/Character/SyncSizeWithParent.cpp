@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 void SyncSizeWithParent::Awake() {
-  _myRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  _myRenderer = GetComponent<engine::SpriteRenderer>();
   if (engine::Transform* parent = transform().parent())
-    _parentRenderer = parent->gameObject().GetComponent<engine::SpriteRenderer>();
+    _parentRenderer = parent->GetComponent<engine::SpriteRenderer>();
 }
 
 void SyncSizeWithParent::LateUpdate() {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
+#include "game/SaveData/Records/Save_DataMining.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
 #include "game/Stat/StatId.h"

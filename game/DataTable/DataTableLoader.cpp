@@ -1,4 +1,5 @@
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/DataTableLoader.inl"
 
 #include <fmt/format.h>
 

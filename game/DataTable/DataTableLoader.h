@@ -19,8 +19,33 @@
 #include <string_view>
 #include <vector>
 
-#include "game/DataTable/DataTableList.h"
 #include "game/DataTable/DataTableTypes.h"
+
+// The row types: a unit that reads a table's rows includes that row's header
+// (game/DataTable/Rows/), so a unit reading the text table is not rebuilt for a change of
+// the stat row.
+struct DataTable_Achievement;
+struct DataTable_Currency;
+struct DataTable_Enemy;
+struct DataTable_EnemyGroup;
+struct DataTable_EnemyUpgrade;
+struct DataTable_Global;
+struct DataTable_Mode_Benchmark;
+struct DataTable_Mode_Benchmark_ModuleGroup;
+struct DataTable_Mode_ExtraStage;
+struct DataTable_Mode_Infinity;
+struct DataTable_Mode_Overclock;
+struct DataTable_Mode_Sector;
+struct DataTable_Module;
+struct DataTable_Module_Share_Correction;
+struct DataTable_Node;
+struct DataTable_PSE_Option;
+struct DataTable_Resource_Packing;
+struct DataTable_Stat;
+struct DataTable_Text;
+struct DataTable_Tutorial;
+struct DataTable_Weapon;
+using DataTable_Node_Prev = DataTable_Node;
 
 class DataTableLoader {
  public:
@@ -118,5 +143,3 @@ class DataTableLoader {
 template <typename T>
 std::vector<std::shared_ptr<T>> DecodeTableRows(std::span<const std::uint8_t> bytes,
                                                 std::string_view fileName);
-
-#include "game/DataTable/DataTableLoader.inl"

@@ -1,8 +1,13 @@
-// Template parts of DataTableLoader; included by DataTableLoader.h only.
+#pragma once
+// Template parts of DataTableLoader, for the few units that load or decode tables themselves
+// (the loader, the row instantiations, the table tools); every other unit reads the stored
+// tables through the loader's properties and needs only DataTableLoader.h.
 #include <fmt/format.h>
 
 #include <utility>
 
+#include "game/DataTable/DataTableList.h"
+#include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
 
 template <typename T>

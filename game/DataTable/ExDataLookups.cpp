@@ -4,6 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_EnemyUpgrade.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Module_Share_Correction.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Resource_Packing.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
+
 
 namespace {
 

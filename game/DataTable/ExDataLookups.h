@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Enum/AttackType.h"
+#include "game/DataTable/Enum/CurrencyType.h"
+#include "game/DataTable/Enum/EnemyUpgrade.h"
 
 class ExDataLookups {
  public:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/DataTableLoader.inl"
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/DataTable/TableRowJson.h"
 

@@ -587,7 +587,7 @@ void AchievementMockupDriver::StepStripe(float dt) {
   if (width <= 0 || height <= 0) {
     WarnOnce(Warn::StripeTexture,
              fmt::format("목록 팝업 {}의 흐르는 줄무늬 {}에 텍스처가 없어 줄무늬가 흐르지 않습니다.", popup.key,
-                         stripe->gameObject().name()));
+                         stripe->name()));
     return;
   }
   const float texel = std::max(MIN_STRIPE_TEXEL, stripeTexelSize);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 
@@ -11,7 +10,7 @@ void AchievementMockupLocalizedText::Apply(bool useKorean) {
   if (t == nullptr) {
     if (!_warnedMissingTarget)
       engine::Log::Warning(fmt::format("[AchievementMockupLocalizedText] {}: 대상 텍스트가 없어 '{}' / '{}'를 표시할 수 없습니다.",
-                                       gameObject().name(), korean, english));
+                                       name(), korean, english));
     _warnedMissingTarget = true;
     return;
   }

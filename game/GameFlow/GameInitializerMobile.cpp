@@ -167,7 +167,7 @@ void GameInitializer::ApplyMobileDragThreshold() {
     } else if (current > px && !isDragThresholdFloorWarned) {
       isDragThresholdFloorWarned = true;
       Log::Warning(fmt::format("[GameInitializer] 드래그 임계값 계산값 {}px ({}mm × {}dpi)이 씬 값 {}px보다 작아 씬 값 유지 ({})", px, mm,
-                               dpi, current, events->gameObject().name()));
+                               dpi, current, events->name()));
     }
   }
 }
@@ -207,14 +207,14 @@ void GameInitializer::SpawnMobileJoystick(engine::Scene& scene) {
   if (VirtualJoystick* current = VirtualJoystick::Current(); current && current->gameObject().scene() == &scene) return;
   engine::RawImage* screen = mobileGameScreenImages.empty() ? nullptr : mobileGameScreenImages.front();
   engine::Transform* parent = screen ? screen->transform().parent() : nullptr;
-  engine::Canvas* canvas = parent ? parent->gameObject().GetComponentInParent<engine::Canvas>(true) : nullptr;
-  if (!canvas || !canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) {
+  engine::Canvas* canvas = parent ? parent->GetComponentInParent<engine::Canvas>(true) : nullptr;
+  if (!canvas || !canvas->GetComponent<engine::GraphicRaycaster>()) {
     if (!isMobileJoystickParentMissingWarned) {
       isMobileJoystickParentMissingWarned = true;
       Log::Warning(fmt::format("[GameInitializer] 씬 '{}'의 게임 화면('{}')이 터치를 받는 캔버스('{}') 안에 없어 조이스틱을 만들지 않음. "
                                "이동은 터치를 따라감",
-                               scene.name(), screen ? screen->gameObject().name() : std::string("없음"),
-                               canvas ? canvas->gameObject().name() : std::string("없음")));
+                               scene.name(), screen ? screen->name() : std::string("없음"),
+                               canvas ? canvas->name() : std::string("없음")));
     }
     return;
   }
@@ -222,7 +222,7 @@ void GameInitializer::SpawnMobileJoystick(engine::Scene& scene) {
   if (!t) return;
   engine::GameObject* stick = engine::Instantiate(engine::Ref<engine::GameObject>(&t->gameObject()), parent);
   if (!stick) return;
-  stick->SetName(t->gameObject().name());
+  stick->SetName(t->name());
   stick->transform().SetSiblingIndex(screen->transform().GetSiblingIndex() + 1);
   if (VirtualJoystick* joystick = stick->GetComponent<VirtualJoystick>()) PassThroughDecorativeHudRaycasts(*parent, *joystick);
 }
@@ -262,7 +262,7 @@ void GameInitializer::PassThroughDecorativeHudRaycasts(engine::Transform& root, 
   const int stickIndex = joystick.transform().GetSiblingIndex();
   for (engine::Transform* child : root.children()) {
     if (child->GetSiblingIndex() <= stickIndex || IsPopupParent(*child, managers)) continue;
-    hudGraphicBuffer = child->gameObject().GetComponentsInChildren<engine::Graphic>(true);
+    hudGraphicBuffer = child->GetComponentsInChildren<engine::Graphic>(true);
     for (engine::Graphic* g : hudGraphicBuffer)
       if (g->raycastTarget() && !HasEventHandlerUpTo(&g->transform(), &root, managers)) g->SetRaycastTarget(false);
     hudGraphicBuffer.clear();

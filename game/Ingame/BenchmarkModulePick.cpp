@@ -6,6 +6,8 @@
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/ExDataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Benchmark_ModuleGroup.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/Ingame/WeightedPick.h"
 #include "game/Weapon/Kinds/WeaponKinds.h"
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/Character/DropItemBehaviour.h"
 
 float ModuleBoxThrow::Ease(float a, float b, float t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -60,7 +61,7 @@ void Benchmark_AttackObject::Hit() {
                                 transform().eulerAngles().z, engine::ContactFilter2D::NoFilter(), results);
   for (const auto& ref : results) {
     engine::Collider2D* c = ref.Get();
-    if (!c || !c->gameObject().CompareTag("Player")) continue;
+    if (!c || !c->CompareTag("Player")) continue;
     // One attack hurts the player once, however many of its colliders lie inside.
     if (auto* player = c->GetComponentInParent<PlayerCharacterBehaviour>()) player->TakeDamage(damage);
     break;

@@ -3,7 +3,6 @@
 // level, telegraphed by a filling bar for its wait time (held while the game is paused),
 // then one box-shaped hit that damages the player at most once. It fades out briefly after
 // the hit and is then destroyed.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"

@@ -1,6 +1,7 @@
 #include "game/Managers/LoadingManager.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
@@ -17,7 +18,7 @@ void LoadingManager::Init() {
   engine::Ref<engine::GameObject> canvasTemplate =
       ResourceLoader::instance()->LoadTemplate(canvasTemplatePath);
   if (!canvasTemplate) return;
-  _canvas = engine::Instantiate(canvasTemplate, &gameObject().transform());
+  _canvas = engine::Instantiate(canvasTemplate, &transform());
   if (_canvas) loadingCamera = _canvas->GetComponentInChildren<engine::Camera>(true);
   engine::Ref<engine::GameObject> transitionTemplate =
       ResourceLoader::instance()->LoadTemplate(templateObjectPath);

@@ -7,7 +7,6 @@
 //   if (LoadingManager::IsLoading()) ...             // an overlay is on screen
 #include <functional>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"

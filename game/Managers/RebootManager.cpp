@@ -1,6 +1,7 @@
 #include "game/Managers/RebootManager.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -20,7 +21,7 @@ void RebootManager::Init() {
       ResourceLoader::instance()->LoadTemplate(canvasTemplatePath);
   engine::Ref<engine::GameObject> animTemplate = ResourceLoader::instance()->LoadTemplate(templateObjectPath);
   if (!canvasTemplate || !animTemplate) return;
-  engine::GameObject* canvasObject = engine::Instantiate(canvasTemplate, &gameObject().transform());
+  engine::GameObject* canvasObject = engine::Instantiate(canvasTemplate, &transform());
   if (!canvasObject) return;
   _canvas = canvasObject->GetComponent<engine::Canvas>();
   _loadingTransition = engine::Instantiate(animTemplate, &canvasObject->transform());

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Canvas.h"

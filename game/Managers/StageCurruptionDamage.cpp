@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Log.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/DataTable/DataTableLoader.h"

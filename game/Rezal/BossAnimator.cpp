@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,7 @@
 #include "game/Rezal/CameraShaker.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -15,7 +15,7 @@ void ItemMagnet::Awake() { SetupColliders(); }
 
 void ItemMagnet::SetupColliders() {
   if (!detectionTrigger.Get() || !collectionTrigger.Get()) {
-    auto shapes = gameObject().GetComponents<engine::Collider2D>();
+    auto shapes = GetComponents<engine::Collider2D>();
     if (shapes.size() > 1) {
       const auto size = [](const engine::Collider2D* c) {
         const engine::Vector3 s = c->bounds().size();
@@ -47,7 +47,7 @@ bool ItemMagnet::IsAttracted(const engine::GameObject& item) const {
 
 void ItemMagnet::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
   engine::Collider2D* other = event.other();
-  if (!other || !other->gameObject().CompareTag(targetTag)) return;
+  if (!other || !other->CompareTag(targetTag)) return;
   engine::GameObject& item = other->gameObject();
   if (&event.collider() == detectionTrigger.Get() && !IsAttracted(item)) StartAttraction(item);
   else if (&event.collider() == collectionTrigger.Get() && IsAttracted(item)) CollectItem(item);

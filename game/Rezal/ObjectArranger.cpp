@@ -14,7 +14,7 @@ namespace Rezal {
 namespace {
 engine::GameObject* Container(const engine::Transform& t) {
   for (engine::Transform* c : t.children())
-    if (c->gameObject().name() == ObjectArranger::CONTAINER_NAME && !c->gameObject().IsPendingDestroy())
+    if (c->name() == ObjectArranger::CONTAINER_NAME && !c->gameObject().IsPendingDestroy())
       return &c->gameObject();
   return nullptr;
 }

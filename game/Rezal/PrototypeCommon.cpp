@@ -16,7 +16,7 @@ namespace Rezal {
 
 engine::GameObject* FindWithTag(const std::string& tag) {
   for (engine::Transform* t : engine::FindObjectsByType<engine::Transform>())
-    if (t->gameObject().CompareTag(tag) && !t->gameObject().IsPendingDestroy()) return &t->gameObject();
+    if (t->CompareTag(tag) && !t->gameObject().IsPendingDestroy()) return &t->gameObject();
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/Rezal/PrototypeEnemy.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Wait.h"
 
 namespace Rezal {

@@ -111,7 +111,7 @@ void RansomBehaviour::SetStats(float health, float damage) {
   damagePerTick = damage;
   if (auto* s = state_.Get()) s->maxHealth = s->currentHealth = health;
   engine::Log::Info(
-      fmt::format("RansomBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", gameObject().name(), health, damage));
+      fmt::format("RansomBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", name(), health, damage));
 }
 
 }  // namespace Rezal

@@ -1,6 +1,6 @@
 #include "game/Rezal/Scarecrow.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +21,7 @@ void Scarecrow::TakeDamage(float /*damage*/) {
 }
 
 void Scarecrow::SetStats(float /*health*/, float /*damage*/) {
-  engine::Log::Info("Scarecrow '" + gameObject().name() + "': 허수아비는 스탯 시스템의 영향을 받지 않습니다.");
+  engine::Log::Info("Scarecrow '" + name() + "': 허수아비는 스탯 시스템의 영향을 받지 않습니다.");
 }
 
 }  // namespace Rezal

@@ -1,7 +1,6 @@
 #include "game/Rezal/SimpleItemDropper.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"

@@ -90,7 +90,7 @@ void SpybotBehaviour::SetStats(float health, float damage) {
   attackDamage = damage;
   if (auto* s = state_.Get()) s->maxHealth = s->currentHealth = health;
   engine::Log::Info(
-      fmt::format("SpybotBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", gameObject().name(), health, damage));
+      fmt::format("SpybotBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", name(), health, damage));
 }
 
 }  // namespace Rezal

@@ -36,7 +36,7 @@ void TemplateGridArranger::Arrange() {
   engine::Transform& parent = arrangedItemsParent.Get() ? *arrangedItemsParent.Get() : transform();
   const engine::Vector3 start = GetStartPosition();
   engine::Log::Info(fmt::format("시작 위치: ({:.2f}, {:.2f}, {:.2f}), 부모: {}", start.x, start.y, start.z,
-                                parent.gameObject().name()));
+                                parent.name()));
   const std::size_t count = templatesToArrange.size();
   std::size_t k = 0;
   // Whole-step counters, so a spacing that does not divide the area adds no drift.

@@ -80,7 +80,7 @@ void TrojanBehaviour::FixedUpdate() {
   const int n = own->Overlap(solid, hits);
   for (int i = 0; i < n; ++i) {
     engine::Collider2D* c = hits[static_cast<std::size_t>(i)].Get();
-    if (!c || !c->gameObject().CompareTag(PLAYER_TAG)) continue;
+    if (!c || !c->CompareTag(PLAYER_TAG)) continue;
     IDamageable* d = FindDamageable(c->gameObject());
     if (d && !d->IsDead()) d->TakeDamage(damageToPlayer);
     lastDamageTime = now;
@@ -110,7 +110,7 @@ void TrojanBehaviour::Split() {
   if (!selfTemplate.Get() && !selfTemplateAddress.empty())
     selfTemplate = engine::Engine::Current().assets().LoadTemplate(selfTemplateAddress);
   if (!selfTemplate.Get()) {
-    engine::Log::Warning(fmt::format("TrojanBehaviour '{}': no template to split from.", gameObject().name()));
+    engine::Log::Warning(fmt::format("TrojanBehaviour '{}': no template to split from.", name()));
     return;
   }
   for (int i = 0; i < splitCount; ++i) {
@@ -141,7 +141,7 @@ void TrojanBehaviour::SetStats(float health, float damage) {
   damageToPlayer = damage;
   if (auto* s = state_.Get()) s->SetInitialStats(health, damage);
   engine::Log::Info(
-      fmt::format("TrojanBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", gameObject().name(), health, damage));
+      fmt::format("TrojanBehaviour '{}' 스탯 업데이트: 체력={}, 공격력={}", name(), health, damage));
 }
 
 }  // namespace Rezal

@@ -36,7 +36,7 @@ void WormBehaviour::Start() {
   player_ = FindWithTag(PLAYER_TAG);
   if (!player_.Get())
     engine::Log::Warning(
-        fmt::format("플레이어를 찾을 수 없습니다! '{}'이(가) 무작위로 움직입니다.", gameObject().name()));
+        fmt::format("플레이어를 찾을 수 없습니다! '{}'이(가) 무작위로 움직입니다.", name()));
   StartSurge();
 }
 
@@ -121,7 +121,7 @@ void WormBehaviour::ApplyStrengthening(float healthMultiplier, float /*damageMul
 void WormBehaviour::SetStats(float health, float /*damage*/) {
   maxHealth = currentHealth = baseMaxHealth = health;
   if (auto* s = state_.Get()) s->SetInitialStats(health, 0.0f);
-  engine::Log::Info(fmt::format("WormBehaviour '{}' 스탯 업데이트: 체력={} (공격력은 해당 없음)", gameObject().name(), health));
+  engine::Log::Info(fmt::format("WormBehaviour '{}' 스탯 업데이트: 체력={} (공격력은 해당 없음)", name(), health));
 }
 
 }  // namespace Rezal

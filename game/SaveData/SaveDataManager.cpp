@@ -16,6 +16,7 @@
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/SaveData/SaveDataError.h"
 #include "game/SaveData/SaveFilePair.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/SaveData/SaveRecordCheck.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +64,27 @@ SaveDataManager& SaveDataManager::instance() { return *Singleton<SaveDataManager
 
 SaveDataManager::SaveDataManager() : SaveDataManager(SaveKey::Current()) {}
 
-SaveDataManager::SaveDataManager(const SaveKey& key) : encryptionKey(key), cipher_(key) {}
+SaveDataManager::SaveDataManager(const SaveKey& key)
+    : saveGroup(std::make_unique<SaveGroup>()), encryptionKey(key), cipher_(key) {}
+SaveDataManager::~SaveDataManager() = default;
+
+SaveNodeMap& SaveDataManager::Node() { return saveGroup->Node; }
+SaveCurrencyMap& SaveDataManager::Currency() { return saveGroup->Currency; }
+SaveSectorMap& SaveDataManager::Sector() { return saveGroup->Sector; }
+SaveModuleList& SaveDataManager::Module() { return saveGroup->Module; }
+Save_WeaponEquipIndex& SaveDataManager::WeaponEquipIndex() { return saveGroup->WeaponEquipIndex; }
+Save_DataMining& SaveDataManager::DataMining() { return saveGroup->DataMining; }
+Save_Benchmark& SaveDataManager::Benchmark() { return saveGroup->Benchmark; }
+SaveOverclockMap& SaveDataManager::Overclock() { return saveGroup->Overclock; }
+Save_ETC& SaveDataManager::ETC() { return saveGroup->ETC; }
+SaveExtraStageMap& SaveDataManager::ExtraStage() { return saveGroup->ExtraStage; }
+SaveInfinityMap& SaveDataManager::Infinity() { return saveGroup->Infinity; }
+SaveData_GameClear& SaveDataManager::GameClear() { return saveGroup->GameClear; }
+Save_Options& SaveDataManager::Options() { return saveGroup->Options; }
+SaveTutorialMap& SaveDataManager::Tutorial() { return saveGroup->Tutorial; }
+Save_ModulePage& SaveDataManager::ModulePage() { return saveGroup->ModulePage; }
+SaveData_Achievement& SaveDataManager::Achievement() { return saveGroup->Achievement; }
+
 
 // --- visiting the members by id -------------------------------------------------------------
 
@@ -172,11 +193,11 @@ void SaveDataManager::DeleteSaveFiles() {
 
 void SaveDataManager::CreateNewSaveData() {
   // Unlocked achievements survive a new game.
-  SaveData_Achievement achievement = std::move(saveGroup.Achievement);
-  saveGroup = SaveGroup{};
-  saveGroup.Achievement = std::move(achievement);
-  saveGroup.Options.isNoiseEffect = true;
-  saveGroup.Options.gameSpeedRate = 1.0f;
+  SaveData_Achievement achievement = std::move(saveGroup->Achievement);
+  *saveGroup = SaveGroup{};
+  saveGroup->Achievement = std::move(achievement);
+  saveGroup->Options.isNoiseEffect = true;
+  saveGroup->Options.gameSpeedRate = 1.0f;
   AddNewGameCurrencies();
   for (const auto& info : SaveRecordInfos) {
     if (info.id != SaveRecordId::Achievement) SaveRecord(info.id);
@@ -185,18 +206,18 @@ void SaveDataManager::CreateNewSaveData() {
 
 void SaveDataManager::AddNewGameCurrencies() {
   for (int32_t type : kNewGameCurrencies) {
-    saveGroup.Currency.insert_or_assign(type, Save_Currency{type, BigDouble::Zero});
+    saveGroup->Currency.insert_or_assign(type, Save_Currency{type, BigDouble::Zero});
   }
 }
 
 // --- one record: bytes ----------------------------------------------------------------------
 
 std::vector<std::uint8_t> SaveDataManager::EncodeRecordBytes(SaveRecordId id) {
-  return VisitMember(saveGroup, id, [](const auto& member) { return EncodeRecord(member); });
+  return VisitMember(*saveGroup, id, [](const auto& member) { return EncodeRecord(member); });
 }
 
 void SaveDataManager::DecodeRecordBytes(SaveRecordId id, std::span<const std::uint8_t> bytes) {
-  VisitMember(saveGroup, id, [&](auto& member) {
+  VisitMember(*saveGroup, id, [&](auto& member) {
     using T = std::remove_reference_t<decltype(member)>;
     member = DecodeSaveRecord<T>(bytes);
   });
@@ -213,12 +234,12 @@ void SaveDataManager::SaveRecord(SaveRecordId id) { WriteRecord(id, "", true); }
 
 std::vector<std::uint8_t> SaveDataManager::RecordFile(SaveRecordId id, bool applyOptionsFloor) {
   if (id == SaveRecordId::Options && applyOptionsFloor) {
-    float& rate = saveGroup.Options.gameSpeedRate;
+    float& rate = saveGroup->Options.gameSpeedRate;
     if (!std::isfinite(rate) || rate < 1.0f) rate = 1.0f;
   }
   // A file we write must pass our own load, or the next start would throw it away.
   const std::string problem =
-      VisitMember(saveGroup, id, [](const auto& member) { return CheckSaveRecord(member); });
+      VisitMember(*saveGroup, id, [](const auto& member) { return CheckSaveRecord(member); });
   if (!problem.empty()) throw SaveDataError("the record is inconsistent: " + problem);
   // Never replace something that is not a save file (a folder, a device) in its place.
   for (const fs::path& path : {SaveFile(id), BackupFile(id)}) {
@@ -322,29 +343,29 @@ void SaveDataManager::LoadRecordInto(SaveRecordId id, T& member, bool missingWri
 void SaveDataManager::LoadRecord(SaveRecordId id) {
   switch (id) {
     case SaveRecordId::Node:
-      if (ReadRecord(id, saveGroup.Node) == LoadOutcome::Missing) {
+      if (ReadRecord(id, saveGroup->Node) == LoadOutcome::Missing) {
         Log::Info("No save file found. Creating new save data.");
         CreateNewSaveData();
       }
       return;
     case SaveRecordId::Currency:
-      ReadRecord(id, saveGroup.Currency);
+      ReadRecord(id, saveGroup->Currency);
       RepairLoaded(id);  // also without a file: every balance must exist
       return;
     case SaveRecordId::Sector:
-      if (ReadRecord(id, saveGroup.Sector) == LoadOutcome::Missing) {
+      if (ReadRecord(id, saveGroup->Sector) == LoadOutcome::Missing) {
         Log::Info("No sector save file found. Creating new sector save data.");
-        saveGroup.Sector = {};
+        saveGroup->Sector = {};
         SaveRecord(id);
       }
       return;
     case SaveRecordId::Module: {
-      const LoadOutcome outcome = ReadRecord(id, saveGroup.Module);
+      const LoadOutcome outcome = ReadRecord(id, saveGroup->Module);
       if (outcome == LoadOutcome::Main || outcome == LoadOutcome::Backup) RepairLoaded(id);
       return;
     }
     default:
-      VisitMember(saveGroup, id, [&](auto& member) { LoadRecordInto(id, member, true); });
+      VisitMember(*saveGroup, id, [&](auto& member) { LoadRecordInto(id, member, true); });
       RepairLoaded(id);
       return;
   }
@@ -360,7 +381,7 @@ void SaveDataManager::RepairLoaded(SaveRecordId id) {
       // Screens read the five balances from the live map; a missing or unreadable file must
       // still leave one for each kind.
       for (int32_t type : kNewGameCurrencies) {
-        saveGroup.Currency.try_emplace(type, Save_Currency{type, BigDouble::Zero});
+        saveGroup->Currency.try_emplace(type, Save_Currency{type, BigDouble::Zero});
       }
       return;
     case SaveRecordId::Module: RebuildEquippedModule(); return;  // the index follows every module read
@@ -371,7 +392,7 @@ void SaveDataManager::RepairLoaded(SaveRecordId id) {
 bool SaveDataManager::RebuildEquippedModule() {
   EquippedModuleIndex index;
   bool repaired = false;
-  for (const auto& module : saveGroup.Module) {
+  for (const auto& module : saveGroup->Module) {
     if (!module || module->moduleEquippedSlotIndex <= 0) continue;
     auto& page = index[module->modulePageIndex];
     auto [slot, added] = page.try_emplace(module->moduleEquippedSlotIndex, module);

@@ -32,9 +32,11 @@
 #include "game/HalcyFramework/Base/Singleton.h"
 #include "game/SaveData/Enum_ModuleIndex.h"
 #include "game/SaveData/SaveCipher.h"
-#include "game/SaveData/SaveGroup.h"
+#include "game/SaveData/SaveGroupTypes.h"
 #include "game/SaveData/SaveKey.h"
 #include "game/SaveData/SaveRecordId.h"
+
+class BigDouble;
 
 class SaveDataManager : public Singleton<SaveDataManager> {
  public:
@@ -81,6 +83,7 @@ class SaveDataManager : public Singleton<SaveDataManager> {
 
   SaveDataManager();
   explicit SaveDataManager(const SaveKey& key);
+  ~SaveDataManager();
   SaveDataManager(const SaveDataManager&) = delete;
   SaveDataManager& operator=(const SaveDataManager&) = delete;
 
@@ -154,22 +157,22 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   std::filesystem::path AchievementBackupFile() const { return BackupFile(SaveRecordId::Achievement); }
 
   // --- live records ----------------------------------------------------------------------
-  SaveNodeMap& Node() { return saveGroup.Node; }
-  SaveCurrencyMap& Currency() { return saveGroup.Currency; }
-  SaveSectorMap& Sector() { return saveGroup.Sector; }
-  SaveModuleList& Module() { return saveGroup.Module; }
-  Save_WeaponEquipIndex& WeaponEquipIndex() { return saveGroup.WeaponEquipIndex; }
-  Save_DataMining& DataMining() { return saveGroup.DataMining; }
-  Save_Benchmark& Benchmark() { return saveGroup.Benchmark; }
-  SaveOverclockMap& Overclock() { return saveGroup.Overclock; }
-  Save_ETC& ETC() { return saveGroup.ETC; }
-  SaveExtraStageMap& ExtraStage() { return saveGroup.ExtraStage; }
-  SaveInfinityMap& Infinity() { return saveGroup.Infinity; }
-  SaveData_GameClear& GameClear() { return saveGroup.GameClear; }
-  Save_Options& Options() { return saveGroup.Options; }
-  SaveTutorialMap& Tutorial() { return saveGroup.Tutorial; }
-  Save_ModulePage& ModulePage() { return saveGroup.ModulePage; }
-  SaveData_Achievement& Achievement() { return saveGroup.Achievement; }
+  SaveNodeMap& Node();
+  SaveCurrencyMap& Currency();
+  SaveSectorMap& Sector();
+  SaveModuleList& Module();
+  Save_WeaponEquipIndex& WeaponEquipIndex();
+  Save_DataMining& DataMining();
+  Save_Benchmark& Benchmark();
+  SaveOverclockMap& Overclock();
+  Save_ETC& ETC();
+  SaveExtraStageMap& ExtraStage();
+  SaveInfinityMap& Infinity();
+  SaveData_GameClear& GameClear();
+  Save_Options& Options();
+  SaveTutorialMap& Tutorial();
+  Save_ModulePage& ModulePage();
+  SaveData_Achievement& Achievement();
   const EquippedModuleIndex& EquippedModule() const { return equippedModule_; }
   bool IsSyncing() const { return isSyncing; }
 
@@ -373,7 +376,7 @@ class SaveDataManager : public Singleton<SaveDataManager> {
   void OnCloudLoadSuccess(const std::string& fileName);
   void OnCloudLoadError(const std::string& fileName, const std::string& error);
 
-  SaveGroup saveGroup;
+  std::unique_ptr<SaveGroup> saveGroup;  // on the heap, so this header needs no record definitions
   bool isSyncing = false;
   SaveKey encryptionKey;
   SaveCipher cipher_;

@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "engine/runtime/DateTime.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 
 using engine::Log;
 
@@ -24,7 +25,7 @@ int32_t WrappingAdd(int32_t a, int32_t b) {
 }  // namespace
 
 std::shared_ptr<Save_Module> SaveDataManager::FindModule(int32_t havedId) const {
-  for (const auto& module : saveGroup.Module) {
+  for (const auto& module : saveGroup->Module) {
     if (module && module->havedId == havedId) return module;
   }
   return nullptr;
@@ -41,7 +42,7 @@ std::pair<bool, int32_t> SaveDataManager::AddModuleWithHavedId(int32_t dataId, i
   module->groupId = groupId;
   module->dataId = dataId;
   module->acquiredTime = engine::DateTime::Now();
-  saveGroup.Module.push_back(std::move(module));
+  saveGroup->Module.push_back(std::move(module));
   SaveModuleData();
   Log::Info(fmt::format("Module added: havedId={}, dataId={}", id, dataId));
   return {true, id};
@@ -64,9 +65,9 @@ int32_t SaveDataManager::GenerateUniqueHavedId() {
 }
 
 int32_t SaveDataManager::GetNextSequentialId() const {
-  if (saveGroup.Module.empty()) return 1;
+  if (saveGroup->Module.empty()) return 1;
   int32_t largest = std::numeric_limits<int32_t>::min();
-  for (const auto& module : saveGroup.Module) {
+  for (const auto& module : saveGroup->Module) {
     if (module) largest = std::max(largest, module->havedId);
   }
   return WrappingAdd(largest, 1);
@@ -76,7 +77,7 @@ std::shared_ptr<Save_Module> SaveDataManager::GetModule(int32_t haveId) const { 
 
 std::vector<std::shared_ptr<Save_Module>> SaveDataManager::GetInventoryModules() const {
   std::vector<std::shared_ptr<Save_Module>> result;
-  for (const auto& module : saveGroup.Module) {
+  for (const auto& module : saveGroup->Module) {
     if (module && module->moduleEquippedSlotIndex <= 0) result.push_back(module);
   }
   return result;
@@ -132,7 +133,7 @@ bool SaveDataManager::UpgradeModule(int32_t havedId, int32_t newDataId) {
 }
 
 bool SaveDataManager::RemoveModule(int32_t havedId) {
-  auto& modules = saveGroup.Module;
+  auto& modules = saveGroup->Module;
   const auto it = std::find_if(modules.begin(), modules.end(),
                                [&](const auto& module) { return module && module->havedId == havedId; });
   if (it == modules.end()) {
@@ -147,7 +148,7 @@ bool SaveDataManager::RemoveModule(int32_t havedId) {
 
 void SaveDataManager::ModifyModule(const std::shared_ptr<Save_Module>& module) {
   if (!module) return;
-  auto& modules = saveGroup.Module;
+  auto& modules = saveGroup->Module;
   const auto it = std::find_if(modules.begin(), modules.end(),
                                [&](const auto& m) { return m && m->havedId == module->havedId; });
   if (it == modules.end()) return;
@@ -169,7 +170,7 @@ bool SaveDataManager::EquipModule(int32_t havedId, int32_t slotIndex, int32_t pa
   }
   if (slotIndex > 0) {
     // The occupant (possibly this very module) leaves the slot first; its page stays.
-    for (const auto& other : saveGroup.Module) {
+    for (const auto& other : saveGroup->Module) {
       if (other && other->moduleEquippedSlotIndex == slotIndex && other->modulePageIndex == pageIndex) {
         other->moduleEquippedSlotIndex = 0;
         break;

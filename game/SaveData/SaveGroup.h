@@ -26,15 +26,7 @@
 #include "game/SaveData/Records/Save_SectorData.h"
 #include "game/SaveData/Records/Save_Tutorial.h"
 #include "game/SaveData/Records/Save_WeaponEquipIndex.h"
-
-using SaveNodeMap = OrderedMap<int32_t, std::vector<Save_NodeData>>;
-using SaveCurrencyMap = OrderedMap<int32_t, Save_Currency>;
-using SaveSectorMap = OrderedMap<int32_t, Save_SectorData>;
-using SaveModuleList = std::vector<std::shared_ptr<Save_Module>>;
-using SaveOverclockMap = OrderedMap<int32_t, std::vector<Save_Overclock>>;
-using SaveExtraStageMap = OrderedMap<int32_t, Save_ExtraStage>;
-using SaveInfinityMap = OrderedMap<int32_t, Save_Infinity>;
-using SaveTutorialMap = OrderedMap<int32_t, Save_Tutorial>;
+#include "game/SaveData/SaveGroupTypes.h"
 
 struct SaveGroup {
   SaveNodeMap Node;

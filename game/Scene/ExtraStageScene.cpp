@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"

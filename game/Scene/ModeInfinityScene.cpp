@@ -1,5 +1,6 @@
 #include "game/Scene/ModeInfinityScene.h"
 
+#include "engine/core/GameObject.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/SaveData/SaveDataManager.h"
 

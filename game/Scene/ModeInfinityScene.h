@@ -4,7 +4,6 @@
 // cleared before.
 #include <array>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/Scene/StageSceneController.h"
 

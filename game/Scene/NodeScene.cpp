@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"

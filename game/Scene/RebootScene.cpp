@@ -2,6 +2,7 @@
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/Managers/RebootManager.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Sound/SoundManager.h"
 

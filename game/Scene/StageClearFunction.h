@@ -1,7 +1,6 @@
 #pragma once
 // The HUD's goal panel of an overclock (or extra-stage) run: one panel per goal kind, each
 // with the texts its controller writes. Titles are the scene's; empty refs are skipped.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/Random.h"
 #include "game/Character/EnemyCharacterBehaviour.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"

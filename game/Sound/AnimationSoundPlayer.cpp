@@ -1,6 +1,6 @@
 #include "game/Sound/AnimationSoundPlayer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 
 namespace REZAL {

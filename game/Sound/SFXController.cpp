@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 

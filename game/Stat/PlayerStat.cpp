@@ -14,6 +14,14 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
+#include "game/DataTable/Rows/DataTable_Weapon.h"
+#include "game/SaveData/Records/Save_Module.h"
+#include "game/SaveData/Records/Save_NodeData.h"
+#include "game/SaveData/Records/Save_Overclock.h"
 #include "game/SaveData/SaveDataManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/input/InputAction.h"

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Text.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"

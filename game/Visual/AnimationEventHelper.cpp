@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/Visual/VisualAnimationEvents.h"
 

@@ -1,6 +1,6 @@
 #include "game/Visual/AnimationEventTextMapper.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/Enum/EnumNames.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
@@ -14,7 +14,7 @@ void AnimationEventTextMapper::Awake() {
 }
 
 void AnimationEventTextMapper::Init() {
-  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  audioSource = GetComponent<engine::AudioSource>();
   if (audioSource && !outputMixerGroup.empty()) audioSource->SetOutputAudioMixerGroup(outputMixerGroup);
   mappingDictionary.clear();
   for (std::size_t i = 0; i < textMappings.size(); ++i) {

@@ -1,11 +1,11 @@
 #include "game/Visual/AnimatorParameterSetter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "game/Visual/VisualAnimationEvents.h"
 
 void AnimatorParameterSetter::Awake() {
   RegisterVisualAnimationEvents();
-  animator = gameObject().GetComponent<engine::Animator>();
+  animator = GetComponent<engine::Animator>();
 }
 
 void AnimatorParameterSetter::SetBoolTrue(const std::string& parameterName) {

@@ -1,6 +1,7 @@
 #include "game/Visual/CrackEffectController.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/Visual/VisualAnimationEvents.h"
@@ -9,7 +10,7 @@ namespace REZAL {
 
 void CrackEffectController::Awake() {
   RegisterVisualAnimationEvents();
-  spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  spriteRenderer = GetComponent<engine::SpriteRenderer>();
   // The noise goes in the renderer's property block, so the shared material stays shared.
   if (noiseTexture && spriteRenderer) {
     spriteRenderer->GetPropertyBlock(propBlock);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -43,7 +44,7 @@ void DebugDamageText::SetDamage(AttackType type, const BigDouble& damage, const 
     tag = kind->damageTag;
     color = kind->damageColor;
   }
-  if (!text) text = gameObject().GetComponent<engine::TextMesh>();
+  if (!text) text = GetComponent<engine::TextMesh>();
   if (engine::TextMesh* label = text.Get()) {
     label->SetColor(color);
     label->SetText(FormatDamage(tag, damage, fixedDamage, isCritical, isCriticalFixdamage, extraText));
@@ -51,7 +52,7 @@ void DebugDamageText::SetDamage(AttackType type, const BigDouble& damage, const 
 }
 
 void DebugDamageText::Start() {
-  if (!text) text = gameObject().GetComponent<engine::TextMesh>();
+  if (!text) text = GetComponent<engine::TextMesh>();
   engine::Transform& t = transform();
   startPosition = t.position();
   animationSequence = engine::Tweens::NewSequence();

@@ -1,6 +1,7 @@
 #include "game/Visual/EffectFollower.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 
 bool EffectFollower::SetField(const std::string& name, engine::Transform* value) {

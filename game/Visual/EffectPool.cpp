@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -105,7 +106,7 @@ std::optional<std::string> EffectPool::FindNotPoolableReason(const GameObject& e
   // A missing script cannot occur here: every component is a compiled type.
   if (auto foreign = FindForeignComponent(effectTemplate)) return foreign;
   for (const ParticleSystem* ps : effectTemplate.GetComponentsInChildren<ParticleSystem>(true)) {
-    const std::string& name = ps->gameObject().name();
+    const std::string& name = ps->name();
     if (ps != root && ps->main.stopAction != ParticleSystemStopAction::None)
       return fmt::format("the child system '{}' has the stop action {}; children must use None", name,
                          StopActionName(ps->main.stopAction));

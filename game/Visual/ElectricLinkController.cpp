@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 void ElectricLinkController::Awake() {
-  if (!spriteRenderer) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 
 void ElectricLinkController::Update() {

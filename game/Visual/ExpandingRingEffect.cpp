@@ -1,6 +1,7 @@
 #include "game/Visual/ExpandingRingEffect.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -12,7 +13,7 @@ float RingProgress(float elapsed, float duration) {
 }
 
 void ExpandingRingEffect::Awake() {
-  image = gameObject().GetComponent<engine::Image>();
+  image = GetComponent<engine::Image>();
   engine::Image* target = image.Get();
   if (target == nullptr) return;
   materialInstance =
@@ -35,7 +36,7 @@ void ExpandingRingEffect::Update() {
   }
 }
 
-void ExpandingRingEffect3D::Awake() { objectRenderer = gameObject().GetComponent<engine::Renderer>(); }
+void ExpandingRingEffect3D::Awake() { objectRenderer = GetComponent<engine::Renderer>(); }
 
 void ExpandingRingEffect3D::Update() {
   elapsedTime += engine::Time::deltaTime();

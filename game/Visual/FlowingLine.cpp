@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
 namespace rezal {
 
 void FlowingLine::Awake() {
-  if (!lineRenderer) lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
+  if (!lineRenderer) lineRenderer = GetComponent<engine::LineRenderer>();
 }
 
 void FlowingLine::LateUpdate() {

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
 namespace rezal {
 
 void LightningBoltVisual::Awake() {
-  lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
+  lineRenderer = GetComponent<engine::LineRenderer>();
   engine::LineRenderer* line = lineRenderer.Get();
   if (line == nullptr) return;
   if (const auto& shared = line->sharedMaterial()) {

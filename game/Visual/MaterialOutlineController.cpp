@@ -1,11 +1,12 @@
 #include "game/Visual/MaterialOutlineController.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace REZAL {
 
 void MaterialOutlineController::Awake() {
-  spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  spriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 
 void MaterialOutlineController::LateUpdate() {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/HalcyFramework/Services/GameOption.h"
@@ -22,7 +22,7 @@ void Apply(engine::Renderer* renderer, const std::string& name, const std::strin
 }
 
 engine::Renderer* ParticleRenderer(engine::ParticleSystem* particle) {
-  return particle ? particle->gameObject().GetComponent<engine::ParticleSystemRenderer>() : nullptr;
+  return particle ? particle->GetComponent<engine::ParticleSystemRenderer>() : nullptr;
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ void PSEAdjustmentComponent::ReapplyIfOptionChanged() {
 }
 
 void PSEAdjustmentComponent::AssignFromObject() {
-  if (!_spriteRenderer) _spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-  if (!_particle) _particle = gameObject().GetComponent<engine::ParticleSystem>();
-  if (!_lineRenderer) _lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
+  if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
+  if (!_particle) _particle = GetComponent<engine::ParticleSystem>();
+  if (!_lineRenderer) _lineRenderer = GetComponent<engine::LineRenderer>();
   const engine::Renderer* renderers[] = {_spriteRenderer.Get(), ParticleRenderer(_particle.Get()),
                                          _lineRenderer.Get()};
   const auto& table = DataTableLoader::instance().PSE_Option();

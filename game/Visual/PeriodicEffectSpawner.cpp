@@ -2,13 +2,14 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 
 namespace REZAL {
 
 void PeriodicEffectSpawner::Start() {
   if (!templateToSpawn) {
-    engine::Log::Error("[PeriodicEffectSpawner] no template to spawn is set (" + gameObject().name() + ")");
+    engine::Log::Error("[PeriodicEffectSpawner] no template to spawn is set (" + name() + ")");
     SetEnabled(false);
   }
 }

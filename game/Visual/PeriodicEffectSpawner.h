@@ -1,7 +1,6 @@
 #pragma once
 // Creates a template as its own child at a fixed interval of game time.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace REZAL {

@@ -11,7 +11,7 @@ void PooledEffect::AttachToPool(EffectPool& owner, std::shared_ptr<EffectPool::E
   rootSystem = root;
   initialLocalScale = transform().localScale();
   autoPlaySystems.clear();
-  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true))
     if (ps->main.playOnAwake && ps->gameObject().activeInHierarchy()) autoPlaySystems.emplace_back(ps);
   // The particle engine tells this component when the root ends instead of destroying the object.
   if (root) root->main.stopAction = engine::ParticleSystemStopAction::Callback;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -19,11 +20,11 @@ engine::Vector3 UnitOrZero(engine::Vector3 v) {
 }  // namespace
 
 void RandomProjectile::Awake() {
-  for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+  for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     spriteRenderers.emplace_back(r);
     originalColors.push_back(r->color());
   }
-  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  audioSource = GetComponent<engine::AudioSource>();
   if (!audioSource) audioSource = &gameObject().AddComponent<engine::AudioSource>();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

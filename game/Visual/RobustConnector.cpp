@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<engine::Vector3> RobustConnector::ElbowPath(engine::Vector3 start, e
 }
 
 void RobustConnector::Awake() {
-  if (!lineRenderer) lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
+  if (!lineRenderer) lineRenderer = GetComponent<engine::LineRenderer>();
 }
 
 void RobustConnector::Update() {

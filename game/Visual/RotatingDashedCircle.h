@@ -2,7 +2,6 @@
 // A ring of dash objects that turns; the dashes are rebuilt when the settings or the
 // parent's scale change, their thickness divided by that scale so it stays constant.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 

@@ -10,8 +10,8 @@
 namespace REZAL {
 
 void TextTypingEffect::Awake() {
-  textLabel = gameObject().GetComponent<engine::Text>();
-  audioSource = gameObject().GetComponentInParent<engine::AudioSource>(true);
+  textLabel = GetComponent<engine::Text>();
+  audioSource = GetComponentInParent<engine::AudioSource>(true);
 }
 
 void TextTypingEffect::Stop(engine::RoutineHandle& handle) {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "game/Visual/TextTypingEffect.h"
 
 namespace TextLabelExtensions {
 
 namespace {
 REZAL::TextTypingEffect* RevealOf(engine::Text& obj) {
-  return obj.gameObject().GetComponent<REZAL::TextTypingEffect>();
+  return obj.GetComponent<REZAL::TextTypingEffect>();
 }
 }  // namespace
 

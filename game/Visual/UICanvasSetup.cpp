@@ -21,7 +21,7 @@ void UICanvasSetup::Start() {
   if (!excludeFromPostProcessing) return;
   if (!uiCamera) uiCamera = &CreateUICamera();
   engine::Camera* camera = uiCamera.Get();
-  if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) {
+  if (auto* canvas = GetComponent<engine::Canvas>()) {
     canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
   }

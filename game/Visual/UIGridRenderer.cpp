@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,8 +16,8 @@ float RoundEven(float v) { return std::nearbyint(v); }
 }  // namespace
 
 void UIGridRenderer::OnEnable() {
-  rectTransform = gameObject().GetComponent<engine::RectTransform>();
-  auto* canvas = gameObject().GetComponentInParent<engine::Canvas>(true);
+  rectTransform = GetComponent<engine::RectTransform>();
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
   rootCanvas = canvas ? canvas->rootCanvas() : nullptr;
   CalculateCanvasScaleFactor();
   if (autoOptimizeCanvas) OptimizeCanvas();
@@ -27,7 +28,7 @@ void UIGridRenderer::OnDisable() { ClearGrid(); }
 
 void UIGridRenderer::CalculateCanvasScaleFactor() {
   const engine::Canvas* canvas = rootCanvas.Get();
-  const auto* scaler = canvas ? canvas->gameObject().GetComponent<engine::CanvasScaler>() : nullptr;
+  const auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
   canvasScaleFactor = scaler ? scaler->scaleFactor() : 1.0f;
 }
 
@@ -51,7 +52,7 @@ void UIGridRenderer::ForceRegenerateGrid() {
 
 void UIGridRenderer::GenerateGrid() {
   if (!pixelSprite) {
-    engine::Log::Warning(fmt::format("Pixel Sprite is not assigned. ({})", gameObject().name()));
+    engine::Log::Warning(fmt::format("Pixel Sprite is not assigned. ({})", name()));
     return;
   }
   ClearGrid();
@@ -103,11 +104,11 @@ void UIGridRenderer::ClearGrid() {
 }
 
 void UIGridRenderer::OptimizeCanvas() {
-  auto* canvas = gameObject().GetComponentInParent<engine::Canvas>(true);
+  auto* canvas = GetComponentInParent<engine::Canvas>(true);
   if (canvas == nullptr) return;
   const bool small = lineWidth < 1.0f && (gridSpacing.x < 1.0f || gridSpacing.y < 1.0f);
   canvas->SetPixelPerfect(!small && !useRawCoordinates);
-  if (auto* scaler = canvas->gameObject().GetComponent<engine::CanvasScaler>()) {
+  if (auto* scaler = canvas->GetComponent<engine::CanvasScaler>()) {
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   }

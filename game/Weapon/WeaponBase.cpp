@@ -14,6 +14,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Component/CC/CorrosionComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/ModuleFunctionFactory.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_ElectricParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
 #include "game/DataTable/Enum/AttackType.h"
 #include "game/Function/WeaponFunction/Function_WeaponBase.h"
 #include "game/Weapon/Kinds/WeaponKinds.h"

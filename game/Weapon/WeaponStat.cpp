@@ -7,6 +7,7 @@
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_BypassUnit.h"
 #include "game/Function/ModuleFunction/Function_Module_Sniper.h"

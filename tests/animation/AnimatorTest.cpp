@@ -8,8 +8,9 @@
 
 #include "engine/animation/AnimationBindings.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"

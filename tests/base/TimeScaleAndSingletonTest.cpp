@@ -128,7 +128,7 @@ TEST_F(SceneSingletons, DuplicatesAreRepairedOnce) {
   engine::Ref<engine::GameObject> secondRef(&second);
   engine::LogCapture capture;
   TestPopupManager* a = TestPopupManager::instance();
-  EXPECT_EQ(a->gameObject().name(), "first");
+  EXPECT_EQ(a->name(), "first");
   EXPECT_EQ(TestPopupManager::instance(), a);
   EXPECT_EQ(
       capture.Count(LogType::Error, "[Singleton] Something went really wrong  - there should never be more"),
@@ -144,7 +144,7 @@ TEST_F(SceneSingletons, MissingInstanceIsCreatedInTheSceneAndDiesWithIt) {
   engine::LogCapture capture;
   TestPopupManager* first = TestPopupManager::instance();
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->gameObject().name(), "(singleton) TestPopupManager");
+  EXPECT_EQ(first->name(), "(singleton) TestPopupManager");
   EXPECT_TRUE(
       capture.Contains(LogType::Info,
                        "[Singleton] An instance of TestPopupManager is needed in the scene, so '(singleton) "
@@ -156,7 +156,7 @@ TEST_F(SceneSingletons, MissingInstanceIsCreatedInTheSceneAndDiesWithIt) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->gameObject().scene()->name(), "Two");
   // A namespaced type carries its namespace.
-  EXPECT_EQ(Halcy::TestGuard::instance()->gameObject().name(), "(singleton) Halcy.TestGuard");
+  EXPECT_EQ(Halcy::TestGuard::instance()->name(), "(singleton) Halcy.TestGuard");
 }
 
 TEST_F(SceneSingletons, ExistKindNeverCreatesAndLogsAtEveryMiss) {

@@ -47,7 +47,7 @@ TEST_F(LoadingCameraTest, TheCameraIsOnWhileTheOverlayShowsAndGoesOffAfterTheClo
   engine::Camera* camera = loading->camera();
   ASSERT_NE(camera, nullptr);
   EXPECT_TRUE(camera->gameObject().activeInHierarchy());
-  EXPECT_EQ(camera->gameObject().name(), "Eye");
+  EXPECT_EQ(camera->name(), "Eye");
   // The transition sits under the canvas component, which draws with that camera.
   const auto* canvas = loading->transition()->GetComponentInParent<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);

@@ -243,7 +243,7 @@ TEST_F(DropTest, TheCurrencyRowNamesThePieceTemplate) {
   EXPECT_EQ(pool->ActiveCount(bit), 0);
   for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>())
     if (d->gameObject().activeInHierarchy()) {
-      EXPECT_EQ(d->gameObject().name(), "GoldenPiece");
+      EXPECT_EQ(d->name(), "GoldenPiece");
     }
 
   // A row without a template drops nothing and says so once.

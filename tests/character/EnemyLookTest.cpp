@@ -51,7 +51,7 @@ struct EnemyLookTest : CharacterFixture {
       auto& line = engine::GameObject::Create("Line", &art.transform()).AddComponent<engine::LineRenderer>();
       line.SetSharedMaterial(templateLook);
     }
-    e.spriteRenderer = art.transform().children().front()->gameObject().GetComponent<engine::Renderer>();
+    e.spriteRenderer = art.transform().children().front()->GetComponent<engine::Renderer>();
     auto row = std::make_shared<DataTable_Enemy>();
     row->Enemy_Type = type;
     e.SetEnemyData(row, e.enemyStat, 1);
@@ -121,7 +121,7 @@ TEST_F(EnemyLookTest, AOneShotClipRemovesItsObjectAfterTheClip) {
   const auto hosts = [] {
     int n = 0;
     for (auto* s : engine::Engine::Current().world().FindObjectsByType<engine::AudioSource>())
-      if (s->gameObject().name() == "OneShotAudio") ++n;
+      if (s->name() == "OneShotAudio") ++n;
     return n;
   };
   EXPECT_EQ(hosts(), 1);

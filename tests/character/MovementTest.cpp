@@ -197,7 +197,7 @@ namespace {
 
 // An object without a body gets one with gravity scale 0 at creation and moves by it.
 TEST_F(MovementTest, AControllerWithoutABodyAddsOne) {
-  auto* body = controller->gameObject().GetComponent<engine::Rigidbody2D>();
+  auto* body = controller->GetComponent<engine::Rigidbody2D>();
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->gravityScale(), 0.0f);
   EXPECT_EQ(controller->rb2d.Get(), body);

@@ -24,7 +24,7 @@ TEST_F(PhysicsSetupTest, WakingBuildsTheBodyAndTheMagnetTriggers) {
   EXPECT_EQ(magnet.detectionTrigger2D->radius(), 5.0f);
   EXPECT_TRUE(magnet.detectionTrigger2D->isTrigger());
   EXPECT_EQ(magnet.collectionTrigger2D->radius(), 1.0f);
-  EXPECT_EQ(magnet.detectionTrigger2D->gameObject().name(), PhysicsOptimizationHelper::kDetectionChild2D);
+  EXPECT_EQ(magnet.detectionTrigger2D->name(), PhysicsOptimizationHelper::kDetectionChild2D);
   EXPECT_EQ(player.transform().children().size(), 2u);
   EXPECT_EQ(log.Count(engine::LogType::Info, "Physics 2D 설정이 완료되었습니다!"), 1);
 }

@@ -58,7 +58,7 @@ TEST_F(PlayerDamageTest, LethalHitClampsToZeroAndDiesOnce) {
   EXPECT_TRUE(p.TakeDamage(BigDouble(45)));
   EXPECT_EQ(p.currentHealth, BigDouble::Zero);
   EXPECT_TRUE(p.IsDead());
-  EXPECT_EQ(p.gameObject().tag(), "Untagged");
+  EXPECT_EQ(p.tag(), "Untagged");
   EXPECT_FALSE(p.TakeDamage(BigDouble(1)));
   EXPECT_EQ(p.HealthRatio(), 0.0f);
 }

@@ -66,7 +66,7 @@ TEST_F(PlayerWeaponEquipTest, OneWeaponPerUnlockedKindWithEveryUnlockedExtra) {
     auto* weapon = dynamic_cast<WeaponBase*>(player.equippedWeapons[i].Get());
     ASSERT_NE(weapon, nullptr);
     EXPECT_TRUE(expected[i].kindMatches);
-    EXPECT_EQ(weapon->gameObject().name(), expected[i].name);
+    EXPECT_EQ(weapon->name(), expected[i].name);
     EXPECT_EQ(weapon->transform().parent(), player.weaponParent.Get());
     EXPECT_EQ(weapon->Owner.Get(), &player);
     ASSERT_TRUE(weapon->weaponData);

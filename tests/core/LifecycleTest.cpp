@@ -6,6 +6,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 

@@ -173,8 +173,8 @@ TEST_F(ObjectModel, ReparentingUnderAnInactiveParentDisables) {
 TEST_F(ObjectModel, ReparentingNotifiesTheSubtreeAndBothParents) {
   struct Watch : engine::Behaviour {
     std::vector<std::string>* j = nullptr;
-    void OnTransformParentChanged() override { j->push_back(gameObject().name() + " parent"); }
-    void OnTransformChildrenChanged() override { j->push_back(gameObject().name() + " children"); }
+    void OnTransformParentChanged() override { j->push_back(name() + " parent"); }
+    void OnTransformChildrenChanged() override { j->push_back(name() + " children"); }
   };
   std::vector<std::string> j;
   auto make = [&](const char* name, engine::Transform* parent) -> GameObject& {

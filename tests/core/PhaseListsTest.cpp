@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 using engine::Behaviour;
@@ -128,7 +130,7 @@ TEST(PhaseLists, DestroyingManyChildrenKeepsTheSiblingsInOrder) {
   for (int i = 0; i < 20; i += 3) engine::Destroy(children[static_cast<std::size_t>(i)]);
   e.Frame();
   std::vector<std::string> names;
-  for (auto* t : parent.transform().children()) names.push_back(t->gameObject().name());
+  for (auto* t : parent.transform().children()) names.push_back(t->name());
   EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "4", "5", "7", "8", "10", "11", "13", "14", "16", "17",
                                              "19"}));
 }

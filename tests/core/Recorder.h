@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 
 namespace coretest {
 

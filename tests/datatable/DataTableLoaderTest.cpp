@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "game/DataTable/DataTableList.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "tests/datatable/TableFixture.h"
 
 namespace {

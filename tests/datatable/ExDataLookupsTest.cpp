@@ -5,6 +5,12 @@
 
 #include "engine/platform/Log.h"
 #include "game/DataTable/ExDataLookups.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Module_Share_Correction.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Resource_Packing.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 #include "tests/datatable/TableFixture.h"
 
 namespace {

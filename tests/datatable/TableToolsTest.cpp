@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/DataTableLoader.inl"
 #include "game/DataTable/Enum/TextEnum.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "game/DataTable/TableSource.h"

@@ -103,7 +103,7 @@ TEST_F(MotionScene, ShowsTheBurstThePickupAndMovingEnemies) {
   // The patrolling enemy has moved on, and its magenta went with it.
   GameObject* malware = nullptr;
   for (auto* t : FindObjectsByType<Transform>())
-    if (t->gameObject().name() == "Malware") malware = &t->gameObject();
+    if (t->name() == "Malware") malware = &t->gameObject();
   ASSERT_NE(malware, nullptr);
   const Vector3 before = malware->transform().position();
   engine.RunFrames(40);

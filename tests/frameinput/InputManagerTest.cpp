@@ -297,7 +297,7 @@ TEST_F(SelectBoxTest, FrameFitsItsMarkerAndShowsOnlyForKeyboardAndGamepad) {
   input->MakeGlobalSelectBox(marker);
   GlobalSelectBox* box = input->GetGlobalSelectBox();
   ASSERT_NE(nullptr, box);
-  EXPECT_EQ(&marker->gameObject().transform(), box->transform().parent());
+  EXPECT_EQ(&marker->transform(), box->transform().parent());
   EXPECT_EQ(Vector2(240, 60), box->rectTransform->sizeDelta());
   EXPECT_EQ(Vector2(0, 0), box->rectTransform->anchoredPosition());
   EXPECT_EQ(0.0f, Alpha());  // the mouse is in use
@@ -315,7 +315,7 @@ TEST_F(SelectBoxTest, FrameFitsItsMarkerAndShowsOnlyForKeyboardAndGamepad) {
   input->MakeGlobalSelectBox(marker, amber, false);
   engine.Frame();
   EXPECT_EQ(1.0f, Alpha());
-  EXPECT_EQ(1u, marker->gameObject().transform().children().size());
+  EXPECT_EQ(1u, marker->transform().children().size());
   input->MakeGlobalSelectBox(marker);
   EXPECT_EQ(amber.r, input->GetGlobalSelectBox()->img->color().r);
 

@@ -138,7 +138,7 @@ TEST_F(TouchSelectionTest, SelectionOfAHiddenItemIsClearedAndTheRunnerSurvivesSc
   EXPECT_EQ((std::vector<bool>{true, false}), a->calls);
   auto* runner = engine.world().FindFirstObjectByType<TouchSelectionRunner>();
   ASSERT_NE(nullptr, runner);
-  EXPECT_EQ("TouchSelection", runner->gameObject().name());
+  EXPECT_EQ("TouchSelection", runner->name());
 }
 
 TEST_F(TouchSelectionTest, HoverTriggersAreGatedOnPhonesOnce) {

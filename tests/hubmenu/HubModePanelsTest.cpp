@@ -35,7 +35,7 @@ struct HubModePanelsTest : CanvasFixture {
   }
   bool Shown(const std::string& name) {
     for (auto* panel : engine::FindObjectsByType<engine::Transform>(true))
-      if (panel->gameObject().name() == name) return panel->gameObject().activeSelf();
+      if (panel->name() == name) return panel->gameObject().activeSelf();
     ADD_FAILURE() << "no " << name;
     return false;
   }
@@ -54,7 +54,7 @@ TEST_F(HubModePanelsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
   input.SetInputScriptActive(&hub, true);
   auto& panel = engine::GameObject::CreateUI("UI_Node_ModeBenchmark", &canvasObject->transform())
                     .AddComponent<UI_Node_ModeBenchmark>();
-  engine::GameObject& face = Box("btn_ModeLevel", 100, 100, 200, 50, &panel.gameObject().transform());
+  engine::GameObject& face = Box("btn_ModeLevel", 100, 100, 200, 50, &panel.transform());
   auto& level = face.AddComponent<SimpleButton>();
   level.button = &face.AddComponent<engine::Button>();
   panel.btn_ModeLevel = &level;
@@ -137,7 +137,7 @@ namespace {
 TEST_F(HubModePanelsTest, TheDemoPanelOpensTheStorePage) {
   auto& panel = engine::GameObject::CreateUI("UI_Node_DemoThanks", &canvasObject->transform())
                     .AddComponent<UI_Node_DemoThanks>();
-  engine::GameObject& face = Box("btn", 100, 100, 200, 50, &panel.gameObject().transform());
+  engine::GameObject& face = Box("btn", 100, 100, 200, 50, &panel.transform());
   auto& button = face.AddComponent<SimpleButton>();
   button.button = &face.AddComponent<engine::Button>();
   panel.btn = &button;

@@ -26,6 +26,7 @@
 #include "engine/ui/rendering/CanvasDrawing.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Rows/DataTable_Text.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Localization/SimpleDropdownTranslator.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"

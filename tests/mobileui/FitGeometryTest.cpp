@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhoneFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/rendering/Mask.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "game/UI/Mobile/MobileFitToScreen.h"

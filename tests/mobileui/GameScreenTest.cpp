@@ -5,6 +5,7 @@
 
 #include "PhoneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
@@ -61,7 +62,7 @@ TEST_P(LetterboxTest, TheImageKeeps16By9WithBarsInTheBarColour) {
   ASSERT_TRUE(MobileGameScreen::FitToTextureAspect(*s.image));
   ASSERT_TRUE(MobileGameScreen::ApplyBarColor(*s.image, Color(0.1f, 0.2f, 0.3f, 1)));
   Canvas::ForceUpdateCanvases();
-  ASSERT_NE(s.image->gameObject().GetComponent<AspectRatioFitter>(), nullptr);
+  ASSERT_NE(s.image->GetComponent<AspectRatioFitter>(), nullptr);
   const Canvas& c = *Canvas::NearestOf(s.image->gameObject());
   const float px = c.scaleFactor();
   const Rect canvasRect = c.gameObject().rectTransform()->rect();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhoneFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/UI/ModulePanel/ModuleRules.h"
 #include "tests/savedata/SaveTestSupport.h"
 

@@ -2,6 +2,8 @@
 // saved order follows every switch.
 #include <gtest/gtest.h>
 
+#include "game/SaveData/Records/Save_WeaponEquipIndex.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/UI/NodeTree/WeaponBranchState.h"
 #include "tests/savedata/SaveTestSupport.h"
 

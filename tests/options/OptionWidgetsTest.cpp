@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/UI/Options/NumberSlider.h"

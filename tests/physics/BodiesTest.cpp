@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, TheEngineStepsTheWorldInItsFixedStepsEvenWhileHooksAreStoppe
   auto& clock = t.gameObject().AddComponent<StepClock>();
   // Game code stops its own hooks, not the physics step: here the game's objects are
   // all disabled behaviours, and reports still come.
-  t.gameObject().GetComponent<physicstest::Probe>()->SetEnabled(false);
+  t.GetComponent<physicstest::Probe>()->SetEnabled(false);
   MoveTo(o, {1.0f, 0});
   engine.RunFrames(3);  // 0.05 s: two fixed steps
   EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));

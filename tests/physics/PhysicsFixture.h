@@ -25,14 +25,14 @@ struct Probe : engine::Behaviour, engine::TriggerListener2D {
   Journal& journal;
   std::function<void(const engine::TriggerEvent2D&)> onEnter;
   void OnTriggerEnter2D(const engine::TriggerEvent2D& e) override {
-    journal.push_back(gameObject().name() + " enter " + OtherName(e));
+    journal.push_back(name() + " enter " + OtherName(e));
     if (onEnter) onEnter(e);
   }
   void OnTriggerExit2D(const engine::TriggerEvent2D& e) override {
-    journal.push_back(gameObject().name() + " exit " + OtherName(e));
+    journal.push_back(name() + " exit " + OtherName(e));
   }
   static std::string OtherName(const engine::TriggerEvent2D& e) {
-    return e.other() ? e.other()->gameObject().name() : std::string("gone");
+    return e.other() ? e.other()->name() : std::string("gone");
   }
 };
 

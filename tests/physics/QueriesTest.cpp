@@ -15,7 +15,7 @@ using Hits = std::vector<engine::Ref<engine::Collider2D>>;
 
 std::vector<std::string> Names(const Hits& hits) {
   std::vector<std::string> out;
-  for (const auto& h : hits) out.push_back(h->gameObject().name());
+  for (const auto& h : hits) out.push_back(h->name());
   return out;
 }
 
@@ -266,7 +266,7 @@ TEST_F(PhysicsTest, BrokenPositionsNeitherAbortNorPolluteQueries) {
   std::vector<engine::Ref<engine::Collider2D>> hits;
   world().OverlapCircle({0, 0}, 1.0f, engine::ContactFilter2D::NoFilter(), hits);
   ASSERT_EQ(hits.size(), 1u);
-  EXPECT_EQ(hits[0]->gameObject().name(), "Fine");
+  EXPECT_EQ(hits[0]->name(), "Fine");
 }
 
 }  // namespace

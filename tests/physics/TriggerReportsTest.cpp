@@ -161,7 +161,7 @@ TEST_F(PhysicsTest, AHandlerThatDestroysTheOtherObjectHearsNoMoreOfIt) {
   auto& b2 = b.gameObject().AddComponent<engine::CircleCollider2D>();
   b2.SetOffset({0.2f, 0});
   b2.SetIsTrigger(true);
-  a.gameObject().GetComponent<Probe>()->onEnter = [](const engine::TriggerEvent2D& e) {
+  a.GetComponent<Probe>()->onEnter = [](const engine::TriggerEvent2D& e) {
     if (e.other()) engine::Destroy(&e.other()->gameObject());
   };
   Step();
@@ -177,7 +177,7 @@ TEST_F(PhysicsTest, HandlersMaySpawnMoveAndDestroyDuringDelivery) {
   auto& a = Circle("A", {0, 0}, 1.0f, true);
   Circle("B", {0.5f, 0}, 1.0f, false);
   int spawned = 0;
-  a.gameObject().GetComponent<Probe>()->onEnter = [&](const engine::TriggerEvent2D& e) {
+  a.GetComponent<Probe>()->onEnter = [&](const engine::TriggerEvent2D& e) {
     // A new overlapping trigger, a move and a disable, all inside the report.
     auto& c = Circle("C" + std::to_string(spawned++), {0, 0}, 1.0f, true);
     (void)c;

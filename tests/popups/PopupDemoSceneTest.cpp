@@ -39,7 +39,7 @@ struct PopupDemoSceneTest : ::testing::Test {
   static std::vector<std::string> Stack() {
     std::vector<std::string> names;
     for (const auto& p : PopupManager::instance()->ManagedPopupList)
-      names.push_back(p->gameObject().name() + (p->isFocus ? "*" : ""));
+      names.push_back(p->name() + (p->isFocus ? "*" : ""));
     return names;
   }
 };

@@ -20,7 +20,7 @@ class RecordingPopup : public PopupBaseBehaviour {
  public:
   std::vector<std::string>* log = nullptr;
   void Add(const std::string& what) {
-    if (log) log->push_back(gameObject().name() + ":" + what);
+    if (log) log->push_back(name() + ":" + what);
   }
   void OnFocus() override { Add("focus"); }
   void OnLostFocus() override { Add("lostFocus"); }
@@ -154,7 +154,7 @@ struct InstantiatedPopupTest : PopupStackTest {
 
 TEST_F(InstantiatedPopupTest, LeavesTheStackAtTheFrameEndAndIgnoresASecondClose) {
   RecordingPopup& p = Open();
-  const std::string name = p.gameObject().name();
+  const std::string name = p.name();
   EXPECT_TRUE(p.isClone()) << name;
   Step();
   ASSERT_EQ(&p, Manager().Top());
@@ -177,7 +177,7 @@ TEST_F(InstantiatedPopupTest, DelayedReleaseShrinksThenCloses) {
   Step();
   log.clear();
   clips.clear();
-  const std::string name = p.gameObject().name();
+  const std::string name = p.name();
   p.PopupClose(654);
   p.PopupClose(654);
   EXPECT_EQ((std::vector<std::string>{"close"}), clips);  // the clip plays at once

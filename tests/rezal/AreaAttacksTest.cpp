@@ -1,10 +1,11 @@
 // The corrosion aura's stacks and ticks, the explosion's bursts and falloff, and knockback.
 #include <gtest/gtest.h>
 
-#include "engine/core/ContentRegistry.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"

@@ -48,9 +48,9 @@ TEST_F(Arrangers, RowsAdvanceAlongXUnderOneContainerReplacedOnEachRun) {
   engine.Frame();
   ASSERT_EQ(a.transform().childCount(), 1);
   const engine::Transform& container = *a.transform().GetChild(0);
-  EXPECT_EQ(container.gameObject().name(), ObjectArranger::CONTAINER_NAME);
+  EXPECT_EQ(container.name(), ObjectArranger::CONTAINER_NAME);
   ASSERT_EQ(container.childCount(), 6);
-  EXPECT_EQ(container.GetChild(5)->gameObject().name(), "Object_1_2");
+  EXPECT_EQ(container.GetChild(5)->name(), "Object_1_2");
   EXPECT_FLOAT_EQ(container.GetChild(5)->position().x, 3.0f);
   EXPECT_FLOAT_EQ(container.GetChild(5)->position().y, 2.0f);
   a.ClearObjects();

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "game/Rezal/Weapons/ChainLightningWeapon.h"

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Component.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextMesh.h"
 #include "game/Rezal/FunctionTest.h"
 #include "game/Rezal/IMonsterStats.h"
-#include "engine/render/TextMesh.h"
 #include "tests/rezal/RezalTestKit.h"
 
 namespace {

@@ -98,7 +98,7 @@ TEST_F(PrototypeEnemies, MalwareFuseBlinksFasterAndBurstsEvenWhenKilledDuringIt)
   EXPECT_EQ(player->hits, 1);
   engine.Frame();
   for (auto* t : engine::FindObjectsByType<engine::Transform>())
-    EXPECT_NE(t->gameObject().tag(), "Currency") << "a burst drops nothing";
+    EXPECT_NE(t->tag(), "Currency") << "a burst drops nothing";
 }
 
 TEST_F(PrototypeEnemies, MalwareBlinksShortenTowardTheFastInterval) {

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "engine/core/ContentRegistry.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Component.h"
+#include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/SaveData/SteamCloudSaveManager.h"
 #include "tests/savedata/SaveTestSupport.h"
 

@@ -14,6 +14,9 @@
 #include <random>
 #include <thread>
 
+#include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/SaveData/Records/Save_Benchmark.h"
+#include "game/SaveData/SaveGroup.h"
 #include "tests/savedata/SaveTestSupport.h"
 
 using engine::LogCapture;

@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/SaveData/Records/Save_Currency.h"
+#include "game/SaveData/Records/Save_Module.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "tests/savedata/SaveTestSupport.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,12 @@
+#include "game/SaveData/Records/SaveData_Achievement.h"
+#include "game/SaveData/Records/Save_Benchmark.h"
+#include "game/SaveData/Records/Save_DataMining.h"
+#include "game/SaveData/Records/Save_Module.h"
+#include "game/SaveData/Records/Save_ModulePage.h"
+#include "game/SaveData/Records/Save_Options.h"
+#include "game/SaveData/Records/Save_SectorData.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/SaveData/Records/Save_Module.h"
 #include "tests/savedata/SaveTestSupport.h"
 
 using engine::LogCapture;

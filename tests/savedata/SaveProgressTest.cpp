@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/SaveData/Records/SaveData_GameClear.h"
+#include "game/SaveData/Records/Save_WeaponEquipIndex.h"
+#include "game/SaveData/SaveGroup.h"
 #include "tests/savedata/SaveTestSupport.h"
 
 using engine::LogCapture;

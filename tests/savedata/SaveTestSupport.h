@@ -7,6 +7,8 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/SaveData/Records/Save_DataMining.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveFilePair.h"
 #include "tests/support/TempFolder.h"

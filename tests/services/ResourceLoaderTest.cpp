@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
 #include "game/HalcyFramework/Services/SingletonSettingsAsset.h"

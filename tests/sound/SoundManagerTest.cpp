@@ -21,7 +21,7 @@ struct SoundManagerTest : soundtest::SoundFixture {
   int ObjectsNamed(const std::string& name) {
     int n = 0;
     for (engine::Transform* t : engine.world().FindObjectsByType<engine::Transform>(true))
-      if (t->gameObject().name() == name) ++n;
+      if (t->name() == name) ++n;
     return n;
   }
 };
@@ -78,8 +78,8 @@ TEST_F(SoundManagerTest, BuildsTheHostWithItsVoicesAndReusesItWhenInitialisedAga
   EXPECT_EQ(host->GetComponent<Velkor::SoundManagerCleanup>()->manager(), sound);
   for (const char* child : {"MainBGMSource", "SubBGMSource", "SFXSource_0", "SFXSource_3"})
     ASSERT_NE(host->transform().Find(child), nullptr) << child;
-  auto* main = host->transform().Find("MainBGMSource")->gameObject().GetComponent<engine::AudioSource>();
-  auto* sfx = host->transform().Find("SFXSource_0")->gameObject().GetComponent<engine::AudioSource>();
+  auto* main = host->transform().Find("MainBGMSource")->GetComponent<engine::AudioSource>();
+  auto* sfx = host->transform().Find("SFXSource_0")->GetComponent<engine::AudioSource>();
   EXPECT_TRUE(main->loop());
   EXPECT_EQ(main->outputAudioMixerGroup(), "BGM");
   EXPECT_FALSE(sfx->loop());

@@ -6,6 +6,7 @@
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/Managers/ModeInfinityManager.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 #include "game/UI/Screens/UI_Dummy_Result.h"
 #include "game/UI/Screens/UI_ExtraStage_Result.h"
 #include "game/UI/Screens/UI_Infinity_Result.h"

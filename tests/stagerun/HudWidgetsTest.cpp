@@ -2,9 +2,10 @@
 // countdown and health, the extra stage's gauge over a phase's bosses and its reset at each
 // phase, and the DPS readout's windows (which keep closing while paused).
 #include "content/stage/StageHud.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/platform/DataFolder.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/Hud/UI_BossHP.h"
 #include "game/UI/Hud/UI_DPS_Counter.h"

@@ -25,7 +25,7 @@ struct RecordingResult : UI_StageResult {
   void OnStart() override {}
   void OnUpdate(float) override {}
   void InitResult(Enum_ResultType type, const StageResultData& data) override {
-    if (openedLog) openedLog->push_back({gameObject().name(), type, *data.currency, *data.modules});
+    if (openedLog) openedLog->push_back({name(), type, *data.currency, *data.modules});
   }
 };
 

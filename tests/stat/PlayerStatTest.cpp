@@ -1,3 +1,4 @@
+#include "game/SaveData/SaveGroup.h"
 #include "game/Stat/PlayerStat.h"
 
 #include <gtest/gtest.h>

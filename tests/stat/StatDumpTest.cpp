@@ -9,6 +9,7 @@
 
 #include "app/tools/statdump/StatDump.h"
 #include "engine/platform/DataFolder.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "tests/stat/StatFixture.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/Stat/StatId.h"
 
 // Encoded tables by file name ("stat.bytes").

@@ -3,7 +3,8 @@
 // or one second after a map-focus move, and a tutorial that cannot open giving the input back.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "game/UI/NodeTree/UI_Node_Slot_Default.h"
 #include "game/UI/Options/UI_Options.h"
 #include "tests/tutorial/TutorialFixture.h"

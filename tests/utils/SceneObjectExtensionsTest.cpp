@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Utils/SceneObjectExtensions.h"
 
 #include <gtest/gtest.h>

@@ -92,7 +92,7 @@ TEST_F(DebugTest, CirclesLinesAndTheirIds) {
   draw->DrawCircle("Range", {1, 2, 0}, 2.0f, engine::Color::white, 4);
   EXPECT_EQ(draw->GetOrCreateLineRenderer("Range"), line);  // the circle replaced the line
   EXPECT_EQ(owner.transform().childCount(), 1);
-  EXPECT_EQ(owner.transform().GetChild(0)->gameObject().name(), "DebugCircle_Range");
+  EXPECT_EQ(owner.transform().GetChild(0)->name(), "DebugCircle_Range");
   ASSERT_EQ(line->positionCount(), 4);
   EXPECT_TRUE(line->loop());
   const Vector3 expected[] = {{3, 2, 0}, {1, 4, 0}, {-1, 2, 0}, {1, 0, 0}};

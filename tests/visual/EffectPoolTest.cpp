@@ -71,7 +71,7 @@ TEST_F(EffectPoolTest, StoppedInstanceIsReusedAtTheNewPlaceWithItsInitialScale) 
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->GetComponent<PooledEffect>(), nullptr);
   ASSERT_NE(EffectPool::Current(), nullptr);
-  EXPECT_EQ(EffectPool::Current()->gameObject().name(), "EffectPool");
+  EXPECT_EQ(EffectPool::Current()->name(), "EffectPool");
   first->transform().SetLocalScale({3, 3, 3});
 
   RunUntilStopped();
@@ -88,7 +88,7 @@ TEST_F(EffectPoolTest, StoppedInstanceIsReusedAtTheNewPlaceWithItsInitialScale) 
   EXPECT_EQ(EffectPool::Current()->IdleCount(), 0);
   auto* root = again->GetComponent<ParticleSystem>();
   EXPECT_TRUE(root->isPlaying());
-  EXPECT_TRUE(again->transform().children()[0]->gameObject().GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(again->transform().children()[0]->GetComponent<ParticleSystem>()->isPlaying());
 
   RunUntilStopped();  // and it goes back once more
   EXPECT_FALSE(again->activeSelf());

@@ -173,7 +173,7 @@ TEST_F(ShapesTest, DashesSitAroundTheCircleTangentAndScaledAgainstTheirParent) {
   ASSERT_EQ(g.transform().childCount(), 4);  // the stray child went
   for (int i = 0; i < 4; ++i) {
     const engine::Transform* d = g.transform().GetChild(i);
-    EXPECT_EQ(d->gameObject().name(), "Dash");
+    EXPECT_EQ(d->name(), "Dash");
     const float a = 90.0f * static_cast<float>(i) * 0.01745329252f;
     EXPECT_NEAR(d->localPosition().x, std::cos(a) * 1.3f, 1e-5f);
     EXPECT_NEAR(d->localPosition().y, std::sin(a) * 1.3f, 1e-5f);

@@ -1,6 +1,7 @@
 #pragma once
 // The stage of the area attacks: the scene fixture plus an inert weapon of a given row whose
 // function data the attack objects carry, and helpers that build the attack objects.
+#include "engine/core/GameObject.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
 #include "game/Weapon/AttackType/ElectricBase.h"
 #include "game/Weapon/AttackType/ExplosionBase.h"

@@ -69,7 +69,7 @@ TEST_F(SceneTest, AFanSpreadsAroundTheAimAndUsesTheAdditionalTemplate) {
   int additional = 0;
   for (auto* p : shots) {
     angles.push_back(ZAngle(*p));
-    if (p->PoolTemplate()->gameObject().name().find("_additional") != std::string::npos) ++additional;
+    if (p->PoolTemplate()->name().find("_additional") != std::string::npos) ++additional;
   }
   std::sort(angles.begin(), angles.end());
   // Aimed along +x (z = -90), then +15 and -15 around it.

@@ -7,6 +7,7 @@
 
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/ContentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Component/CC/BlowComponent.h"

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Format/RecordCodec.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Stat/PlayerStat.h"

@@ -146,7 +146,7 @@ TEST_F(KindTest, GrenadesAreThrownOnTheirOwnTimer) {
       if (e->IsGrenade) {
         grenades.insert(e);
         EXPECT_EQ(e->transform().parent(), nullptr);
-        EXPECT_EQ(e->gameObject().name(), "Grenade");
+        EXPECT_EQ(e->name(), "Grenade");
       }
   }
   EXPECT_EQ(grenades.size(), 5u);  // 2 s at 2.5 a second

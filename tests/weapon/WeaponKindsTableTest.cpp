@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/GameObject.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "game/Function/ModuleFunction/ModuleFunctionFactory.h"
 #include "game/Stat/StatBase.h"

@@ -1,6 +1,7 @@
 // The two formulas every attack goes through, as tables of cases.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Function/ModuleFunction/Function_Module_BypassUnit.h"

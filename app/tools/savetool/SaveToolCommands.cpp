@@ -10,9 +10,18 @@
 #include "engine/platform/Log.h"
 #include "game/DataTable/Format/RecordCodec.h"
 #include "game/DataTable/Format/RecordJson.h"
+#include "game/SaveData/Records/SaveData_Achievement.h"
+#include "game/SaveData/Records/SaveData_GameClear.h"
+#include "game/SaveData/Records/Save_Benchmark.h"
+#include "game/SaveData/Records/Save_DataMining.h"
+#include "game/SaveData/Records/Save_ETC.h"
+#include "game/SaveData/Records/Save_ModulePage.h"
+#include "game/SaveData/Records/Save_Options.h"
+#include "game/SaveData/Records/Save_WeaponEquipIndex.h"
 #include "game/SaveData/SaveCipher.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveFilePair.h"
+#include "game/SaveData/SaveGroup.h"
 
 namespace fs = std::filesystem;
 

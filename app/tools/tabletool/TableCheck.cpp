@@ -8,8 +8,26 @@
 #include <set>
 
 #include "app/tools/tabletool/TextMarkup.h"
+#include "game/DataTable/DataTableList.h"
+#include "game/DataTable/Enum/CurrencyType.h"
+#include "game/DataTable/Enum/EnemyType.h"
+#include "game/DataTable/Enum/NodeType.h"
 #include "game/DataTable/Enum/TextEnum.h"
 #include "game/DataTable/Format/RecordDecodeError.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_Enemy.h"
+#include "game/DataTable/Rows/DataTable_EnemyGroup.h"
+#include "game/DataTable/Rows/DataTable_Mode_Benchmark.h"
+#include "game/DataTable/Rows/DataTable_Mode_Benchmark_ModuleGroup.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Node.h"
+#include "game/DataTable/Rows/DataTable_Resource_Packing.h"
+#include "game/DataTable/Rows/DataTable_Text.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
+#include "game/DataTable/Rows/DataTable_Weapon.h"
 #include "game/Stat/StatId.h"
 
 namespace {

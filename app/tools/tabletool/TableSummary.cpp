@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/DataTable/DataTableList.h"
+#include "game/DataTable/DataTableLoader.inl"
+
 namespace {
 
 template <typename Row, bool Grouped>

@@ -1,6 +1,5 @@
 #include "engine/ui/EventSystems/RaycastResult.h"
 
-#include "engine/core/GameObject.h"
 
 namespace engine {
 

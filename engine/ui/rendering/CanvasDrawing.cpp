@@ -271,7 +271,7 @@ void DrawEntries(RenderDevice& device, DrawList& list, std::vector<Entry> entrie
     float alpha = 1.0f;
     // Groups above a nested canvas still fade it.
     for (Transform* p = e.canvas->transform().parent(); p != nullptr && e.canvas != e.root; p = p->parent()) {
-      if (auto* g = p->gameObject().GetComponent<CanvasGroup>(); g != nullptr && g->isActiveAndEnabled()) {
+      if (auto* g = p->GetComponent<CanvasGroup>(); g != nullptr && g->isActiveAndEnabled()) {
         alpha *= g->alpha();
         if (g->ignoreParentGroups()) break;
       }

@@ -40,7 +40,7 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 p) const {
 
 bool RectMask2D::IsVisibleAt(const GameObject& element, Vector2 screenPoint) {
   for (const Transform* t = &element.transform(); t != nullptr; t = t->parent()) {
-    const auto* mask = t->gameObject().GetComponent<RectMask2D>();
+    const auto* mask = t->GetComponent<RectMask2D>();
     if (mask != nullptr && mask->isActiveAndEnabled() && !mask->IsRaycastLocationValid(screenPoint))
       return false;
   }

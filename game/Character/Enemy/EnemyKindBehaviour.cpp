@@ -25,7 +25,7 @@ void EnemyKindBehaviour::OnStart() {
   if (!playerTransform) {
     IngameManager* run = IngameManager::instance();
     PlayerCharacterBehaviour* p = run ? run->player.Get() : nullptr;
-    if (p && p->gameObject().CompareTag("Player")) playerTransform = &p->transform();
+    if (p && p->CompareTag("Player")) playerTransform = &p->transform();
     else engine::Log::Warning("플레이어를 찾을 수 없습니다!");
   }
 }

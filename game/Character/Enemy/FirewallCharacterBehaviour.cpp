@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/Log.h"
 #include "game/Character/CollisionTriggerBody.h"

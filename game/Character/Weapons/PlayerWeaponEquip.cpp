@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
+#include "game/SaveData/Records/Save_Module.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
 #include "game/Weapon/Kinds/WeaponKinds.h"

@@ -1,5 +1,6 @@
 #include "game/Component/CC/BlowComponent.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
 

@@ -2,7 +2,6 @@
 // Push away from an explosion centre for a while, its speed shaped by a curve. A centre
 // never blows the same character twice; another centre replaces a running blow. Counts
 // its time in frame deltas, so a pause holds it.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"

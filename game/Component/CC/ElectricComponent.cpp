@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "game/Component/CC/GameClock.h"
 
 ElectricComponent& ElectricComponent::GetOrAddElectricComponent(engine::GameObject& componentTarget,

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/Enum_AttackEvent.h"

@@ -1,4 +1,5 @@
 #include "game/Component/CC/ElectroMagnetComponent.h"
+#include "engine/core/GameObject.h"
 
 ElectroMagnetComponent& ElectroMagnetComponent::GetOrAddElectroMagnetComponent(
     engine::GameObject& componentTarget) {

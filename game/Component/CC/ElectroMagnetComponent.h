@@ -2,7 +2,6 @@
 // Pull of one character toward another for a while (lives on the pulled one). Stops when
 // the time is up or the pulled character is gone or dead; a lost owner leaves its last
 // position as the goal. Counts frame deltas.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/Character/BaseCharacterBehaviour.h"

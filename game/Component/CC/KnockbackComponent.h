@@ -4,7 +4,6 @@
 // owner carries the Knockback status while any push runs. Durations use the game clock.
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"

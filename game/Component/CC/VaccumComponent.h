@@ -1,7 +1,6 @@
 #pragma once
 // Pull toward an explosion centre for a while; the blow's counterpart. It does not stop at
 // the centre, so a character can pass it and be pulled back.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"

@@ -1,6 +1,8 @@
 #include "game/Function/ModuleFunction/Function_ModuleBase.h"
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/Function/CombatTables.h"
 
 namespace {

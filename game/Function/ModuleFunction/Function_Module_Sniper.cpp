@@ -1,6 +1,5 @@
 #include "game/Function/ModuleFunction/Function_Module_Sniper.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 
 void Function_Module_Sniper::ApplyFunction_Optional_01(const BaseCharacterBehaviour* attacker,

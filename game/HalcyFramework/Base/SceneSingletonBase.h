@@ -6,8 +6,10 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/AddComponent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Scene.h"
@@ -47,15 +49,14 @@ class SceneSingletonBase : public engine::Behaviour {
       } else if (!_instance) {
         if constexpr (CreateOnDemand) {
           const std::string name = "(singleton) " + SingletonLog::FullName(typeid(T));
-          engine::GameObject& host = engine::GameObject::Create(name);
-          _instance = &host.AddComponent<T>();
+          _instance = &engine::AddComponentTo<T>(world.CreateObject(name, nullptr));
           SingletonLog::InfoCreated(typeid(T), name + " (GameObject)");
         } else {
           _missGeneration = world.FindableGeneration();
           SingletonLog::InfoNotExist();
         }
       } else {
-        SingletonLog::InfoUsing(_instance->gameObject().name());
+        SingletonLog::InfoUsing(_instance->name());
       }
     }
     return _instance.Get();

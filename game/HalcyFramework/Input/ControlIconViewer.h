@@ -2,7 +2,6 @@
 // Shows a control hint only for the device kinds it is meant for (a gamepad button icon
 // for the keyboard and gamepad, say), checked every frame.
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Input/Enum_InputType.h"
 

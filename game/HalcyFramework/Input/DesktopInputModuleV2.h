@@ -1,7 +1,6 @@
 #pragma once
 // The desktop event system, able to say which scene object a pointer is over (for
 // screens that react to what the mouse rests on without handling its events).
-#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 
 class DesktopInputModuleV2 : public engine::EventSystem {

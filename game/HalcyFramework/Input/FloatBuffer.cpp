@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 FloatBuffer& FloatBuffer::CreateInstance(engine::GameObject& object) {

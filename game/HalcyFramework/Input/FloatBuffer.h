@@ -2,7 +2,6 @@
 // A float that slides to each new target over a set time instead of jumping (the health
 // bars feed it the health fraction). It advances on game time in its frame hook, so it
 // holds still while the game is paused.
-#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 
 class FloatBuffer : public HalcyBehaviour {

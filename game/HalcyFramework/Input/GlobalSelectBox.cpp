@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
@@ -29,7 +29,7 @@ void GlobalSelectBox::AutoSizeFit() {
   engine::RectTransform* own = rectTransform.Get();
   engine::Transform* parent = transform().parent();
   if (!own || !parent) return;
-  const SelectableRectTransform* marker = parent->gameObject().GetComponent<SelectableRectTransform>();
+  const SelectableRectTransform* marker = parent->GetComponent<SelectableRectTransform>();
   if (!marker) return;
   own->SetAnchoredPosition(engine::Vector2(0, 0));
   own->SetLocalPosition(engine::Vector3(own->localPosition().x, own->localPosition().y, 0));

@@ -1,4 +1,5 @@
 #include "game/HalcyFramework/Input/NavigateBase.h"
+#include "engine/core/GameObject.h"
 
 INavigate* NavigateBase::Linked(const engine::Ref<engine::GameObject>& object) {
   engine::GameObject* g = object.Get();

@@ -4,7 +4,6 @@
 // something that is not a scene component clears it.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/Input/INavigate.h"

@@ -3,7 +3,6 @@
 // object; kept for the data that carries them.
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 struct NavigationData {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"

@@ -45,7 +45,7 @@ void VirtualJoystick::WarnOnce(bool& flag, const std::string& text) {
 }
 
 void VirtualJoystick::ValidateReferences() {
-  const std::string head = "[VirtualJoystick] '" + gameObject().name();
+  const std::string head = "[VirtualJoystick] '" + name();
   if (!activationArea)
     WarnOnce(_isMissingAreaWarned, head +
                                        "'의 Activation Area가 비어 있어 영역 확인 없이 이 오브젝트 아래 "
@@ -66,9 +66,9 @@ void VirtualJoystick::OnEnable() {
     VirtualJoystick* previous = current_.Get();
     if (previous && previous != this && !s_isDuplicateWarned) {
       s_isDuplicateWarned = true;
-      const std::string mine = gameObject().name();
+      const std::string mine = name();
       engine::Log::Warning("[VirtualJoystick] 켜진 조이스틱이 2개 이상입니다 ('" +
-                           previous->gameObject().name() + "' 씬 '" + SceneName(previous->gameObject()) +
+                           previous->name() + "' 씬 '" + SceneName(previous->gameObject()) +
                            "', '" + mine + "' 씬 '" + SceneName(gameObject()) + "'). 나중에 켜진 '" + mine +
                            "'을(를) 사용합니다.");
     }
@@ -221,7 +221,7 @@ void VirtualJoystick::ApplySafeArea() {
   engine::Canvas* canvas = _rootCanvas.Get();
   if (!canvas) {
     WarnOnce(_isMissingCanvasWarned,
-             "[VirtualJoystick] '" + gameObject().name() +
+             "[VirtualJoystick] '" + name() +
                  "'의 부모에 Canvas가 없어 안전 영역을 적용하지 않습니다 (터치도 받을 수 없음).");
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/text/Fonts.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Text.h"
 #include "game/HalcyFramework/Services/ClientInfo.h"
 
 using engine::Log;

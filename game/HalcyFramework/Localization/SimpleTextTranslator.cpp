@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Localization/TextCase.h"
 #include "game/HalcyFramework/Localization/TextTranslateManager.h"

@@ -5,14 +5,14 @@
 
 void GlobalAudioListener::Awake() {
   // Only a root object can be carried across scene loads.
-  if (gameObject().transform().parent() != nullptr) gameObject().transform().SetParent(nullptr);
+  if (transform().parent() != nullptr) transform().SetParent(nullptr);
   SetDontDestroy(true);
   listener();
 }
 
 engine::AudioListener* GlobalAudioListener::listener() {
   if (!_listener) {
-    _listener = gameObject().GetComponent<engine::AudioListener>();
+    _listener = GetComponent<engine::AudioListener>();
     if (!_listener) _listener = &gameObject().AddComponent<engine::AudioListener>();
   }
   return _listener.Get();

@@ -11,6 +11,8 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/Singleton.h"
 #include "game/HalcyFramework/Services/AssetLoadHelper.h"
 
@@ -22,7 +24,7 @@ class ResourceLoader : public Singleton<ResourceLoader> {
   template <class T>
   T* LoadTemplate(const std::string& path) {
     const engine::Ref<engine::GameObject> prototype = LoadTemplateQuietly(Trim(path));
-    return prototype ? prototype->GetComponent<T>() : nullptr;
+    return prototype ? engine::FindComponent<T>(*prototype) : nullptr;
   }
   template <class T>
   std::shared_ptr<T> LoadSettingsAsset(const std::string& path) {

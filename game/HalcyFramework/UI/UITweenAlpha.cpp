@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/UITweenAlpha.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/UI/UITweenGraphics.h"
 

@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/UITweenColor.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/UI/UITweenGraphics.h"
 

@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/UITweenText.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Tweens.h"
 
 void UITweenText::Awake() { text = GetComponent<engine::Text>(); }

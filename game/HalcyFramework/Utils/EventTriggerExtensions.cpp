@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
 void EventTriggerExtensions::AddEntry(engine::EventTrigger& src, engine::EventTriggerType eventID,
@@ -12,7 +11,7 @@ void EventTriggerExtensions::AddEntry(engine::EventTrigger& src, engine::EventTr
   if (!call) return;
   engine::EventTrigger::Entry entry;
   entry.eventID = eventID;
-  const std::string owner = src.gameObject().name();
+  const std::string owner = src.name();
   entry.callback.AddListener([call = std::move(call), eventID, owner](engine::BaseEventData& data) {
     if (auto* pointer = dynamic_cast<engine::PointerEventData*>(&data)) {
       call(*pointer);

@@ -2,7 +2,8 @@
 #include <exception>
 
 #include "engine/core/AsyncAssetLoads.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"

@@ -1,4 +1,5 @@
 #include "game/HalcyFramework/Utils/SceneObjectExtensions.h"
+#include "engine/core/GameObject.h"
 
 void SceneObjectExtensions::SetActiveObject(engine::GameObject* obj, bool active) {
   if (obj == nullptr || obj->IsDestroyed()) return;

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 struct SceneObjectExtensions {

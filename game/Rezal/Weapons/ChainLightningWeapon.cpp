@@ -148,7 +148,7 @@ void ChainLightningWeapon::ApplyEffectsAndVisuals(Transform& target, float damag
   enemy->TakeDamage(damage);
   enemy->ApplyKnockback(NormalisedOrZero(at - transform().position()) * knockback);
   // A shock that ended this frame is on its way out: a new one takes over.
-  if (auto* shock = target.gameObject().GetComponent<ShockEffect>(); shock && !shock->IsPendingDestroy())
+  if (auto* shock = target.GetComponent<ShockEffect>(); shock && !shock->IsPendingDestroy())
     shock->RefreshDuration(shockDuration);
   else target.gameObject().AddComponent<ShockEffect>().Initialize(*enemy, shockDuration, shockEffectPrefab);
 }

@@ -1,7 +1,8 @@
 #include "game/Rezal/Weapons/CorrosionEffect.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/Rezal/Weapons/WeaponEffects.h"

@@ -94,7 +94,7 @@ void ExplosionInstance::TriggerExplosion() {
   std::vector<engine::Ref<engine::Collider2D>> hits;
   area->Overlap(engine::ContactFilter2D::NoFilter(), hits);
   for (const auto& h : hits)
-    if (engine::Collider2D* c = h.Get(); c && c->gameObject().CompareTag(enemyTag)) ProcessHit(c->gameObject());
+    if (engine::Collider2D* c = h.Get(); c && c->CompareTag(enemyTag)) ProcessHit(c->gameObject());
 }
 
 float ExplosionInstance::DamageAt(float distance) const {

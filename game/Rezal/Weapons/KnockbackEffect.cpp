@@ -1,6 +1,6 @@
 #include "game/Rezal/Weapons/KnockbackEffect.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Time.h"
 
 namespace Rezal {

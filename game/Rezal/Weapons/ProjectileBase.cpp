@@ -4,7 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -51,7 +52,7 @@ engine::Transform* ProjectileBase::FindHomingTarget() const {
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& ref : hits) {
     engine::Collider2D* c = ref.Get();
-    if (!c || !c->gameObject().CompareTag(enemyTag)) continue;
+    if (!c || !c->CompareTag(enemyTag)) continue;
     const float d = engine::Vector3::Distance(here, c->transform().position());
     if (d < bestDistance) {
       bestDistance = d;
@@ -70,7 +71,7 @@ void ProjectileBase::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
   if (gone_) return;
   engine::Collider2D* other = event.other();
   engine::Rigidbody2D* body = other ? other->attachedRigidbody() : nullptr;
-  if (!body || !body->gameObject().CompareTag(enemyTag)) return;
+  if (!body || !body->CompareTag(enemyTag)) return;
   IDamageable* target = FindDamageable(body->gameObject());
   if (!target || target->IsDead()) return;
   target->TakeDamage(damage);

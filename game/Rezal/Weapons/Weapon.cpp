@@ -27,7 +27,7 @@ void Weapon::FindTarget() {
   const engine::Vector3 here = transform().position();
   std::vector<engine::Transform*> enemies;
   for (engine::Transform* t : engine::FindObjectsByType<engine::Transform>())
-    if (t->gameObject().CompareTag(enemyTag) && !t->gameObject().IsPendingDestroy()) enemies.push_back(t);
+    if (t->CompareTag(enemyTag) && !t->gameObject().IsPendingDestroy()) enemies.push_back(t);
   std::stable_sort(enemies.begin(), enemies.end(), [&](const engine::Transform* a, const engine::Transform* b) {
     return engine::Vector3::Distance(here, a->position()) < engine::Vector3::Distance(here, b->position());
   });
@@ -38,7 +38,7 @@ void Weapon::FindTarget() {
   if (next == currentTarget.Get() && (next || !hadTarget_)) return;
   currentTarget = next;
   hadTarget_ = next != nullptr;
-  if (next) engine::Log::Info(fmt::format("[Weapon] 새로운 타겟 지정: {}", next->gameObject().name()));
+  if (next) engine::Log::Info(fmt::format("[Weapon] 새로운 타겟 지정: {}", next->name()));
   else engine::Log::Info("[Weapon] 타겟을 잃었습니다. (범위 밖 또는 적 없음)");
 }
 
@@ -50,7 +50,7 @@ void Weapon::TryAttack() {
 
 void Weapon::Attack() {
   engine::Transform* target = currentTarget.Get();
-  engine::Log::Info(fmt::format("[Weapon] Attack() 메서드 실행! 타겟: {}", target ? target->gameObject().name() : ""));
+  engine::Log::Info(fmt::format("[Weapon] Attack() 메서드 실행! 타겟: {}", target ? target->name() : ""));
   if (!projectilePrefab.Get()) {
     engine::Log::Warning("[Weapon] 발사체 프리팹(Projectile Prefab)이 설정되지 않았습니다.");
     return;

@@ -1,5 +1,6 @@
 #include "game/UI/Achievement/UI_Achievement_Button.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementManager.h"

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
@@ -99,10 +100,10 @@ void UI_Achievement_Popup::CheckLabelTranslations() {
     const SimpleTextTranslator* t = tr.Get();
     if (!t || static_cast<int>(t->TextEnumValue()) != 0) continue;
     const engine::Text* label = t->T_Text();
-    const std::string key = (label ? label->text() : std::string()) + "@" + t->gameObject().name();
+    const std::string key = (label ? label->text() : std::string()) + "@" + t->name();
     if (s_warnedLabels.insert(key).second)
       engine::Log::Warning("[UI_Achievement_Popup] a label has no text key: \"" +
-                           (label ? label->text() : std::string()) + "\" on " + t->gameObject().name());
+                           (label ? label->text() : std::string()) + "\" on " + t->name());
   }
 }
 
@@ -116,7 +117,7 @@ std::shared_ptr<const engine::Sprite> UI_Achievement_Popup::LoadIcon(const std::
 }
 
 void UI_Achievement_Popup::SpawnRows(const std::vector<Entry>& entries, bool isUnlocked) {
-  engine::Transform* parent = &listContent->gameObject().transform();
+  engine::Transform* parent = &listContent->transform();
   const AchievementManager* manager = AchievementManager::instance();
   bool first = true;
   for (const Entry& entry : entries) {

@@ -6,9 +6,11 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"
 #include "game/SaveData/SaveDataManager.h"
 

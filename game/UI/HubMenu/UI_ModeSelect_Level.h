@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/input/InputAction.h"

@@ -1,11 +1,14 @@
 #include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
+#include "game/SaveData/Records/Save_Overclock.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/HubMenu/OverclockCardState.h"
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"

@@ -1,5 +1,6 @@
 #include "game/UI/HubMenu/UI_Node_ModePanels.h"
 
+#include "engine/core/GameObject.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"

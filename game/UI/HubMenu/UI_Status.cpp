@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Enum/EnumNames.h"
 #include "game/DataTable/Enum/TextEnum.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
@@ -68,7 +70,7 @@ void UI_Status::RefreshContent() {
     for (int i = 0; i < t.childCount(); ++i) {
       engine::Transform* child = t.GetChild(i);
       if (!child) continue;
-      if (auto* row = child->gameObject().GetComponent<UI_Status_ContentBase>())
+      if (auto* row = child->GetComponent<UI_Status_ContentBase>())
         list_Content.emplace_back(row);
       walk(*child);
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 
 void UI_ExtraStageBossHP::ResetData() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

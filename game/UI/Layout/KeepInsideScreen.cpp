@@ -39,7 +39,7 @@ engine::Rect KeepInsideScreen::ContentBounds() const {
 engine::Rect KeepInsideScreen::AllowedBounds() const {
   const engine::Canvas* canvas = nullptr;
   for (const engine::Transform* t = &transform(); t && !canvas; t = t->parent())
-    if (const auto* c = t->gameObject().GetComponent<engine::Canvas>()) canvas = c;
+    if (const auto* c = t->GetComponent<engine::Canvas>()) canvas = c;
   if (canvas) canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
   const engine::RectTransform* rect = canvas ? canvas->gameObject().rectTransform() : nullptr;
   if (!rect) return {};

@@ -35,7 +35,7 @@ engine::Rect BoxOf(const std::array<engine::Vector3, 4>& corners, engine::Vector
 void UI_ChildContentAutoSizer::Awake() { ownRect = gameObject().rectTransform(); }
 
 engine::Rect UI_ChildContentAutoSizer::GetElementBounds(engine::RectTransform& child) {
-  engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
   engine::RectTransform* space = canvas ? canvas->gameObject().rectTransform() : nullptr;
   if (!space || !ownRect) return GetElementBoundsLegacy(child);
   std::array<engine::Vector3, 4> corners = child.GetWorldCorners();

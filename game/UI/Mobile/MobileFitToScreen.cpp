@@ -67,11 +67,11 @@ void MobileFitToScreen::RecordKeepTargets() {
   for (std::size_t i = 0; i < keepScreenSize.size(); ++i) {
     engine::RectTransform* t = keepScreenSize[i].Get();
     if (!t) {
-      Warn(KeepEmpty, fmt::format("'{}'의 Keep Screen Size {}번 칸이 비어 있어 건너뜁니다.", gameObject().name(), i));
+      Warn(KeepEmpty, fmt::format("'{}'의 Keep Screen Size {}번 칸이 비어 있어 건너뜁니다.", name(), i));
       continue;
     }
     if (&t->transform() == &transform() || !t->IsChildOf(transform())) {
-      Warn(KeepNotChild, "'" + gameObject().name() + "'의 Keep Screen Size '" + t->gameObject().name() +
+      Warn(KeepNotChild, "'" + name() + "'의 Keep Screen Size '" + t->name() +
                              "'은(는) 이 오브젝트의 하위가 아니라 무시합니다 (하위 오브젝트만 화면 크기를 유지할 수 있음).");
       continue;
     }
@@ -106,11 +106,11 @@ void MobileFitToScreen::LateUpdate() {
     _canvas = canvas;
   }
   if (!canvas) {
-    Warn(NoCanvas, "'" + gameObject().name() + "'이(가) 캔버스 아래에 있지 않아 화면 맞춤을 하지 않습니다.");
+    Warn(NoCanvas, "'" + name() + "'이(가) 캔버스 아래에 있지 않아 화면 맞춤을 하지 않습니다.");
     return;
   }
   if (canvas->renderMode() == engine::Canvas::RenderMode::WorldSpace) {
-    Warn(WorldSpace, "'" + gameObject().name() + "'의 루트 캔버스 '" + canvas->gameObject().name() +
+    Warn(WorldSpace, "'" + name() + "'의 루트 캔버스 '" + canvas->name() +
                          "'이(가) World Space라(화면 px 기준이 아님) 화면 맞춤을 하지 않습니다.");
     return;
   }
@@ -162,7 +162,7 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
         _gaveUp = true;
         Warn(GaveUp, fmt::format("다른 코드(애니메이션 등)가 '{}'의 Scale을 {}번 연달아 바꿔서 화면 맞춤을 그만둡니다. 화면을 넘칠 수 "
                                  "있습니다. (Scale을 움직이지 않는 부모 / 자식 오브젝트에 붙이세요)",
-                                 gameObject().name(), OVERWRITE_GIVE_UP));
+                                 name(), OVERWRITE_GIVE_UP));
       }
       return;
     }
@@ -176,7 +176,7 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
   if (!(right > left) || !(top > bottom)) {
     Warn(NoArea, fmt::format("'{}': Fit Margin {:.1f}(원래 기준 해상도 단위, 이 캔버스 단위 {:.1f})이 맞춤 영역(캔버스 단위 "
                              "{:.0f}x{:.0f})의 절반 이상이라 화면 맞춤을 하지 않습니다.",
-                             gameObject().name(), fitMargin, m, fit.width, fit.height));
+                             name(), fitMargin, m, fit.width, fit.height));
     return;
   }
   std::vector<engine::RectTransform*> excluded;
@@ -192,7 +192,7 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
   if (outside) {
     Warn(PivotOutside, fmt::format("'{}'의 기준점(Pivot) ({:.0f}, {:.0f})이 맞춤 영역(x {:.0f}~{:.0f}, y {:.0f}~{:.0f}, 캔버스 "
                                    "단위) 밖이라 줄여도 화면 안으로 들어오지 않아 화면 맞춤을 하지 않습니다.",
-                                   gameObject().name(), pivot.x, pivot.y, left, right, bottom, top));
+                                   name(), pivot.x, pivot.y, left, right, bottom, top));
     return;
   }
   const float floor = std::clamp(fitMinEffectiveScale / unit, MIN_FIT_FACTOR, 1.0f);
@@ -205,7 +205,7 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
                               "하한 {:.3f}배 (보이는 UI 배율 {:.2f} = Fit Min Effective Scale {:.2f} / UI 배율 {:.2f}). 내용 영역 "
                               "{:.0f}x{:.0f}, 맞춤 영역 {:.0f}x{:.0f} (캔버스 단위, 지금 배율 {:.3f} 기준). Fit Min Effective "
                               "Scale을 낮추면 더 줄일 수 있습니다.",
-                              gameObject().name(), fitMargin, need, floor, floor * unit, fitMinEffectiveScale, unit,
+                              name(), fitMargin, need, floor, floor * unit, fitMinEffectiveScale, unit,
                               content.xMax - content.xMin, content.yMax - content.yMin, right - left, top - bottom,
                               _factor));
 }

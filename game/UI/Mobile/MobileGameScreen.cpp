@@ -57,7 +57,7 @@ void MobileGameScreen::FindGameScreenImages(const engine::Scene& scene, std::vec
       engine::Log::Warning(fmt::format(
           "[MobileGameScreen] 씬 '{}'의 '{}'은(는) 카메라 텍스처({}x{})를 보여 주지만 부모를 꽉 채우지 않아(앵커 ({}, {}) ~ ({}, "
           "{})) 게임 화면으로 보지 않습니다. 16:9 맞춤, 바 색, 조이스틱 배치에서 빠집니다.",
-          scene.name(), image->gameObject().name(), shown->width(), shown->height(), a0.x, a0.y, a1.x, a1.y));
+          scene.name(), image->name(), shown->width(), shown->height(), a0.x, a0.y, a1.x, a1.y));
     }
   }
 }
@@ -75,7 +75,7 @@ bool MobileGameScreen::FitToTextureAspect(engine::RawImage& image) {
   const float w = std::abs(uv.width) * static_cast<float>(tw);
   const float h = std::abs(uv.height) * static_cast<float>(th);
   if (tw > 0 && th > 0 && w > 0 && h > 0) {
-    auto* fitter = image.gameObject().GetComponent<engine::AspectRatioFitter>();
+    auto* fitter = image.GetComponent<engine::AspectRatioFitter>();
     if (!fitter) fitter = &image.gameObject().AddComponent<engine::AspectRatioFitter>();
     fitter->SetAspectRatio(w / h);
     fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::FitInParent);
@@ -87,7 +87,7 @@ bool MobileGameScreen::FitToTextureAspect(engine::RawImage& image) {
     engine::Log::Warning(fmt::format(
         "[MobileGameScreen] '{}'의 텍스처({})의 보이는 크기 {}x{} (UV {}, {}, {}, {})로 비율을 잴 수 없어 16:9 맞춤을 건너뜁니다. "
         "화면에 늘어난 채로 보입니다.",
-        image.gameObject().name(), tw > 0 ? fmt::format("{}x{}", tw, th) : std::string("없음"), w, h, uv.x, uv.y,
+        image.name(), tw > 0 ? fmt::format("{}x{}", tw, th) : std::string("없음"), w, h, uv.x, uv.y,
         uv.width, uv.height));
   }
   return false;
@@ -107,8 +107,8 @@ bool MobileGameScreen::ApplyBarColor(engine::RawImage& image, engine::Color colo
       engine::Log::Warning(fmt::format(
           "[MobileGameScreen] '{}'의 캔버스({}, {})에 바를 칠할 카메라({}, 텍스처로 그림 {}, 오버레이 {})가 없어 바에 뒤의 배경이 "
           "그대로 보입니다.",
-          image.gameObject().name(), canvas ? canvas->gameObject().name() : std::string("없음"),
-          canvas ? RenderModeName(canvas->renderMode()) : "-", camera ? camera->gameObject().name() : std::string("없음"),
+          image.name(), canvas ? canvas->name() : std::string("없음"),
+          canvas ? RenderModeName(canvas->renderMode()) : "-", camera ? camera->name() : std::string("없음"),
           toTexture, overlay));
     }
     return false;

@@ -29,9 +29,9 @@ constexpr const char* USE_MIRROR =
 
 // The smallest x-min or largest x-max of the visible graphics under node.
 void WalkVisible(engine::RectTransform& node, const engine::Matrix4x4& toCanvas, bool left, bool& found, float& edge) {
-  const auto* graphic = node.gameObject().GetComponent<engine::Graphic>();
-  const auto* mask = node.gameObject().GetComponent<engine::RectMask2D>();
-  const auto* stencil = node.gameObject().GetComponent<engine::Mask>();
+  const auto* graphic = node.GetComponent<engine::Graphic>();
+  const auto* mask = node.GetComponent<engine::RectMask2D>();
+  const auto* stencil = node.GetComponent<engine::Mask>();
   const bool activeGraphic = graphic && graphic->isActiveAndEnabled();
   const bool activeMask = mask && mask->isActiveAndEnabled();
   const bool clips = activeMask || (activeGraphic && stencil && stencil->enabled());
@@ -75,35 +75,35 @@ void MobileMatchHudEdges::Begin() {
   _checkNow = true;
   _envValid = false;
   _records.clear();
-  if (targets.empty()) Warn(NoTargets, "'" + gameObject().name() + "'의 Targets 목록이 비어 있어 아무것도 맞추지 않습니다.");
+  if (targets.empty()) Warn(NoTargets, "'" + name() + "'의 Targets 목록이 비어 있어 아무것도 맞추지 않습니다.");
   for (std::size_t i = 0; i < targets.size(); ++i) {
     engine::RectTransform* t = targets[i].target.Get();
     if (!t) {
-      Warn(EmptyTarget, fmt::format("'{}'의 Targets {}번 항목의 Target이 비어 있어 건너뜁니다.", gameObject().name(), i));
+      Warn(EmptyTarget, fmt::format("'{}'의 Targets {}번 항목의 Target이 비어 있어 건너뜁니다.", name(), i));
       continue;
     }
     if (!t->gameObject().scene()) {
-      Warn(TargetNotInScene, fmt::format("'{}'의 Targets {}번 항목은 씬 오브젝트가 아니라 건너뜁니다.", gameObject().name(), i));
+      Warn(TargetNotInScene, fmt::format("'{}'의 Targets {}번 항목은 씬 오브젝트가 아니라 건너뜁니다.", name(), i));
       continue;
     }
     if (!t->parentRectTransform()) {
-      Warn(TargetNoParent, "'" + t->gameObject().name() + "'의 부모가 UI 요소가 아니라 가로 끝을 맞추지 않습니다.");
+      Warn(TargetNoParent, "'" + t->name() + "'의 부모가 UI 요소가 아니라 가로 끝을 맞추지 않습니다.");
       continue;
     }
     const bool dup = std::any_of(_records.begin(), _records.end(), [t](const Record& r) { return r.target.Get() == t; });
     if (dup) {
       Warn(Duplicate, fmt::format("'{}'의 Targets에 '{}'이(가) 두 번 이상 있어 {}번 항목을 건너뜁니다 (먼저 나온 항목만 씀).",
-                                  gameObject().name(), t->gameObject().name(), i));
+                                  name(), t->name(), i));
       continue;
     }
-    auto* group = t->parent()->gameObject().GetComponent<engine::LayoutGroup>();
-    auto* element = t->gameObject().GetComponent<engine::LayoutElement>();
+    auto* group = t->parent()->GetComponent<engine::LayoutGroup>();
+    auto* element = t->GetComponent<engine::LayoutElement>();
     if (group && group->enabled() && !(element && element->ignoreLayout()))
-      Warn(LayoutChild, "'" + t->gameObject().name() + "'은(는) 레이아웃 그룹 '" + t->parent()->gameObject().name() +
+      Warn(LayoutChild, "'" + t->name() + "'은(는) 레이아웃 그룹 '" + t->parent()->name() +
                             "'의 자식이라 그룹이 위치 / 크기를 다시 정해 맞춘 값이 유지되지 않습니다. 그룹 오브젝트 자체를 대상으로 쓰세요.");
-    if (auto* fit = t->gameObject().GetComponentInParent<MobileFitToScreen>(true); fit && fit->enabled())
-      Warn(FitToScreenParent, "'" + fit->gameObject().name() + "'의 MobileFitToScreen이 '" + t->gameObject().name() +
-                                  "'을(를) 포함한 계층 전체를 Scale로 줄여 두께와 글자가 줄어듭니다. '" + fit->gameObject().name() +
+    if (auto* fit = t->GetComponentInParent<MobileFitToScreen>(true); fit && fit->enabled())
+      Warn(FitToScreenParent, "'" + fit->name() + "'의 MobileFitToScreen이 '" + t->name() +
+                                  "'을(를) 포함한 계층 전체를 Scale로 줄여 두께와 글자가 줄어듭니다. '" + fit->name() +
                                   "'에서 MobileFitToScreen을 떼어 내세요.");
     Record r;
     r.entry = targets[i];
@@ -143,10 +143,10 @@ void MobileMatchHudEdges::LateUpdate() {
   if (!canvas) {
     canvas = MobileFitUtility::RootCanvasOf(gameObject());
     _canvas = canvas;
-    if (!canvas) Warn(NoCanvas, "'" + gameObject().name() + "'이(가) 캔버스 아래에 있지 않아 가로 끝을 맞추지 않습니다.");
+    if (!canvas) Warn(NoCanvas, "'" + name() + "'이(가) 캔버스 아래에 있지 않아 가로 끝을 맞추지 않습니다.");
   }
   if (canvas && canvas->renderMode() == engine::Canvas::RenderMode::WorldSpace) {
-    Warn(WorldSpace, "'" + gameObject().name() + "'의 루트 캔버스 '" + canvas->gameObject().name() +
+    Warn(WorldSpace, "'" + name() + "'의 루트 캔버스 '" + canvas->name() +
                          "'이(가) World Space라 가로 끝을 맞추지 않습니다.");
     canvas = nullptr;
   }
@@ -174,21 +174,21 @@ void MobileMatchHudEdges::LateUpdate() {
 bool MobileMatchHudEdges::MeasureReference(engine::RectTransform* reference, bool left, const char* ending,
                                            float& edge) {
   const std::string side = left ? "왼쪽 기준(Left Reference)" : "오른쪽 기준(Right Reference)";
-  const std::string head = "'" + gameObject().name() + "'의 " + side;
+  const std::string head = "'" + name() + "'의 " + side;
   if (!reference) {
     Warn(left ? LeftMissing : RightMissing, head + "이 비어 있어 " + ending + ". 씬 인스턴스에서 채우세요.");
     return false;
   }
   if (!reference->gameObject().activeInHierarchy()) {
-    Warn(left ? LeftInactive : RightInactive, head + " '" + reference->gameObject().name() + "'이(가) 꺼져 있어 " + ending + ".");
+    Warn(left ? LeftInactive : RightInactive, head + " '" + reference->name() + "'이(가) 꺼져 있어 " + ending + ".");
     return false;
   }
   engine::Canvas* other = MobileFitUtility::RootCanvasOf(reference->gameObject());
   if (other != _canvas.Get()) {
     Warn(left ? LeftOtherCanvas : RightOtherCanvas,
-         head + " '" + reference->gameObject().name() + "'이(가) 다른 루트 캔버스('" +
-             (other ? other->gameObject().name() : std::string("없음")) + "', 이 컴포넌트는 '" +
-             (_canvas ? _canvas->gameObject().name() : std::string("없음")) + "') 아래에 있어 " + ending + ".");
+         head + " '" + reference->name() + "'이(가) 다른 루트 캔버스('" +
+             (other ? other->name() : std::string("없음")) + "', 이 컴포넌트는 '" +
+             (_canvas ? _canvas->name() : std::string("없음")) + "') 아래에 있어 " + ending + ".");
     return false;
   }
   bool found = false;
@@ -196,7 +196,7 @@ bool MobileMatchHudEdges::MeasureReference(engine::RectTransform* reference, boo
   WalkVisible(*reference, _canvas->transform().worldToLocalMatrix(), left, found, value);
   if (!found) {
     Warn(left ? LeftNoGraphic : RightNoGraphic,
-         head + " '" + reference->gameObject().name() + "'과(와) 그 하위에 넓이가 있는 보이는 그래픽이 없어 " + ending + ".");
+         head + " '" + reference->name() + "'과(와) 그 하위에 넓이가 있는 보이는 그래픽이 없어 " + ending + ".");
     return false;
   }
   edge = value;
@@ -223,7 +223,7 @@ void MobileMatchHudEdges::Check() {
     left = L + (R - right);
     mirrored = true;
   } else {
-    Warn(LeftMissing, "'" + gameObject().name() + "'의 왼쪽 기준(Left Reference)이 비어 있어 " + SKIP_THIS_CHECK +
+    Warn(LeftMissing, "'" + name() + "'의 왼쪽 기준(Left Reference)이 비어 있어 " + SKIP_THIS_CHECK +
                           ". 씬 인스턴스에서 채우세요.");
     return;
   }
@@ -233,11 +233,11 @@ void MobileMatchHudEdges::Check() {
     Warn(BadSpan, fmt::format("'{}': 오른쪽 끝이 왼쪽 끝보다 오른쪽에 있지 않아 {}. {} 끝 {:.2f} + Left Edge Inset {:.2f} = {:.2f}, "
                               "오른쪽 기준 '{}' 끝 {:.2f} - Right Edge Inset {:.2f} = {:.2f} (루트 캔버스 '{}' 단위, 캔버스 x {:.2f} "
                               "~ {:.2f}).",
-                              gameObject().name(), SKIP_THIS_CHECK,
+                              name(), SKIP_THIS_CHECK,
                               mirrored ? std::string("오른쪽 끝 대칭")
-                                       : "왼쪽 기준 '" + leftReference->gameObject().name() + "'",
-                              left, leftEdgeInset, l0, rightReference->gameObject().name(), right, rightEdgeInset, r0,
-                              _canvas->gameObject().name(), L, R));
+                                       : "왼쪽 기준 '" + leftReference->name() + "'",
+                              left, leftEdgeInset, l0, rightReference->name(), right, rightEdgeInset, r0,
+                              _canvas->name(), L, R));
     return;
   }
   for (Record& r : _records) ApplyRecord(r, l0, r0);
@@ -256,14 +256,14 @@ void MobileMatchHudEdges::ApplyRecord(Record& r, float l0, float r0) {
   }
   engine::RectTransform* parent = t->parentRectTransform();
   if (!parent) {
-    Warn(TargetNoParent, "'" + t->gameObject().name() + "'의 부모가 UI 요소가 아니라 가로 끝을 맞추지 않습니다.");
+    Warn(TargetNoParent, "'" + t->name() + "'의 부모가 UI 요소가 아니라 가로 끝을 맞추지 않습니다.");
     return;
   }
   const engine::Matrix4x4 toCanvas = _canvas->transform().worldToLocalMatrix();
   const float parentScale = std::abs(toCanvas.MultiplyVector(parent->TransformVector(Vector3(1, 0, 0))).x);
   if (parentScale < MIN_SCALE) {
     Warn(ParentZeroScale, fmt::format("'{}'의 부모 '{}'의 Scale X가 0에 가까워(부모 1단위 = 캔버스 {} 단위) 폭을 계산할 수 없어 {}.",
-                                      t->gameObject().name(), parent->gameObject().name(), parentScale, SKIP_THIS_CHECK));
+                                      t->name(), parent->name(), parentScale, SKIP_THIS_CHECK));
     return;
   }
   const engine::Matrix4x4 toParent = parent->worldToLocalMatrix() * _canvas->transform().localToWorldMatrix();
@@ -272,7 +272,7 @@ void MobileMatchHudEdges::ApplyRecord(Record& r, float l0, float r0) {
   const float lo = std::min(a, b), hi = std::max(a, b);
   const float s = t->localScale().x;
   if (std::abs(s) < MIN_SCALE) {
-    Warn(ZeroScale, fmt::format("'{}'의 Scale X가 {}라 폭을 계산할 수 없어 {}.", t->gameObject().name(), s, SKIP_THIS_CHECK));
+    Warn(ZeroScale, fmt::format("'{}'의 Scale X가 {}라 폭을 계산할 수 없어 {}.", t->name(), s, SKIP_THIS_CHECK));
     return;
   }
   const float c = std::abs(s) * r.entry.insetEachSide;
@@ -280,7 +280,7 @@ void MobileMatchHudEdges::ApplyRecord(Record& r, float l0, float r0) {
   if (d / std::abs(s) <= 0.01f) {
     Warn(TooNarrow, fmt::format("'{}': 맞출 범위 폭 {:.2f}(대상 단위)에서 양쪽 Inset Each Side {:.2f}를 빼면 {:.2f}라 {}. Inset Each "
                                 "Side를 줄이세요.",
-                                t->gameObject().name(), (hi - lo) / std::abs(s), r.entry.insetEachSide, d / std::abs(s),
+                                t->name(), (hi - lo) / std::abs(s), r.entry.insetEachSide, d / std::abs(s),
                                 SKIP_THIS_CHECK));
     return;
   }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -22,9 +23,9 @@ bool Same(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool IsLayoutChild(const engine::RectTransform& target) {
   engine::Transform* parent = target.parent();
   if (!parent) return false;
-  auto* group = parent->gameObject().GetComponent<engine::LayoutGroup>();
+  auto* group = parent->GetComponent<engine::LayoutGroup>();
   if (!group || !group->enabled()) return false;
-  auto* element = target.gameObject().GetComponent<engine::LayoutElement>();
+  auto* element = target.GetComponent<engine::LayoutElement>();
   return !(element && element->ignoreLayout());
 }
 }  // namespace
@@ -56,14 +57,14 @@ void MobileRectOverride::Apply() {
     const Entry& e = entries[i];
     engine::RectTransform* t = e.target.Get();
     if (!t) {
-      Warn(EmptyTarget, fmt::format("'{}'의 Entries {}번 항목의 Target이 비어 있어 건너뜁니다.", gameObject().name(), i));
+      Warn(EmptyTarget, fmt::format("'{}'의 Entries {}번 항목의 Target이 비어 있어 건너뜁니다.", name(), i));
       continue;
     }
     if (!_seenTargets.insert(t->GetInstanceID()).second)
       Warn(Duplicate, fmt::format("'{}'의 Entries에 '{}'이(가) 두 번 이상 있습니다. 아래 항목 값이 이깁니다 ({}번).",
-                                  gameObject().name(), t->gameObject().name(), i));
+                                  name(), t->name(), i));
     if (IsLayoutChild(*t))
-      Warn(LayoutChild, "'" + t->gameObject().name() + "'은(는) 레이아웃 그룹 '" + t->parent()->gameObject().name() +
+      Warn(LayoutChild, "'" + t->name() + "'은(는) 레이아웃 그룹 '" + t->parent()->name() +
                             "'의 자식이라 그룹이 위치 / 크기를 다시 정해 덮어쓴 값이 유지되지 않습니다. 그룹 오브젝트 자체를 대상으로 "
                             "쓰세요.");
     Record r;
@@ -86,7 +87,7 @@ Vector4 MobileRectOverride::ComputeInset(Record& r) {
   engine::RectTransform* t = r.target.Get();
   engine::RectTransform* parent = t ? t->parentRectTransform() : nullptr;
   if (!parent) {
-    Warn(InsetNoParent, "'" + (t ? t->gameObject().name() : std::string("?")) +
+    Warn(InsetNoParent, "'" + (t ? t->name() : std::string("?")) +
                             "'의 부모가 UI 요소가 아니라 안전 영역 띄우기를 하지 않습니다.");
     return {};
   }
@@ -96,7 +97,7 @@ Vector4 MobileRectOverride::ComputeInset(Record& r) {
     r.canvas = canvas;
   }
   if (!canvas || canvas->renderMode() == engine::Canvas::RenderMode::WorldSpace) {
-    Warn(InsetNoCanvas, "'" + t->gameObject().name() + "'이(가) 화면 공간 캔버스 아래에 있지 않아 안전 영역 띄우기를 하지 않습니다.");
+    Warn(InsetNoCanvas, "'" + t->name() + "'이(가) 화면 공간 캔버스 아래에 있지 않아 안전 영역 띄우기를 하지 않습니다.");
     return {};
   }
   const engine::Rect fit = MobileFitUtility::GetFitRect(*canvas, true);

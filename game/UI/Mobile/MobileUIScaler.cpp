@@ -75,7 +75,7 @@ void WriteOrGiveBack(bool wanted, const T& target, bool fresh, const T& original
   }
 }
 
-std::string NameOf(const engine::Component* c) { return c ? c->gameObject().name() : std::string("?"); }
+std::string NameOf(const engine::Component* c) { return c ? c->name() : std::string("?"); }
 
 // Canvases are roots when no ancestor, inactive ones included, carries a canvas.
 bool IsRoot(const engine::Canvas& canvas) { return canvas.isRootCanvas(); }
@@ -89,7 +89,7 @@ std::vector<SizePreset> MobileUIScaler::DefaultPresets() {
 float MobileUIScaler::GetCanvasUnitScale(engine::Canvas* rootCanvas) {
   MobileUIScaler* owner = s_owner.Get();
   if (!owner || !rootCanvas || !owner->_isApplying || !owner->_hasSnapshot) return 1;
-  auto* scaler = rootCanvas->gameObject().GetComponent<engine::CanvasScaler>();
+  auto* scaler = rootCanvas->GetComponent<engine::CanvasScaler>();
   if (!scaler) return 1;
   const auto it = owner->_scalerIndex.find(scaler->GetInstanceID());
   if (it == owner->_scalerIndex.end() || it->second >= owner->_scalers.size()) return 1;
@@ -121,7 +121,7 @@ bool MobileUIScaler::TryAcquireOwnership() {
   }
   Warn(Duplicate, fmt::format("다른 MobileUIScaler('{}')가 이미 적용 중이라 '{}'은(는) 동작하지 않습니다. 동시에 적용되는 "
                               "인스턴스는 1개뿐입니다.",
-                              owner->gameObject().name(), gameObject().name()));
+                              owner->name(), name()));
   return false;
 }
 
@@ -284,7 +284,7 @@ void MobileUIScaler::RescanNow() {
   ApplyScalers();
   _canvasUnit.clear();
   for (engine::Canvas* canvas : _scanCanvases) {
-    auto* scaler = canvas->gameObject().GetComponent<engine::CanvasScaler>();
+    auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
     float unit = 1;
     if (scaler) {
       const auto it = _scalerIndex.find(scaler->GetInstanceID());
@@ -302,11 +302,11 @@ void MobileUIScaler::RescanNow() {
 }
 
 void MobileUIScaler::CollectCanvas(engine::Canvas& canvas) {
-  auto* scaler = canvas.gameObject().GetComponent<engine::CanvasScaler>();
+  auto* scaler = canvas.GetComponent<engine::CanvasScaler>();
   if (!scaler) {
-    if (_rootsWithoutScaler++ == 0) _exampleNoScaler = canvas.gameObject().name();
+    if (_rootsWithoutScaler++ == 0) _exampleNoScaler = canvas.name();
   } else if (scaler->uiScaleMode() != engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
-    if (_otherModeScalers++ == 0) _exampleOtherMode = canvas.gameObject().name();
+    if (_otherModeScalers++ == 0) _exampleOtherMode = canvas.name();
   } else {
     ++_supportedScalers;
     if (!_scalerIndex.contains(scaler->GetInstanceID())) {
@@ -317,7 +317,7 @@ void MobileUIScaler::CollectCanvas(engine::Canvas& canvas) {
       _scalers.push_back(r);
     }
   }
-  for (engine::Text* text : canvas.gameObject().GetComponentsInChildren<engine::Text>(true)) {
+  for (engine::Text* text : canvas.GetComponentsInChildren<engine::Text>(true)) {
     if (_textIndex.contains(text->GetInstanceID())) continue;
     _textIndex[text->GetInstanceID()] = _texts.size();
     TextRecord r;
@@ -331,7 +331,7 @@ int MobileUIScaler::CollectTouchTargets(engine::Canvas& canvas) {
   int created = 0;
   auto add = [&](engine::Graphic* hit, engine::Component& source, engine::RectTransform* owner) {
     if (!hit) {
-      if (_noHitGraphic++ == 0) _exampleNoHit = source.gameObject().name();
+      if (_noHitGraphic++ == 0) _exampleNoHit = source.name();
       return;
     }
     if (_hitIndex.contains(hit->GetInstanceID())) return;
@@ -343,23 +343,23 @@ int MobileUIScaler::CollectTouchTargets(engine::Canvas& canvas) {
     _hits.push_back(r);
     ++created;
   };
-  for (engine::Selectable* control : canvas.gameObject().GetComponentsInChildren<engine::Selectable>(true)) {
+  for (engine::Selectable* control : canvas.GetComponentsInChildren<engine::Selectable>(true)) {
     if (dynamic_cast<engine::Slider*>(control)) continue;
     engine::Graphic* hit = nullptr;
     engine::Graphic* target = control->targetGraphic();
     if (target && target->raycastTarget() &&
         (&target->transform() == &control->transform() || target->transform().IsChildOf(control->transform())))
       hit = target;
-    else if (auto* own = control->gameObject().GetComponent<engine::Graphic>(); own && own->raycastTarget())
+    else if (auto* own = control->GetComponent<engine::Graphic>(); own && own->raycastTarget())
       hit = own;
     engine::RectTransform* owner = nullptr;
     for (engine::Transform* t = &control->transform(); t && !owner; t = t->parent())
-      if (auto* base = t->gameObject().GetComponent<ButtonBaseBehaviour>(); base && base->button.Get() == control)
+      if (auto* base = t->GetComponent<ButtonBaseBehaviour>(); base && base->button.Get() == control)
         owner = t->gameObject().rectTransform();
     add(hit, *control, owner);
   }
-  for (engine::EventTrigger* trigger : canvas.gameObject().GetComponentsInChildren<engine::EventTrigger>(true)) {
-    auto* own = trigger->gameObject().GetComponent<engine::Graphic>();
+  for (engine::EventTrigger* trigger : canvas.GetComponentsInChildren<engine::EventTrigger>(true)) {
+    auto* own = trigger->GetComponent<engine::Graphic>();
     add(own && own->raycastTarget() ? own : nullptr, *trigger, nullptr);
   }
   return created;
@@ -515,9 +515,9 @@ bool MobileUIScaler::MeasureHit(HitRecord& r) {
   // Group: climb through wrappers that hold only this control.
   engine::Transform* node = r.owner ? static_cast<engine::Transform*>(r.owner.Get()) : &g.transform();
   while (engine::Transform* parent = node->parent()) {
-    if (parent->children().size() != 1 || node->gameObject().GetComponent<engine::Canvas>() ||
-        parent->gameObject().GetComponent<engine::Canvas>() || parent->gameObject().GetComponent<engine::ScrollRect>() ||
-        node->gameObject().GetComponent<PopupBaseBehaviour>())
+    if (parent->children().size() != 1 || node->GetComponent<engine::Canvas>() ||
+        parent->GetComponent<engine::Canvas>() || parent->GetComponent<engine::ScrollRect>() ||
+        node->GetComponent<PopupBaseBehaviour>())
       break;
     node = parent;
   }
@@ -537,7 +537,7 @@ void MobileUIScaler::ApplyTouchAreas() {
       continue;
     }
     if (auto* image = dynamic_cast<engine::Image*>(g); image && image->alphaHitTestMinimumThreshold() > 0) {
-      if (_alphaSkipped++ == 0) _exampleAlpha = g->gameObject().name();
+      if (_alphaSkipped++ == 0) _exampleAlpha = g->name();
       RevertHit(r);
       continue;
     }
@@ -598,7 +598,7 @@ void MobileUIScaler::ApplyTouchAreas() {
       ++_shortCount;
       if (shortfall * u > _worstShortfall) {
         _worstShortfall = shortfall * u;
-        _exampleShort = g.gameObject().name();
+        _exampleShort = g.name();
       }
     }
     Vector4 target = r.originalPadding;

@@ -42,7 +42,7 @@ void MobileUIScaler::RefreshPopupParents() {
 }
 
 void MobileUIScaler::CollectPopups(engine::Canvas& canvas) {
-  for (PopupBaseBehaviour* popup : canvas.gameObject().GetComponentsInChildren<PopupBaseBehaviour>(false))
+  for (PopupBaseBehaviour* popup : canvas.GetComponentsInChildren<PopupBaseBehaviour>(false))
     if (engine::RectTransform* rt = popup->gameObject().rectTransform()) TrackPopup(*rt);
 }
 
@@ -51,7 +51,7 @@ void MobileUIScaler::TrackPopup(engine::RectTransform& root) {
   if (_nonPopupIds.contains(id)) return;
   if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].popup.Get() == &root) return;
   for (engine::Transform* t = root.parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<PopupBaseBehaviour>()) {
+    if (t->GetComponent<PopupBaseBehaviour>()) {
       _nonPopupIds.insert(id);
       return;
     }
@@ -70,17 +70,17 @@ void MobileUIScaler::TrackPopup(engine::RectTransform& root) {
 engine::RectTransform& MobileUIScaler::FitTargetOf(engine::RectTransform& popup) {
   constexpr const char* kFitContent = "MobileFitContent";
   for (engine::Transform* t = popup.parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<engine::Canvas>()) return popup;
-  engine::Transform* canvas = popup.gameObject().GetComponent<engine::Canvas>() ? &popup.transform() : nullptr;
+    if (t->GetComponent<engine::Canvas>()) return popup;
+  engine::Transform* canvas = popup.GetComponent<engine::Canvas>() ? &popup.transform() : nullptr;
   if (!canvas)
     for (engine::Transform* child : popup.children())
-      if (child->gameObject().GetComponent<engine::Canvas>()) {
+      if (child->GetComponent<engine::Canvas>()) {
         canvas = child;
         break;
       }
   if (!canvas) return popup;
   for (engine::Transform* child : canvas->children())
-    if (child->gameObject().name() == kFitContent && child->gameObject().rectTransform())
+    if (child->name() == kFitContent && child->gameObject().rectTransform())
       return *child->gameObject().rectTransform();
   const std::vector<engine::Transform*> content = canvas->children();
   engine::GameObject& wrapper = engine::GameObject::CreateUI(kFitContent, canvas);
@@ -115,23 +115,23 @@ void MobileUIScaler::DetectPopupsUnderParents() {
 }
 
 MobileFitBounds* MobileUIScaler::FindFitBounds(engine::RectTransform& root) {
-  for (MobileFitBounds* bounds : root.gameObject().GetComponentsInChildren<MobileFitBounds>(false)) {
+  for (MobileFitBounds* bounds : root.GetComponentsInChildren<MobileFitBounds>(false)) {
     if (!bounds->isActiveAndEnabled()) continue;
-    auto* nearest = bounds->gameObject().GetComponentInParent<PopupBaseBehaviour>(true);
+    auto* nearest = bounds->GetComponentInParent<PopupBaseBehaviour>(true);
     if (!nearest || &nearest->transform() != &root) continue;
     engine::RectTransform* rect = bounds->BoundsRect();
     std::string reason;
     if (!rect) reason = "Bounds Rect가 비어 있고 오브젝트에 UI 요소가 없습니다";
     else if (rect == &root) reason = "Bounds Rect가 팝업 루트 자체(화면 전체)입니다";
     else if (!rect->IsChildOf(root))
-      reason = "Bounds Rect '" + rect->gameObject().name() + "'이(가) 팝업 밖 오브젝트라 팝업 배율을 따라가지 않습니다";
+      reason = "Bounds Rect '" + rect->name() + "'이(가) 팝업 밖 오브젝트라 팝업 배율을 따라가지 않습니다";
     else if (rect->rect().width <= 0.01f || rect->rect().height <= 0.01f)
-      reason = fmt::format("Bounds Rect '{}'의 크기가 {:.2f}x{:.2f}이라 넓이가 없습니다", rect->gameObject().name(),
+      reason = fmt::format("Bounds Rect '{}'의 크기가 {:.2f}x{:.2f}이라 넓이가 없습니다", rect->name(),
                            rect->rect().width, rect->rect().height);
     if (reason.empty()) return bounds;
     Warn(FitBoundsInvalid, fmt::format("팝업 '{}'의 MobileFitBounds('{}')를 쓰지 않고 기존 방식(그래픽 측정, 열린 뒤 {:.2f}초 동안 "
                                        "다시 잼)으로 맞춥니다: {}. (첫 번째만 경고)",
-                                       root.gameObject().name(), bounds->gameObject().name(), popupSettleTime, reason));
+                                       root.name(), bounds->name(), popupSettleTime, reason));
     return nullptr;
   }
   return nullptr;
@@ -197,7 +197,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
         r.result = FitResult::Ignored;
         Warn(FitIgnored, fmt::format("다른 코드(애니메이션 등)가 팝업 '{}' 루트의 Scale / Size Delta를 {}번 연달아 바꿔서 이 팝업은 "
                                      "화면 맞춤을 하지 않습니다. 화면을 넘칠 수 있습니다.",
-                                     root.gameObject().name(), FIT_OVERWRITE_GIVE_UP));
+                                     root.name(), FIT_OVERWRITE_GIVE_UP));
         return;
       }
       if (!r.fitBounds) return;
@@ -219,7 +219,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
   if (&canvas->transform() == static_cast<engine::Transform*>(&root)) {
     RevertPopup(r);
     r.result = FitResult::RootCanvas;
-    Warn(FitRootCanvas, "팝업 '" + root.gameObject().name() +
+    Warn(FitRootCanvas, "팝업 '" + root.name() +
                             "'의 루트가 루트 캔버스라(위치/배율을 Canvas가 정함) 화면 맞춤을 하지 않습니다. 팝업을 PopupManager의 "
                             "Default Popup Parent 아래에 만들면 맞춥니다.");
     return;
@@ -240,7 +240,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
     r.result = FitResult::NoArea;
     Warn(FitNoArea, fmt::format("Fit Margin {:.1f}(원래 기준 해상도 단위, 이 캔버스 단위 {:.1f})이 맞춤 영역(루트 캔버스 단위 "
                                 "{:.0f}x{:.0f})의 절반 이상이라 팝업 화면 맞춤을 하지 않습니다. (예: '{}')",
-                                _appliedFitMargin, margin, fit.width, fit.height, root.gameObject().name()));
+                                _appliedFitMargin, margin, fit.width, fit.height, root.name()));
     return;
   }
   const engine::Matrix4x4 toCanvas = canvas->transform().worldToLocalMatrix();
@@ -261,7 +261,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
     r.result = FitResult::PivotOutside;
     Warn(FitPivotOutside, fmt::format("팝업 '{}'의 기준점(Pivot) ({:.0f}, {:.0f})이 맞춤 영역(x {:.0f}~{:.0f}, y {:.0f}~{:.0f}, 루트 "
                                       "캔버스 단위) 밖이라 줄여도 화면 안으로 들어오지 않아 화면 맞춤을 하지 않습니다.",
-                                      root.gameObject().name(), pivot.x, pivot.y, left, right, bottom, top));
+                                      root.name(), pivot.x, pivot.y, left, right, bottom, top));
     return;
   }
   const float need = std::min(1.0f, r.factor * ratio);
@@ -274,7 +274,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
     Warn(FitFloor, fmt::format("팝업 '{}'은(는) 화면 맞춤 하한까지 줄여도 화면(안전 영역 - 여백 {:.1f})을 넘습니다. 필요한 축소 "
                                "{:.3f}배, 하한 {:.3f}배 (보이는 UI 배율 {:.2f} = Fit Min Effective Scale {:.2f} / UI 배율 {:.2f}). "
                                "Fit Min Effective Scale을 낮추면 더 줄일 수 있습니다. (첫 번째 팝업만 경고)",
-                               root.gameObject().name(), _appliedFitMargin, need, floor, unit * floor,
+                               root.name(), _appliedFitMargin, need, floor, unit * floor,
                                _appliedFitMinEffective, unit));
   } else {
     r.result = r.modified ? FitResult::Fitted : FitResult::None;

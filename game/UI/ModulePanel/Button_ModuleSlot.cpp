@@ -1,7 +1,9 @@
 #include "game/UI/ModulePanel/Button_ModuleSlot.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"

@@ -7,7 +7,6 @@
 //   btn_Equip->Init(isEquipped);
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"

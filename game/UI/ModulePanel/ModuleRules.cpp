@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
 #include "game/Stat/StatId.h"

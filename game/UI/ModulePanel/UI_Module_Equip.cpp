@@ -1,6 +1,7 @@
 #include "game/UI/ModulePanel/UI_Module_Equip.h"
 
 #include "engine/runtime/NumberFormat.h"
+#include "game/SaveData/Records/Save_ModulePage.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
 #include "game/UI/ModulePanel/ModuleRules.h"

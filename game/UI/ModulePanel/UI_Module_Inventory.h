@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Connection.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"

@@ -524,11 +524,11 @@ void UI_Module_Panel::SetSelectItemSlot(int index, bool research) {
 void UI_Module_Panel::SelectFirstDropdownItem(engine::Dropdown& dropdown) {
   engine::Transform* list = nullptr;
   for (int i = 0; i < dropdown.transform().childCount(); ++i)
-    if (engine::Transform* c = dropdown.transform().GetChild(i); c && c->gameObject().name() == "Dropdown List") list = c;
+    if (engine::Transform* c = dropdown.transform().GetChild(i); c && c->name() == "Dropdown List") list = c;
   if (!list) return;
   engine::Transform* content = list->Find("Viewport/Content");
   if (!content) return;
-  std::vector<engine::Toggle*> toggles = content->gameObject().GetComponentsInChildren<engine::Toggle>();
+  std::vector<engine::Toggle*> toggles = content->GetComponentsInChildren<engine::Toggle>();
   if (toggles.empty()) return;
   const int i = std::clamp(dropdown.value(), 0, static_cast<int>(toggles.size()) - 1);
   toggles[static_cast<std::size_t>(i)]->Select();

@@ -9,14 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/UI/Button/SimpleButton.h"
 #include "game/HalcyFramework/UI/Popup/PopupBaseBehaviour.h"
 #include "game/UI/ModulePanel/ModulePanelModes.h"

@@ -1,5 +1,6 @@
 #include "game/UI/NodeTree/GamePadHelpPanel_NodeScene.h"
 
+#include "engine/core/GameObject.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
 

@@ -7,7 +7,7 @@
 //   panel.tween_appear / tween_disappear: the slide in and out
 #include <optional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"

@@ -33,10 +33,10 @@ std::vector<engine::RectTransform*> GamePadNodeCursor::Targets() const {
   std::vector<engine::RectTransform*> out;
   const auto* root = targetsRoot.Get();
   if (!root) return out;
-  for (auto* button : root->gameObject().GetComponentsInChildren<engine::Button>()) {
+  for (auto* button : root->GetComponentsInChildren<engine::Button>()) {
     if (button->gameObject().activeInHierarchy()) out.push_back(button->gameObject().rectTransform());
   }
-  for (auto* reboot : root->gameObject().GetComponentsInChildren<Button_Reboot>()) {
+  for (auto* reboot : root->GetComponentsInChildren<Button_Reboot>()) {
     if (reboot->gameObject().activeInHierarchy()) out.push_back(reboot->gameObject().rectTransform());
   }
   return out;
@@ -44,7 +44,7 @@ std::vector<engine::RectTransform*> GamePadNodeCursor::Targets() const {
 
 void GamePadNodeCursor::SetCellFocus(engine::RectTransform* target, bool focused) {
   if (!target) return;
-  if (auto* cell = target->gameObject().GetComponentInParent<UI_Node_Slot_Default>())
+  if (auto* cell = target->GetComponentInParent<UI_Node_Slot_Default>())
     cell->GamePadFocus(focused);
 }
 

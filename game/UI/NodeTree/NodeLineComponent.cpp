@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 
 namespace {
@@ -50,8 +51,8 @@ void NodeLineComponent::OnPopulateMesh(engine::VertexHelper& vh) {
 
 void NodeLineComponent::OnEnable() {
   SetRaycastTarget(false);
-  if (!startConnectPoint && start) startConnectPoint = start->gameObject().GetComponent<ConnectPoint>();
-  if (!endConnectPoint && end) endConnectPoint = end->gameObject().GetComponent<ConnectPoint>();
+  if (!startConnectPoint && start) startConnectPoint = start->GetComponent<ConnectPoint>();
+  if (!endConnectPoint && end) endConnectPoint = end->GetComponent<ConnectPoint>();
   lineStateDirty_ = true;
 }
 

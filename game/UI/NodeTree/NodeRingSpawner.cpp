@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/rendering/VertexHelper.h"
@@ -83,7 +85,7 @@ void RingSpawner::Update() {
 }
 
 void RingSpawner::Spawn() {
-  ringTemplate(gameObject().transform());
+  ringTemplate(transform());
   ++spawned_;
 }
 

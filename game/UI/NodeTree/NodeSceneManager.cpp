@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/SaveData/Records/Save_NodeData.h"
 #include "game/SaveData/SaveDataManager.h"
 
 std::int32_t NodePrice(float currencyValue) { return engine::Mathf::RoundToInt(currencyValue); }

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/SaveData/Records/Save_NodeData.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/SaveData/SaveGroup.h"
 
 ShowConditionTables ShowConditionTables::Loaded() {
   auto& tables = DataTableLoader::instance();

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_Tutorial.h"
 
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
@@ -79,7 +82,7 @@ void UI_Node_Slot_Default::SetHighlighted(bool on) {
 
 void UI_Node_Slot_Default::GamePadFocus(bool focused) { SetHighlighted(focused); }
 void UI_Node_Slot_Default::SetTouchSelected(bool selected) { SetHighlighted(selected); }
-engine::Transform* UI_Node_Slot_Default::TouchSelectRoot() const { return &gameObject().transform(); }
+engine::Transform* UI_Node_Slot_Default::TouchSelectRoot() const { return &transform(); }
 
 namespace {
 // Hover opens the panel for the mouse only: a gamepad has its focus and a phone its taps.
@@ -153,7 +156,7 @@ void UI_Node_Slot_Default::SetOnDescription(bool on) {
   if (auto* info = obj_Information.Get()) info->SetActive(on);
   if (!on) return;
   // Drawn after its neighbours, so the panel lies over them.
-  gameObject().transform().SetAsLastSibling();
+  transform().SetAsLastSibling();
   RefreshDescriptionUI();
 }
 

@@ -5,7 +5,6 @@
 //   vsync->SetOnValueChangedAction([](bool on) { GameOption::set_VSync(on); });
 #include <functional>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"

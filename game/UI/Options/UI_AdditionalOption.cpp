@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "game/SaveData/Records/Save_Options.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Visual/VolumeProfileControl.h"
 

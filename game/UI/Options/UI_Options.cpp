@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "game/DataMining/DataMiningManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -62,7 +63,7 @@ void UI_Options::OnStart() {
   if (layout_Items)
     for (engine::Transform* row : layout_Items->children())
       for (engine::Transform* child : row->children())
-        if (child->gameObject().GetComponent<SelectableRectTransform>()) {
+        if (child->GetComponent<SelectableRectTransform>()) {
           ++itemCount;
           break;
         }
@@ -182,8 +183,8 @@ void UI_Options::HideWindowedModeRow() {
         fmt::format("[UI_Options] 모바일: 창모드 줄을 숨기지 못했습니다. btn_WindowedMode({0})가 "
                     "layout_Items({1})의 하위에 "
                     "없습니다.",
-                    btn_WindowedMode ? btn_WindowedMode->gameObject().name() : "null",
-                    layout_Items ? layout_Items->gameObject().name() : "null"));
+                    btn_WindowedMode ? btn_WindowedMode->name() : "null",
+                    layout_Items ? layout_Items->name() : "null"));
     return;
   }
   row->gameObject().SetActive(false);
@@ -331,7 +332,7 @@ void UI_Options::SelectFirstDropdownItem(engine::Dropdown& dropdown) {
   std::vector<engine::Toggle*> toggles;
   for (engine::Transform* child : content->children())
     if (child->gameObject().activeInHierarchy())
-      if (auto* t = child->gameObject().GetComponent<engine::Toggle>()) toggles.push_back(t);
+      if (auto* t = child->GetComponent<engine::Toggle>()) toggles.push_back(t);
   if (toggles.empty()) return;
   engine::Toggle* target = toggles[std::clamp(dropdown.value(), 0, static_cast<int>(toggles.size()) - 1)];
   lastLanguageToggle = target;
@@ -348,7 +349,7 @@ void UI_Options::StepRow(float y) {
     engine::Selectable* next = y > 0 ? selectable->FindSelectableOnUp() : selectable->FindSelectableOnDown();
     if (!next) return;
     es->SetSelectedGameObject(&next->gameObject());
-    if (auto* toggle = next->gameObject().GetComponent<engine::Toggle>()) lastLanguageToggle = toggle;
+    if (auto* toggle = next->GetComponent<engine::Toggle>()) lastLanguageToggle = toggle;
     return;
   }
   const int last = std::max(itemCount - 1, firstItemIndex);

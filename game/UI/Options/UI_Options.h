@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "engine/core/AudioMixer.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/platform/Display.h"

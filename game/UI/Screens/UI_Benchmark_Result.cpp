@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/runtime/DateTime.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
-#include "engine/runtime/DateTime.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"

@@ -7,6 +7,7 @@
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Enum/TextEnum.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/SaveData/SaveDataManager.h"

@@ -8,6 +8,8 @@
 #include "game/Achievement/AchievementConditions.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"

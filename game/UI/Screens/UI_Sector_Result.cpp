@@ -3,6 +3,7 @@
 #include "game/Achievement/AchievementConditions.h"
 #include "game/Achievement/AchievementManager.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/SaveData/SaveDataManager.h"

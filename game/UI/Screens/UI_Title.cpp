@@ -58,7 +58,7 @@ void UI_Title::HideExitButtonRow() {
   if (!btn_Start || !row->parent()) {
     Log::Warning(
         fmt::format("[UI_Title] 모바일: 종료 버튼 줄을 찾지 못해 버튼 오브젝트({})만 끕니다. btn_Start: {}",
-                    btn_Exit->gameObject().name(), btn_Start ? btn_Start->gameObject().name() : "null"));
+                    btn_Exit->name(), btn_Start ? btn_Start->name() : "null"));
     btn_Exit->gameObject().SetActive(false);
     return;
   }

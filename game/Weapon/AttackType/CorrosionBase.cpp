@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/LayerMask.h"
@@ -12,6 +13,7 @@
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Component/CC/KnockbackComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_Contagion.h"

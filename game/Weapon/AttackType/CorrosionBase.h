@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider2D.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -12,6 +13,7 @@
 #include "game/Component/CC/ElectroMagnetComponent.h"
 #include "game/Component/CC/KnockbackComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_ElectroMagnet.h"
 #include "game/Function/ModuleFunction/Function_Module_LightningRod.h"
@@ -30,7 +32,7 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 float ElectricBase::TransformSurfaceDistanceComparer::SurfaceDistance(engine::Vector2 center,
                                                                       engine::Transform& t) {
   engine::Vector2 p = Flat(t.position());
-  if (auto* c = t.gameObject().GetComponent<engine::Collider2D>()) p = c->ClosestPoint(center);
+  if (auto* c = t.GetComponent<engine::Collider2D>()) p = c->ClosestPoint(center);
   const float dx = p.x - center.x;
   const float dy = p.y - center.y;
   return std::sqrt(dx * dx + dy * dy);
@@ -178,7 +180,7 @@ void ElectricBase::TriggerAttack() {
   engine::Transform* first = nullptr;
   // The handed target is weak: one destroyed before this frame falls back to a search.
   if (BaseCharacterBehaviour* t = target.Get())
-    if (auto* body = t->gameObject().GetComponent<CollisionTriggerBody>()) first = &body->transform();
+    if (auto* body = t->GetComponent<CollisionTriggerBody>()) first = &body->transform();
   if (!first) first = FindClosestEnemy(transform().position(), radius, nullptr);
   if (!first) return;
 
@@ -228,14 +230,14 @@ void ElectricBase::TriggerAttack() {
   }
   for (const auto& l : levels) lastChain.push_back(l);
 
-  auto* firstBody = first->gameObject().GetComponent<CollisionTriggerBody>();
+  auto* firstBody = first->GetComponent<CollisionTriggerBody>();
   BaseCharacterBehaviour* firstCharacter = firstBody ? firstBody->OwnerCharacter() : nullptr;
   auto [damage, fixDamage, crit, critFixed] = CalculateDamage(firstCharacter);
   const engine::Ref<BaseCharacterBehaviour> firstRef(firstCharacter);
 
   auto pull = [&](engine::Transform& t) {
     if (!IsElectroMagnet) return;
-    auto* body = t.gameObject().GetComponent<CollisionTriggerBody>();
+    auto* body = t.GetComponent<CollisionTriggerBody>();
     BaseCharacterBehaviour* chained = body ? body->OwnerCharacter() : nullptr;
     if (!chained) return;
     ElectroMagnetComponent::GetOrAddElectroMagnetComponent(chained->gameObject())
@@ -306,7 +308,7 @@ void ElectricBase::ApplyEffectsAndVisuals(engine::Transform& hitTransform, float
     fixDamage *= f;
   }
   Visuals(hitTransform, boltStartPosition);
-  auto* body = hitTransform.gameObject().GetComponent<CollisionTriggerBody>();
+  auto* body = hitTransform.GetComponent<CollisionTriggerBody>();
   BaseCharacterBehaviour* hit = body ? body->OwnerCharacter() : nullptr;
   if (!hit || hit->isDead) return;
   // The damage step may destroy what it hits (Impact splash, kill handlers): hold it weakly.

@@ -12,7 +12,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/CollisionTriggerBody.h"
@@ -134,7 +135,7 @@ void ExplosionArea::UpdatePush(bool vacuum, float range) {
   for (const auto& ref : buffer) {
     engine::Collider2D* c = ref.Get();
     if (!c) continue;
-    auto* body = c->gameObject().GetComponent<CollisionTriggerBody>();
+    auto* body = c->GetComponent<CollisionTriggerBody>();
     BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
     if (!owner || owner->isDead || !(duration > 0.0f)) continue;
     engine::Ref<engine::GameObject> key(&owner->gameObject());

@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Component/CC/KnockbackComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_Blow.h"
@@ -248,7 +250,7 @@ void ExplosionBase::UpdateRotationAnimation(float deltaTime) {
 void ExplosionBase::InitGrenadeEffects() {
   if (!grenadeEffectsRecorded_) {
     grenadeEffectsRecorded_ = true;
-    for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>()) {
       if (!r->enabled()) continue;
       grenadeSpriteRenderers.emplace_back(r);
       grenadeOriginalColors.push_back(r->color());

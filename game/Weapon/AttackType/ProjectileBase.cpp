@@ -13,6 +13,7 @@
 #include "game/Component/CC/GameClock.h"
 #include "game/Component/CC/KnockbackComponent.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Global.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Function/CombatTables.h"
 #include "game/Function/ModuleFunction/Function_Module_Fragment.h"
@@ -55,7 +56,7 @@ void ProjectileBase::AttachToPool(ProjectilePool& owner, ProjectileBase& templ) 
   poolInitialScale = transform().localScale();
   poolColliders.clear();
   poolColliderEnabled.clear();
-  for (engine::Collider2D* c : gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
+  for (engine::Collider2D* c : GetComponentsInChildren<engine::Collider2D>(true)) {
     poolColliders.emplace_back(c);
     poolColliderEnabled.push_back(c->enabled());
   }

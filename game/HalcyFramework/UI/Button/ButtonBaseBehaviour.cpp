@@ -77,7 +77,7 @@ void ButtonBaseBehaviour::OnInitButton() {
     entry.callback.AddListener(callback);
   }
 
-  if (MobilePlatform::IsMobile() && !gameObject().GetComponent<IPressHoldBehaviour>() &&
+  if (MobilePlatform::IsMobile() && !GetComponent<IPressHoldBehaviour>() &&
       !triggerObject.GetComponent<ScrollRectDragForwarder>())
     triggerObject.AddComponent<ScrollRectDragForwarder>();
 }

@@ -1,7 +1,7 @@
 #include "game/HalcyFramework/UI/Button/CanvasCameraSetter.h"
 
 // The component templates (GetComponent) are defined with the object type.
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 
 void CanvasCameraSetter::OnAwake() {
   canvas = GetComponent<engine::Canvas>();

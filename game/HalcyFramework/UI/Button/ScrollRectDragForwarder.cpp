@@ -1,11 +1,11 @@
 #include "game/HalcyFramework/UI/Button/ScrollRectDragForwarder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/ui/EventSystems/ExecuteEvents.h"
 
 engine::ScrollRect* ScrollRectDragForwarder::ParentScrollRect() const {
-  for (engine::Transform* t = gameObject().transform().parent(); t; t = t->parent()) {
-    for (engine::ScrollRect* s : t->gameObject().GetComponents<engine::ScrollRect>())
+  for (engine::Transform* t = transform().parent(); t; t = t->parent()) {
+    for (engine::ScrollRect* s : t->GetComponents<engine::ScrollRect>())
       if (s->isActiveAndEnabled()) return s;
   }
   return nullptr;

@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_ColorTint.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 
 void UIButtonTransition_ColorTint::OnInitUIElement() {
   if (!targetGraphic) targetGraphic = GetComponent<engine::Image>();

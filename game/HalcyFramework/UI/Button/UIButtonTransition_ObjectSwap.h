@@ -1,7 +1,6 @@
 #pragma once
 // Swaps two objects on pointer events: ObjSwap(true) shows transitionObject in place of
 // originalObject. By default hover shows the transition object and exit the original.
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/UI/Button/UIButtonSwapTransition.h"
 

@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_SpriteSwap.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 
 void UIButtonTransition_SpriteSwap::OnAwake() {
   if (!swapTarget) swapTarget = GetComponent<engine::Image>();

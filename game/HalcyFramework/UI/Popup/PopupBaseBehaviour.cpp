@@ -55,7 +55,7 @@ void PopupBaseBehaviour::SetFocus(bool focus) {
 }
 
 void PopupBaseBehaviour::RunFocusSteps() {
-  engine::Log::Warning(fmt::format("<color=green>[PopupManager]PopFocus {}</color>", gameObject().name()));
+  engine::Log::Warning(fmt::format("<color=green>[PopupManager]PopFocus {}</color>", name()));
   if (ZbackComponent* zback = zBackComponent.Get()) zback->ShowDimmed(true);
   OnFocus();
   PlayAudio(Enum_PopupEvent::OnFocus);
@@ -63,7 +63,7 @@ void PopupBaseBehaviour::RunFocusSteps() {
 
 void PopupBaseBehaviour::RunLostFocusSteps() {
   engine::Log::Warning(
-      fmt::format("<color=green>[PopupManager]Pop LostFocus {}</color>", gameObject().name()));
+      fmt::format("<color=green>[PopupManager]Pop LostFocus {}</color>", name()));
   OnLostFocus();
   PlayAudio(Enum_PopupEvent::OnLostFocus);
 }
@@ -112,7 +112,7 @@ void PopupBaseBehaviour::FinishRelease(int closeCode) {
 }
 
 void PopupBaseBehaviour::RunClosePath(const char* label) {
-  engine::Log::Warning(fmt::format("<color=green>[PopupManager]{} {}</color>", label, gameObject().name()));
+  engine::Log::Warning(fmt::format("<color=green>[PopupManager]{} {}</color>", label, name()));
   if (defaultOnCloseAction) defaultOnCloseAction(*this);
   if (closeAction) closeAction();
 }
@@ -138,7 +138,7 @@ void PopupBaseBehaviour::RunCloseSteps(int closeCode) {
 }
 
 bool PopupBaseBehaviour::isClone() const {
-  return gameObject().name().find("(Clone)", 1) != std::string::npos;
+  return name().find("(Clone)", 1) != std::string::npos;
 }
 
 void PopupBaseBehaviour::PlayAudio(Enum_PopupEvent e) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/HalcyFramework/Base/SceneSingleton.h"
@@ -32,7 +33,7 @@ class PopupManager : public SceneSingleton<PopupManager> {
   T* InstantiatePopup(T& prototype) {
     engine::GameObject* copy = engine::Instantiate(engine::Ref<engine::GameObject>(&prototype.gameObject()),
                                                    defaultPopupParent.Get());
-    return copy ? copy->GetComponent<T>() : nullptr;
+    return copy ? engine::FindComponent<T>(*copy) : nullptr;
   }
 
   // Moves the popup to the top, or appends it.
