@@ -6,6 +6,7 @@
 #include "content/characters/DeathFragmentPool.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace {
