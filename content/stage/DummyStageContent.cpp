@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "content/stage/ModeStageContent.h"
+#include "content/stage/PhoneTrainingLayout.h"
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/ColliderKinds2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Image.h"
@@ -68,8 +71,26 @@ CaptionButton Row(Transform& parent, float y, const std::string& caption, Color 
   return {&b, b.GetComponentInChildren<engine::Text>()};
 }
 
-void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions,
-                StageHud& stageHud) {
+engine::RectTransform* Child(Transform& parent, const char* name) {
+  for (Transform* c : parent.children())
+    if (c->name() == name) return c->gameObject().rectTransform();
+  return nullptr;
+}
+
+// On a phone the stick rests where the panel stands on a desktop: the panel goes right.
+void PlacePanelsOnPhone(StageHud& hud, GameObject& earned, GameObject& panel) {
+  using stagekit::PhoneTrainingLayout;
+  auto& layout = hud.gameObject().AddComponent<PhoneTrainingLayout>();
+  layout.panel = panel.rectTransform();
+  layout.earned = earned.rectTransform();
+  layout.hp = Child(hud.transform(), "PlayerHP");
+  layout.button = Child(hud.transform(), "DISCONNECT");
+  PhoneTrainingLayout::AnchorTopRight(*panel.rectTransform());
+  PhoneTrainingLayout::AnchorTopRight(*earned.rectTransform());
+}
+
+GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions,
+                       StageHud& stageHud) {
   Transform& hud = stageHud.transform();
   GameObject& panel = Rect("TrainingPanel", hud, Vector2(-470, 0), Vector2(330, 440), kPanel);
   Outline(panel, kAmber, 1);
@@ -209,6 +230,7 @@ void BuildPanel(DummyStageScene& controller, GameObject& container, StageActions
   // The panel's DPS option shows or hides the HUD's one counter.
   ui.obj_DPSCounter = stageHud.dpsCounter;
   controller.ui_DummyStagePanel = &ui;
+  return panel;
 }
 
 void BuildDummyStage() {
@@ -219,11 +241,14 @@ void BuildDummyStage() {
   auto& controller = system.system->AddComponent<DummyStageScene>();
   controller.cancelAction = system.actions->cancel.get();
   controller.menuAction = system.actions->menu.get();
-  // The DPS counter sits top centre, clear of the training panel on the left.
-  StageHud& hud = stagekit::BuildHud(*system.run, {.dpsAt = {0, 250}});
-  stagekit::EarnedPanel(hud, "TRAINING", kAmber);
+  // The DPS counter sits top centre, clear of the training panel on the left; on a phone,
+  // whose panel is on the right, under the HP bar as in the other stages.
+  const bool phone = engine::Platform::IsMobile();
+  StageHud& hud = stagekit::BuildHud(*system.run, phone ? stagekit::HudOptions{} : stagekit::HudOptions{.dpsAt = {0, 250}});
+  GameObject& earned = stagekit::EarnedPanel(hud, "TRAINING", kAmber);
   stagekit::DisconnectButton(hud.transform(), controller);
-  BuildPanel(controller, container, *system.actions, hud);
+  GameObject& panel = BuildPanel(controller, container, *system.actions, hud);
+  if (phone) PlacePanelsOnPhone(hud, earned, panel);
 }
 
 UI_ResultPopup& AddDummyResult(GameObject& root) { return root.AddComponent<UI_Dummy_Result>(); }

@@ -7,6 +7,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
@@ -60,7 +61,9 @@ engine::Text& Value(Transform& parent, Vector2 pos, float size, Color color, con
 
 void BuildGoalPanels(ExtraStageScene& controller, Transform& hud) {
   GameObject& goal = GameObject::CreateUI("Goal", &hud);
-  goal.rectTransform()->SetAnchoredPosition(Vector2(-470, 180));
+  // On a phone the stick rests on the left: the goal goes right, between the earned panel
+  // and DISCONNECT.
+  goal.rectTransform()->SetAnchoredPosition(engine::Platform::IsMobile() ? Vector2(480, -70) : Vector2(-470, 180));
   auto& readout = goal.AddComponent<PhaseReadout>();
   readout.text = &Label("PHASE --", goal.transform(), Vector2(0, 72), Vector2(300, 26), 20, kAmber);
   StageClearFunction& f = controller.stageClearFunction;
@@ -98,9 +101,10 @@ void BuildExtraStage() {
   GameObject::Create("ExtraStageManager").AddComponent<ExtraStageManager>();
   auto& controller = parts.system->AddComponent<ExtraStageScene>();
   controller.cancelAction = parts.actions->cancel.get();
-  // The goal panel takes the left side, so the DPS counter sits under it.
-  StageHud& hud =
-      stagekit::BuildHud(*parts.run, {.bossGauge = true, .extraStageGauge = true, .dpsAt = {-520, 100}});
+  // The goal panel takes the left side, so the DPS counter sits under it; on a phone, whose
+  // goal panel is on the right, under the HP bar as in the other stages.
+  const Vector2 dpsAt = engine::Platform::IsMobile() ? stagekit::HudOptions{}.dpsAt : Vector2(-520, 100);
+  StageHud& hud = stagekit::BuildHud(*parts.run, {.bossGauge = true, .extraStageGauge = true, .dpsAt = dpsAt});
   stagekit::EarnedPanel(hud, "EXTRA STAGE", kMagenta);
   stagekit::DisconnectButton(hud.transform(), controller);
   BuildGoalPanels(controller, hud.transform());

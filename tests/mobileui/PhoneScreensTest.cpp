@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <iterator>
 #include <ostream>
@@ -47,8 +48,6 @@ struct Screen {
   // units wide.
   const char* wide = "";
   float minWidth = 0;
-  // The screen's widgets (the children of a canvas) may lie on top of each other.
-  bool widgetsMayOverlap = false;
 };
 
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
@@ -117,9 +116,10 @@ bool WidenedAsFarAsNeighboursAllow(const Control& a, const std::vector<Control>&
 }
 
 // The problems a layout shows at a UI size: elements outside the safe area, overlapping
-// controls, texts below the minimum font size, pressable areas short of the minimum touch
-// size without neighbours that explain it.
-std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset& preset, bool widgetsMayOverlap) {
+// controls or widgets, widgets over the resting on-screen stick (unless a full-screen popup
+// covers both), texts below the minimum font size, pressable areas short of the minimum
+// touch size without neighbours that explain it.
+std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset& preset) {
   std::vector<std::string> problems;
   // What each widget (a child of a canvas) covers, per canvas.
   std::map<std::pair<int, std::string>, std::map<std::string, Rect>> widgets;
@@ -128,6 +128,19 @@ std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset
   int top = -1000000;
   for (const auto& e : layout["elements"])
     if (e.contains("control")) top = std::max(top, e["order"].get<int>());
+  // The stick at rest, and the lowest canvas above it that covers the whole screen.
+  std::optional<Rect> stick;
+  int stickOrder = 0;
+  for (const auto& e : layout["elements"])
+    if (EndsWith(e["path"].get<std::string>(), "MobileJoystick/Background") && e["alpha"].get<float>() >= 0.02f) {
+      stick = ToRect(e["rect"]);
+      stickOrder = e["order"].get<int>();
+    }
+  int cover = 1000000;
+  for (const auto& e : layout["elements"])
+    if (const Rect r = ToRect(e["rect"]); stick && e["alpha"].get<float>() >= 0.02f && e["order"].get<int>() > stickOrder &&
+                                          r.w() >= 0.98f * sw && r.h() >= 0.98f * sh)
+      cover = std::min(cover, e["order"].get<int>());
   std::vector<Control> controls;
   for (const auto& e : layout["elements"]) {
     if (e["alpha"].get<float>() < 0.02f) continue;
@@ -167,13 +180,17 @@ std::vector<std::string> Problems(const nlohmann::json& layout, const SizePreset
           controls[j].path.rfind(controls[i].path, 0) != 0)
         problems.push_back("controls overlap: " + controls[i].path + " and " + controls[j].path);
     }
-  if (!widgetsMayOverlap)
-    for (const auto& [canvas, boxes] : widgets)
-      for (auto a = boxes.begin(); a != boxes.end(); ++a)
-        for (auto b = std::next(a); b != boxes.end(); ++b) {
-          const Rect o = Intersect(a->second, b->second);
-          if (o.w() > 1 && o.h() > 1) problems.push_back("widgets overlap: " + a->first + " and " + b->first);
-        }
+  for (const auto& [canvas, boxes] : widgets)
+    for (auto a = boxes.begin(); a != boxes.end(); ++a) {
+      if (stick && canvas.first > stickOrder && canvas.first < cover) {
+        const Rect o = Intersect(a->second, *stick);
+        if (o.w() > 1 && o.h() > 1) problems.push_back("over the resting stick: " + a->first);
+      }
+      for (auto b = std::next(a); b != boxes.end(); ++b) {
+        const Rect o = Intersect(a->second, b->second);
+        if (o.w() > 1 && o.h() > 1) problems.push_back("widgets overlap: " + a->first + " and " + b->first);
+      }
+    }
   return problems;
 }
 
@@ -266,7 +283,7 @@ TEST_P(PhoneScreensTest, FitsTheSafeAreaWithReadableTextAndPressableControls) {
   ASSERT_FALSE(layout["elements"].empty());
   std::string listed;
   for (const std::string& p :
-       Problems(layout, MobileUIScaler::DefaultPresets()[static_cast<std::size_t>(preset)], s.widgetsMayOverlap))
+       Problems(layout, MobileUIScaler::DefaultPresets()[static_cast<std::size_t>(preset)]))
     listed += p + "\n";
   EXPECT_EQ(listed, "");
   if (*s.wide) {
@@ -327,8 +344,10 @@ const Screen kScreens[] = {
     {"ExtraStage", "Assets/Content/Scenes/ExtraStageScene", "--param ExtraStageGroupId=10", "", 200},
     // Its clear and fail popups are this one with another title.
     {"ExtraStagePause", "Assets/Content/Scenes/ExtraStageScene", "--param ExtraStageGroupId=10", kPause, 300},
-    // At the largest UI size the training panel is taller than the room under the HP bar.
-    {"Dummy", "Assets/Content/Scenes/DummyStageScene", "", "", 200, Save::Fresh, "", 0, "", 0, true},
+    {"Dummy", "Assets/Content/Scenes/DummyStageScene", "", "", 200},
+    // The panel's DPS option, tapped on the shrunken panel, shows the counter in its own place.
+    {"DummyDps", "Assets/Content/Scenes/DummyStageScene", "", "", 300, Save::Fresh, "DPS METER: OFF", 200,
+     "DPSCounter/Label", 40},
     {"Infinity", "Assets/Content/Scenes/ModeInfinityScene", "--param InfinityId=10", "", 200},
     {"InfinityPause", "Assets/Content/Scenes/ModeInfinityScene", "--param InfinityId=10", kPause, 300},
 };
