@@ -6,6 +6,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/boot/InputActionSet.h"
+#include "content/boot/PopupRoot.h"
 #include "content/boot/PopupVeil.h"
 #include "content/hub/ModePanelShowRule.h"
 #include "engine/core/ContentRegistry.h"
@@ -13,9 +14,6 @@
 #include "engine/input/InputAction.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/rendering/RawImage.h"
@@ -61,14 +59,6 @@ engine::InputAction* Confirm(InputActionSet& s) {
   return s.Make("Confirm", {"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
 }
 engine::InputAction* Navigate(InputActionSet& s) { return s.Make("Navigate", {}, true); }
-
-void PopupRoot(GameObject& root) {
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
-  boot::FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
-  root.AddComponent<engine::GraphicRaycaster>();
-}
 
 GameObject& Window(PopupBaseBehaviour& popup, Transform& root, Vector2 size, Color accent,
                    const std::string& title) {
@@ -117,8 +107,7 @@ T& Button(const std::string& name, Transform& parent, Vector2 pos, Vector2 size,
 // --- menu -------------------------------------------------------------------------------------
 
 void BuildMenu(GameObject& root) {
-  PopupRoot(root);
-  root.SetActive(false);
+  PopupCanvas(root, 400);
   UI_NodeSceneMenu& menu = root.AddComponent<UI_NodeSceneMenu>();
   menu.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
@@ -156,8 +145,7 @@ UI_Button_Direction& Arrow(const std::string& name, Transform& parent, Vector2 p
 }
 
 void BuildSectorPicker(GameObject& root) {
-  PopupRoot(root);
-  root.SetActive(false);
+  PopupCanvas(root, 400);
   UI_ModeSelect_Level& picker = root.AddComponent<UI_ModeSelect_Level>();
   picker.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
@@ -272,8 +260,7 @@ void BuildOverclockCard(GameObject& root) {
 }
 
 void BuildOverclockPicker(GameObject& root) {
-  PopupRoot(root);
-  root.SetActive(false);
+  PopupCanvas(root, 400);
   UI_Mode_Overclock_Level& picker = root.AddComponent<UI_Mode_Overclock_Level>();
   picker.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
@@ -329,8 +316,7 @@ class OverclockCardLayout : public engine::Behaviour {
 // --- benchmark --------------------------------------------------------------------------------
 
 void BuildBenchmarkEntry(GameObject& root) {
-  PopupRoot(root);
-  root.SetActive(false);
+  PopupCanvas(root, 400);
   UI_Mode_Benchmark_Level& entry = root.AddComponent<UI_Mode_Benchmark_Level>();
   entry.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
@@ -360,8 +346,7 @@ void BuildBenchmarkEntry(GameObject& root) {
 // --- status -----------------------------------------------------------------------------------
 
 void BuildStatus(GameObject& root) {
-  PopupRoot(root);
-  root.SetActive(false);
+  PopupCanvas(root, 400);
   UI_Status& status = root.AddComponent<UI_Status>();
   status.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.78f));
   InputActionSet& actions = root.AddComponent<InputActionSet>();
