@@ -410,12 +410,17 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
   if (anyRoutines)
     for (Behaviour* b : behaviours) StopRoutines(*b);
 
-  // ---- Phase 2: unlink and free. Every step is O(1) per object or component, or one
-  // pass per surviving parent, so the cost does not grow with the number of live objects.
-  // Handles go null and the phase lists and scene roots let go in one walk over the batch
-  // (nothing here runs a hook), so each object is visited once while it is in cache.
+  // ---- Phase 2: unlink and free, nothing here runs a hook. Every step is O(1) per object or
+  // component, or one pass per surviving parent, so the cost does not grow with the number of
+  // live objects. Each object is unlinked and freed in one visit while its memory is in cache.
   std::vector<Transform*> pruned = std::move(sparePruned_);
+  std::vector<GameObject*> deferred = std::move(spareDeferred_);
   pruned.clear();
+  deferred.clear();
+  // Behaviours still waiting for their first Start leave the queue while they can be read.
+  if (!startQueue_.empty())
+    std::erase_if(startQueue_,
+                  [](Behaviour* b) { return b->IsDestroyed() || b->freeing_ || b->gameObject().destroying_; });
   auto release = [this](Component& c) {
     c.InvalidateHandles();
     if (Behaviour* b = c.AsBehaviour()) {
@@ -425,44 +430,58 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
       lateUpdates_.Remove(*b);
     }
   };
-  for (GameObject* g : objects) {
-    for (auto& c : g->components_) release(*c);
-    g->InvalidateHandles();
-    Transform* parent = g->transform_->parent_;
-    if (parent && !parent->gameObject().destroying_) {
-      if (!parent->pruneChildren_) {
-        parent->pruneChildren_ = true;
-        pruned.push_back(parent);
-      }
-    } else if (!parent && g->scene_) {
-      g->scene_->RemoveRoot(*g);
-    }
-  }
   for (Component* c : lone) release(*c);
-  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
-  // Every dying behaviour reads destroyed by now.
-  if (!startQueue_.empty()) std::erase_if(startQueue_, [](Behaviour* b) { return b->IsDestroyed(); });
-
-  for (Transform* parent : pruned) {
-    std::erase_if(parent->children_, [](Transform* t) { return t->gameObject().destroying_; });
-    parent->pruneChildren_ = false;
-  }
   for (Component* c : lone) {
     auto& list = c->gameObject_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
-  FreeObjects(objects);
+  for (GameObject* g : objects) {
+    for (auto& c : g->components_) release(*c);
+    g->InvalidateHandles();
+    Transform& t = *g->transform_;
+    Transform* parent = t.parent_;
+    if (parent && !parent->gameObject().destroying_) {
+      // The surviving parent drops its dying children in one pass below; until then they stay.
+      if (!parent->pruneChildren_) {
+        parent->pruneChildren_ = true;
+        pruned.push_back(parent);
+      }
+      deferred.push_back(g);
+      continue;
+    }
+    if (parent) {
+      // A dying parent later in the batch (a hook moved it above this object) forgets it here.
+      std::erase(parent->children_, &t);
+    } else if (g->scene_) {
+      g->scene_->RemoveRoot(*g);
+    }
+    // Every child dies in this batch too; none may reach back to this object once it is freed.
+    for (Transform* child : t.children_) child->parent_ = nullptr;
+    FreeObject(*g);
+  }
+  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
+  for (Transform* parent : pruned) {
+    std::erase_if(parent->children_, [](Transform* c) { return c->gameObject().destroying_; });
+    parent->pruneChildren_ = false;
+  }
+  for (GameObject* g : deferred) FreeObject(*g);
+  CompactObjectsIfSparse();
   objects.clear();
   behaviours.clear();
   pruned.clear();
+  deferred.clear();
   spareObjects_ = std::move(objects);
   spareBehaviours_ = std::move(behaviours);
   sparePruned_ = std::move(pruned);
+  spareDeferred_ = std::move(deferred);
 }
 
-void World::FreeObjects(const std::vector<GameObject*>& objects) {
-  for (GameObject* g : objects) objects_[g->objectSlot_].reset();
-  liveObjects_ -= objects.size();
+void World::FreeObject(GameObject& g) {
+  objects_[g.objectSlot_].reset();
+  --liveObjects_;
+}
+
+void World::CompactObjectsIfSparse() {
   // Amortised O(1) per object: one pass once the holes are twice the live objects
   // (a hole costs a skipped null in a query; a pass touches every live object).
   if (objects_.size() - liveObjects_ < 2 * liveObjects_ + 64) return;

@@ -140,7 +140,8 @@ class World {
   void Reconcile(Behaviour& b);
   // Copies "started and enabled" into the phase lists.
   void SyncLive(Behaviour& b);
-  void FreeObjects(const std::vector<GameObject*>& objects);
+  void FreeObject(GameObject& g);
+  void CompactObjectsIfSparse();
   void ReconcileSubtree(GameObject& g);
   void UpdateHierarchyFlags(GameObject& g);
   void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
@@ -171,6 +172,7 @@ class World {
   std::vector<GameObject*> spareObjects_;
   std::vector<Behaviour*> spareBehaviours_;
   std::vector<Transform*> sparePruned_;
+  std::vector<GameObject*> spareDeferred_;
   // Stacks of the hierarchy walks, shared by nested calls (each pops what it pushed).
   std::vector<Ref<GameObject>> subtreeStack_;
   std::vector<Ref<GameObject>> deactivatedStack_;
