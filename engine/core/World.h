@@ -138,6 +138,7 @@ class World {
   static void LogHookThrow(Behaviour& b, const char* hook, const char* what);
   bool Findable(const GameObject& g, bool includeInactive) const;
   void Reconcile(Behaviour& b);
+  void DisableDying(Behaviour& b);
   // Copies "started and enabled" into the phase lists.
   void SyncLive(Behaviour& b);
   void FreeObject(GameObject& g);
@@ -185,6 +186,9 @@ class World {
   Scene* dontDestroyScene_ = nullptr;
   int nextSceneHandle_ = 1;
   std::uint64_t findableGeneration_ = 0;
+  // Counted so a teardown can tell its hooks made no child and attached no component.
+  std::uint64_t childrenMade_ = 0;
+  std::uint64_t attachments_ = 0;
 };
 
 }  // namespace engine
