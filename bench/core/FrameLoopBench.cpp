@@ -1,6 +1,10 @@
 // The frame loop over many behaviours, and handle lookups.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -82,32 +86,75 @@ void BM_StageFewMoving(benchmark::State& state) {
 BENCHMARK(BM_StageFewMoving)->Unit(benchmark::kMicrosecond);
 
 // 1,000 spawns and 1,000 despawns a frame with 7,000 alive, oldest first.
-void BM_StageSpawnDespawn(benchmark::State& state) {
-  engine::Engine engine;
-  std::vector<engine::Ref<engine::GameObject>> alive;
-  alive.reserve(16384);
-  for (int i = 0; i < 7000; ++i) {
+class Churn {
+ public:
+  static constexpr int kAlive = 7000;
+  static constexpr int kPerFrame = 1000;
+
+  Churn() {
+    alive_.reserve(16384);
+    for (int i = 0; i < kAlive; ++i) Spawn();
+    engine_.Frame();
+  }
+  void Frame() {
+    for (int i = 0; i < kPerFrame; ++i) {
+      engine::Destroy(alive_[head_++]);
+      Spawn();
+    }
+    engine_.Frame();
+    if (head_ > 8192) {
+      alive_.erase(alive_.begin(), alive_.begin() + static_cast<std::ptrdiff_t>(head_));
+      head_ = 0;
+    }
+  }
+
+ private:
+  void Spawn() {
     engine::GameObject& g = engine::GameObject::Create("e");
     g.AddComponent<Walker>();
-    alive.emplace_back(&g);
+    alive_.emplace_back(&g);
   }
-  engine.Frame();
-  std::size_t head = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) {
-      engine::Destroy(alive[head++]);
-      engine::GameObject& g = engine::GameObject::Create("e");
-      g.AddComponent<Walker>();
-      alive.emplace_back(&g);
-    }
-    engine.Frame();
-    if (head > 8192) {
-      alive.erase(alive.begin(), alive.begin() + static_cast<std::ptrdiff_t>(head));
-      head = 0;
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * 1000);
+
+  engine::Engine engine_;
+  std::vector<engine::Ref<engine::GameObject>> alive_;
+  std::size_t head_ = 0;
+};
+
+void BM_StageSpawnDespawn(benchmark::State& state) {
+  Churn churn;
+  for (auto _ : state) churn.Frame();
+  state.SetItemsProcessed(state.iterations() * Churn::kPerFrame);
 }
 BENCHMARK(BM_StageSpawnDespawn)->Unit(benchmark::kMicrosecond);
 
+// `--churn-frames N`: the spawn and despawn frame above, N times after a fixed warm-up and
+// with no timing loop, so a simulator counts its cost exactly (bench/README.md).
+int CountChurnFrames(int frames) {
+  Churn churn;
+  for (int i = 0; i < 20; ++i) churn.Frame();  // every free list and spare buffer warm
+  for (int i = 0; i < frames; ++i) churn.Frame();
+  std::printf("churn: %d frames of %d spawns and %d despawns with %d alive\n", frames, Churn::kPerFrame,
+              Churn::kPerFrame, Churn::kAlive);
+  return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) != "--churn-frames") continue;
+    int frames = 0;
+    const char* text = argv[i + 1];
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), frames);
+    if (error != std::errc() || *end != '\0' || frames < 0) {
+      std::fprintf(stderr, "bench_core: --churn-frames wants a whole number, not '%s'\n", text);
+      return 2;
+    }
+    return CountChurnFrames(frames);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -27,6 +27,9 @@ enum HookMask : std::uint8_t {
   kHookUpdate = 2,
   kHookLateUpdate = 4,
   kHookAllFrames = kHookFixedUpdate | kHookUpdate | kHookLateUpdate,
+  // OnDisable or OnDestroy: a teardown whose behaviours have neither (and no routines or
+  // destroy tokens) runs no code, so it skips the passes that call them.
+  kHookTeardown = 8,
 };
 
 class Behaviour : public Component {
@@ -89,7 +92,7 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool destroyHooked_ = false;
   int executionOrder_ = 0;
-  std::uint8_t hooks_ = kHookAllFrames;  // narrowed by AddComponent from the static type
+  std::uint8_t hooks_ = kHookAllFrames | kHookTeardown;  // narrowed by AddComponent from the static type
   std::uint32_t listSlots_[4] = {};      // places in the World's phase lists
   std::vector<std::shared_ptr<detail::RoutineRun>> routines_;
 };
@@ -139,11 +142,29 @@ struct HookTraits {
       return std::is_same_v<decltype(&T::LateUpdate), Hook> ? Seen::Base : Seen::Other;
     else return Seen::Other;
   }
+  template <class T>
+  static constexpr Seen OnDisableOf() {
+    if constexpr (requires { &T::OnDisable; })
+      return std::is_same_v<decltype(&T::OnDisable), Hook> ? Seen::Base : Seen::Other;
+    else return Seen::Other;
+  }
+  template <class T>
+  static constexpr Seen OnDestroyOf() {
+    if constexpr (requires { &T::OnDestroy; })
+      return std::is_same_v<decltype(&T::OnDestroy), Hook> ? Seen::Base : Seen::Other;
+    else return Seen::Other;
+  }
 
  public:
+  // kHookTeardown when T overrides OnDisable or OnDestroy.
+  template <class T>
+  static constexpr std::uint8_t TeardownOf() {
+    return Bit<T>(OnDisableOf<T>(), kHookTeardown) | Bit<T>(OnDestroyOf<T>(), kHookTeardown);
+  }
+
   template <class T>
   static void Mark(T& behaviour) {
-    static_cast<Behaviour&>(behaviour).hooks_ = Of<T>();
+    static_cast<Behaviour&>(behaviour).hooks_ = static_cast<std::uint8_t>(Of<T>() | TeardownOf<T>());
   }
 };
 

@@ -107,7 +107,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Scene;
-  explicit GameObject(std::string name);
+  explicit GameObject(std::string&& name);
   void Attach(std::unique_ptr<Component> component);
   friend void detail::Attach(GameObject& object, std::unique_ptr<Component> component);
 

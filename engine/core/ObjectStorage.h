@@ -8,6 +8,11 @@
 // a use after free is still reported.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -35,6 +40,25 @@ class ObjectStorage {
     list.head = b->next;
     if (list.head == nullptr) list.tail = nullptr;
     return b;
+  }
+
+  // A block of at least size bytes, all zero: the storage of a value-initialised object.
+  // Cleared with plain 16-byte stores, which beat the string instruction a compiler picks
+  // for a zeroing of this size.
+  static void* AllocateZeroed(std::size_t size) {
+    void* p = Allocate(size);
+    if (size > kLargest) {
+      std::memset(p, 0, size);
+      return p;
+    }
+#if defined(__SSE2__)
+    auto* at = static_cast<__m128i*>(p);
+    const __m128i zero = _mm_setzero_si128();
+    for (std::size_t i = 0, n = BlockSize(size) / kGrain; i < n; ++i) _mm_store_si128(at + i, zero);
+#else
+    std::memset(p, 0, size);
+#endif
+    return p;
   }
 
   static void Free(void* p, std::size_t size) {

@@ -2,31 +2,6 @@
 
 namespace engine {
 
-// Slots are stored one up, so 0 means "not in this list".
-PhaseList::Entry* PhaseList::Find(Behaviour& b) {
-  const std::uint32_t slot = b.listSlots_[place_];
-  if (slot == 0) return nullptr;
-  return &BucketOf(b.executionOrder_).entries[slot - 1];
-}
-
-void PhaseList::Add(Behaviour& b, bool live) {
-  if (b.listSlots_[place_] != 0) return;
-  auto& entries = BucketOf(b.executionOrder_).entries;
-  entries.push_back(Entry{&b, live});
-  b.listSlots_[place_] = static_cast<std::uint32_t>(entries.size());
-  ++count_;
-}
-
-void PhaseList::Remove(Behaviour& b) {
-  const std::uint32_t slot = b.listSlots_[place_];
-  if (slot == 0) return;
-  Bucket& bucket = BucketOf(b.executionOrder_);
-  bucket.entries[slot - 1] = Entry{};
-  ++bucket.holes;
-  b.listSlots_[place_] = 0;
-  --count_;
-}
-
 void PhaseList::CompactIfSparse() {
   if (walking_ > 0) return;
   for (auto& [order, bucket] : buckets_) {

@@ -97,6 +97,7 @@ RoutineHandle StartRun(Routine routine, Behaviour* owner, std::vector<std::share
   run->root = routine.Release();
   if (!run->root) return {};
   run->owner = owner;
+  ++routineRunsStarted;
   run->root.promise().run = run.get();
   list.push_back(run);
   run->Resume(run->root);

@@ -6,6 +6,7 @@
 //
 //   engine::Routine Shrink() { co_await engine::WaitForEndOfFrame(); Close(); }
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -20,6 +21,10 @@ struct WaitNode;
 namespace detail {
 
 struct RoutineRun;
+
+// Routines started so far (main thread only): a teardown that saw none start while its hooks
+// ran knows its list of owners with routines is still complete.
+inline std::uint64_t routineRunsStarted = 0;
 
 struct RoutinePromiseBase {
   std::coroutine_handle<> continuation;

@@ -15,7 +15,10 @@ void Scene::RemoveRoot(GameObject& g) {
   if (slot == 0 || slot > roots_.size() || roots_[slot - 1] != &g) return;
   roots_[slot - 1] = nullptr;
   g.rootSlot_ = 0;
+  // Closed without waiting for a read, or a scene nobody reads the roots of (a stage that
+  // spawns and despawns for minutes) would grow without bound. Amortised O(1) per removal.
   ++holes_;
+  if (holes_ >= 2 * (roots_.size() - holes_) + 64) CloseHoles();
 }
 
 void Scene::CloseHoles() const {

@@ -29,7 +29,8 @@ class Scene final : public Object {
   friend class World;
   friend class SceneManager;
   friend class Transform;
-  // O(1): a removed root leaves a hole that the next read of the roots closes.
+  // O(1): a removed root leaves a hole that the next read of the roots closes, or the
+  // removal that makes the holes outnumber the roots.
   void AddRoot(GameObject& g);
   void RemoveRoot(GameObject& g);
   void CloseHoles() const;

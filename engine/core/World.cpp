@@ -43,7 +43,9 @@ GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTr
   GameObject& g = *owned;
   g.world_ = this;
   g.sequence_ = nextSequence_++;
-  Transform* made = rectTransform ? new RectTransform() : new Transform();
+  // Default-initialised: every member has its initialiser, so the zeroing a value-
+  // initialisation does first would only be paid for.
+  Transform* made = rectTransform ? new RectTransform : new Transform;
   g.components_.reserve(2);  // the transform and, most often, one behaviour
   g.transform_ = &static_cast<Transform&>(*g.components_.emplace_back(made));
   g.transform_->gameObject_ = &g;
@@ -58,6 +60,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent, bool rectTr
     g.dormant_ = p.dormant_;
     g.transform_->parent_ = parent;
     parent->children_.push_back(g.transform_);
+    ++childrenMade_;
     g.activeInHierarchy_ = p.activeInHierarchy_;
   } else {
     g.scene_ = holds_.empty() ? activeScene_ : holds_.back().scene;
@@ -96,6 +99,15 @@ void World::Reconcile(Behaviour& b) {
     SyncLive(b);
     Guard(b, "OnDisable", [&] { b.OnDisable(); });
   }
+}
+
+// Reconcile for a behaviour of a dying object or a component being freed: Awake is not due
+// and it must not stay enabled, so only its OnDisable can be.
+void World::DisableDying(Behaviour& b) {
+  if (b.IsDestroyed() || !b.enabledState_ || b.gameObject().dormant_) return;
+  b.enabledState_ = false;
+  SyncLive(b);
+  Guard(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void World::SyncLive(Behaviour& b) {
@@ -193,6 +205,7 @@ RectTransform& World::ReplaceWithRectTransform(GameObject& g) {
 
 void World::OnComponentAttached(Component& c) {
   NoteFindablesChanged();
+  ++attachments_;
   auto* b = c.AsBehaviour();
   if (!b) return;
   b->executionOrder_ = b->ExecutionOrder();
@@ -365,33 +378,53 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
   objects.assign(batch.begin(), batch.end());
   for (Component* c : lone) c->freeing_ = true;
   bool anyRoutines = false;
-  auto behavioursOf = [&behaviours, &anyRoutines](const std::vector<GameObject*>& objs, std::size_t from,
-                                                  const std::vector<Component*>* extra) {
+  bool anyTokens = false;
+  bool anyTeardownHooks = false;
+  // Marks objects [from, end) dying and lists their behaviours and extra's, noting whether any
+  // has routines, a destroy token or teardown hooks.
+  auto behavioursOf = [&](const std::vector<GameObject*>& objs, std::size_t from,
+                          const std::vector<Component*>* extra) {
     behaviours.clear();
     anyRoutines = false;
+    anyTokens = false;
+    anyTeardownHooks = false;
     auto note = [&](Component* c) {
       if (auto* b = c->AsBehaviour()) {
         behaviours.push_back(b);
         anyRoutines = anyRoutines || !b->routines_.empty();
+        anyTeardownHooks = anyTeardownHooks || (b->hooks_ & kHookTeardown) != 0;
       }
     };
-    for (std::size_t i = from; i < objs.size(); ++i)
-      for (auto& c : objs[i]->components_) note(c.get());
+    for (std::size_t i = from; i < objs.size(); ++i) {
+      GameObject& g = *objs[i];
+      g.destroying_ = true;
+      anyTokens = anyTokens || g.destroyToken_ != nullptr;
+      for (auto& c : g.components_) note(c.get());
+    }
     if (extra != nullptr)
       for (Component* c : *extra) note(c);
   };
+  // What hooks (and token callbacks) may change behind the lists: children made under dying
+  // objects, components added, routines started. A pass that would find nothing new is skipped.
+  std::uint64_t childrenSeen = childrenMade_;
+  const std::uint64_t attachmentsBefore = attachments_;
+  const std::uint64_t routinesBefore = detail::routineRunsStarted;
   std::size_t done = 0;
-  for (int round = 0; round < 8 && (round == 0 || done < objects.size()); ++round) {
+  int rounds = 0;
+  for (; rounds < 8 && (rounds == 0 || done < objects.size()); ++rounds) {
     const std::size_t from = done;
-    for (std::size_t i = from; i < objects.size(); ++i) objects[i]->destroying_ = true;
-    behavioursOf(objects, from, round == 0 ? &lone : nullptr);
-    if (runHooks) {
-      for (Behaviour* b : behaviours)
-        if (!b->IsDestroyed()) Reconcile(*b);  // OnDisable of the enabled ones
+    behavioursOf(objects, from, rounds == 0 ? &lone : nullptr);
+    // With no teardown hook, token or routine among them nothing can run until the memory is
+    // freed, so what the two hook passes would record (disabled, destroy hook done) is never read.
+    const bool quiet = !anyTeardownHooks && !anyTokens && !anyRoutines;
+    if (runHooks && !quiet) {
+      for (Behaviour* b : behaviours) DisableDying(*b);
     }
-    for (std::size_t i = from; i < objects.size(); ++i)
-      if (objects[i]->destroyToken_) objects[i]->destroyToken_->Cancel();
-    if (runHooks) {
+    // A token asked for once the object is dying has fired already (GetCancellationTokenOnDestroy).
+    if (anyTokens)
+      for (std::size_t i = from; i < objects.size(); ++i)
+        if (objects[i]->destroyToken_) objects[i]->destroyToken_->Cancel();
+    if (runHooks && !quiet) {
       for (Behaviour* b : behaviours) {
         if (b->IsDestroyed() || !b->awoken_ || b->destroyHooked_) continue;
         b->destroyHooked_ = true;
@@ -399,23 +432,32 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
       }
     }
     done = objects.size();
-    // Children that hooks made or moved under a dying object go with it.
-    for (std::size_t i = 0; i < done; ++i)
-      for (Transform* t : objects[i]->transform_->children_)
-        if (!t->gameObject().destroying_) CollectSubtree(t->gameObject(), objects);
+    // Children that hooks made under a dying object go with it.
+    if (childrenMade_ != childrenSeen) {
+      childrenSeen = childrenMade_;
+      for (std::size_t i = 0; i < done; ++i)
+        for (Transform* t : objects[i]->transform_->children_)
+          if (!t->gameObject().destroying_) CollectSubtree(t->gameObject(), objects);
+    }
   }
   for (std::size_t i = done; i < objects.size(); ++i) objects[i]->destroying_ = true;
   // Rescanned: components added by hooks to dying objects go too (they never got hooks).
-  behavioursOf(objects, 0, &lone);
+  if (rounds > 1 || attachments_ != attachmentsBefore) behavioursOf(objects, 0, &lone);
+  else if (detail::routineRunsStarted != routinesBefore) anyRoutines = true;
   if (anyRoutines)
     for (Behaviour* b : behaviours) StopRoutines(*b);
 
-  // ---- Phase 2: unlink and free. Every step is O(1) per object or component, or one
-  // pass per surviving parent, so the cost does not grow with the number of live objects.
-  // Handles go null and the phase lists and scene roots let go in one walk over the batch
-  // (nothing here runs a hook), so each object is visited once while it is in cache.
+  // ---- Phase 2: unlink and free, nothing here runs a hook. Every step is O(1) per object or
+  // component, or one pass per surviving parent, so the cost does not grow with the number of
+  // live objects. Each object is unlinked and freed in one visit while its memory is in cache.
   std::vector<Transform*> pruned = std::move(sparePruned_);
+  std::vector<GameObject*> deferred = std::move(spareDeferred_);
   pruned.clear();
+  deferred.clear();
+  // Behaviours still waiting for their first Start leave the queue while they can be read.
+  if (!startQueue_.empty())
+    std::erase_if(startQueue_,
+                  [](Behaviour* b) { return b->IsDestroyed() || b->freeing_ || b->gameObject().destroying_; });
   auto release = [this](Component& c) {
     c.InvalidateHandles();
     if (Behaviour* b = c.AsBehaviour()) {
@@ -425,44 +467,54 @@ void World::DestroyNow(const std::vector<GameObject*>& batch, const std::vector<
       lateUpdates_.Remove(*b);
     }
   };
-  for (GameObject* g : objects) {
-    for (auto& c : g->components_) release(*c);
-    g->InvalidateHandles();
-    Transform* parent = g->transform_->parent_;
-    if (parent && !parent->gameObject().destroying_) {
-      if (!parent->pruneChildren_) {
-        parent->pruneChildren_ = true;
-        pruned.push_back(parent);
-      }
-    } else if (!parent && g->scene_) {
-      g->scene_->RemoveRoot(*g);
-    }
-  }
   for (Component* c : lone) release(*c);
-  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
-  // Every dying behaviour reads destroyed by now.
-  if (!startQueue_.empty()) std::erase_if(startQueue_, [](Behaviour* b) { return b->IsDestroyed(); });
-
-  for (Transform* parent : pruned) {
-    std::erase_if(parent->children_, [](Transform* t) { return t->gameObject().destroying_; });
-    parent->pruneChildren_ = false;
-  }
   for (Component* c : lone) {
     auto& list = c->gameObject_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
-  FreeObjects(objects);
+  for (GameObject* g : objects) {
+    for (auto& c : g->components_) release(*c);
+    g->InvalidateHandles();
+    Transform& t = *g->transform_;
+    // Every child dies in this batch too: none may reach back to this object once it is freed.
+    for (Transform* child : t.children_) child->parent_ = nullptr;
+    if (Transform* parent = t.parent_) {
+      // Freed once the loop is done: a surviving parent drops its dying children in one pass
+      // below, and a dying parent later in the batch (a child asked to go first) still lists
+      // this one until it is freed itself.
+      if (!parent->gameObject().destroying_ && !parent->pruneChildren_) {
+        parent->pruneChildren_ = true;
+        pruned.push_back(parent);
+      }
+      deferred.push_back(g);
+      continue;
+    }
+    if (g->scene_) g->scene_->RemoveRoot(*g);
+    FreeObject(*g);
+  }
+  for (PhaseList* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_}) list->CompactIfSparse();
+  for (Transform* parent : pruned) {
+    std::erase_if(parent->children_, [](Transform* c) { return c->gameObject().destroying_; });
+    parent->pruneChildren_ = false;
+  }
+  for (GameObject* g : deferred) FreeObject(*g);
+  CompactObjectsIfSparse();
   objects.clear();
   behaviours.clear();
   pruned.clear();
+  deferred.clear();
   spareObjects_ = std::move(objects);
   spareBehaviours_ = std::move(behaviours);
   sparePruned_ = std::move(pruned);
+  spareDeferred_ = std::move(deferred);
 }
 
-void World::FreeObjects(const std::vector<GameObject*>& objects) {
-  for (GameObject* g : objects) objects_[g->objectSlot_].reset();
-  liveObjects_ -= objects.size();
+void World::FreeObject(GameObject& g) {
+  objects_[g.objectSlot_].reset();
+  --liveObjects_;
+}
+
+void World::CompactObjectsIfSparse() {
   // Amortised O(1) per object: one pass once the holes are twice the live objects
   // (a hole costs a skipped null in a query; a pass touches every live object).
   if (objects_.size() - liveObjects_ < 2 * liveObjects_ + 64) return;

@@ -138,9 +138,11 @@ class World {
   static void LogHookThrow(Behaviour& b, const char* hook, const char* what);
   bool Findable(const GameObject& g, bool includeInactive) const;
   void Reconcile(Behaviour& b);
+  void DisableDying(Behaviour& b);
   // Copies "started and enabled" into the phase lists.
   void SyncLive(Behaviour& b);
-  void FreeObjects(const std::vector<GameObject*>& objects);
+  void FreeObject(GameObject& g);
+  void CompactObjectsIfSparse();
   void ReconcileSubtree(GameObject& g);
   void UpdateHierarchyFlags(GameObject& g);
   void CollectSubtree(GameObject& g, std::vector<GameObject*>& out) const;
@@ -171,6 +173,7 @@ class World {
   std::vector<GameObject*> spareObjects_;
   std::vector<Behaviour*> spareBehaviours_;
   std::vector<Transform*> sparePruned_;
+  std::vector<GameObject*> spareDeferred_;
   // Stacks of the hierarchy walks, shared by nested calls (each pops what it pushed).
   std::vector<Ref<GameObject>> subtreeStack_;
   std::vector<Ref<GameObject>> deactivatedStack_;
@@ -183,6 +186,9 @@ class World {
   Scene* dontDestroyScene_ = nullptr;
   int nextSceneHandle_ = 1;
   std::uint64_t findableGeneration_ = 0;
+  // Counted so a teardown can tell its hooks made no child and attached no component.
+  std::uint64_t childrenMade_ = 0;
+  std::uint64_t attachments_ = 0;
 };
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -176,6 +179,69 @@ TEST_F(Lifecycle, ObjectsMadeByTeardownHooksUnderDyingParentsGoWithThem) {
   EXPECT_EQ(engine.world().ObjectCount(), 0u);
   EXPECT_EQ(engine.world().BehaviourCount(), 0u);
   engine.Frame();  // nothing dangles in the dispatch lists (the sanitizer build checks)
+}
+
+TEST_F(Lifecycle, ChildrenAskedToGoBeforeTheirParentGoWithIt) {
+  // The children come first in the batch, so they are unlinked while their parent still
+  // lists them; a sibling root and a surviving parent's other child stay as they were.
+  GameObject* parentObject = nullptr;
+  Make("parent", &parentObject);
+  GameObject& parent = *parentObject;
+  std::vector<engine::Ref<GameObject>> children;
+  for (const char* name : {"c0", "c1", "c2"}) {
+    GameObject& c = GameObject::Create(name, &parent.transform());
+    c.AddComponent<Recorder>(j, name).recordFrames = false;
+    children.emplace_back(&c);
+  }
+  GameObject& grandchild = GameObject::Create("g", &children[1]->transform());
+  GameObject& keeper = GameObject::Create("keeper");
+  GameObject& kept = GameObject::Create("kept", &keeper.transform());
+  GameObject& gone = GameObject::Create("gone", &keeper.transform());
+  engine.Frame();
+  j.clear();
+  engine::Ref<GameObject> grand(&grandchild);
+  engine::Destroy(children[2].Get());
+  engine::Destroy(&grandchild);
+  engine::Destroy(&gone);
+  engine::Destroy(children[0].Get());
+  engine::Destroy(&parent);
+  engine.Frame();
+  EXPECT_EQ(j, (Journal{"c2.OnDisable", "c0.OnDisable", "parent.OnDisable", "c1.OnDisable", "c2.OnDestroy",
+                        "c0.OnDestroy", "parent.OnDestroy", "c1.OnDestroy"}));
+  for (auto& c : children) EXPECT_FALSE(c);
+  EXPECT_FALSE(grand);
+  ASSERT_EQ(keeper.transform().childCount(), 1);
+  EXPECT_EQ(keeper.transform().GetChild(0), &kept.transform());
+  EXPECT_EQ(engine.world().ObjectCount(), 2u);
+  engine.Frame();
+}
+
+TEST_F(Lifecycle, ARoutineStartedByATeardownHookStopsBeforeAnythingIsFreed) {
+  // The routine's frame reads the first object of the batch when it is destroyed: stopped
+  // only with its owner's memory, after the first object was freed, that read would be a
+  // use after free (the sanitizer build catches it).
+  struct Plain : engine::Behaviour {};
+  struct Reader {
+    const GameObject* other;
+    std::string* seen;
+    ~Reader() { *seen = other->name(); }
+  };
+  GameObject& first = GameObject::Create("first");
+  auto& starter = first.AddComponent<Recorder>(j, "first");
+  GameObject& second = GameObject::Create("second");
+  auto& plain = second.AddComponent<Plain>();
+  std::string seen;
+  auto wait = [](const GameObject* other, std::string* out) -> engine::Routine {
+    Reader reader{other, out};
+    for (;;) co_await engine::WaitForNextFrame();
+  };
+  starter.onDestroy = [&] { (void)plain.StartRoutine(wait(&first, &seen)); };
+  engine.Frame();
+  engine::Destroy(&first);
+  engine::Destroy(&second);
+  engine.Frame();
+  EXPECT_EQ(seen, "first");
+  EXPECT_EQ(engine.world().ObjectCount(), 0u);
 }
 
 TEST_F(Lifecycle, QuitSendsTheQuitHookBeforeTheTeardown) {

@@ -71,4 +71,30 @@ TEST(ObjectStorage, WavesOfObjectsLeaveNoHandleAlive) {
   EXPECT_EQ(engine.world().ObjectCount(), 0U);
 }
 
+TEST(ObjectStorage, AComponentWithoutInitialisersStartsZeroedInAReusedBlock) {
+  // AddComponent value-initialises, as make_unique would, in blocks a previous object filled.
+  struct Bare : engine::Behaviour {
+    int counts[24];
+    double weight;
+    void* link;
+  };
+  engine::Engine engine;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < 64; ++i) {
+      engine::GameObject& g = engine::GameObject::Create("b");
+      auto& b = g.AddComponent<Bare>();
+      EXPECT_TRUE(std::all_of(std::begin(b.counts), std::end(b.counts), [](int c) { return c == 0; }));
+      EXPECT_EQ(b.weight, 0.0);
+      EXPECT_EQ(b.link, nullptr);
+      std::fill(std::begin(b.counts), std::end(b.counts), -1);
+      b.weight = 3.5;
+      b.link = &b;
+      made.push_back(&g);
+    }
+    for (engine::GameObject* g : made) engine::Destroy(g);
+    engine.Frame();
+  }
+}
+
 }  // namespace

@@ -44,6 +44,18 @@ TEST(PhaseLists, ATypeIsVisitedOnlyInThePhasesItOverrides) {
   static_assert(engine::HookTraits::Of<OnlyStart>() == 0);
   static_assert(engine::HookTraits::Of<OnlyLate>() == engine::kHookLateUpdate);
   static_assert(engine::HookTraits::Of<Stepper>() == engine::kHookUpdate);
+  // Teardown hooks are read the same way: only a type with OnDisable or OnDestroy has them.
+  struct Disables : Stepper {
+    void OnDisable() override {}
+  };
+  struct Destroys : OnlyLate {
+    void OnDestroy() override {}
+  };
+  struct Inherits : Destroys {};
+  static_assert(engine::HookTraits::TeardownOf<Stepper>() == 0);
+  static_assert(engine::HookTraits::TeardownOf<Disables>() == engine::kHookTeardown);
+  static_assert(engine::HookTraits::TeardownOf<Destroys>() == engine::kHookTeardown);
+  static_assert(engine::HookTraits::TeardownOf<Inherits>() == engine::kHookTeardown);
   engine::Engine e;
   Log log;
   auto& quiet = GameObject::Create("quiet").AddComponent<OnlyStart>();
@@ -86,6 +98,50 @@ TEST(PhaseLists, ChangesDuringAPhaseAreSeenWhenTheWalkReachesThem) {
   log.clear();
   e.Frame();
   EXPECT_EQ(log, (Log{"a", "d"}));
+}
+
+TEST(PhaseLists, AWalkThatClosesHolesKeepsEverySlotRight) {
+  // Three of eight gone: the next walk moves the others down over the holes while hooks
+  // switch, add and remove entries. A slot left stale would switch or drop another entry.
+  engine::Engine e;
+  Log log;
+  std::vector<Stepper*> s;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+    auto& b = GameObject::Create(name).AddComponent<Stepper>();
+    b.log = &log;
+    b.label = name;
+    s.push_back(&b);
+  }
+  e.Frame();
+  for (int i : {0, 2, 4}) engine::Destroy(&s[static_cast<std::size_t>(i)]->gameObject());
+  e.Frame();
+  log.clear();
+  Stepper* added = nullptr;
+  s[5]->during = [&] {
+    s[1]->SetEnabled(false);  // b and d have moved already
+    added = &GameObject::Create("i").AddComponent<Stepper>();
+    added->log = &log;
+    added->label = "i";
+    s[5]->during = nullptr;
+  };
+  s[7]->during = [&] {
+    s[3]->SetEnabled(false);
+    s[7]->during = nullptr;
+  };
+  e.Frame();
+  EXPECT_EQ(log, (Log{"b", "d", "f", "g", "h"}));
+  log.clear();
+  e.Frame();
+  EXPECT_EQ(log, (Log{"f", "g", "h", "i"}));
+  log.clear();
+  s[1]->SetEnabled(true);
+  engine::Destroy(s[6]);  // the component alone: its moved slot must be the one cleared
+  e.Frame();
+  EXPECT_EQ(log, (Log{"b", "f", "g", "h", "i"}));
+  log.clear();
+  s[3]->SetEnabled(true);
+  e.Frame();
+  EXPECT_EQ(log, (Log{"b", "d", "f", "h", "i"}));
 }
 
 TEST(PhaseLists, OrderHoldsThroughHeavyChurn) {
