@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/Stat/StatId.h"
+#include "game/Stat/StatSheet.h"
 #include "game/Stat/StatValue.h"
 
 class StatBase {
@@ -41,9 +42,6 @@ class StatBase {
   StatValue& FieldAt(std::size_t place);
   const StatValue& FieldAt(std::size_t place) const;
 };
-
-// A built sheet as its holders keep it.
-using StatSheet = std::shared_ptr<const StatBase>;
 
 // The fields in field order, for one straight pass over a sheet.
 inline constexpr std::array<StatValue StatBase::*, kStatCount> kStatBaseFields = {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Stat/PlayerStat.h"
+class PlayerStat;
+class StatBase;
 
 enum class DumpedSheet {
   Menu,   // OutgamePlayerCharacterStat: all six layers, as the node scene's screens read it
