@@ -1,5 +1,5 @@
 #pragma once
-// The stat sheet: every stat the game knows, 136 StatValue fields, each also addressed by
+// The stat sheet: every stat the game knows, one StatValue field per stat id, each also addressed by
 // its stat id. A builder fills a sheet with SetStat/AddStat and then hands it out; from then
 // on it is only read, shared as a StatSheet. A rebuild makes new sheets and swaps the
 // reference, so a holder of an older sheet goes on reading the one it holds.

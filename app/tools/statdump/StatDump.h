@@ -19,5 +19,5 @@ std::optional<DumpedSheet> ParseDumpedSheet(std::string_view name);
 // Builds the layers and the sheet from the tables and saves behind the PlayerStat.
 StatBase BuildDumpedSheet(PlayerStat& stat, DumpedSheet sheet);
 
-// 136 lines, "id=value\n" each.
+// One line per stat (kStatCount), "id=value\n" each.
 std::string FormatSheetLines(const StatBase& sheet);
