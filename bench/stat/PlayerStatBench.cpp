@@ -22,6 +22,7 @@
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveGroup.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatId.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/ui/rendering/RawImage.h"
 #include "engine/ui/rendering/RectMask2D.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Input/SelectableRectTransform.h"

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/Character/CollisionTriggerBody.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 namespace {
 const char* AbnormalName(Enum_Abnormal a) {
@@ -24,6 +25,8 @@ void BaseCharacterBehaviour::SetCollisionTriggerBody(CollisionTriggerBody* body)
 }
 
 bool BaseCharacterBehaviour::TakeDamage(const BigDouble& /*damage*/) { return true; }
+BigDouble BaseCharacterBehaviour::GetDefense() const { return BigDouble::Zero; }
+BigDouble BaseCharacterBehaviour::GetResist() const { return BigDouble::Zero; }
 
 engine::Transform& BaseCharacterBehaviour::GetScaleTransform() const { return transform(); }
 

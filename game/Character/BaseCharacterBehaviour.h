@@ -10,7 +10,7 @@
 #include "game/Character/CharacterFeedback.h"
 #include "game/Character/Enum_Abnormal.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/HalcyFramework/Utils/BigDoubleFwd.h"
 
 class CollisionTriggerBody;
 
@@ -32,8 +32,9 @@ class BaseCharacterBehaviour : public HalcyBehaviour {
   virtual bool TakeCorruptionDamageSilent(const BigDouble& damage) { return TakeDamage(damage); }
   // The transform status effects attach to; its scale is the character's size.
   virtual engine::Transform& GetScaleTransform() const;
-  virtual BigDouble GetDefense() const { return BigDouble::Zero; }
-  virtual BigDouble GetResist() const { return BigDouble::Zero; }
+  // Zero for the base.
+  virtual BigDouble GetDefense() const;
+  virtual BigDouble GetResist() const;
   // A character that stays where it was placed: weapon pushes and pulls leave it there.
   virtual bool IsImmovable() const { return false; }
 

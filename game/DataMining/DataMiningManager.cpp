@@ -8,6 +8,7 @@
 #include "game/SaveData/Records/Save_DataMining.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 #include "game/Stat/StatId.h"
 
 using engine::Log;

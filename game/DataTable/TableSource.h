@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/DataTable/Format/RecordJson.h"
+#include "game/DataTable/Format/Json.h"
 
 class TableSourceError : public std::runtime_error {
  public:

@@ -7,6 +7,7 @@
 #include "game/Character/EnemyManager.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 
 float BenchmarkManager::DescentDuration() {
   PlayerStat& stat = *PlayerStat::instance();

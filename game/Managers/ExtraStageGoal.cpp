@@ -1,5 +1,7 @@
 #include "game/Managers/ExtraStageGoal.h"
 
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
+
 StageGoalKind StageGoalKindOf(std::string_view function) {
   if (function == "Killall") return StageGoalKind::Killall;
   if (function == "KillallTime") return StageGoalKind::KillallTime;

@@ -6,7 +6,7 @@
 //   switch (CheckStageGoal(kind, StageGoalTargetsOf(kind, row), counters)) { ... }
 #include <string_view>
 
-#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
+struct DataTable_Mode_ExtraStage;
 
 enum class StageGoalKind { None, Killall, KillallTime, Time, BeshotTime, Killallboss };
 

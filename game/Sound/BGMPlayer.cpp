@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Sound/SoundManager.h"
 

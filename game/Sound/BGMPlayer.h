@@ -7,10 +7,11 @@
 
 #include "engine/core/AudioClip.h"
 #include "game/DataTable/DataTableTypes.h"
-#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/SaveData/SaveGroup.h"
 #include "game/Sound/ShowConditionType.h"
+
+struct DataTable_Mode_Sector;
 
 namespace Velkor {
 

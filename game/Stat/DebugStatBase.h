@@ -1,7 +1,9 @@
 #pragma once
-// Inspection mirror of a stat sheet: the 136 stats as plain doubles under the sheet's field
+// Inspection mirror of a stat sheet: every stat as a plain double under the sheet's field
 // names, carried as displayStat by the player character and each weapon. No rule reads it.
-#include "game/Stat/StatBase.h"
+#include "game/Stat/StatId.h"
+
+class StatBase;
 
 struct DebugStatBase {
 #define HALCY_STAT_DEBUG_MEMBER(name, id) double name = 0.0;

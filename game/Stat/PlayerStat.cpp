@@ -23,6 +23,7 @@
 #include "game/SaveData/Records/Save_NodeData.h"
 #include "game/SaveData/Records/Save_Overclock.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Stat/StatBase.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ PlayerStat::ActiveScene EngineActiveScene() {
 }  // namespace
 
 PlayerStat::PlayerStat() : PlayerCharacterStat(EmptySheet()), OutgamePlayerCharacterStat(EmptySheet()) {}
+
+PlayerStat::~PlayerStat() = default;
 
 PlayerStat::PlayerStat(DataTableLoader& tables, SaveDataManager& saves) : PlayerStat() {
   tables_ = &tables;

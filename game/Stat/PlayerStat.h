@@ -16,7 +16,8 @@
 
 #include "game/DataTable/Format/OrderedMap.h"
 #include "game/HalcyFramework/Base/Singleton.h"
-#include "game/Stat/StatBase.h"
+#include "game/HalcyFramework/Utils/BigDoubleFwd.h"
+#include "game/Stat/StatSheet.h"
 
 class DataTableLoader;
 class SaveDataManager;
@@ -38,6 +39,7 @@ class PlayerStat : public Singleton<PlayerStat> {
   PlayerStat(DataTableLoader& tables, SaveDataManager& saves);
   PlayerStat(const PlayerStat&) = delete;
   PlayerStat& operator=(const PlayerStat&) = delete;
+  ~PlayerStat();
 
   // Replaces the running engine's active scene (tools and tests). Without an engine and
   // without a source every call counts as the same scene.

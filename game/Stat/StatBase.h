@@ -1,5 +1,5 @@
 #pragma once
-// The stat sheet: every stat the game knows, 136 StatValue fields, each also addressed by
+// The stat sheet: every stat the game knows, one StatValue field per stat id, each also addressed by
 // its stat id. A builder fills a sheet with SetStat/AddStat and then hands it out; from then
 // on it is only read, shared as a StatSheet. A rebuild makes new sheets and swaps the
 // reference, so a holder of an older sheet goes on reading the one it holds.
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/Stat/StatId.h"
+#include "game/Stat/StatSheet.h"
 #include "game/Stat/StatValue.h"
 
 class StatBase {
@@ -41,9 +42,6 @@ class StatBase {
   StatValue& FieldAt(std::size_t place);
   const StatValue& FieldAt(std::size_t place) const;
 };
-
-// A built sheet as its holders keep it.
-using StatSheet = std::shared_ptr<const StatBase>;
 
 // The fields in field order, for one straight pass over a sheet.
 inline constexpr std::array<StatValue StatBase::*, kStatCount> kStatBaseFields = {

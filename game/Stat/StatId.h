@@ -1,15 +1,19 @@
 #pragma once
-// The 136 stats of a stat sheet: field name and stat id of each, in sheet order.
+// The stats of a stat sheet: field name and stat id of each, in sheet order.
 // The stat id is the key shared by the stat table and every stat-id column of the
-// node, module, weapon and overclock tables. Needs nothing but the standard library,
-// so the table checker can use it too.
+// node, module, weapon and overclock tables. Needs nothing but the standard library and
+// the attack types (whose header lists the weapon kinds' unlock stats), so the table
+// checker can use it too.
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "game/DataTable/Enum/AttackType.h"
+
 // X(field name, stat id), in field order. Order is stat-id order except that the extra
 // weapons' own stats (800..1120) come after the data-mining stats and before the
-// extra-weapon unlocks: they were appended to the sheet when the extras were added.
+// extra-weapon unlocks: they were appended to the sheet when the extras were added. The
+// weapon kinds' unlocks come from the attack types' list, in kind order.
 #define HALCY_STAT_FIELDS(X)                 \
   X(monster_spawn_interval, 10)              \
   X(monster_spawn_max, 20)                   \
@@ -105,10 +109,7 @@
   X(stat_electric_range, 714)                \
   X(stat_electric_knockback, 715)            \
   X(use_weapon_count, 9999)                  \
-  X(unlock_weapon_projectile, 10000)         \
-  X(unlock_weapon_explosion, 11000)          \
-  X(unlock_weapon_corrosion, 12000)          \
-  X(unlock_weapon_electric, 13000)           \
+  HALCY_WEAPON_KIND_UNLOCK_STATS(X)          \
   X(unlock_ui_garbagecollector, 14000)       \
   X(unlock_ui_moduleslot, 15000)             \
   X(module_MaxCurrentWatt, 15010)            \
@@ -148,7 +149,9 @@
   X(unlock_weapon_extra_poison, 22020)       \
   X(unlock_weapon_extra_static, 22030)
 
-inline constexpr std::size_t kStatCount = 136;
+#define HALCY_STAT_COUNT_ONE(name, id) +1
+inline constexpr std::size_t kStatCount = 0 HALCY_STAT_FIELDS(HALCY_STAT_COUNT_ONE);
+#undef HALCY_STAT_COUNT_ONE
 
 // Stat ids by field name: StatId::stat_common_damage_add is 300.
 enum class StatId : int {

@@ -7,6 +7,7 @@
 #include "engine/runtime/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Weapon/Kinds/WeaponKinds.h"
 

@@ -1,6 +1,7 @@
 #include "game/Visual/ExtraStageBackgroundEffectChecker.h"
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Visual/ExtraStageEffect.h"

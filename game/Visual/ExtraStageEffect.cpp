@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Log.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
 
 namespace ExtraStageEffect {
 

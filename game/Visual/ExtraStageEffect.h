@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "game/DataTable/DataTableTypes.h"
-#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
 #include "game/SaveData/Records/Save_ExtraStage.h"
+
+struct DataTable_Mode_ExtraStage;
 
 namespace ExtraStageEffect {
 

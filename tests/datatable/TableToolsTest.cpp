@@ -55,7 +55,8 @@ RunResult RunCommand(const std::string& command) {
 }
 
 // A fresh folder of table files built from the fixture sources, with a complete stat and
-// text table generated here (136 and 734 rows are no fixture one reads), less what a test drops.
+// text table generated here (one row per stat id and 734 text rows are no fixture one reads),
+// less what a test drops.
 class BuiltTables {
  public:
   explicit BuiltTables(bool broken, int dropStatId = 0, int dropTextId = 0) {
@@ -200,7 +201,7 @@ TEST(TableTool, SummaryListsEveryTableInLoaderOrderWithCounts) {
   EXPECT_EQ(squash(lines[0]), "Achievement achievement.bytes rows 0 (absent)");
   EXPECT_EQ(squash(lines[2]), "Enemy enemy.bytes rows 3 groups 2");
   EXPECT_EQ(squash(lines[8]), "Mode_ExtraStage mode_extrastage.bytes rows 2 groups 1");
-  EXPECT_EQ(squash(lines[18]), "Stat stat.bytes rows 136");
+  EXPECT_EQ(squash(lines[18]), "Stat stat.bytes rows " + std::to_string(kStatCount));
   EXPECT_EQ(squash(lines[19]), "Text text.bytes rows 868");
   EXPECT_EQ(squash(lines[21]), "Weapon weapon.bytes rows 0 (absent)");
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/UI/HubMenu/OverclockCardState.h"
 #include "game/UI/HubMenu/UI_Mode_Overclock_Level.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/UI/NodeTree/NodeDescriptionText.h"
 

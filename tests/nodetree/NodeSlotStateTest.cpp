@@ -2,6 +2,7 @@
 // labels and the every-node tally.
 #include <gtest/gtest.h>
 
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/SaveData/SaveGroup.h"
 #include "game/UI/NodeTree/NodeAchievementTally.h"
 #include "game/UI/NodeTree/NodeSlotState.h"

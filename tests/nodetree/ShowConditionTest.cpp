@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/UI/NodeTree/ShowConditionComponent.h"
 #include "tests/savedata/SaveTestSupport.h"
 

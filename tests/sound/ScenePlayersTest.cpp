@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/Sound/AnimationSoundPlayer.h"
 #include "game/Sound/BGMController.h"
 #include "game/Sound/BGMPlayer.h"

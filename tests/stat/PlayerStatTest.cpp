@@ -1,5 +1,6 @@
 #include "game/SaveData/SaveGroup.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 
 #include <gtest/gtest.h>
 

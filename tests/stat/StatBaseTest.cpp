@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Stat/DebugStatBase.h"
+#include "game/Weapon/Kinds/WeaponKinds.h"
 
 namespace {
 
@@ -14,8 +15,16 @@ void AppendRange(std::vector<int>& ids, int from, int to, int step) {
   for (int id = from; id <= to; id += step) ids.push_back(id);
 }
 
+int StatIdOfField(StatValue StatBase::*field) {
+  for (std::size_t place = 0; place < kStatCount; ++place) {
+    if (kStatBaseFields[place] == field) return kStatIdList[place].id;
+  }
+  return -1;
+}
+
 // The stat ids in field order, written from the design's compact description rather than
-// from the field list, so a mistyped or misplaced id in that list shows up here.
+// from the field list, so a mistyped or misplaced id in that list shows up here. The weapon
+// kinds' unlock stats come from the kind table: each kind's, in kind order, after 9999.
 std::vector<int> ExpectedIdsInFieldOrder() {
   std::vector<int> ids;
   AppendRange(ids, 10, 580, 10);
@@ -27,7 +36,8 @@ std::vector<int> ExpectedIdsInFieldOrder() {
   AppendRange(ids, 660, 710, 10);
   AppendRange(ids, 711, 715, 1);
   ids.push_back(9999);
-  AppendRange(ids, 10000, 14000, 1000);
+  for (const WeaponKind& kind : WeaponKinds()) ids.push_back(StatIdOfField(kind.unlock));
+  ids.push_back(14000);
   AppendRange(ids, 15000, 15070, 10);
   ids.push_back(16000);
   ids.push_back(17000);

@@ -11,6 +11,8 @@
 #include "engine/platform/DataFolder.h"
 #include "game/DataTable/Rows/DataTable_Node.h"
 #include "game/DataTable/TableBytesSource.h"
+#include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 #include "tests/stat/StatFixture.h"
 
 namespace {

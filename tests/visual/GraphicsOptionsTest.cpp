@@ -17,6 +17,7 @@
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
 #include "game/HalcyFramework/Services/GameOption.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Visual/ExtraStageBackgroundEffectChecker.h"

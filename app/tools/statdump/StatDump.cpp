@@ -1,5 +1,8 @@
 #include "app/tools/statdump/StatDump.h"
 
+#include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
+
 #include <fmt/format.h>
 
 std::optional<DumpedSheet> ParseDumpedSheet(std::string_view name) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Stat/PlayerStat.h"
+class PlayerStat;
+class StatBase;
 
 enum class DumpedSheet {
   Menu,   // OutgamePlayerCharacterStat: all six layers, as the node scene's screens read it
@@ -18,5 +19,5 @@ std::optional<DumpedSheet> ParseDumpedSheet(std::string_view name);
 // Builds the layers and the sheet from the tables and saves behind the PlayerStat.
 StatBase BuildDumpedSheet(PlayerStat& stat, DumpedSheet sheet);
 
-// 136 lines, "id=value\n" each.
+// One line per stat (kStatCount), "id=value\n" each.
 std::string FormatSheetLines(const StatBase& sheet);

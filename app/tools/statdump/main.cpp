@@ -18,6 +18,8 @@
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "game/SaveData/SaveDataManager.h"
+#include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 
 namespace {
 

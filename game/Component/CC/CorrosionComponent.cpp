@@ -5,6 +5,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "game/Component/CC/GameClock.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 void CorrosionComponent::CorrosionData::AddStack(float now) {
   if (currentStack < maxStack) currentStack += 1;

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
-#include "game/HalcyFramework/Utils/BigDouble.h"
+#include "game/HalcyFramework/Utils/BigDoubleFwd.h"
 
 namespace engine {
 class GameObject;

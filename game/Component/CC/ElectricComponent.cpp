@@ -5,6 +5,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "game/Component/CC/GameClock.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 ElectricComponent& ElectricComponent::GetOrAddElectricComponent(engine::GameObject& componentTarget,
                                                                 engine::GameObject* effectTarget) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/Component/CC/GameClock.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 engine::Vector3 KnockbackComponent::KnockbackData::GetCurrentVelocity(float now) const {
   const float t = (now - startTime) / duration;

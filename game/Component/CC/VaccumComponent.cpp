@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 VaccumComponent& VaccumComponent::GetOrAddVaccumComponent(engine::GameObject& object) {
   if (auto* c = object.GetComponent<VaccumComponent>()) return *c;

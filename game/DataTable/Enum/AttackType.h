@@ -15,6 +15,15 @@ enum class AttackType : std::int32_t {
   Electric = 50,
 };
 
+// X(stat field, stat id): the unlock stat of each weapon kind, in the order of the kind table
+// (game/Weapon/Kinds/WeaponKinds.cpp). The stat sheet (game/Stat/StatId.h) places these fields
+// after use_weapon_count, so a new kind's unlock stat is one line here and its stat row.
+#define HALCY_WEAPON_KIND_UNLOCK_STATS(X) \
+  X(unlock_weapon_projectile, 10000)      \
+  X(unlock_weapon_explosion, 11000)       \
+  X(unlock_weapon_corrosion, 12000)       \
+  X(unlock_weapon_electric, 13000)
+
 template <>
 struct EnumMembers<AttackType> {
   static std::span<const EnumMember<AttackType>> Members() {

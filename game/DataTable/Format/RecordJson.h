@@ -22,12 +22,11 @@
 #include <vector>
 
 #include "engine/runtime/DateTime.h"
+#include "game/DataTable/Format/Json.h"
 #include "game/DataTable/Format/OrderedMap.h"
 #include "game/DataTable/Format/OrderedSet.h"
 #include "game/DataTable/Format/RecordFields.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
-
-using Json = nlohmann::ordered_json;
 
 class JsonRecordError : public std::runtime_error {
  public:

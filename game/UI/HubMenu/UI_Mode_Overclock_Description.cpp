@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Input/GlobalSelectBox.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -35,6 +36,9 @@ void UI_Mode_Overclock_Description::OnStart() {
       if (self && self->onClickAction) self->onClickAction(*self);
     });
 }
+
+int UI_Mode_Overclock_Description::ModeId() const { return modeData ? modeData->ID : 0; }
+int UI_Mode_Overclock_Description::GroupId() const { return modeData ? modeData->GroupID : 0; }
 
 void UI_Mode_Overclock_Description::InitData(int groupId) {
   OnStart();  // the click is bound even before the card's first frame

@@ -14,8 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
+
+struct DataTable_Mode_Overclock;
 
 class UI_Mode_Overclock_Description : public HalcyUIBehaviour {
  public:
@@ -43,8 +44,9 @@ class UI_Mode_Overclock_Description : public HalcyUIBehaviour {
   bool isLastData = false;
   std::function<void(UI_Mode_Overclock_Description&)> onClickAction;
 
-  int ModeId() const { return modeData ? modeData->ID : 0; }
-  int GroupId() const { return modeData ? modeData->GroupID : 0; }
+  // 0 before InitData found a row.
+  int ModeId() const;
+  int GroupId() const;
 
   void InitData(int groupId);
   void SetSelected(bool selected);

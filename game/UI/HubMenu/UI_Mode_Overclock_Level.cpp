@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"

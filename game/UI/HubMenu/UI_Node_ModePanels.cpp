@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/GameFlow/SceneParameter.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"

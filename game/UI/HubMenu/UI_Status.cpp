@@ -15,6 +15,7 @@
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 #include "game/UI/HubMenu/HubInputType.h"
 #include "game/UI/Options/OptionFormat.h"
 

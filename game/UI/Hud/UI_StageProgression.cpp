@@ -9,7 +9,7 @@
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/SaveData/SaveDataManager.h"
-#include "game/SaveData/SaveGroup.h"
+#include "game/SaveData/Records/Save_SectorData.h"
 
 void UI_StageProgression::Awake() {
   _dotColorOverrideMap.clear();

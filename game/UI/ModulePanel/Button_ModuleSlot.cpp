@@ -4,6 +4,7 @@
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Currency.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"

@@ -7,8 +7,11 @@
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Global.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/Stat/PlayerStat.h"
+#include "game/Stat/StatBase.h"
 #include "game/Stat/StatId.h"
 
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "game/DataTable/Enum/AttackType.h"
-#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/SaveData/Records/Save_Module.h"
-#include "game/Stat/StatBase.h"
+#include "game/Stat/StatSheet.h"
+
+struct DataTable_Module;
 
 class SaveDataManager;
 

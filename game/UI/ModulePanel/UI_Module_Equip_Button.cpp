@@ -2,6 +2,7 @@
 
 #include "engine/runtime/NumberFormat.h"
 #include "engine/ui/Canvas.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 #include "game/SaveData/SaveDataManager.h"

@@ -24,11 +24,12 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
 #include "game/HalcyFramework/Services/IRefreshable.h"
 #include "game/UI/ModulePanel/Button_ModuleSlot.h"
 #include "game/UI/NodeTree/NodeDescriptionText.h"
+
+struct DataTable_Module;
 
 class UI_Module_Infomation : public HalcyUIBehaviour, public IRefreshable {
  public:

@@ -7,6 +7,7 @@
 #include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/HalcyFramework/Utils/HalcyUtils.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/UI/ModulePanel/ModuleInstances.h"

@@ -6,6 +6,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/ui/EventSystems/EventSystem.h"
+#include "game/DataTable/Rows/DataTable_Module.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/HalcyFramework/Input/TouchSelection.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"

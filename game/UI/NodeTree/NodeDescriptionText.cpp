@@ -11,6 +11,7 @@
 #include "game/DataTable/Enum/CurrencyType.h"
 #include "game/DataTable/Enum/EnumNames.h"
 #include "game/DataTable/Enum/NodeType.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Localization/GlobalText.h"
 
 namespace {

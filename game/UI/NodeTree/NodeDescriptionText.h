@@ -13,7 +13,8 @@
 
 #include "game/DataTable/DataTableTypes.h"
 #include "game/DataTable/Rows/DataTable_Node.h"
-#include "game/DataTable/Rows/DataTable_Stat.h"
+
+struct DataTable_Stat;
 
 using NodeValueMap = std::map<std::string, std::string, std::less<>>;
 

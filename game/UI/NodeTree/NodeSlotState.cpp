@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
+#include "game/DataTable/Rows/DataTable_Stat.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 #include "game/SaveData/Records/Save_NodeData.h"
 #include "game/SaveData/SaveDataManager.h"

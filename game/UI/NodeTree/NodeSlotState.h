@@ -13,7 +13,8 @@
 #include "game/DataTable/Enum/NodeType.h"
 #include "game/DataTable/Enum/TextEnum.h"
 #include "game/DataTable/Rows/DataTable_Node.h"
-#include "game/DataTable/Rows/DataTable_Stat.h"
+
+struct DataTable_Stat;
 
 class SaveDataManager;
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/DataTable/DataTableLoader.h"
+#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/SaveData/Records/Save_NodeData.h"
 #include "game/SaveData/SaveDataManager.h"
 #include "game/SaveData/SaveGroup.h"

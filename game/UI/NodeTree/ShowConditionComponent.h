@@ -7,10 +7,11 @@
 #include <cstdint>
 
 #include "game/DataTable/DataTableTypes.h"
-#include "game/DataTable/Rows/DataTable_Mode_ExtraStage.h"
-#include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
-#include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/DataTable/Rows/DataTable_Node.h"
+
+struct DataTable_Mode_ExtraStage;
+struct DataTable_Mode_Overclock;
+struct DataTable_Mode_Sector;
 
 class SaveDataManager;
 

@@ -4,6 +4,8 @@
 
 #include "engine/platform/Log.h"
 #include "game/Function/ModuleFunction/Function_Module_Impact.h"
+#include "game/Function/WeaponFunction/Function_WeaponBase.h"
+#include "game/Weapon/WeaponStat.h"
 
 void AttackBase::SetFunctionData(std::shared_ptr<Function_WeaponBase> data) {
   functionData = std::move(data);

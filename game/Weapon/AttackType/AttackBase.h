@@ -10,11 +10,11 @@
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Character/Enum_CharacterType.h"
 #include "game/Component/CC/Enum_AttackEvent.h"
-#include "game/Function/WeaponFunction/Function_WeaponBase.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/Sound/SoundManager.h"
 
 class AttackBase;
+class Function_WeaponBase;
 
 // The weapon's side of an attack's hits and kills: one listener object per weapon, so a
 // hit calls through a pointer instead of building a callable.

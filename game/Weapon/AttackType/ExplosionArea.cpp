@@ -10,6 +10,7 @@
 #include "game/Component/CC/BlowComponent.h"
 #include "game/Component/CC/VaccumComponent.h"
 #include "game/Function/CombatAssets.h"
+#include "game/HalcyFramework/Utils/BigDouble.h"
 
 ExplosionArea::ExplosionArea() {
   _vaccumColliderBuffer.reserve(32);

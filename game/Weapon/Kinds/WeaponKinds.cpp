@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/Stat/StatBase.h"
+
 namespace {
 using Share = DataTable_Module_Share_Correction;
 

@@ -13,7 +13,9 @@
 #include "engine/math/Color.h"
 #include "game/DataTable/Enum/AttackType.h"
 #include "game/DataTable/Rows/DataTable_Module_Share_Correction.h"
-#include "game/Stat/StatBase.h"
+
+class StatBase;
+class StatValue;
 
 struct WeaponKind {
   AttackType type = AttackType::None;
@@ -24,6 +26,7 @@ struct WeaponKind {
   std::string_view objectName;
   // Its bit in the player's weapon mask (PlayerCharacterBehaviour::testWeapon).
   int bit = 0;
+  // Its unlock stat, one of HALCY_WEAPON_KIND_UNLOCK_STATS (AttackType.h), the row's place.
   StatValue StatBase::*unlock = nullptr;
   // Its column of a module share correction row.
   std::int32_t DataTable_Module_Share_Correction::*share = nullptr;
