@@ -27,5 +27,6 @@ int LayerOf(const GameObject& object) { return object.layer(); }
 void SetLayer(GameObject& object, int layer) { object.SetLayer(layer); }
 Scene* SceneOf(const GameObject& object) { return object.scene(); }
 bool IsPendingDestroy(const GameObject& object) { return object.IsPendingDestroy(); }
+bool IsDestroyed(const GameObject& object) { return object.IsDestroyed(); }
 
 }  // namespace engine

@@ -43,6 +43,7 @@ void SetLayer(GameObject& object, int layer);
 // Null for template prototypes.
 Scene* SceneOf(const GameObject& object);
 bool IsPendingDestroy(const GameObject& object);
+bool IsDestroyed(const GameObject& object);
 
 // The lookups of GameObject::GetComponent* (FindComponent<T> is in Component.h).
 template <class T>
