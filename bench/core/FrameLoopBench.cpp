@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct Mover : engine::Behaviour {
 
 void BM_FrameLoop(benchmark::State& state) {
   engine::Engine engine;
-  for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("m").AddComponent<Mover>();
+  for (int i = 0; i < state.range(0); ++i) engine::AddComponentTo<Mover>(engine::CreateObject("m"));
   engine.Frame();
   for (auto _ : state) engine.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -28,7 +28,7 @@ void BM_HandleLookup(benchmark::State& state) {
   engine::Engine engine;
   std::vector<engine::Ref<Mover>> refs;
   refs.reserve(4096);
-  for (int i = 0; i < 4096; ++i) refs.emplace_back(&engine::GameObject::Create("m").AddComponent<Mover>());
+  for (int i = 0; i < 4096; ++i) refs.emplace_back(&engine::AddComponentTo<Mover>(engine::CreateObject("m")));
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(refs[i++ & 4095].Get());
@@ -39,7 +39,7 @@ BENCHMARK(BM_HandleLookup);
 void BM_CreateAndDestroy(benchmark::State& state) {
   engine::Engine engine;
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) engine::Destroy(&engine::GameObject::Create("t"));
+    for (int i = 0; i < 100; ++i) engine::Destroy(&engine::CreateObject("t"));
     engine.Frame();
   }
   state.SetItemsProcessed(state.iterations() * 100);
@@ -62,7 +62,7 @@ struct Prop : engine::Behaviour {
 
 void BM_StageAllMoving(benchmark::State& state) {
   engine::Engine engine;
-  for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("w").AddComponent<Walker>();
+  for (int i = 0; i < state.range(0); ++i) engine::AddComponentTo<Walker>(engine::CreateObject("w"));
   engine.Frame();
   for (auto _ : state) engine.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -72,9 +72,9 @@ BENCHMARK(BM_StageAllMoving)->Arg(7000)->Unit(benchmark::kMicrosecond);
 void BM_StageFewMoving(benchmark::State& state) {
   engine::Engine engine;
   for (int i = 0; i < 7000; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("o");
-    if (i % 7 == 0) g.AddComponent<Walker>();
-    else g.AddComponent<Prop>();
+    engine::GameObject& g = engine::CreateObject("o");
+    if (i % 7 == 0) engine::AddComponentTo<Walker>(g);
+    else engine::AddComponentTo<Prop>(g);
   }
   engine.Frame();
   for (auto _ : state) engine.Frame();
@@ -87,8 +87,8 @@ void BM_StageSpawnDespawn(benchmark::State& state) {
   std::vector<engine::Ref<engine::GameObject>> alive;
   alive.reserve(16384);
   for (int i = 0; i < 7000; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("e");
-    g.AddComponent<Walker>();
+    engine::GameObject& g = engine::CreateObject("e");
+    engine::AddComponentTo<Walker>(g);
     alive.emplace_back(&g);
   }
   engine.Frame();
@@ -96,8 +96,8 @@ void BM_StageSpawnDespawn(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       engine::Destroy(alive[head++]);
-      engine::GameObject& g = engine::GameObject::Create("e");
-      g.AddComponent<Walker>();
+      engine::GameObject& g = engine::CreateObject("e");
+      engine::AddComponentTo<Walker>(g);
       alive.emplace_back(&g);
     }
     engine.Frame();
