@@ -33,11 +33,11 @@ TEST(GalleryScene, LoadsWithItsListStackedAndClickable) {
   std::vector<RaycastResult> hits;
   EventSystem::RaycastAll(Vector2(900, top0 - 26), hits);
   ASSERT_FALSE(hits.empty());
-  EXPECT_EQ("Row 0", hits.front().gameObject->name());
+  EXPECT_EQ("Row 0", engine::NameOf(*hits.front().gameObject));
   // Rows scrolled below the viewport take no hits.
   EventSystem::RaycastAll(Vector2(900, 40), hits);
   for (const RaycastResult& h : hits)
-    EXPECT_EQ(std::string::npos, h.gameObject->name().find("Row")) << h.gameObject->name();
+    EXPECT_EQ(std::string::npos, engine::NameOf(*h.gameObject).find("Row")) << engine::NameOf(*h.gameObject);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(TutorialFrameTest, PagesArrowsCounterAndProceed) {
     EXPECT_EQ(Shown(frame.btn_Direction_Right), c.right);
     EXPECT_EQ(ProceedShown(frame), c.proceed);
     if (c.pages > 0) {
-      EXPECT_TRUE(frame.list_Page.front()->activeSelf());
-      EXPECT_EQ(frame.list_Page.front()->name().rfind("Tutorial_module_01", 0), 0u);
+      EXPECT_TRUE(engine::ActiveSelf(*frame.list_Page.front()));
+      EXPECT_EQ(engine::NameOf(*frame.list_Page.front()).rfind("Tutorial_module_01", 0), 0u);
     }
     engine::Destroy(&frame.gameObject());
     Frames(1);

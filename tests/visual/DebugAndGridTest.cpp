@@ -155,7 +155,7 @@ TEST_F(GridTest, SnappingRoundsToThePixelGridWithHalvesToEven) {
 TEST_F(GridTest, TheGridIsCentredAndRebuildsWithoutAccumulating) {
   engine::SetActive(*gridObject, true);
   ASSERT_EQ(grid->lines.size(), 22u);  // 11 vertical and 11 horizontal
-  auto* first = grid->lines.front()->GetComponent<engine::RectTransform>();
+  auto* first = engine::FindComponent<engine::RectTransform>(*grid->lines.front());
   EXPECT_EQ(first->anchoredPosition(), engine::Vector2(-500, 0));
   EXPECT_EQ(first->sizeDelta(), engine::Vector2(2, 1000));
   auto* lastVertical = engine::FindComponent<engine::RectTransform>(*grid->lines[10]);
