@@ -174,7 +174,7 @@ void BM_ChainKills500(benchmark::State& state) {
     s.e.Frame(0.02f);  // the strike
     state.PauseTiming();
     int dead = 0;
-    for (auto* g : enemies) dead += g->GetComponent<EnemyCharacterBehaviour>()->isDead ? 1 : 0;
+    for (auto* g : enemies) dead += engine::FindComponent<EnemyCharacterBehaviour>(*g)->isDead ? 1 : 0;
     state.counters["killed"] = dead;
     Stage::Clear(enemies);
     s.e.Frame(0.02f);

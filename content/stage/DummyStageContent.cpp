@@ -8,7 +8,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/Platform.h"
@@ -241,7 +241,7 @@ void BuildDummyStage() {
   stagekit::StageParts system = stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
   GameObject& container = engine::CreateObject("ArrangedObjects");
   SpawnPoints(container);
-  auto& controller = system.system->AddComponent<DummyStageScene>();
+  auto& controller = engine::AddComponentTo<DummyStageScene>(*system.system);
   controller.cancelAction = system.actions->cancel.get();
   controller.menuAction = system.actions->menu.get();
   // The DPS counter sits top centre, clear of the training panel on the left; on a phone,

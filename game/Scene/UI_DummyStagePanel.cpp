@@ -108,7 +108,7 @@ EnemyCharacterBehaviour* UI_DummyStagePanel::OnEntitySpawnClicked() {
   EnemyManager* enemies = EnemyManager::Current();
   if (!enemies) return nullptr;
   EnemyCharacterBehaviour* dummy = enemies->SpawnDummyEnemy(
-      static_cast<float>(currentEntityHP), dict_EnemySpawnPoint[at].first->transform(), isInvincible);
+      static_cast<float>(currentEntityHP), engine::TransformOf(*dict_EnemySpawnPoint[at].first), isInvincible);
   dict_EnemySpawnPoint[at].second = dummy;
   return dummy;
 }

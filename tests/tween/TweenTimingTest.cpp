@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"  // the object passed as an Object
 #include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
