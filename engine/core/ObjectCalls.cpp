@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GameObject& CreateObject(std::string name, Transform* parent) { return GameObject::Create(std::move(name), parent); }
+GameObject& CreateObject(std::string name, Transform* parent) {
+  return GameObject::Create(std::move(name), parent);
+}
 GameObject& CreateUIObject(std::string name, Transform* parent) {
   return GameObject::CreateUI(std::move(name), parent);
 }

@@ -107,8 +107,9 @@ EnemyCharacterBehaviour* UI_DummyStagePanel::OnEntitySpawnClicked() {
           : free.front();
   EnemyManager* enemies = EnemyManager::Current();
   if (!enemies) return nullptr;
-  EnemyCharacterBehaviour* dummy = enemies->SpawnDummyEnemy(
-      static_cast<float>(currentEntityHP), engine::TransformOf(*dict_EnemySpawnPoint[at].first), isInvincible);
+  EnemyCharacterBehaviour* dummy =
+      enemies->SpawnDummyEnemy(static_cast<float>(currentEntityHP),
+                               engine::TransformOf(*dict_EnemySpawnPoint[at].first), isInvincible);
   dict_EnemySpawnPoint[at].second = dummy;
   return dummy;
 }
