@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 
@@ -38,9 +38,9 @@ template <class Moving, class Still>
 void RunStage(benchmark::State& state) {
   engine::Engine engine;
   for (int i = 0; i < kAlive; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("o");
-    if (i % (kAlive / kMoving) == 0) g.AddComponent<Moving>();
-    else g.AddComponent<Still>();
+    engine::GameObject& g = engine::CreateObject("o");
+    if (i % (kAlive / kMoving) == 0) engine::AddComponentTo<Moving>(g);
+    else engine::AddComponentTo<Still>(g);
   }
   engine.Frame();
   for (auto _ : state) engine.Frame();

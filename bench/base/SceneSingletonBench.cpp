@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Base/ExistSceneSingleton.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
@@ -21,7 +21,7 @@ struct Idle : HalcyBehaviour {
 
 void FillScene() {
   engine::Log::SetConsoleEnabled(false);
-  for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o").AddComponent<Idle>();
+  for (int i = 0; i < kObjects; ++i) engine::AddComponentTo<Idle>(engine::CreateObject("o"));
 }
 
 void BM_AbsentSingletonRead(benchmark::State& state) {
@@ -35,9 +35,9 @@ BENCHMARK(BM_AbsentSingletonRead);
 void BM_AbsentSingletonReadAfterAnAddition(benchmark::State& state) {
   engine::Engine engine;
   FillScene();
-  engine::GameObject& toggled = engine::GameObject::Create("toggled");
+  engine::GameObject& toggled = engine::CreateObject("toggled");
   for (auto _ : state) {
-    toggled.SetActive(!toggled.activeSelf());
+    engine::SetActive(toggled, !engine::ActiveSelf(toggled));
     benchmark::DoNotOptimize(AbsentManager::instance());
   }
   engine::Log::SetConsoleEnabled(true);

@@ -33,7 +33,7 @@
 #include "content/stage/StageKit.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/physics/ColliderKinds2D.h"
@@ -168,10 +168,10 @@ StageRun::StageRun(int parts) {
   layers.Overclock_Stat(std::make_shared<StatBase>());
   layers.CommonModule_Stat(std::make_shared<StatBase>());
 
-  auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+  auto& run = engine::AddComponentTo<IngameManager>(engine::CreateObject("IngameManager"));
   run_ = &run;
-  engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
-  auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  engine::AddComponentTo<StatisticsManager>(engine::CreateObject("StatisticsManager"));
+  auto& manager = engine::AddComponentTo<EnemyManager>(engine::CreateObject("EnemyManager"));
   manager_ = &manager;
   manager.outerBounds = {80, 80};
 
@@ -186,34 +186,34 @@ StageRun::StageRun(int parts) {
     // The stage's camera and grid: the player's controller takes its bounds from the camera.
     content::stagekit::BuildWorld();
     playerObject = engine::Instantiate(engine.assets().LoadTemplate(Addresses::kPlayerTemplate));
-    magnetPtr = playerObject->GetComponent<ItemMagnetComponent>();
+    magnetPtr = engine::FindComponent<ItemMagnetComponent>(*playerObject);
   } else {
-    playerObject = &engine::GameObject::Create("Player");
-    playerObject->SetTag("Player");
-    playerObject->SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
-    playerObject->AddComponent<PlayerCharacterBehaviour>();
+    playerObject = &engine::CreateObject("Player");
+    engine::SetTag(*playerObject, "Player");
+    engine::SetLayer(*playerObject, engine::LayerMask::NameToLayer("PlayerBody"));
+    engine::AddComponentTo<PlayerCharacterBehaviour>(*playerObject);
     // The player's body is the trigger and the enemy bodies are solid: a pair needs only one
     // trigger, so the crowd of enemies never searches the world itself.
-    auto& body = playerObject->AddComponent<engine::CircleCollider2D>();
+    auto& body = engine::AddComponentTo<engine::CircleCollider2D>(*playerObject);
     body.SetRadius(0.4f);
     body.SetIsTrigger(true);
-    playerObject->AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
+    engine::AddComponentTo<CollisionTriggerBody>(*playerObject).characterType = Enum_CharacterType::Player;
     auto trigger = [playerObject](const char* name, float r) {
-      auto& c =
-          engine::GameObject::Create(name, &playerObject->transform()).AddComponent<engine::CircleCollider2D>();
+      auto& c = engine::AddComponentTo<engine::CircleCollider2D>(
+          engine::CreateObject(name, &engine::TransformOf(*playerObject)));
       c.SetRadius(r);
       c.SetIsTrigger(true);
       return &c;
     };
-    magnetPtr = &playerObject->AddComponent<ItemMagnetComponent>();
+    magnetPtr = &engine::AddComponentTo<ItemMagnetComponent>(*playerObject);
     magnetPtr->detectionTrigger2D = trigger("Detection_Collider_2D", 3);
     magnetPtr->collectionTrigger2D = trigger("Collection_Collider_2D", 0.5f);
   }
   engine::GameObject& pgo = *playerObject;
   ItemMagnetComponent& magnet = *magnetPtr;
-  run.player = pgo.GetComponent<PlayerCharacterBehaviour>();
+  run.player = engine::FindComponent<PlayerCharacterBehaviour>(pgo);
   if (game) {
-    auto& controller = engine::GameObject::Create("Stage").AddComponent<ModeSectorScene>();
+    auto& controller = engine::AddComponentTo<ModeSectorScene>(engine::CreateObject("Stage"));
     content::BuildSectorHud(controller, run);
   }
   // Bit 8: the magnet reaches the whole stage (the win sweep), so every pickup is in flight.
@@ -221,13 +221,13 @@ StageRun::StageRun(int parts) {
 
   if (parts & 1) {
     for (int i = 0; i < 2000; ++i) {
-      engine::GameObject& go = engine::GameObject::Create("Enemy_Worm");
-      go.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-      go.transform().SetPosition(Ring(2, 40));
-      auto& w = go.AddComponent<WormCharacterBehaviour>();
-      auto& c = go.AddComponent<engine::CircleCollider2D>();
+      engine::GameObject& go = engine::CreateObject("Enemy_Worm");
+      engine::SetLayer(go, engine::LayerMask::NameToLayer("EnemyBody"));
+      engine::TransformOf(go).SetPosition(Ring(2, 40));
+      auto& w = engine::AddComponentTo<WormCharacterBehaviour>(go);
+      auto& c = engine::AddComponentTo<engine::CircleCollider2D>(go);
       c.SetRadius(0.35f);
-      go.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+      engine::AddComponentTo<CollisionTriggerBody>(go).characterType = Enum_CharacterType::Enemy;
       w.enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(100),
                                               .hpCorrect = 1,
                                               .Dmg = BigDouble(1),
@@ -235,34 +235,34 @@ StageRun::StageRun(int parts) {
                                               .Def = BigDouble(0),
                                               .defCorrect = 1});
       w.InitStatus();
-      w.SetTarget(&pgo.transform());
+      w.SetTarget(&engine::TransformOf(pgo));
     }
   }
   if (parts & 2) {
     for (int i = 0; i < 2000; ++i) {
-      engine::GameObject& go = engine::GameObject::Create("Shot");
-      go.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
-      go.transform().SetPosition(Ring(1, 30));
-      auto& c = go.AddComponent<engine::CircleCollider2D>();
+      engine::GameObject& go = engine::CreateObject("Shot");
+      engine::SetLayer(go, engine::LayerMask::NameToLayer("PlayerAttack"));
+      engine::TransformOf(go).SetPosition(Ring(1, 30));
+      auto& c = engine::AddComponentTo<engine::CircleCollider2D>(go);
       c.SetRadius(0.15f);
       c.SetIsTrigger(true);
-      auto& shot = go.AddComponent<SpybotProjectileBehaviour>();
+      auto& shot = engine::AddComponentTo<SpybotProjectileBehaviour>(go);
       shot.Initialize(Ring(0.5f, 1), 0.5f);
       shot.lifeTime = 1e9f;
       shot.boundaryPadding = 1e9f;
-      shots_.push_back(&go.transform());
+      shots_.push_back(&engine::TransformOf(go));
     }
   }
   DropItemPool& pool = DropItemPool::instance();
   pool.maxPoolSize = 0;
   pool.prewarmPerFrame = 0;
   pool.createPiece = [](const std::string&) {
-    engine::GameObject& go = engine::GameObject::Create("Bit");
-    go.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
-    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    engine::GameObject& go = engine::CreateObject("Bit");
+    engine::SetLayer(go, engine::LayerMask::NameToLayer("DropItem"));
+    auto& box = engine::AddComponentTo<engine::BoxCollider2D>(go);
     box.SetSize({0.25f, 0.25f});
     box.SetIsTrigger(true);
-    go.AddComponent<DropItemBehaviour>();
+    engine::AddComponentTo<DropItemBehaviour>(go);
     return &go;
   };
   const std::string bit = DropItemPool::CurrencyAddress(10);
@@ -270,7 +270,7 @@ StageRun::StageRun(int parts) {
   for (const auto& e : manager.GetEnemies()) worms_.push_back(static_cast<WormCharacterBehaviour*>(e.Get()));
   // The weapons would kill what reaches the player and the spawner bring new ones from the
   // ring: a worm that gets close starts again far out, so the crowd keeps a stage's shape.
-  auto respawn = [this, player = &pgo.transform()] {
+  auto respawn = [this, player = &engine::TransformOf(pgo)] {
     const engine::Vector3 p = player->position();
     for (WormCharacterBehaviour* w : worms_) {
       const engine::Vector3 d = w->transform().position() - p;
@@ -289,7 +289,7 @@ StageRun::StageRun(int parts) {
     for (int n = pool->ActiveCount(bit); n < 3000; ++n) {
       PooledItem* piece = pool->GetPooled(bit, Ring(1, 25), engine::Quaternion::identity);
       piece->dropItem->InitItem(data);
-      piece->gameObject().SetActive(true);
+      engine::SetActive(piece->gameObject(), true);
     }
   };
   topUp_();

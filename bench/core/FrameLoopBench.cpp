@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -21,7 +21,7 @@ struct Mover : engine::Behaviour {
 
 void BM_FrameLoop(benchmark::State& state) {
   engine::Engine engine;
-  for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("m").AddComponent<Mover>();
+  for (int i = 0; i < state.range(0); ++i) engine::AddComponentTo<Mover>(engine::CreateObject("m"));
   engine.Frame();
   for (auto _ : state) engine.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -32,7 +32,7 @@ void BM_HandleLookup(benchmark::State& state) {
   engine::Engine engine;
   std::vector<engine::Ref<Mover>> refs;
   refs.reserve(4096);
-  for (int i = 0; i < 4096; ++i) refs.emplace_back(&engine::GameObject::Create("m").AddComponent<Mover>());
+  for (int i = 0; i < 4096; ++i) refs.emplace_back(&engine::AddComponentTo<Mover>(engine::CreateObject("m")));
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(refs[i++ & 4095].Get());
@@ -43,7 +43,7 @@ BENCHMARK(BM_HandleLookup);
 void BM_CreateAndDestroy(benchmark::State& state) {
   engine::Engine engine;
   for (auto _ : state) {
-    for (int i = 0; i < 100; ++i) engine::Destroy(&engine::GameObject::Create("t"));
+    for (int i = 0; i < 100; ++i) engine::Destroy(&engine::CreateObject("t"));
     engine.Frame();
   }
   state.SetItemsProcessed(state.iterations() * 100);
@@ -66,7 +66,7 @@ struct Prop : engine::Behaviour {
 
 void BM_StageAllMoving(benchmark::State& state) {
   engine::Engine engine;
-  for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("w").AddComponent<Walker>();
+  for (int i = 0; i < state.range(0); ++i) engine::AddComponentTo<Walker>(engine::CreateObject("w"));
   engine.Frame();
   for (auto _ : state) engine.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -76,9 +76,9 @@ BENCHMARK(BM_StageAllMoving)->Arg(7000)->Unit(benchmark::kMicrosecond);
 void BM_StageFewMoving(benchmark::State& state) {
   engine::Engine engine;
   for (int i = 0; i < 7000; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("o");
-    if (i % 7 == 0) g.AddComponent<Walker>();
-    else g.AddComponent<Prop>();
+    engine::GameObject& g = engine::CreateObject("o");
+    if (i % 7 == 0) engine::AddComponentTo<Walker>(g);
+    else engine::AddComponentTo<Prop>(g);
   }
   engine.Frame();
   for (auto _ : state) engine.Frame();
@@ -110,8 +110,8 @@ class Churn {
 
  private:
   void Spawn() {
-    engine::GameObject& g = engine::GameObject::Create("e");
-    g.AddComponent<Walker>();
+    engine::GameObject& g = engine::CreateObject("e");
+    engine::AddComponentTo<Walker>(g);
     alive_.emplace_back(&g);
   }
 

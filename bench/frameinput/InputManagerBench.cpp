@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/input/InputAction.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -27,8 +27,8 @@ struct Screens {
     engine::Log::SetConsoleEnabled(false);
     input = HalcyInputManager::instance();
     for (int i = 0; i < count; ++i) {
-      Owner& o =
-          engine::GameObject::Create(std::string("Screen").append(std::to_string(i))).AddComponent<Owner>();
+      Owner& o = engine::AddComponentTo<Owner>(
+          engine::CreateObject(std::string("Screen").append(std::to_string(i))));
       owners.push_back(&o);
       input->RegisterInputScript(&o);
       for (int k = 0; k < 3; ++k) {

@@ -8,7 +8,7 @@
 
 #include "content/modules/ModulePanelContent.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -30,7 +30,7 @@ struct PanelBench {
     std::filesystem::create_directories(folder);
     engine::DataFolder::SetOverride(folder);
     engine::Screen::SetSize(1280, 720);
-    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
     content::RegisterModulePanelContent();
     SaveDataManager& save = SaveDataManager::instance();
     save.Initialize();

@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/DrawList.h"
@@ -20,7 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_TweenUpdate(benchmark::State& state) {
   engine::Engine engine;
   for (int i = 0; i < state.range(0); ++i) {
-    auto& t = engine::GameObject::Create("t").transform();
+    auto& t = engine::TransformOf(engine::CreateObject("t"));
     engine::Tweens::LocalMove(t, {1, 2, 0}, 0.5f)->SetLoops(-1, engine::LoopType::Yoyo);
   }
   auto& manager = engine::TweenManager::instance();
@@ -32,7 +32,7 @@ BENCHMARK(BM_TweenUpdate)->Arg(1000)->Arg(10000);
 void BM_SequenceUpdate(benchmark::State& state) {
   engine::Engine engine;
   for (int i = 0; i < state.range(0); ++i) {
-    auto& t = engine::GameObject::Create("s").transform();
+    auto& t = engine::TransformOf(engine::CreateObject("s"));
     auto s = engine::Tweens::NewSequence();
     s->Append(engine::Tweens::Scale(t, 1.2f, 0.1f))
         .Append(engine::Tweens::Scale(t, 1.0f, 0.1f))
@@ -57,7 +57,7 @@ void BM_AnimatorUpdate(benchmark::State& state) {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Bob", clip);
   for (int i = 0; i < state.range(0); ++i)
-    engine::GameObject::Create("a").AddComponent<engine::Animator>().SetController(controller);
+    engine::AddComponentTo<engine::Animator>(engine::CreateObject("a")).SetController(controller);
   for (auto _ : state) engine::Animator::UpdateAll(kFrame, kFrame);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -68,15 +68,15 @@ void BM_ParticlesSimulateAndSubmit(benchmark::State& state) {
   engine::Engine engine;
   std::vector<engine::ParticleSystemRenderer*> renderers;
   for (int i = 0; i < 10; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("fx");
-    auto& ps = g.AddComponent<engine::ParticleSystem>();
+    engine::GameObject& g = engine::CreateObject("fx");
+    auto& ps = engine::AddComponentTo<engine::ParticleSystem>(g);
     ps.randomSeed = 99 + static_cast<std::uint32_t>(i);
     ps.main.startLifetime = 1.0f;
     ps.main.maxParticles = 2000;
     ps.emission.rateOverTime = 1000.0f;
     ps.sizeOverLifetime.enabled = true;
     ps.colorOverLifetime.enabled = true;
-    renderers.push_back(&g.AddComponent<engine::ParticleSystemRenderer>());
+    renderers.push_back(&engine::AddComponentTo<engine::ParticleSystemRenderer>(g));
   }
   for (int f = 0; f < 90; ++f) engine::ParticleSystem::UpdateAll(kFrame, kFrame);
   engine::DrawList list;

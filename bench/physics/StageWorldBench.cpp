@@ -12,7 +12,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -74,21 +74,21 @@ void OurWorld(benchmark::State& state) {
   std::vector<engine::Transform*> transforms;
   auto add = [&](const std::vector<Mover>& ms, int layer, bool trigger, float radius, bool box) {
     for (const Mover& m : ms) {
-      engine::GameObject& g = engine::GameObject::Create();
-      g.SetLayer(layer);
-      g.transform().SetPosition({m.x, m.y, 0});
-      g.AddComponent<Counter>().count = &reports;
+      engine::GameObject& g = engine::CreateObject();
+      engine::SetLayer(g, layer);
+      engine::TransformOf(g).SetPosition({m.x, m.y, 0});
+      engine::AddComponentTo<Counter>(g).count = &reports;
       if (box) {
-        auto& c = g.AddComponent<engine::BoxCollider2D>();
+        auto& c = engine::AddComponentTo<engine::BoxCollider2D>(g);
         c.SetSize({radius * 2, radius * 2});
         c.SetIsTrigger(trigger);
       } else {
-        auto& c = g.AddComponent<engine::CircleCollider2D>();
+        auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
         c.SetRadius(radius);
         c.SetIsTrigger(trigger);
       }
       movers.push_back(m);
-      transforms.push_back(&g.transform());
+      transforms.push_back(&engine::TransformOf(g));
     }
   };
   add(MakeMovers(kEnemies, 2.0f, 1), enemyLayer, false, 0.5f, false);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 
 namespace {
@@ -21,8 +21,8 @@ void BM_RefreshAll(benchmark::State& state) {
   registry.Clear();
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("View");
-    g.AddComponent<View>();
+    engine::GameObject& g = engine::CreateObject("View");
+    engine::AddComponentTo<View>(g);
     registry.RegisterRefreshable(g);
   }
   for (auto _ : state) registry.RefreshAll();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -47,23 +47,24 @@ void BM_Frame(benchmark::State& state) {
   Engine engine;
   RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
   system.device().SetCountOnly(state.range(0) == 0);
-  GameObject& camObject = GameObject::Create("camera");
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  GameObject& camObject = engine::CreateObject("camera");
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  engine::AddComponentTo<Camera>(camObject).SetOrthographicSize(5.0f);
 
   // Four sprite kinds (enemies, projectiles, pickups ...) sharing their textures.
   const std::shared_ptr<const Sprite> kinds[4] = {Solid(255, 60, 172), Solid(60, 242, 255),
                                                   Solid(124, 255, 107), Solid(255, 210, 60)};
   for (int i = 0; i < 10000; ++i) {
-    GameObject& g = GameObject::Create("sprite");
-    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
-                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
-    auto& sr = g.AddComponent<SpriteRenderer>();
+    GameObject& g = engine::CreateObject("sprite");
+    engine::TransformOf(g).SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                               std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f,
+                                               0));
+    auto& sr = engine::AddComponentTo<SpriteRenderer>(g);
     sr.SetSprite(kinds[i / 2500]);
     sr.SetSortingOrder(i / 2500);
   }
   for (int i = 0; i < 100; ++i) {  // 100 lines x 20 segments
-    auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
+    auto& line = engine::AddComponentTo<LineRenderer>(engine::CreateObject("line"));
     std::vector<Vector3> pts;
     for (int k = 0; k <= 20; ++k)
       pts.emplace_back(static_cast<float>(k) * 0.85f - 8.5f,
@@ -74,10 +75,10 @@ void BM_Frame(benchmark::State& state) {
   }
   std::vector<TextMesh*> labels;
   for (int i = 0; i < 1000; ++i) {
-    GameObject& g = GameObject::Create("label");
-    g.transform().SetPosition(Vector3(static_cast<float>(i % 40) * 0.44f - 8.6f,
-                                      std::floor(static_cast<float>(i) / 40.0f) * 0.38f - 4.6f, 0));
-    auto& t = g.AddComponent<TextMesh>();
+    GameObject& g = engine::CreateObject("label");
+    engine::TransformOf(g).SetPosition(Vector3(static_cast<float>(i % 40) * 0.44f - 8.6f,
+                                               std::floor(static_cast<float>(i) / 40.0f) * 0.38f - 4.6f, 0));
+    auto& t = engine::AddComponentTo<TextMesh>(g);
     t.SetFontAddress("Fonts/Mono");
     t.SetFontSize(0.22f);
     t.SetSortingOrder(20);
@@ -104,20 +105,21 @@ void BM_Sprites(benchmark::State& state) {
   Engine engine;
   RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
   system.device().SetCountOnly(true);
-  GameObject& camObject = GameObject::Create("camera");
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  GameObject& camObject = engine::CreateObject("camera");
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  engine::AddComponentTo<Camera>(camObject).SetOrthographicSize(5.0f);
   const std::shared_ptr<const Sprite> kinds[4] = {Solid(255, 60, 172), Solid(60, 242, 255),
                                                   Solid(124, 255, 107), Solid(255, 210, 60)};
   std::vector<Transform*> moved;
   for (int i = 0; i < 10000; ++i) {
-    GameObject& g = GameObject::Create("sprite");
-    g.transform().SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
-                                      std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f, 0));
-    auto& sr = g.AddComponent<SpriteRenderer>();
+    GameObject& g = engine::CreateObject("sprite");
+    engine::TransformOf(g).SetPosition(Vector3(static_cast<float>(i % 100) * 0.17f - 8.5f,
+                                               std::floor(static_cast<float>(i) / 100.0f) * 0.095f - 4.7f,
+                                               0));
+    auto& sr = engine::AddComponentTo<SpriteRenderer>(g);
     sr.SetSprite(kinds[i / 2500]);
     sr.SetSortingOrder(i / 2500);
-    moved.push_back(&g.transform());
+    moved.push_back(&engine::TransformOf(g));
   }
   float step = 0.001f;
   for (auto _ : state) {
@@ -137,20 +139,20 @@ BENCHMARK(BM_Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Screenshot(benchmark::State& state) {
   Engine engine;
   RenderSystem system(engine, RenderDevice::CreateOffscreen(1280, 720));
-  GameObject& camObject = GameObject::Create("camera");
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  camObject.AddComponent<Camera>().SetOrthographicSize(5.0f);
+  GameObject& camObject = engine::CreateObject("camera");
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  engine::AddComponentTo<Camera>(camObject).SetOrthographicSize(5.0f);
   const std::shared_ptr<const Sprite> kinds[3] = {Solid(255, 60, 172), Solid(60, 242, 255),
                                                   Solid(124, 255, 107)};
   // Scattered sprites over a dark background, like a stage's enemies and shots.
   for (int i = 0; i < 600; ++i) {
-    GameObject& g = GameObject::Create("sprite");
-    g.transform().SetPosition(Vector3(std::sin(static_cast<float>(i) * 1.7f) * 8.5f,
-                                      std::cos(static_cast<float>(i) * 2.3f) * 4.7f, 0));
-    g.AddComponent<SpriteRenderer>().SetSprite(kinds[i % 3]);
+    GameObject& g = engine::CreateObject("sprite");
+    engine::TransformOf(g).SetPosition(Vector3(std::sin(static_cast<float>(i) * 1.7f) * 8.5f,
+                                               std::cos(static_cast<float>(i) * 2.3f) * 4.7f, 0));
+    engine::AddComponentTo<SpriteRenderer>(g).SetSprite(kinds[i % 3]);
   }
   for (int i = 0; i < 40; ++i) {
-    auto& t = GameObject::Create("label").AddComponent<TextMesh>();
+    auto& t = engine::AddComponentTo<TextMesh>(engine::CreateObject("label"));
     const int column = i % 8, row = i / 8;  // eight labels a row
     t.transform().SetPosition(Vector3(static_cast<float>(column) * 2.0f - 8.0f,
                                       static_cast<float>(row) * 1.5f - 3.5f, 0));

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderDevice.h"
@@ -31,31 +31,31 @@ struct Screenful {
   ScrollRect* scroll = nullptr;
   Screenful() {
     Screen::SetSize(1280, 720);
-    GameObject& canvas = GameObject::CreateUI("Canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<CanvasScaler>();
-    canvas.AddComponent<GraphicRaycaster>();
-    GameObject::Create("EventSystem").AddComponent<EventSystem>();
-    GameObject& view = GameObject::CreateUI("Scroll View", &canvas.transform());
-    view.rectTransform()->SetSizeDelta(Vector2(800, 600));
-    view.AddComponent<Image>();
-    scroll = &view.AddComponent<ScrollRect>();
+    GameObject& canvas = engine::CreateUIObject("Canvas");
+    engine::AddComponentTo<Canvas>(canvas);
+    engine::AddComponentTo<CanvasScaler>(canvas);
+    engine::AddComponentTo<GraphicRaycaster>(canvas);
+    engine::AddComponentTo<EventSystem>(engine::CreateObject("EventSystem"));
+    GameObject& view = engine::CreateUIObject("Scroll View", &engine::TransformOf(canvas));
+    engine::RectTransformOf(view)->SetSizeDelta(Vector2(800, 600));
+    engine::AddComponentTo<Image>(view);
+    scroll = &engine::AddComponentTo<ScrollRect>(view);
     GameObject& content = AddScrollColumn(*scroll, Vector2(0, 0), 4).gameObject();
     for (int i = 0; i < 200; ++i) {
-      GameObject& row = GameObject::CreateUI("Row", &content.transform());
-      row.AddComponent<Image>();
-      row.AddComponent<LayoutElement>().SetPreferredHeight(48);
-      GameObject& icon = GameObject::CreateUI("Icon", &row.transform());
-      icon.rectTransform()->SetSizeDelta(Vector2(40, 40));
-      icon.AddComponent<Image>().SetRaycastTarget(false);
-      GameObject& label = GameObject::CreateUI("Label", &row.transform());
-      label.AddComponent<Text>().SetText("Row");
+      GameObject& row = engine::CreateUIObject("Row", &engine::TransformOf(content));
+      engine::AddComponentTo<Image>(row);
+      engine::AddComponentTo<LayoutElement>(row).SetPreferredHeight(48);
+      GameObject& icon = engine::CreateUIObject("Icon", &engine::TransformOf(row));
+      engine::RectTransformOf(icon)->SetSizeDelta(Vector2(40, 40));
+      engine::AddComponentTo<Image>(icon).SetRaycastTarget(false);
+      GameObject& label = engine::CreateUIObject("Label", &engine::TransformOf(row));
+      engine::AddComponentTo<Text>(label).SetText("Row");
       if (i % 2 == 0) {
-        GameObject& button = GameObject::CreateUI("Button", &row.transform());
-        button.rectTransform()->SetSizeDelta(Vector2(100, 36));
-        button.rectTransform()->SetAnchoredPosition(Vector2(300, 0));
-        button.AddComponent<Image>();
-        button.AddComponent<Button>();
+        GameObject& button = engine::CreateUIObject("Button", &engine::TransformOf(row));
+        engine::RectTransformOf(button)->SetSizeDelta(Vector2(100, 36));
+        engine::RectTransformOf(button)->SetAnchoredPosition(Vector2(300, 0));
+        engine::AddComponentTo<Image>(button);
+        engine::AddComponentTo<Button>(button);
       }
     }
     engine.Frame();

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "game/Visual/FlowingLine.h"
 #include "game/Visual/RobustConnector.h"
@@ -23,18 +23,18 @@ BENCHMARK(BM_ElbowPath);
 // 64 connectors and 64 tethers updated per frame (the frame's other work included).
 void BM_FrameWithLinks(benchmark::State& state) {
   engine::Engine engine;
-  auto& a = engine::GameObject::Create("A").transform();
-  auto& b = engine::GameObject::Create("B").transform();
+  auto& a = engine::TransformOf(engine::CreateObject("A"));
+  auto& b = engine::TransformOf(engine::CreateObject("B"));
   b.SetPosition({5, 3, 0});
   for (int i = 0; i < 64; ++i) {
-    auto& c = engine::GameObject::Create("Connector");
-    c.AddComponent<engine::LineRenderer>();
-    auto& connector = c.AddComponent<RobustConnector>();
+    auto& c = engine::CreateObject("Connector");
+    engine::AddComponentTo<engine::LineRenderer>(c);
+    auto& connector = engine::AddComponentTo<RobustConnector>(c);
     connector.startPoint = &a;
     connector.endPoint = &b;
-    auto& t = engine::GameObject::Create("Tether");
-    t.AddComponent<engine::LineRenderer>();
-    auto& flow = t.AddComponent<rezal::FlowingLine>();
+    auto& t = engine::CreateObject("Tether");
+    engine::AddComponentTo<engine::LineRenderer>(t);
+    auto& flow = engine::AddComponentTo<rezal::FlowingLine>(t);
     flow.startPoint = &a;
     flow.endPoint = &b;
   }

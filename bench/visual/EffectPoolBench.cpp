@@ -6,7 +6,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/Log.h"
@@ -16,17 +16,17 @@
 namespace {
 
 void Spark(engine::GameObject& root, bool loop) {
-  auto& ps = root.AddComponent<engine::ParticleSystem>();
+  auto& ps = engine::AddComponentTo<engine::ParticleSystem>(root);
   ps.randomSeed = 3;
   ps.main.loop = loop;
   ps.main.duration = 0.2f;
   ps.main.stopAction = engine::ParticleSystemStopAction::Destroy;
   ps.emission.bursts = {{0.0f, 12, 1, 0.01f, 1.0f}};
-  root.AddComponent<engine::ParticleSystemRenderer>();
+  engine::AddComponentTo<engine::ParticleSystemRenderer>(root);
   for (int i = 0; i < 2; ++i) {
-    engine::GameObject& child = engine::GameObject::Create("Trail", &root.transform());
-    child.AddComponent<engine::ParticleSystem>().main.loop = false;
-    child.AddComponent<engine::ParticleSystemRenderer>();
+    engine::GameObject& child = engine::CreateObject("Trail", &engine::TransformOf(root));
+    engine::AddComponentTo<engine::ParticleSystem>(child).main.loop = false;
+    engine::AddComponentTo<engine::ParticleSystemRenderer>(child);
   }
 }
 
@@ -45,7 +45,7 @@ void BM_SpawnPooled(benchmark::State& state) {
   const auto spark = engine.assets().LoadTemplate("Assets/Content/Prefabs/Bench/Spark");
   for (auto _ : state) {
     engine::GameObject* fx = EffectPool::Spawn(spark, {1, 2, 0}, engine::Quaternion::identity);
-    fx->GetComponent<PooledEffect>()->OnParticleSystemStopped();  // its root system ended
+    engine::FindComponent<PooledEffect>(*fx)->OnParticleSystemStopped();  // its root system ended
     engine.Frame();
   }
   state.SetItemsProcessed(state.iterations());

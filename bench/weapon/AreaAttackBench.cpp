@@ -9,7 +9,7 @@
 
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Log.h"
@@ -77,18 +77,18 @@ std::unique_ptr<DataTableLoader> AreaTables() {
 std::vector<engine::GameObject*> Grid(double hp) {
   std::vector<engine::GameObject*> out;
   for (int i = 0; i < kEnemies; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("Enemy");
+    engine::GameObject& g = engine::CreateObject("Enemy");
     const int column = i % 25;
     const int row = i / 25;
-    g.transform().SetPosition(
+    engine::TransformOf(g).SetPosition(
         {1.0f + 1.2f * static_cast<float>(column), -12.0f + 1.2f * static_cast<float>(row), 0.0f});
-    g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+    engine::SetLayer(g, engine::LayerMask::NameToLayer("EnemyBody"));
+    auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(g);
     e.maxHealth = e.currentHealth = hp;
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(0.4f);
     c.SetIsTrigger(true);
-    auto& body = g.AddComponent<CollisionTriggerBody>();
+    auto& body = engine::AddComponentTo<CollisionTriggerBody>(g);
     body.characterType = Enum_CharacterType::Enemy;
     body.ownerCharacter = &e;
     body.col = &c;
@@ -108,13 +108,13 @@ struct Stage {
     RegisterWeaponTemplates();
     // Every stage has its run and its statistics; without them each hit and each enemy's
     // frame would search the scene for them.
-    engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
-    engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
-    player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
+    engine::AddComponentTo<IngameManager>(engine::CreateObject("Ingame"));
+    engine::AddComponentTo<StatisticsManager>(engine::CreateObject("Statistics"));
+    player = &engine::AddComponentTo<PlayerCharacterBehaviour>(engine::CreateObject("Player"));
   }
   ~Stage() { SetCombatTables(nullptr); }
   WeaponBase& Weapon(int row, std::initializer_list<std::pair<int, double>> stats) {
-    auto& w = engine::GameObject::Create("Weapon").AddComponent<WeaponBase>();
+    auto& w = engine::AddComponentTo<WeaponBase>(engine::CreateObject("Weapon"));
     w.SetOwner(player);
     w.SetWeaponData(row);
     StatBase base;
@@ -134,10 +134,10 @@ struct Stage {
 void BM_ExplosionKills500(benchmark::State& state) {
   Stage s;
   auto& w = s.Weapon(20, {{590, 0.0}, {600, 0.5}, {380, 50.0}});
-  engine::GameObject& g = engine::GameObject::Create("Explosion");
-  engine::GameObject& scaler = engine::GameObject::Create("Scaler", &g.transform());
-  auto& x = g.AddComponent<ExplosionBase>();
-  x.scaler = &scaler.transform();
+  engine::GameObject& g = engine::CreateObject("Explosion");
+  engine::GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(g));
+  auto& x = engine::AddComponentTo<ExplosionBase>(g);
+  x.scaler = &engine::TransformOf(scaler);
   x.SetOwner(s.player);
   x.SetFunctionData(w.GetFunctionData("Weapon_explosion"));
   x.SetScaler(80.0f);
@@ -167,14 +167,14 @@ void BM_ChainKills500(benchmark::State& state) {
     state.PauseTiming();
     auto enemies = Grid(state.range(0) ? 1e300 : 1e-3);
     s.e.Frame(0.02f);
-    auto& c = engine::GameObject::Create("Electric").AddComponent<ElectricBase>();
+    auto& c = engine::AddComponentTo<ElectricBase>(engine::CreateObject("Electric"));
     c.SetOwner(s.player);
     c.SetFunctionData(w.GetFunctionData("Weapon_electric"));
     state.ResumeTiming();
     s.e.Frame(0.02f);  // the strike
     state.PauseTiming();
     int dead = 0;
-    for (auto* g : enemies) dead += g->GetComponent<EnemyCharacterBehaviour>()->isDead ? 1 : 0;
+    for (auto* g : enemies) dead += engine::FindComponent<EnemyCharacterBehaviour>(*g)->isDead ? 1 : 0;
     state.counters["killed"] = dead;
     Stage::Clear(enemies);
     s.e.Frame(0.02f);
@@ -187,12 +187,12 @@ void BM_CorrosionField500(benchmark::State& state) {
   Stage s;
   auto& w = s.Weapon(30, {{630, 5}, {650, 0.1}, {640, 10.0}, {380, 10.0}});
   auto enemies = Grid(1e300);
-  engine::GameObject& g = engine::GameObject::Create("Corrosion");
-  engine::GameObject& area = engine::GameObject::Create("Area", &g.transform());
-  auto& col = area.AddComponent<engine::CircleCollider2D>();
+  engine::GameObject& g = engine::CreateObject("Corrosion");
+  engine::GameObject& area = engine::CreateObject("Area", &engine::TransformOf(g));
+  auto& col = engine::AddComponentTo<engine::CircleCollider2D>(area);
   col.SetRadius(60.0f);
   col.SetIsTrigger(true);
-  auto& f = g.AddComponent<CorrosionBase>();
+  auto& f = engine::AddComponentTo<CorrosionBase>(g);
   f.areaCollider = &col;
   f.SetOwner(s.player);
   f.SetFunctionData(w.GetFunctionData("Weapon_corrosion"));

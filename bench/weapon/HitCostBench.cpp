@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -73,13 +73,13 @@ void BM_OneHit(benchmark::State& state) {
   const std::unique_ptr<DataTableLoader> tables = HitTables();
   SetCombatTables(tables.get());
   ResetCombatTemplates();
-  engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
-  engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
-  auto& player = engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
-  auto& enemy = engine::GameObject::Create("Enemy").AddComponent<EnemyCharacterBehaviour>();
+  engine::AddComponentTo<IngameManager>(engine::CreateObject("Ingame"));
+  engine::AddComponentTo<StatisticsManager>(engine::CreateObject("Statistics"));
+  auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(engine::CreateObject("Player"));
+  auto& enemy = engine::AddComponentTo<EnemyCharacterBehaviour>(engine::CreateObject("Enemy"));
   enemy.maxHealth = enemy.currentHealth = 1e300;
 
-  auto& weapon = engine::GameObject::Create("Weapon").AddComponent<Weapon_Projectile>();
+  auto& weapon = engine::AddComponentTo<Weapon_Projectile>(engine::CreateObject("Weapon"));
   weapon.SetOwner(&player);
   weapon.AddExtraWeaponData(50);
   weapon.AddExtraWeaponData(70);
@@ -95,7 +95,7 @@ void BM_OneHit(benchmark::State& state) {
   }
   weapon.RefreshTotalStat();
 
-  auto& shot = engine::GameObject::Create("Shot").AddComponent<ProjectileBase>();
+  auto& shot = engine::AddComponentTo<ProjectileBase>(engine::CreateObject("Shot"));
   shot.SetOwner(&player);
   shot.SetFunctionData(weapon.GetFunctionData("Weapon_projectile"));
   WeaponStat& stat = *weapon.weaponStat;

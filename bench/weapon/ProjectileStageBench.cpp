@@ -11,7 +11,7 @@
 
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Log.h"
@@ -79,14 +79,14 @@ engine::Vector3 RandomPoint() {
 
 void MakeEnemies() {
   for (int i = 0; i < kEnemies; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("Enemy");
-    g.transform().SetPosition(RandomPoint());
-    g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+    engine::GameObject& g = engine::CreateObject("Enemy");
+    engine::TransformOf(g).SetPosition(RandomPoint());
+    engine::SetLayer(g, engine::LayerMask::NameToLayer("EnemyBody"));
+    auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(g);
     e.maxHealth = e.currentHealth = BigDouble(1e300);
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(0.4f);
-    auto& body = g.AddComponent<CollisionTriggerBody>();
+    auto& body = engine::AddComponentTo<CollisionTriggerBody>(g);
     body.characterType = Enum_CharacterType::Enemy;
     body.ownerCharacter = &e;
   }
@@ -136,11 +136,11 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   HomingCandidateCache::ResetStatics();
   // Every stage has its run and its statistics; without them each hit and each enemy's frame
   // would search the scene for them.
-  engine::GameObject::Create("Ingame").AddComponent<IngameManager>();
-  engine::GameObject::Create("Statistics").AddComponent<StatisticsManager>();
+  engine::AddComponentTo<IngameManager>(engine::CreateObject("Ingame"));
+  engine::AddComponentTo<StatisticsManager>(engine::CreateObject("Statistics"));
   MakeEnemies();
-  auto& player = engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
-  auto& weapon = engine::GameObject::Create("ProjectileWeapon").AddComponent<Weapon_Projectile>();
+  auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(engine::CreateObject("Player"));
+  auto& weapon = engine::AddComponentTo<Weapon_Projectile>(engine::CreateObject("ProjectileWeapon"));
   weapon.SetOwner(&player);
   weapon.SetWeaponData(10);
   StatBase base;
@@ -154,9 +154,9 @@ void BM_StageFrame_WithWeapons(benchmark::State& state) {
   homingBase.SetStat(570, StatValue(BigDouble(4.0), false));
   homingStat->SetStatBase(&homingBase);
   homingStat->RefreshTotalStat();
-  auto& refill = engine::GameObject::Create("Refill").AddComponent<Refill>();
+  auto& refill = engine::AddComponentTo<Refill>(engine::CreateObject("Refill"));
   refill.weapon = &weapon;
-  refill.templ = CombatTemplate(Addresses::kProjectileWeapon)->GetComponent<ProjectileBase>();
+  refill.templ = engine::FindComponent<ProjectileBase>(*CombatTemplate(Addresses::kProjectileWeapon));
   refill.straight = weapon.GetFunctionData("Weapon_projectile");
   auto h = std::make_shared<Function_Weapon_projectile>();
   h->SetFunctionData(homingStat);
@@ -176,14 +176,14 @@ void BM_StageFrame_PhysicsOnly(benchmark::State& state) {
   engine::Random::InitState(1);
   MakeEnemies();
   for (int i = 0; i < kShots; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("Shot");
-    g.transform().SetPositionAndRotation(
+    engine::GameObject& g = engine::CreateObject("Shot");
+    engine::TransformOf(g).SetPositionAndRotation(
         RandomPoint(), engine::Quaternion::Euler(0, 0, engine::Random::Range(0.0f, 360.0f)));
-    g.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    engine::SetLayer(g, engine::LayerMask::NameToLayer("PlayerAttack"));
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(0.15f);
     c.SetIsTrigger(true);
-    g.AddComponent<Mover>().life = engine::Random::Range(0.0f, 1.0f);
+    engine::AddComponentTo<Mover>(g).life = engine::Random::Range(0.0f, 1.0f);
   }
   for (int i = 0; i < 60; ++i) e.Frame(0.02f);
   for (auto _ : state) e.Frame(0.02f);

@@ -5,7 +5,7 @@
 
 #include "content/areaattacks/AreaAttackEffects.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
@@ -59,9 +59,9 @@ const Shapes& Art() {
 
 engine::SpriteRenderer& Sprite(GameObject& parent, const char* name, std::shared_ptr<const engine::Sprite> s,
                                float scale, int order, float alpha = 1.0f) {
-  GameObject& g = GameObject::Create(name, &parent.transform());
-  g.transform().SetLocalScale({scale, scale, 1.0f});
-  auto& r = g.AddComponent<engine::SpriteRenderer>();
+  GameObject& g = engine::CreateObject(name, &engine::TransformOf(parent));
+  engine::TransformOf(g).SetLocalScale({scale, scale, 1.0f});
+  auto& r = engine::AddComponentTo<engine::SpriteRenderer>(g);
   r.SetSprite(std::move(s));
   r.SetSortingOrder(order);
   r.SetColor({1.0f, 1.0f, 1.0f, alpha});
@@ -75,21 +75,21 @@ Velkor::SoundManager::Clip Sound(const char* address) {
 // One explosion area: a trigger circle of diameter 1 (the area's scale sizes it), a dim
 // edge ring and the wait gauge that fills toward it.
 void BuildExplosionArea(GameObject& root) {
-  auto& c = root.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(root);
   c.SetRadius(0.5f);
   c.SetIsTrigger(true);
   Sprite(root, "Edge", Art().edgeRing, 1.06f, 4, 0.35f);
-  GameObject& indicator = GameObject::Create("WaitIndicator", &root.transform());
-  indicator.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+  GameObject& indicator = engine::CreateObject("WaitIndicator", &engine::TransformOf(root));
+  engine::TransformOf(indicator).SetLocalScale({0.0f, 0.0f, 0.0f});
   Sprite(indicator, "Gauge", Art().gauge, 1.11f, 3, 0.8f);
-  auto& area = root.AddComponent<ExplosionArea>();
+  auto& area = engine::AddComponentTo<ExplosionArea>(root);
   area.areaCollider = &c;
   area.explosionWaitIndicator = &indicator;
 }
 
 // An expanding ring with a hot centre; the extra bursts are thinner and smaller.
 void BuildBurst(GameObject& root, bool extra) {
-  auto& flash = root.AddComponent<BurstFlash>();
+  auto& flash = engine::AddComponentTo<BurstFlash>(root);
   flash.duration = extra ? 0.3f : 0.4f;
   flash.startScale = 0.3f;
   flash.endScale = extra ? 0.9f : 1.05f;
@@ -98,40 +98,40 @@ void BuildBurst(GameObject& root, bool extra) {
 }
 
 void BuildExplosion(GameObject& root, bool grenade) {
-  auto& e = root.AddComponent<ExplosionBase>();
-  GameObject& scaler = GameObject::Create("Scaler", &root.transform());
-  e.scaler = &scaler.transform();
+  auto& e = engine::AddComponentTo<ExplosionBase>(root);
+  GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(root));
+  e.scaler = &engine::TransformOf(scaler);
   e.explosionEffectTemplate = CombatTemplate(Addresses::kExplosionEffect);
   e.explosionEffectAdditionalTemplate = CombatTemplate(Addresses::kExplosionAdditionalEffect);
   e.dict_Audio[Enum_AttackEvent::Explosion_GaugeEnd] = Sound(Addresses::kExplosionSound);
   e.dict_Audio[Enum_AttackEvent::Explosion_Hit] = Sound(Addresses::kHitSound);
   if (!grenade) return;
   e.SetGrenade(true);
-  GameObject& body = GameObject::Create("Body", &root.transform());
+  GameObject& body = engine::CreateObject("Body", &engine::TransformOf(root));
   Sprite(body, "Shell", Art().grenade, 0.45f, 12);
   Sprite(body, "Light", Art().grenadeCore, 0.22f, 13);
-  e.animRoot = &body.transform();
+  e.animRoot = &engine::TransformOf(body);
   e.grenade_chargeSound = Sound(Addresses::kGrenadeChargeSound);
   e.grenade_explosionSound = Sound(Addresses::kExplosionSound);
 }
 
 // A bolt: the zigzag line, its wide faint glow, fading over 0.2 s.
 void BuildBolt(GameObject& root) {
-  auto& line = root.AddComponent<engine::LineRenderer>();
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(root);
   line.SetWidths(0.07f, 0.05f);
   line.SetColors(kBoltWhite, kCyan);
   line.SetSortingOrder(30);
-  GameObject& glowObject = GameObject::Create("Glow", &root.transform());
-  auto& glow = glowObject.AddComponent<engine::LineRenderer>();
+  GameObject& glowObject = engine::CreateObject("Glow", &engine::TransformOf(root));
+  auto& glow = engine::AddComponentTo<engine::LineRenderer>(glowObject);
   glow.SetWidths(0.3f, 0.22f);
   glow.SetColors({kCyan.r, kCyan.g, kCyan.b, 0.28f}, {kCyan.r, kCyan.g, kCyan.b, 0.18f});
   glow.SetSortingOrder(29);
-  root.AddComponent<JaggedBolt>().glow = &glow;
-  root.AddComponent<rezal::LightningBoltVisual>().lifetime = 0.2f;
+  engine::AddComponentTo<JaggedBolt>(root).glow = &glow;
+  engine::AddComponentTo<rezal::LightningBoltVisual>(root).lifetime = 0.2f;
 }
 
 void BuildElectric(GameObject& root) {
-  auto& e = root.AddComponent<ElectricBase>();
+  auto& e = engine::AddComponentTo<ElectricBase>(root);
   e.lightningVisualTemplate = CombatTemplate(Addresses::kLightningEffect);
   e.hitEffectTemplate = CombatTemplate(Addresses::kElectricHitEffect);
   e.dict_Audio[Enum_AttackEvent::Electric_Shot] = Sound(Addresses::kElectricSound);
@@ -139,18 +139,18 @@ void BuildElectric(GameObject& root) {
 
 // The field: its collider and ring under the scaler, the pulse wave growing to the ring.
 void BuildCorrosion(GameObject& root, bool poison) {
-  auto& c = root.AddComponent<CorrosionBase>();
-  GameObject& scaler = GameObject::Create("Scaler", &root.transform());
-  GameObject& area = GameObject::Create("Area", &scaler.transform());
-  area.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
-  auto& col = area.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<CorrosionBase>(root);
+  GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(root));
+  GameObject& area = engine::CreateObject("Area", &engine::TransformOf(scaler));
+  engine::SetLayer(area, engine::LayerMask::NameToLayer("PlayerAttack"));
+  auto& col = engine::AddComponentTo<engine::CircleCollider2D>(area);
   col.SetRadius(0.5f);
   col.SetIsTrigger(true);
   Sprite(area, "Fill", Art().fieldFill, 1.0f, 1, 0.3f);
   Sprite(area, "Ring", Art().fieldRing, 1.11f, 2, 0.7f);
-  c.scaler = &scaler.transform();
+  c.scaler = &engine::TransformOf(scaler);
   c.areaCollider = &col;
-  c.areaScaler = &scaler.transform();
+  c.areaScaler = &engine::TransformOf(scaler);
   c.waveIndicatorTemplate = CombatTemplate(Addresses::kCorrosionWaveEffect);
   c.dict_Audio[Enum_AttackEvent::Corrision_GaugeEnd] = Sound(Addresses::kCorrosionSound);
   if (poison) c.SetPoison(true);
@@ -172,7 +172,7 @@ void RegisterAreaAttackTemplates() {
                                     [](GameObject& g) { BuildExplosion(g, true); });
   ContentRegistry::RegisterTemplate(Addresses::kLightningEffect, BuildBolt);
   ContentRegistry::RegisterTemplate(Addresses::kElectricHitEffect, [](GameObject& g) {
-    auto& f = g.AddComponent<BurstFlash>();
+    auto& f = engine::AddComponentTo<BurstFlash>(g);
     f.duration = 0.2f;
     f.startScale = 0.5f;
     Sprite(g, "Spark", Art().spark, 0.7f, 31);
@@ -180,10 +180,10 @@ void RegisterAreaAttackTemplates() {
   ContentRegistry::RegisterTemplate(Addresses::kElectricWeapon, BuildElectric);
   ContentRegistry::RegisterTemplate(Addresses::kStaticWeapon, BuildElectric);
   ContentRegistry::RegisterTemplate(Addresses::kCorrosionWaveEffect, [](GameObject& g) {
-    auto& r = g.AddComponent<engine::SpriteRenderer>();
+    auto& r = engine::AddComponentTo<engine::SpriteRenderer>(g);
     r.SetSprite(Art().wave);
     r.SetSortingOrder(3);
-    g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::TransformOf(g).SetLocalScale({0.0f, 0.0f, 1.0f});
   });
   ContentRegistry::RegisterTemplate(Addresses::kCorrosionWeapon,
                                     [](GameObject& g) { BuildCorrosion(g, false); });
@@ -191,7 +191,7 @@ void RegisterAreaAttackTemplates() {
   ContentRegistry::RegisterTemplate(Addresses::kCorrosionMark,
                                     [](GameObject& g) { Sprite(g, "Hex", Art().hexMark, 0.4f, 15, 0.9f); });
   ContentRegistry::RegisterTemplate(Addresses::kDustExplosionEffect, [](GameObject& g) {
-    auto& f = g.AddComponent<BurstFlash>();
+    auto& f = engine::AddComponentTo<BurstFlash>(g);
     f.duration = 0.35f;
     Sprite(g, "Ring", Art().burstRing, 1.6f, 20).SetColor({0.3f, 1.0f, 0.8f, 1.0f});
   });

@@ -6,7 +6,7 @@
 #include "content/areaattacks/AreaAttackArt.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -65,22 +65,22 @@ std::shared_ptr<Function_WeaponBase> Function(std::shared_ptr<WeaponStat> stat) 
 }
 
 EnemyCharacterBehaviour& Enemy(Vector3 at, bool spiky) {
-  GameObject& g = GameObject::Create("Enemy");
-  g.transform().SetPosition(at);
-  g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  GameObject& g = engine::CreateObject("Enemy");
+  engine::TransformOf(g).SetPosition(at);
+  engine::SetLayer(g, engine::LayerMask::NameToLayer("EnemyBody"));
   static const auto malware = engine::MakeNeonPolygon(engine::Star(8, 0.85f, 0.45f), kMagenta);
   static const auto trojan = engine::MakeNeonPolygon(engine::RegularPolygon(4, 0.8f, 45.0f), kRedOrange);
-  GameObject& look = GameObject::Create("Look", &g.transform());
-  look.transform().SetLocalScale({0.7f, 0.7f, 1.0f});
-  auto& r = look.AddComponent<engine::SpriteRenderer>();
+  GameObject& look = engine::CreateObject("Look", &engine::TransformOf(g));
+  engine::TransformOf(look).SetLocalScale({0.7f, 0.7f, 1.0f});
+  auto& r = engine::AddComponentTo<engine::SpriteRenderer>(look);
   r.SetSprite(spiky ? malware : trojan);
   r.SetSortingOrder(10);
-  auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+  auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(g);
   e.maxHealth = e.currentHealth = 1e12;
-  auto& c = g.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
   c.SetRadius(0.3f);
   c.SetIsTrigger(true);
-  auto& body = g.AddComponent<CollisionTriggerBody>();
+  auto& body = engine::AddComponentTo<CollisionTriggerBody>(g);
   body.characterType = Enum_CharacterType::Enemy;
   body.ownerCharacter = &e;
   body.col = &c;
@@ -119,7 +119,7 @@ struct Driver : engine::Behaviour {
     GameObject* made = t ? engine::Instantiate(engine::Ref<GameObject>(t), player->transform().position(),
                                                engine::Quaternion::identity)
                          : nullptr;
-    auto* strike = made ? made->GetComponent<ElectricBase>() : nullptr;
+    auto* strike = made ? engine::FindComponent<ElectricBase>(*made) : nullptr;
     if (!strike) return;
     strike->SetOwner(player.Get());
     strike->SetFunctionData(electric);
@@ -129,49 +129,51 @@ struct Driver : engine::Behaviour {
 
 void Build() {
   RegisterAreaAttackTemplates();
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(engine::Camera::kMainCameraTag);
-  camObject.transform().SetPosition({0, 0, -10});
-  auto& cam = camObject.AddComponent<engine::Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, engine::Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition({0, 0, -10});
+  auto& cam = engine::AddComponentTo<engine::Camera>(camObject);
   cam.SetOrthographicSize(6.0f);
   cam.SetBackgroundColor(kBackground);
 
-  GameObject& grid = GameObject::Create("Grid");
+  GameObject& grid = engine::CreateObject("Grid");
   const Color gridColor(kCyan.r, kCyan.g, kCyan.b, 0.07f);
   for (int i = -11; i <= 11; ++i) {
-    auto& line = GameObject::Create("Column", &grid.transform()).AddComponent<engine::LineRenderer>();
+    auto& line = engine::AddComponentTo<engine::LineRenderer>(
+        engine::CreateObject("Column", &engine::TransformOf(grid)));
     line.SetPositions({{static_cast<float>(i), -6.5f, 0.0f}, {static_cast<float>(i), 6.5f, 0.0f}});
     line.SetWidths(0.015f, 0.015f);
     line.SetColors(gridColor, gridColor);
     line.SetSortingOrder(-10);
   }
   for (int j = -6; j <= 6; ++j) {
-    auto& line = GameObject::Create("Row", &grid.transform()).AddComponent<engine::LineRenderer>();
+    auto& line =
+        engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Row", &engine::TransformOf(grid)));
     line.SetPositions({{-11.5f, static_cast<float>(j), 0.0f}, {11.5f, static_cast<float>(j), 0.0f}});
     line.SetWidths(0.015f, 0.015f);
     line.SetColors(gridColor, gridColor);
     line.SetSortingOrder(-10);
   }
 
-  GameObject& playerObject = GameObject::Create("Player");
-  playerObject.transform().SetPosition({-6.0f, -0.5f, 0.0f});
-  auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
-  GameObject& hull = GameObject::Create("Hull", &playerObject.transform());
-  hull.transform().SetLocalScale({0.9f, 0.9f, 1.0f});
-  auto& hullSprite = hull.AddComponent<engine::SpriteRenderer>();
+  GameObject& playerObject = engine::CreateObject("Player");
+  engine::TransformOf(playerObject).SetPosition({-6.0f, -0.5f, 0.0f});
+  auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(playerObject);
+  GameObject& hull = engine::CreateObject("Hull", &engine::TransformOf(playerObject));
+  engine::TransformOf(hull).SetLocalScale({0.9f, 0.9f, 1.0f});
+  auto& hullSprite = engine::AddComponentTo<engine::SpriteRenderer>(hull);
   hullSprite.SetSprite(engine::MakeNeonPolygon(engine::RegularPolygon(6, 0.8f, 90.0f), kCyan));
   hullSprite.SetSortingOrder(8);
-  GameObject& core = GameObject::Create("Core", &playerObject.transform());
-  core.transform().SetLocalScale({0.35f, 0.35f, 1.0f});
-  auto& coreSprite = core.AddComponent<engine::SpriteRenderer>();
+  GameObject& core = engine::CreateObject("Core", &engine::TransformOf(playerObject));
+  engine::TransformOf(core).SetLocalScale({0.35f, 0.35f, 1.0f});
+  auto& coreSprite = engine::AddComponentTo<engine::SpriteRenderer>(core);
   coreSprite.SetSprite(engine::MakeNeonPolygon(engine::RegularPolygon(6, 0.5f, 90.0f), Color::white));
   coreSprite.SetSortingOrder(9);
 
   // The corrosion field on the player, with enemies inside and at its edge.
-  auto& marker = GameObject::Create("Marks").AddComponent<MarkOnHit>();
+  auto& marker = engine::AddComponentTo<MarkOnHit>(engine::CreateObject("Marks"));
   if (GameObject* t = CombatTemplate(Addresses::kCorrosionWeapon)) {
-    GameObject* made = engine::Instantiate(engine::Ref<GameObject>(t), &playerObject.transform());
-    if (auto* field = made ? made->GetComponent<CorrosionBase>() : nullptr) {
+    GameObject* made = engine::Instantiate(engine::Ref<GameObject>(t), &engine::TransformOf(playerObject));
+    if (auto* field = made ? engine::FindComponent<CorrosionBase>(*made) : nullptr) {
       field->SetOwner(&player);
       field->SetFunctionData(
           Function<Function_Weapon_corrosion>(Stat(30, {{630, 5}, {650, 0.5}, {640, 3.0}, {520, -1.0}})));
@@ -188,7 +190,7 @@ void Build() {
   if (GameObject* t = CombatTemplate(Addresses::kExplosionWeapon))
     boomObject = engine::Instantiate(engine::Ref<GameObject>(t), Vector3(3.0f, 2.6f, 0.0f),
                                      engine::Quaternion::identity);
-  auto* boom = boomObject ? boomObject->GetComponent<ExplosionBase>() : nullptr;
+  auto* boom = boomObject ? engine::FindComponent<ExplosionBase>(*boomObject) : nullptr;
   if (boom) {
     boom->SetOwner(&player);
     boom->SetFunctionData(Function<Function_Weapon_explosion>(
@@ -206,7 +208,7 @@ void Build() {
     line.push_back(&Enemy(
         {-1.5f + 2.3f * static_cast<float>(i), -2.6f + 0.35f * static_cast<float>(i % 2), 0.0f}, true));
 
-  auto& driver = GameObject::Create("Driver").AddComponent<Driver>();
+  auto& driver = engine::AddComponentTo<Driver>(engine::CreateObject("Driver"));
   driver.player = &player;
   driver.explosion = boom;
   driver.chainTarget = line.front();

@@ -2,7 +2,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
@@ -21,44 +21,46 @@ using engine::GameObject;
 using engine::Vector2;
 
 void BuildAchievementToast(GameObject& root) {
-  root.AddRectTransform();
-  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
-  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+  engine::AddRectTransform(root);
+  engine::Canvas& canvas = engine::AddComponentTo<engine::Canvas>(root);
+  engine::CanvasScaler& scaler = engine::AddComponentTo<engine::CanvasScaler>(root);
   scaler.SetReferenceResolution(Vector2(1280, 720));
   // The whole 1280x720 layout stays on a wide phone screen, so the top edge is the screen's.
   scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-  root.SetActive(false);
+  engine::SetActive(root, false);
 
   // The panel rests just under the top edge, centred. On a phone it hangs from the top edge
   // itself: a larger UI size makes the canvas shorter than the layout, and a place counted
   // from the centre would be above the screen.
-  GameObject& panel = Rect("toastRoot", root.transform(), Vector2(0, 300), Vector2(460, 84), kPanel);
+  GameObject& panel = Rect("toastRoot", engine::TransformOf(root), Vector2(0, 300), Vector2(460, 84), kPanel);
   if (engine::Platform::IsMobile()) {
-    engine::RectTransform& rt = *panel.rectTransform();
+    engine::RectTransform& rt = *engine::RectTransformOf(panel);
     rt.SetAnchorMin(Vector2(0.5f, 1));
     rt.SetAnchorMax(Vector2(0.5f, 1));
     rt.SetAnchoredPosition(Vector2(0, 300 - 360));
   }
   Outline(panel, engine::palette::kYellow, 2);
-  engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
-  Rect("Accent", panel.transform(), Vector2(-227, 0), Vector2(6, 84), engine::palette::kYellow);
-  GameObject& iconFrame = Rect("IconFrame", panel.transform(), Vector2(-178, 0), Vector2(60, 60), kChrome);
+  engine::CanvasGroup& group = engine::AddComponentTo<engine::CanvasGroup>(panel);
+  Rect("Accent", engine::TransformOf(panel), Vector2(-227, 0), Vector2(6, 84), engine::palette::kYellow);
+  GameObject& iconFrame =
+      Rect("IconFrame", engine::TransformOf(panel), Vector2(-178, 0), Vector2(60, 60), kChrome);
   Outline(iconFrame, engine::palette::kYellow, 2);
-  GameObject& icon = Rect("icon", iconFrame.transform(), Vector2(0, 0), Vector2(52, 52), Color::white);
-  Translate(Label("ACHIEVEMENT UNLOCKED", panel.transform(), Vector2(40, 18), Vector2(340, 22), 14,
+  GameObject& icon =
+      Rect("icon", engine::TransformOf(iconFrame), Vector2(0, 0), Vector2(52, 52), Color::white);
+  Translate(Label("ACHIEVEMENT UNLOCKED", engine::TransformOf(panel), Vector2(40, 18), Vector2(340, 22), 14,
                   engine::palette::kYellow, engine::TextAlignment::Left),
             TextEnum::UI_caption_achievement_unlocked);
-  engine::Text& name =
-      Label("", panel.transform(), Vector2(40, -12), Vector2(340, 30), 22, Color::white, engine::TextAlignment::Left);
+  engine::Text& name = Label("", engine::TransformOf(panel), Vector2(40, -12), Vector2(340, 30), 22,
+                             Color::white, engine::TextAlignment::Left);
 
-  UI_Achievement_Toast& toast = root.AddComponent<UI_Achievement_Toast>();
+  UI_Achievement_Toast& toast = engine::AddComponentTo<UI_Achievement_Toast>(root);
   toast.canvas = &canvas;
-  toast.toastRoot = panel.rectTransform();
+  toast.toastRoot = engine::RectTransformOf(panel);
   toast.alphaGroup = &group;
-  toast.icon = icon.GetComponent<engine::Image>();
+  toast.icon = engine::FindComponent<engine::Image>(icon);
   toast.nameText = &name;
   UI_Achievement_Toast::IsRebootPlaying = [] { return RebootManager::IsReboot(); };
-  root.SetActive(true);
+  engine::SetActive(root, true);
 }
 
 }  // namespace

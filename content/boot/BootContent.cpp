@@ -10,7 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/AnimationCurve.h"
@@ -111,41 +111,41 @@ engine::AnimatorStateTransition AfterExit(const std::string& to) {
 }
 
 engine::Text& Prompt(Transform& parent, const std::string& text, Vector2 pos, Color color) {
-  GameObject& g = GameObject::CreateUI("Prompt", &parent);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  g.rectTransform()->SetSizeDelta(Vector2(900, 40));
-  g.AddComponent<engine::CanvasGroup>();
-  return Label(text, g.transform(), Vector2(0, 0), Vector2(900, 40), 20, color);
+  GameObject& g = engine::CreateUIObject("Prompt", &parent);
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+  engine::RectTransformOf(g)->SetSizeDelta(Vector2(900, 40));
+  engine::AddComponentTo<engine::CanvasGroup>(g);
+  return Label(text, engine::TransformOf(g), Vector2(0, 0), Vector2(900, 40), 20, color);
 }
 
 // A warning triangle drawn from thin bars.
 void WarningMark(Transform& parent, Vector2 at, Color color) {
-  GameObject& mark = GameObject::CreateUI("WarningMark", &parent);
-  mark.rectTransform()->SetAnchoredPosition(at);
+  GameObject& mark = engine::CreateUIObject("WarningMark", &parent);
+  engine::RectTransformOf(mark)->SetAnchoredPosition(at);
   const float side = 120;
   auto bar = [&](Vector2 pos, float length, float angle) {
-    GameObject& b = Rect("Edge", mark.transform(), pos, Vector2(length, 5), color);
-    b.transform().SetLocalEulerAngles(engine::Vector3(0, 0, angle));
+    GameObject& b = Rect("Edge", engine::TransformOf(mark), pos, Vector2(length, 5), color);
+    engine::TransformOf(b).SetLocalEulerAngles(engine::Vector3(0, 0, angle));
   };
   bar(Vector2(0, -side * 0.29f), side, 0);
   bar(Vector2(-side * 0.25f, side * 0.14f), side, 60);
   bar(Vector2(side * 0.25f, side * 0.14f), side, -60);
-  Rect("Stem", mark.transform(), Vector2(0, 2), Vector2(8, 40), color);
-  Rect("Dot", mark.transform(), Vector2(0, -24), Vector2(8, 8), color);
+  Rect("Stem", engine::TransformOf(mark), Vector2(0, 2), Vector2(8, 40), color);
+  Rect("Dot", engine::TransformOf(mark), Vector2(0, -24), Vector2(8, 8), color);
 }
 
 void BuildCaution() {
   GameObject& canvas = MakeCanvas("Canvas", 0);
-  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  Field(canvas.transform());
-  GameObject& body = Stretch("Caution", canvas.transform());
-  body.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-  Transform& t = body.transform();
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
+  Field(engine::TransformOf(canvas));
+  GameObject& body = Stretch("Caution", engine::TransformOf(canvas));
+  engine::AddComponentTo<engine::CanvasGroup>(body).SetAlpha(0);
+  Transform& t = engine::TransformOf(body);
   GameObject& panel = Rect("Panel", t, Vector2(0, 10), Vector2(900, 470), kPanel);
   Outline(panel, kAmber, 2);
-  Rect("Accent", panel.transform(), Vector2(0, 232), Vector2(900, 6), kAmber);
-  WarningMark(panel.transform(), Vector2(0, 140), kAmber);
-  Label("PHOTOSENSITIVITY WARNING", panel.transform(), Vector2(0, 40), Vector2(860, 50), 34, kAmber);
+  Rect("Accent", engine::TransformOf(panel), Vector2(0, 232), Vector2(900, 6), kAmber);
+  WarningMark(engine::TransformOf(panel), Vector2(0, 140), kAmber);
+  Label("PHOTOSENSITIVITY WARNING", engine::TransformOf(panel), Vector2(0, 40), Vector2(860, 50), 34, kAmber);
   const char* lines[] = {
       "A very small share of people may have seizures when exposed to flashing lights",
       "or patterns. This game shows bright flashes, fast motion and screen effects.",
@@ -154,7 +154,7 @@ void BuildCaution() {
   };
   float y = -20;
   for (const char* line : lines) {
-    Label(line, panel.transform(), Vector2(0, y), Vector2(860, 28), 18, kDim);
+    Label(line, engine::TransformOf(panel), Vector2(0, y), Vector2(860, 28), 18, kDim);
     y -= 32;
   }
   engine::Text& prompt = Prompt(t, "PRESS ANY KEY TO CONTINUE", Vector2(0, -280), kCyan);
@@ -169,36 +169,36 @@ void BuildCaution() {
   controller->AddState("PSE_caution_idle", Blink("PSE_caution_idle", promptPath, 1.2f))
       .transitions.push_back(On("PSE_caution_end", "Input"));
   controller->AddState("PSE_caution_end", Fade("PSE_caution_end", 1, 0, 0.5f));
-  engine::Animator& animator = body.AddComponent<engine::Animator>();
+  engine::Animator& animator = engine::AddComponentTo<engine::Animator>(body);
   animator.SetController(controller);
 
   // On a phone the warning shrinks, when it must, to stay whole inside the safe area.
   FitToScreenOnPhone(body);
-  CautionScene& scene = canvas.AddComponent<CautionScene>();
+  CautionScene& scene = engine::AddComponentTo<CautionScene>(canvas);
   scene._animator = &animator;
 }
 
 // One title menu entry: a dim frame that swaps for a lit one while highlighted.
 engine::Button& MenuButton(const std::string& caption, TextEnum text, Transform& parent, Vector2 pos) {
   const Vector2 size(360, 60);
-  GameObject& row = GameObject::CreateUI("Row " + caption, &parent);
-  row.rectTransform()->SetAnchoredPosition(pos);
-  row.rectTransform()->SetSizeDelta(size);
-  GameObject& g = Rect("Button " + caption, row.transform(), Vector2(0, 0), size, kChrome);
-  engine::Image& face = *g.GetComponent<engine::Image>();
+  GameObject& row = engine::CreateUIObject("Row " + caption, &parent);
+  engine::RectTransformOf(row)->SetAnchoredPosition(pos);
+  engine::RectTransformOf(row)->SetSizeDelta(size);
+  GameObject& g = Rect("Button " + caption, engine::TransformOf(row), Vector2(0, 0), size, kChrome);
+  engine::Image& face = *engine::FindComponent<engine::Image>(g);
   face.SetRaycastTarget(true);
-  GameObject& plain = Stretch("Plain", g.transform());
+  GameObject& plain = Stretch("Plain", engine::TransformOf(g));
   Outline(plain, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-  Translate(Label(caption, plain.transform(), Vector2(0, 0), size, 24, kDim), text);
-  GameObject& lit = Stretch("Lit", g.transform());
-  Rect("Glow", lit.transform(), Vector2(0, 0), size, Color(kCyan.r, kCyan.g, kCyan.b, 0.16f));
+  Translate(Label(caption, engine::TransformOf(plain), Vector2(0, 0), size, 24, kDim), text);
+  GameObject& lit = Stretch("Lit", engine::TransformOf(g));
+  Rect("Glow", engine::TransformOf(lit), Vector2(0, 0), size, Color(kCyan.r, kCyan.g, kCyan.b, 0.16f));
   Outline(lit, kCyan, 2);
-  Rect("Marker", lit.transform(), Vector2(-size.x / 2 + 10, 0), Vector2(6, 36), kCyan);
-  Translate(Label(caption, lit.transform(), Vector2(0, 0), size, 26, kCyan), text);
-  lit.SetActive(false);
-  engine::Button& b = g.AddComponent<engine::Button>();
+  Rect("Marker", engine::TransformOf(lit), Vector2(-size.x / 2 + 10, 0), Vector2(6, 36), kCyan);
+  Translate(Label(caption, engine::TransformOf(lit), Vector2(0, 0), size, 26, kCyan), text);
+  engine::SetActive(lit, false);
+  engine::Button& b = engine::AddComponentTo<engine::Button>(g);
   b.SetTargetGraphic(&face);
-  UIButtonTransition_ObjectSwap& swap = g.AddComponent<UIButtonTransition_ObjectSwap>();
+  UIButtonTransition_ObjectSwap& swap = engine::AddComponentTo<UIButtonTransition_ObjectSwap>(g);
   swap.originalObject = &plain;
   swap.transitionObject = &lit;
   // UI_Title drives the highlight itself, from hover and from the keys.
@@ -211,8 +211,8 @@ engine::Button& MenuButton(const std::string& caption, TextEnum text, Transform&
 
 void BuildTitle() {
   GameObject& canvas = MakeCanvas("Canvas", 0);
-  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  Transform& root = canvas.transform();
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
+  Transform& root = engine::TransformOf(canvas);
   Field(root);
   // Circuit traces behind the logo.
   for (int i = 0; i < 6; ++i) {
@@ -225,45 +225,48 @@ void BuildTitle() {
         kMagenta);
   Rect("Rule", root, Vector2(0, 88), Vector2(520, 2), Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
 
-  GameObject& menu = GameObject::CreateUI("Menu", &root);
-  menu.rectTransform()->SetAnchoredPosition(Vector2(0, -90));
-  engine::Button& start = MenuButton("START", TextEnum::UI_title_start, menu.transform(), Vector2(0, 70));
-  engine::Button& option = MenuButton("OPTIONS", TextEnum::UI_title_option, menu.transform(), Vector2(0, -4));
-  engine::Button& exit = MenuButton("EXIT", TextEnum::UI_title_exit, menu.transform(), Vector2(0, -78));
+  GameObject& menu = engine::CreateUIObject("Menu", &root);
+  engine::RectTransformOf(menu)->SetAnchoredPosition(Vector2(0, -90));
+  engine::Button& start =
+      MenuButton("START", TextEnum::UI_title_start, engine::TransformOf(menu), Vector2(0, 70));
+  engine::Button& option =
+      MenuButton("OPTIONS", TextEnum::UI_title_option, engine::TransformOf(menu), Vector2(0, -4));
+  engine::Button& exit =
+      MenuButton("EXIT", TextEnum::UI_title_exit, engine::TransformOf(menu), Vector2(0, -78));
   Label("ARROWS / STICK  SELECT      ENTER / A  CONFIRM", root, Vector2(0, -320), Vector2(900, 24), 15, kDim);
   Label("v0.1", root, Vector2(590, -335), Vector2(80, 20), 14, kDim, engine::TextAlignment::Right);
 
-  UI_Title& title = menu.AddComponent<UI_Title>();
+  UI_Title& title = engine::AddComponentTo<UI_Title>(menu);
   title.btn_Start = &start;
   title.btn_Option = &option;
   title.btn_Exit = &exit;
 
-  SceneActions& actions = canvas.AddComponent<SceneActions>();
+  SceneActions& actions = engine::AddComponentTo<SceneActions>(canvas);
   actions.navigate->AddMoveBindings();
   actions.submit->AddBinding("<Keyboard>/enter");
   actions.submit->AddBinding("<Keyboard>/space");
   actions.submit->AddBinding("<Gamepad>/buttonSouth");
   FitChildrenToScreenOnPhone(root);
-  TitleScene& scene = canvas.AddComponent<TitleScene>();
+  TitleScene& scene = engine::AddComponentTo<TitleScene>(canvas);
   scene.ui_Title = &title;
   scene.input_Navigate = actions.navigate.get();
   scene.input_Submit = actions.submit.get();
-  canvas.AddComponent<SceneMusic>().bgmKey = Addresses::kHubMusic;
+  engine::AddComponentTo<SceneMusic>(canvas).bgmKey = Addresses::kHubMusic;
 }
 
 void BuildReboot() {
   GameObject& canvas = MakeCanvas("Canvas", 0);
-  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  Field(canvas.transform());
-  canvas.AddComponent<RebootScene>();
-  canvas.AddComponent<SceneMusic>().bgmKey = Addresses::kEndingMusic;
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
+  Field(engine::TransformOf(canvas));
+  engine::AddComponentTo<RebootScene>(canvas);
+  engine::AddComponentTo<SceneMusic>(canvas).bgmKey = Addresses::kEndingMusic;
 }
 
 void BuildOverlayCanvas(GameObject& root, int order) {
-  engine::Canvas& c = root.AddComponent<engine::Canvas>();
+  engine::Canvas& c = engine::AddComponentTo<engine::Canvas>(root);
   c.SetSortingOrder(order);
-  FitLayoutOnPhone(root.AddComponent<engine::CanvasScaler>());
-  root.AddComponent<engine::GraphicRaycaster>();
+  FitLayoutOnPhone(engine::AddComponentTo<engine::CanvasScaler>(root));
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
 }
 
 // The loading overlay's canvas with a camera of its own beside it (a camera under the canvas
@@ -271,35 +274,35 @@ void BuildOverlayCanvas(GameObject& root, int order) {
 // after every scene's cameras and screen UI, so the overlay covers them all and shows in a
 // scene with no camera at all.
 void BuildLoadingCanvas(GameObject& root) {
-  GameObject& eye = GameObject::Create("LoadingCamera", &root.transform());
-  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  GameObject& eye = engine::CreateObject("LoadingCamera", &engine::TransformOf(root));
+  engine::Camera& camera = engine::AddComponentTo<engine::Camera>(eye);
   camera.SetOrthographic(true);
   camera.SetCullingMask(0);  // nothing of the world: its canvas only
   camera.SetDepth(100.0f);
   camera.SetAboveOverlays(true);
-  GameObject& overlay = GameObject::CreateUI("Overlay", &root.transform());
+  GameObject& overlay = engine::CreateUIObject("Overlay", &engine::TransformOf(root));
   BuildOverlayCanvas(overlay, 1000);
-  engine::Canvas& canvas = *overlay.GetComponent<engine::Canvas>();
+  engine::Canvas& canvas = *engine::FindComponent<engine::Canvas>(overlay);
   canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
   canvas.SetWorldCamera(&camera);
   canvas.SetPlaneDistance(1.0f);
 }
 
 void BuildLoadingTransition(GameObject& root) {
-  root.AddRectTransform();
-  root.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  root.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  root.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  root.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-  Transform& t = root.transform();
+  engine::AddRectTransform(root);
+  engine::RectTransformOf(root)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(root)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(0, 0));
+  engine::AddComponentTo<engine::CanvasGroup>(root).SetAlpha(0);
+  Transform& t = engine::TransformOf(root);
   GameObject& veil = Rect("Veil", t, Vector2(0, 0), Vector2(1280, 720), kField);
-  veil.GetComponent<engine::Image>()->SetRaycastTarget(true);  // no clicks through while covered
+  engine::FindComponent<engine::Image>(veil)->SetRaycastTarget(true);  // no clicks through while covered
   for (int j = -4; j <= 4; ++j)
     Rect("Scan", t, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
   Label("LOADING", t, Vector2(0, 30), Vector2(600, 60), 40, kCyan);
   Rect("Track", t, Vector2(0, -20), Vector2(420, 4), Color(kCyan.r, kCyan.g, kCyan.b, 0.25f));
   GameObject& bar = Rect("Bar", t, Vector2(-210, -20), Vector2(0, 4), kCyan);
-  bar.rectTransform()->SetPivot(Vector2(0, 0.5f));
+  engine::RectTransformOf(bar)->SetPivot(Vector2(0, 0.5f));
   Label("REROUTING PROCESS MEMORY", t, Vector2(0, -52), Vector2(600, 24), 15, kDim);
 
   auto open = Fade(UI_LoadingTransition::kStartState, 0, 1, 0.3f);
@@ -320,42 +323,44 @@ void BuildLoadingTransition(GameObject& root) {
   controller->AddState(UI_LoadingTransition::kEndState, close);
   controller->anyStateTransitions.push_back(On(UI_LoadingTransition::kStartState, "doStart"));
   controller->anyStateTransitions.push_back(On(UI_LoadingTransition::kEndState, "doEnd"));
-  engine::Animator& animator = root.AddComponent<engine::Animator>();
+  engine::Animator& animator = engine::AddComponentTo<engine::Animator>(root);
   animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   animator.SetController(controller);
-  root.AddComponent<UI_LoadingTransition>().animator = &animator;
+  engine::AddComponentTo<UI_LoadingTransition>(root).animator = &animator;
 }
 
 void BuildRebootAnimation(GameObject& root) {
-  root.AddRectTransform();
-  root.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  root.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  root.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  root.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-  Transform& t = root.transform();
+  engine::AddRectTransform(root);
+  engine::RectTransformOf(root)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(root)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(0, 0));
+  engine::AddComponentTo<engine::CanvasGroup>(root).SetAlpha(0);
+  Transform& t = engine::TransformOf(root);
   Rect("Black", t, Vector2(0, 0), Vector2(1280, 720), Color(0.01f, 0.015f, 0.03f, 1));
   for (int j = -4; j <= 4; ++j)
     Rect("Scan", t, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
   GameObject& frame = Rect("Frame", t, Vector2(0, 20), Vector2(760, 360), Color(0.05f, 0.07f, 0.12f, 0.9f));
   Outline(frame, kCyan, 2);
-  Label("ALL SECTORS RESTORED", frame.transform(), Vector2(0, 120), Vector2(720, 50), 36, kCyan);
-  Label("THREAT LEVEL  0.00%", frame.transform(), Vector2(0, 70), Vector2(720, 30), 20, kMagenta);
+  Label("ALL SECTORS RESTORED", engine::TransformOf(frame), Vector2(0, 120), Vector2(720, 50), 36, kCyan);
+  Label("THREAT LEVEL  0.00%", engine::TransformOf(frame), Vector2(0, 70), Vector2(720, 30), 20, kMagenta);
   const char* log[] = {"> kernel integrity ........ OK", "> firewall lattice ........ OK",
                        "> corrupted blocks ........ 0", "> system ready for a clean reboot"};
   float y = 20;
   for (const char* line : log) {
-    Label(line, frame.transform(), Vector2(0, y), Vector2(560, 26), 18, kDim, engine::TextAlignment::Left);
+    Label(line, engine::TransformOf(frame), Vector2(0, y), Vector2(560, 26), 18, kDim,
+          engine::TextAlignment::Left);
     y -= 30;
   }
   Prompt(t, "PRESS ANY KEY TO REBOOT", Vector2(0, -230), kAmber);
   GameObject& boot = Stretch("Boot", t);
-  boot.AddComponent<engine::CanvasGroup>().SetAlpha(0);
-  Rect("BootBlack", boot.transform(), Vector2(0, 0), Vector2(1280, 720), Color(0.01f, 0.015f, 0.03f, 1));
-  Label("REBOOTING", boot.transform(), Vector2(0, 20), Vector2(600, 60), 44, kCyan);
-  Rect("BootTrack", boot.transform(), Vector2(0, -30), Vector2(480, 4),
+  engine::AddComponentTo<engine::CanvasGroup>(boot).SetAlpha(0);
+  Rect("BootBlack", engine::TransformOf(boot), Vector2(0, 0), Vector2(1280, 720),
+       Color(0.01f, 0.015f, 0.03f, 1));
+  Label("REBOOTING", engine::TransformOf(boot), Vector2(0, 20), Vector2(600, 60), 44, kCyan);
+  Rect("BootTrack", engine::TransformOf(boot), Vector2(0, -30), Vector2(480, 4),
        Color(kCyan.r, kCyan.g, kCyan.b, 0.25f));
-  GameObject& bar = Rect("BootBar", boot.transform(), Vector2(-240, -30), Vector2(0, 4), kCyan);
-  bar.rectTransform()->SetPivot(Vector2(0, 0.5f));
+  GameObject& bar = Rect("BootBar", engine::TransformOf(boot), Vector2(-240, -30), Vector2(0, 4), kCyan);
+  engine::RectTransformOf(bar)->SetPivot(Vector2(0, 0.5f));
 
   auto shutdown = Fade("Reboot_shutdown", 0, 1, 1.0f);
   auto idle = Blink("RebootAnim_Idle", "Prompt", 1.4f);
@@ -374,7 +379,7 @@ void BuildRebootAnimation(GameObject& root) {
   controller->AddState("Reboot_shutdown", shutdown).transitions.push_back(AfterExit("RebootAnim_Idle"));
   controller->AddState("RebootAnim_Idle", idle).transitions.push_back(On("Reboot_bootingEnd", "Idle"));
   controller->AddState("Reboot_bootingEnd", booting);
-  engine::Animator& animator = root.AddComponent<engine::Animator>();
+  engine::Animator& animator = engine::AddComponentTo<engine::Animator>(root);
   animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   animator.SetController(controller);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/boot/CaptionTexts.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Localization/SimpleTextTranslator.h"
 
 #include "engine/core/RectTransform.h"
@@ -26,20 +26,20 @@ using engine::Transform;
 using engine::Vector2;
 
 GameObject& Rect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  engine::Image& image = g.AddComponent<engine::Image>();
+  GameObject& g = engine::CreateUIObject(name, &parent);
+  engine::RectTransformOf(g)->SetSizeDelta(size);
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+  engine::Image& image = engine::AddComponentTo<engine::Image>(g);
   image.SetColor(color);
   image.SetRaycastTarget(false);
   return g;
 }
 
 GameObject& Stretch(const std::string& name, Transform& parent) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  g.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  g.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  g.rectTransform()->SetSizeDelta(Vector2(0, 0));
+  GameObject& g = engine::CreateUIObject(name, &parent);
+  engine::RectTransformOf(g)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(g)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(g)->SetSizeDelta(Vector2(0, 0));
   return g;
 }
 
@@ -51,18 +51,18 @@ void Outline(GameObject& panel, Color color, float width) {
                {{0, 0}, {0, 1}, {width, 0}},
                {{1, 0}, {1, 1}, {width, 0}}};
   for (const auto& e : edges) {
-    GameObject& line = Rect("Border", panel.transform(), Vector2(0, 0), e.size, color);
-    line.rectTransform()->SetAnchorMin(e.min);
-    line.rectTransform()->SetAnchorMax(e.max);
+    GameObject& line = Rect("Border", engine::TransformOf(panel), Vector2(0, 0), e.size, color);
+    engine::RectTransformOf(line)->SetAnchorMin(e.min);
+    engine::RectTransformOf(line)->SetAnchorMax(e.max);
   }
 }
 
 engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vector2 size, float fontSize,
                     Color color, engine::TextAlignment align) {
-  GameObject& g = GameObject::CreateUI("Label", &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  engine::Text& t = g.AddComponent<engine::Text>();
+  GameObject& g = engine::CreateUIObject("Label", &parent);
+  engine::RectTransformOf(g)->SetSizeDelta(size);
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+  engine::Text& t = engine::AddComponentTo<engine::Text>(g);
   t.SetText(text);
   t.SetFontSize(fontSize);
   t.SetAlignment(align);
@@ -77,7 +77,7 @@ engine::Text& Label(const std::string& text, Transform& parent, Vector2 pos, Vec
 }
 
 engine::Text& Translate(engine::Text& label, TextEnum id, bool caps) {
-  SimpleTextTranslator& tr = label.gameObject().AddComponent<SimpleTextTranslator>();
+  SimpleTextTranslator& tr = engine::AddComponentTo<SimpleTextTranslator>(label.gameObject());
   tr.SetT_Text(&label);
   tr.SetTextEnumValue(id);
   tr.upperCase = caps;
@@ -91,7 +91,7 @@ engine::Text& Translate(engine::Text& label, TextEnum id, bool caps) {
 
 engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) {
   face.SetRaycastTarget(true);
-  engine::Button& b = g.AddComponent<engine::Button>();
+  engine::Button& b = engine::AddComponentTo<engine::Button>(g);
   b.SetTargetGraphic(&face);
   engine::ColorBlock colors;
   colors.highlightedColor = Color(highlight, highlight, highlight, 1);
@@ -104,7 +104,7 @@ engine::Button& TintButton(GameObject& g, engine::Image& face, float highlight) 
 void Field(Transform& root) {
   if (MobilePlatform::IsMobile()) {
     // A phone's screen reaches past the 16:9 layout: the field covers all of it.
-    Stretch("Field", root).AddComponent<engine::Image>().SetColor(kField);
+    engine::AddComponentTo<engine::Image>(Stretch("Field", root)).SetColor(kField);
     for (int i = -20; i <= 20; ++i)
       Rect("GridV", root, Vector2(80.0f * static_cast<float>(i), 0), Vector2(1, 2400), kGrid);
     for (int j = -12; j <= 12; ++j)
@@ -120,27 +120,27 @@ void Field(Transform& root) {
 
 ScrollArea VerticalScrollArea(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color fill) {
   GameObject& viewport = Rect(name, parent, pos, size, fill);
-  viewport.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  content.rectTransform()->SetAnchorMin(Vector2(0, 1));
-  content.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  content.rectTransform()->SetPivot(Vector2(0.5f, 1));
-  content.rectTransform()->SetSizeDelta(Vector2(0, size.y));
-  engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetViewport(viewport.rectTransform());
-  scroll.SetContent(content.rectTransform());
+  engine::FindComponent<engine::Image>(viewport)->SetRaycastTarget(true);
+  engine::AddComponentTo<engine::RectMask2D>(viewport);
+  GameObject& content = engine::CreateUIObject("Content", &engine::TransformOf(viewport));
+  engine::RectTransformOf(content)->SetAnchorMin(Vector2(0, 1));
+  engine::RectTransformOf(content)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(content)->SetPivot(Vector2(0.5f, 1));
+  engine::RectTransformOf(content)->SetSizeDelta(Vector2(0, size.y));
+  engine::ScrollRect& scroll = engine::AddComponentTo<engine::ScrollRect>(viewport);
+  scroll.SetViewport(engine::RectTransformOf(viewport));
+  scroll.SetContent(engine::RectTransformOf(content));
   scroll.SetHorizontal(false);
   scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
   return {&viewport, &content, &scroll};
 }
 
 GameObject& MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
-  GameObject& g = GameObject::CreateUI(name, parent);
-  engine::Canvas& canvas = g.AddComponent<engine::Canvas>();
+  GameObject& g = engine::CreateUIObject(name, parent);
+  engine::Canvas& canvas = engine::AddComponentTo<engine::Canvas>(g);
   canvas.SetSortingOrder(sortingOrder);
-  FitLayoutOnPhone(g.AddComponent<engine::CanvasScaler>());
-  g.AddComponent<engine::GraphicRaycaster>();
+  FitLayoutOnPhone(engine::AddComponentTo<engine::CanvasScaler>(g));
+  engine::AddComponentTo<engine::GraphicRaycaster>(g);
   return g;
 }
 
@@ -157,7 +157,7 @@ void PinChildrenToEdgesOnPhone(Transform& root) {
   };
   std::vector<Pin> pins;
   for (Transform* c : root.children()) {
-    engine::RectTransform* rt = c->gameObject().rectTransform();
+    engine::RectTransform* rt = engine::RectTransformOf(c->gameObject());
     if (!rt || rt->anchorMin() != Vector2(0.5f, 0.5f) || rt->anchorMax() != Vector2(0.5f, 0.5f)) continue;
     const Vector2 p = rt->anchoredPosition();
     const engine::Rect r = rt->rect();
@@ -180,7 +180,7 @@ void PinChildrenToEdgesOnPhone(Transform& root) {
       }
     }
   }
-  auto& overrides = root.gameObject().AddComponent<MobileRectOverride>();
+  auto& overrides = engine::AddComponentTo<MobileRectOverride>(root.gameObject());
   overrides.SetEnabled(false);
   for (const Pin& pin : pins) {
     if (pin.ax == 0.5f && pin.ay == 0.5f) continue;
@@ -200,18 +200,18 @@ void FitChildrenToScreenOnPhone(Transform& root) {
   if (!MobilePlatform::IsMobile()) return;
   std::vector<Transform*> content;
   for (Transform* c : root.children())
-    if (engine::RectTransform* rt = c->gameObject().rectTransform();
+    if (engine::RectTransform* rt = engine::RectTransformOf(c->gameObject());
         rt && !(rt->anchorMin() == Vector2(0, 0) && rt->anchorMax() == Vector2(1, 1)) &&
         rt->sizeDelta().x < 1280 && rt->sizeDelta().y < 720)  // backgrounds stay full size
       content.push_back(c);
   GameObject& group = Stretch("PhoneFit", root);
-  for (Transform* c : content) c->SetParent(&group.transform(), false);
+  for (Transform* c : content) c->SetParent(&engine::TransformOf(group), false);
   FitToScreenOnPhone(group);
 }
 
 void FitToScreenOnPhone(GameObject& panel) {
   if (!MobilePlatform::IsMobile()) return;
-  auto& fit = panel.AddComponent<MobileFitToScreen>();
+  auto& fit = engine::AddComponentTo<MobileFitToScreen>(panel);
   // A full-screen layout may go a little below its desktop size on the largest UI sizes.
   fit.fitMargin = 16;
   fit.fitMinEffectiveScale = 0.8f;

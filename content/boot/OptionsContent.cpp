@@ -69,7 +69,7 @@ engine::Text& Translated(TextEnum id, const std::string& fallback, Transform& pa
                          Vector2 size, float fontSize, Color color,
                          engine::TextAlignment align = engine::TextAlignment::Center) {
   engine::Text& t = Label(fallback, parent, pos, size, fontSize, color, align);
-  SimpleTextTranslator& tr = t.gameObject().AddComponent<SimpleTextTranslator>();
+  SimpleTextTranslator& tr = engine::AddComponentTo<SimpleTextTranslator>(t.gameObject());
   tr.SetT_Text(&t);
   tr.SetTextEnumValue(id);
   tr.ChangeLanguage();
@@ -77,12 +77,12 @@ engine::Text& Translated(TextEnum id, const std::string& fallback, Transform& pa
 }
 
 void Popup(GameObject& root, const std::string& /*name*/) {
-  root.AddRectTransform();
-  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  engine::AddRectTransform(root);
+  engine::Canvas& canvas = engine::AddComponentTo<engine::Canvas>(root);
   canvas.SetSortingOrder(500);
-  root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vector2(1280, 720));
-  FitLayoutOnPhone(*root.GetComponent<engine::CanvasScaler>());
-  root.AddComponent<engine::GraphicRaycaster>();
+  engine::AddComponentTo<engine::CanvasScaler>(root).SetReferenceResolution(Vector2(1280, 720));
+  FitLayoutOnPhone(*engine::FindComponent<engine::CanvasScaler>(root));
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
 }
 
 // A row: a direct child of the list with its caption on the left; the widget goes in the
@@ -90,90 +90,91 @@ void Popup(GameObject& root, const std::string& /*name*/) {
 // slot: the row's place in its column, from the top.
 GameObject& Row(Transform& list, int index, TextEnum caption, const std::string& fallback,
                 GameObject*& frame, float columnX = kLeftColumnX, int slot = -1) {
-  GameObject& row = GameObject::CreateUI("Row " + std::to_string(index), &list);
+  GameObject& row = engine::CreateUIObject("Row " + std::to_string(index), &list);
   if (slot < 0) slot = index;
-  row.rectTransform()->SetAnchoredPosition(Vector2(columnX, 200 - kRowStep * static_cast<float>(slot)));
-  row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
-  Rect("Stripe", row.transform(), Vector2(0, 0), Vector2(kRowWidth, kRowHeight),
+  engine::RectTransformOf(row)->SetAnchoredPosition(
+      Vector2(columnX, 200 - kRowStep * static_cast<float>(slot)));
+  engine::RectTransformOf(row)->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
+  Rect("Stripe", engine::TransformOf(row), Vector2(0, 0), Vector2(kRowWidth, kRowHeight),
        Color(1, 1, 1, index % 2 == 0 ? 0.025f : 0.0f));
-  Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
+  Rect("Tick", engine::TransformOf(row), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
        Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
-  Translated(caption, fallback, row.transform(), Vector2(kCaptionX, 0), Vector2(kCaptionWidth, kRowHeight), 18, kDim,
-             engine::TextAlignment::Left);
-  frame = &GameObject::CreateUI("Widget", &row.transform());
-  frame->rectTransform()->SetAnchoredPosition(Vector2(kWidgetX, 0));
-  frame->rectTransform()->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
-  SelectableRectTransform& rect = frame->AddComponent<SelectableRectTransform>();
-  rect.rectTransform = frame->rectTransform();
+  Translated(caption, fallback, engine::TransformOf(row), Vector2(kCaptionX, 0),
+             Vector2(kCaptionWidth, kRowHeight), 18, kDim, engine::TextAlignment::Left);
+  frame = &engine::CreateUIObject("Widget", &engine::TransformOf(row));
+  engine::RectTransformOf(*frame)->SetAnchoredPosition(Vector2(kWidgetX, 0));
+  engine::RectTransformOf(*frame)->SetSizeDelta(Vector2(kWidgetWidth + 24, kRowHeight - 4));
+  SelectableRectTransform& rect = engine::AddComponentTo<SelectableRectTransform>(*frame);
+  rect.rectTransform = engine::RectTransformOf(*frame);
   return *frame;
 }
 
 SelectableRectTransform* SelectRect(GameObject& frame) {
-  return frame.GetComponent<SelectableRectTransform>();
+  return engine::FindComponent<SelectableRectTransform>(frame);
 }
 
 template <class T>
 T& Clickable(GameObject& g, engine::Image& face) {
   engine::Button& b = TintButton(g, face, 1.4f);
-  T& button = g.AddComponent<T>();
+  T& button = engine::AddComponentTo<T>(g);
   button.button = &b;
   return button;
 }
 
 ToggleButton& Toggle(GameObject& frame) {
-  ToggleButton& toggle = frame.AddComponent<ToggleButton>();
+  ToggleButton& toggle = engine::AddComponentTo<ToggleButton>(frame);
   toggle.selectableTransform = SelectRect(frame);
-  GameObject& face =
-      Rect("Switch", frame.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 10), kChrome);
+  GameObject& face = Rect("Switch", engine::TransformOf(frame), Vector2(0, 0),
+                          Vector2(kWidgetWidth, kRowHeight - 10), kChrome);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
   GameObject& on =
-      Rect("OnFill", face.transform(), Vector2(kWidgetWidth / 4, 0),
+      Rect("OnFill", engine::TransformOf(face), Vector2(kWidgetWidth / 4, 0),
            Vector2(kWidgetWidth / 2 - 4, kRowHeight - 16), Color(kCyan.r, kCyan.g, kCyan.b, 0.3f));
   toggle.obj_On = &on;
   toggle.t_On =
-      &Translated(TextEnum::UI_title_option_on, "On", face.transform(), Vector2(kWidgetWidth / 4, 0),
+      &Translated(TextEnum::UI_title_option_on, "On", engine::TransformOf(face), Vector2(kWidgetWidth / 4, 0),
                   Vector2(kWidgetWidth / 2, kRowHeight - 10), 17, kCyan);
   toggle.t_Off =
-      &Translated(TextEnum::UI_title_option_off, "Off", face.transform(), Vector2(-kWidgetWidth / 4, 0),
-                  Vector2(kWidgetWidth / 2, kRowHeight - 10), 17, kDim);
-  toggle.button = &Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>());
+      &Translated(TextEnum::UI_title_option_off, "Off", engine::TransformOf(face),
+                  Vector2(-kWidgetWidth / 4, 0), Vector2(kWidgetWidth / 2, kRowHeight - 10), 17, kDim);
+  toggle.button = &Clickable<SimpleButton>(face, *engine::FindComponent<engine::Image>(face));
   return toggle;
 }
 
 // range: the slider's own minimum (x) and maximum (y).
 NumberSlider& Slider(GameObject& frame, NumberSliderType type, bool clamp, Vector2 range) {
-  NumberSlider& number = frame.AddComponent<NumberSlider>();
+  NumberSlider& number = engine::AddComponentTo<NumberSlider>(frame);
   number.selectableTransform = SelectRect(frame);
   number.type = type;
   number.isClampValue = clamp;
   const float track = kWidgetWidth - 70;
-  GameObject& area = GameObject::CreateUI("Slider", &frame.transform());
-  area.rectTransform()->SetAnchoredPosition(Vector2(-35, 0));
-  area.rectTransform()->SetSizeDelta(Vector2(track, 24));
-  engine::Image& hit = area.AddComponent<engine::Image>();
+  GameObject& area = engine::CreateUIObject("Slider", &engine::TransformOf(frame));
+  engine::RectTransformOf(area)->SetAnchoredPosition(Vector2(-35, 0));
+  engine::RectTransformOf(area)->SetSizeDelta(Vector2(track, 24));
+  engine::Image& hit = engine::AddComponentTo<engine::Image>(area);
   hit.SetColor(Color(0, 0, 0, 0));
-  Rect("Track", area.transform(), Vector2(0, 0), Vector2(track, 4), kChrome);
-  GameObject& fillArea = GameObject::CreateUI("Fill Area", &area.transform());
-  fillArea.rectTransform()->SetSizeDelta(Vector2(track, 4));
-  GameObject& fill = Rect("Fill", fillArea.transform(), Vector2(0, 0), Vector2(0, 4), kCyan);
-  GameObject& handleArea = GameObject::CreateUI("Handle Slide Area", &area.transform());
-  handleArea.rectTransform()->SetSizeDelta(Vector2(track, 24));
-  GameObject& handle = Rect("Handle", handleArea.transform(), Vector2(0, 0), Vector2(10, 22), kCyan);
-  engine::Slider& s = area.AddComponent<engine::Slider>();
-  s.SetFillRect(fill.rectTransform());
-  s.SetHandleRect(handle.rectTransform());
-  s.SetTargetGraphic(handle.GetComponent<engine::Image>());
+  Rect("Track", engine::TransformOf(area), Vector2(0, 0), Vector2(track, 4), kChrome);
+  GameObject& fillArea = engine::CreateUIObject("Fill Area", &engine::TransformOf(area));
+  engine::RectTransformOf(fillArea)->SetSizeDelta(Vector2(track, 4));
+  GameObject& fill = Rect("Fill", engine::TransformOf(fillArea), Vector2(0, 0), Vector2(0, 4), kCyan);
+  GameObject& handleArea = engine::CreateUIObject("Handle Slide Area", &engine::TransformOf(area));
+  engine::RectTransformOf(handleArea)->SetSizeDelta(Vector2(track, 24));
+  GameObject& handle = Rect("Handle", engine::TransformOf(handleArea), Vector2(0, 0), Vector2(10, 22), kCyan);
+  engine::Slider& s = engine::AddComponentTo<engine::Slider>(area);
+  s.SetFillRect(engine::RectTransformOf(fill));
+  s.SetHandleRect(engine::RectTransformOf(handle));
+  s.SetTargetGraphic(engine::FindComponent<engine::Image>(handle));
   s.SetMinValue(range.x);
   s.SetMaxValue(range.y);
   hit.SetRaycastTarget(true);
   number.slider = &s;
-  number.t_Value = &Label("", frame.transform(), Vector2(kWidgetWidth / 2 - 24, 0), Vector2(70, kRowHeight),
-                          18, kCyan, engine::TextAlignment::Right);
+  number.t_Value = &Label("", engine::TransformOf(frame), Vector2(kWidgetWidth / 2 - 24, 0),
+                          Vector2(70, kRowHeight), 18, kCyan, engine::TextAlignment::Right);
   return number;
 }
 
 Option_PSE& Pse(GameObject& frame) {
-  Option_PSE& pse = frame.AddComponent<Option_PSE>();
+  Option_PSE& pse = engine::AddComponentTo<Option_PSE>(frame);
   pse.selectableTransform = SelectRect(frame);
   const TextEnum names[] = {TextEnum::UI_title_option_pse_high, TextEnum::UI_title_option_pse_medium,
                             TextEnum::UI_title_option_pse_low};
@@ -189,43 +190,48 @@ Option_PSE& Pse(GameObject& frame) {
     w = (kWidth - 2 * kGap) / 3;
     step = w + kGap;
     first = -step;
-    engine::RectTransform& rt = *frame.rectTransform();
+    engine::RectTransform& rt = *engine::RectTransformOf(frame);
     rt.SetAnchoredPosition(rt.anchoredPosition() - Vector2(kGrow / 2, 0));
     rt.SetSizeDelta(rt.sizeDelta() + Vector2(kGrow, 0));
-    for (engine::Text* caption : frame.transform().parent()->gameObject().GetComponentsInChildren<engine::Text>())
-      if (!caption->transform().IsChildOf(frame.transform())) {
+    for (engine::Text* caption :
+         engine::FindComponentsInChildren<engine::Text>(engine::TransformOf(frame).parent()->gameObject()))
+      if (!caption->transform().IsChildOf(engine::TransformOf(frame))) {
         engine::RectTransform& c = *caption->rectTransform();
         c.SetAnchoredPosition(c.anchoredPosition() - Vector2(kGrow / 2, 0));
         c.SetSizeDelta(c.sizeDelta() - Vector2(kGrow, 0));
       }
   }
   for (int i = 0; i < 3; ++i) {
-    GameObject& face = Rect("Level " + std::to_string(i), frame.transform(),
-                            Vector2(first + static_cast<float>(i) * step, 0), Vector2(w, kRowHeight - 10), kChrome);
-    GameObject& mark = Stretch("Mark", face.transform());
-    Rect("Glow", mark.transform(), Vector2(0, 0), Vector2(w, kRowHeight - 10),
+    GameObject& face =
+        Rect("Level " + std::to_string(i), engine::TransformOf(frame),
+             Vector2(first + static_cast<float>(i) * step, 0), Vector2(w, kRowHeight - 10), kChrome);
+    GameObject& mark = Stretch("Mark", engine::TransformOf(face));
+    Rect("Glow", engine::TransformOf(mark), Vector2(0, 0), Vector2(w, kRowHeight - 10),
          Color(kAmber.r, kAmber.g, kAmber.b, 0.22f));
     Outline(mark, kAmber, 2);
-    mark.SetActive(false);
-    Translated(names[i], fallback[i], face.transform(), Vector2(0, 0), Vector2(w, kRowHeight - 10), 16, kDim);
-    pse.btn_PSEOption.emplace_back(&Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>()));
+    engine::SetActive(mark, false);
+    Translated(names[i], fallback[i], engine::TransformOf(face), Vector2(0, 0), Vector2(w, kRowHeight - 10),
+               16, kDim);
+    pse.btn_PSEOption.emplace_back(
+        &Clickable<SimpleButton>(face, *engine::FindComponent<engine::Image>(face)));
     pse.obj_PSEOption.emplace_back(&mark);
   }
   return pse;
 }
 
 Option_Language& Language(GameObject& frame) {
-  Option_Language& lang = frame.AddComponent<Option_Language>();
+  Option_Language& lang = engine::AddComponentTo<Option_Language>(frame);
   lang.selectableTransform = SelectRect(frame);
-  GameObject& face =
-      Rect("Dropdown", frame.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 8), kChrome);
+  GameObject& face = Rect("Dropdown", engine::TransformOf(frame), Vector2(0, 0),
+                          Vector2(kWidgetWidth, kRowHeight - 8), kChrome);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-  engine::Text& caption =
-      Label("", face.transform(), Vector2(-10, 0), Vector2(kWidgetWidth - 40, kRowHeight - 8), 17, kCyan);
-  Label("v", face.transform(), Vector2(kWidgetWidth / 2 - 16, 0), Vector2(20, kRowHeight - 8), 16, kDim);
-  face.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  engine::Dropdown& dropdown = face.AddComponent<engine::Dropdown>();
-  dropdown.SetTargetGraphic(face.GetComponent<engine::Image>());
+  engine::Text& caption = Label("", engine::TransformOf(face), Vector2(-10, 0),
+                                Vector2(kWidgetWidth - 40, kRowHeight - 8), 17, kCyan);
+  Label("v", engine::TransformOf(face), Vector2(kWidgetWidth / 2 - 16, 0), Vector2(20, kRowHeight - 8), 16,
+        kDim);
+  engine::FindComponent<engine::Image>(face)->SetRaycastTarget(true);
+  engine::Dropdown& dropdown = engine::AddComponentTo<engine::Dropdown>(face);
+  dropdown.SetTargetGraphic(engine::FindComponent<engine::Image>(face));
   dropdown.SetCaptionText(&caption);
   dropdown.listStyle().itemHeight = 32;
   dropdown.listStyle().maxListHeight = 200;
@@ -234,77 +240,82 @@ Option_Language& Language(GameObject& frame) {
 }
 
 Option_Reset& Reset(GameObject& frame) {
-  Option_Reset& reset = frame.AddComponent<Option_Reset>();
+  Option_Reset& reset = engine::AddComponentTo<Option_Reset>(frame);
   reset.selectableTransform = SelectRect(frame);
-  GameObject& face = Rect("HoldReset", frame.transform(), Vector2(0, 0),
+  GameObject& face = Rect("HoldReset", engine::TransformOf(frame), Vector2(0, 0),
                           Vector2(kWidgetWidth, kRowHeight - 8), Color(0.20f, 0.10f, 0.16f, 1));
   Outline(face, kMagenta);
-  GameObject& fill = Rect("Fill", face.transform(), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 8),
-                          Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.45f));
-  engine::Image& fillImage = *fill.GetComponent<engine::Image>();
+  GameObject& fill =
+      Rect("Fill", engine::TransformOf(face), Vector2(0, 0), Vector2(kWidgetWidth, kRowHeight - 8),
+           Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.45f));
+  engine::Image& fillImage = *engine::FindComponent<engine::Image>(fill);
   fillImage.SetType(engine::Image::Type::Filled);
   fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
   fillImage.SetFillAmount(0);
-  Translated(TextEnum::UI_title_option_hold, "Hold to reset", face.transform(), Vector2(0, 0),
+  Translated(TextEnum::UI_title_option_hold, "Hold to reset", engine::TransformOf(face), Vector2(0, 0),
              Vector2(kWidgetWidth, kRowHeight - 8), 17, kMagenta);
   reset.holdFill_Reset = &fillImage;
-  reset.holdBtn_Reset = &Clickable<HoldButton>(face, *face.GetComponent<engine::Image>());
+  reset.holdBtn_Reset = &Clickable<HoldButton>(face, *engine::FindComponent<engine::Image>(face));
   return reset;
 }
 
 // The phone's UI size, in the gameplay column under its note; a touch row of its own (no
 // cursor stop), so the keyboard and gamepad rows keep their order.
 void UISizeRow(Transform& items) {
-  GameObject& row = GameObject::CreateUI("Row UISize", &items);
-  row.rectTransform()->SetAnchoredPosition(Vector2(kRightColumnX, 200 - kRowStep * 5.2f));
-  row.rectTransform()->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
-  Rect("Tick", row.transform(), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18), Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
-  Translated(TextEnum::UI_title_option_ui_size, "UI Size", row.transform(), Vector2(kCaptionX, 0),
+  GameObject& row = engine::CreateUIObject("Row UISize", &items);
+  engine::RectTransformOf(row)->SetAnchoredPosition(Vector2(kRightColumnX, 200 - kRowStep * 5.2f));
+  engine::RectTransformOf(row)->SetSizeDelta(Vector2(kRowWidth, kRowHeight));
+  Rect("Tick", engine::TransformOf(row), Vector2(-kRowWidth / 2 + 4, 0), Vector2(3, 18),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.6f));
+  Translated(TextEnum::UI_title_option_ui_size, "UI Size", engine::TransformOf(row), Vector2(kCaptionX, 0),
              Vector2(kCaptionWidth, kRowHeight), 18, kDim, engine::TextAlignment::Left);
-  UI_Option_MobileUISize& size = row.AddComponent<UI_Option_MobileUISize>();
+  UI_Option_MobileUISize& size = engine::AddComponentTo<UI_Option_MobileUISize>(row);
   const float arrow = 44;
   auto arrowButton = [&](const char* name, const char* glyph, float x) -> engine::Button& {
-    GameObject& face = Rect(name, row.transform(), Vector2(x, 0), Vector2(arrow, kRowHeight - 6), kChrome);
+    GameObject& face =
+        Rect(name, engine::TransformOf(row), Vector2(x, 0), Vector2(arrow, kRowHeight - 6), kChrome);
     Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-    Label(glyph, face.transform(), Vector2(0, 0), Vector2(arrow, kRowHeight - 6), 18, kCyan);
-    return TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
+    Label(glyph, engine::TransformOf(face), Vector2(0, 0), Vector2(arrow, kRowHeight - 6), 18, kCyan);
+    return TintButton(face, *engine::FindComponent<engine::Image>(face), 1.4f);
   };
   size.btn_Prev = &arrowButton("Prev", "<", kWidgetX - kWidgetWidth / 2 + arrow / 2);
   size.btn_Next = &arrowButton("Next", ">", kWidgetX + kWidgetWidth / 2 - arrow / 2);
-  size.t_Name = &Label("", row.transform(), Vector2(kWidgetX, 0), Vector2(kWidgetWidth - 2 * arrow - 12, kRowHeight), 17,
-                       kCyan);
+  size.t_Name = &Label("", engine::TransformOf(row), Vector2(kWidgetX, 0),
+                       Vector2(kWidgetWidth - 2 * arrow - 12, kRowHeight), 17, kCyan);
 }
 
 void BuildOptions(GameObject& root) {
   Popup(root, "UI_Option");
-  UI_Options& options = root.AddComponent<UI_Options>();
-  options.zBackComponent = &Veil(root.transform(), kVeil);
-  OptionActions& actions = root.AddComponent<OptionActions>();
+  UI_Options& options = engine::AddComponentTo<UI_Options>(root);
+  options.zBackComponent = &Veil(engine::TransformOf(root), kVeil);
+  OptionActions& actions = engine::AddComponentTo<OptionActions>(root);
   options.input_Navigate = actions.navigate.get();
   options.input_Submit = actions.submit.get();
   options.input_Cancel = actions.cancel.get();
 
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(kWindowWidth, 580), kPanel);
-  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  GameObject& window =
+      Rect("Window", engine::TransformOf(root), Vector2(0, 0), Vector2(kWindowWidth, 580), kPanel);
+  engine::FindComponent<engine::Image>(window)->SetRaycastTarget(true);
   Outline(window, kCyan, 2);
-  options.scaler = window.rectTransform();
-  Rect("Accent", window.transform(), Vector2(0, 287), Vector2(kWindowWidth, 6), kCyan);
-  Translated(TextEnum::UI_title_option, "Settings", window.transform(), Vector2(-kWindowWidth / 2 + 150, 252),
-             Vector2(220, 40), 28, kCyan, engine::TextAlignment::Left);
-  Rect("Rule", window.transform(), Vector2(0, 228), Vector2(kWindowWidth - 60, 1),
+  options.scaler = engine::RectTransformOf(window);
+  Rect("Accent", engine::TransformOf(window), Vector2(0, 287), Vector2(kWindowWidth, 6), kCyan);
+  Translated(TextEnum::UI_title_option, "Settings", engine::TransformOf(window),
+             Vector2(-kWindowWidth / 2 + 150, 252), Vector2(220, 40), 28, kCyan, engine::TextAlignment::Left);
+  Rect("Rule", engine::TransformOf(window), Vector2(0, 228), Vector2(kWindowWidth - 60, 1),
        Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
   // The column divider, and the gameplay column's header.
-  Rect("Divider", window.transform(), Vector2(0, -12), Vector2(1, 452), Color(kCyan.r, kCyan.g, kCyan.b, 0.18f));
-  Label("SYSTEM", window.transform(), Vector2(kLeftColumnX + kRowWidth / 2 - 60, 252), Vector2(120, 26), 15,
-        kDim, engine::TextAlignment::Right);
-  Label("GAMEPLAY", window.transform(), Vector2(kRightColumnX + kRowWidth / 2 - 60, 252), Vector2(120, 26), 15,
-        kDim, engine::TextAlignment::Right);
+  Rect("Divider", engine::TransformOf(window), Vector2(0, -12), Vector2(1, 452),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.18f));
+  Label("SYSTEM", engine::TransformOf(window), Vector2(kLeftColumnX + kRowWidth / 2 - 60, 252),
+        Vector2(120, 26), 15, kDim, engine::TextAlignment::Right);
+  Label("GAMEPLAY", engine::TransformOf(window), Vector2(kRightColumnX + kRowWidth / 2 - 60, 252),
+        Vector2(120, 26), 15, kDim, engine::TextAlignment::Right);
 
-  GameObject& list = GameObject::CreateUI("Items", &window.transform());
-  list.rectTransform()->SetAnchoredPosition(Vector2(0, 5));
-  options.layout_Items = &list.transform();
+  GameObject& list = engine::CreateUIObject("Items", &engine::TransformOf(window));
+  engine::RectTransformOf(list)->SetAnchoredPosition(Vector2(0, 5));
+  options.layout_Items = &engine::TransformOf(list);
   GameObject* frame = nullptr;
-  Transform& items = list.transform();
+  Transform& items = engine::TransformOf(list);
   Row(items, 0, TextEnum::UI_title_option_windowed, "Windowed Mode", frame);
   options.btn_WindowedMode = &Toggle(*frame);
   Row(items, 1, TextEnum::UI_title_option_vsync, "V-Sync", frame);
@@ -328,7 +339,7 @@ void BuildOptions(GameObject& root) {
   options.option_Reset = &Reset(*frame);
 
   // The gameplay settings of the options save record, rows 10-13 of the cursor.
-  UI_AdditionalOption& gameplay = window.AddComponent<UI_AdditionalOption>();
+  UI_AdditionalOption& gameplay = engine::AddComponentTo<UI_AdditionalOption>(window);
   options.additionalOption = &gameplay;
   Row(items, UI_Options::kNoiseRow, TextEnum::UI_option_noise, "Noise Effect", frame, kRightColumnX, 0);
   gameplay.btn_NoiseEffect = &Toggle(*frame);
@@ -338,35 +349,36 @@ void BuildOptions(GameObject& root) {
   gameplay.btn_DamageDebug = &Toggle(*frame);
   Row(items, UI_Options::kDPSCounterRow, TextEnum::UI_option_dps_counter, "DPS Counter", frame, kRightColumnX, 3);
   gameplay.btn_DPSCounter = &Toggle(*frame);
-  Label("Game speed, damage numbers and the DPS counter apply from the next stage.", window.transform(),
-        Vector2(kRightColumnX, 200 - kRowStep * 4), Vector2(kRowWidth - 30, 40), 14, kDim);
+  Label("Game speed, damage numbers and the DPS counter apply from the next stage.",
+        engine::TransformOf(window), Vector2(kRightColumnX, 200 - kRowStep * 4), Vector2(kRowWidth - 30, 40),
+        14, kDim);
 
   if (engine::Platform::IsMobile()) UISizeRow(items);
 
-  Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", window.transform(),
+  Label("ARROWS / STICK  MOVE      ENTER / A  CHANGE      ESC / B  CLOSE", engine::TransformOf(window),
         Vector2(0, -256), Vector2(kWindowWidth - 60, 22), 14, kDim);
 }
 
 void BuildResetNotice(GameObject& root) {
   Popup(root, "UI_Option_reset");
-  Popup_ResetSaveData& notice = root.AddComponent<Popup_ResetSaveData>();
-  notice.zBackComponent = &Veil(root.transform(), kVeil);
-  OptionActions& actions = root.AddComponent<OptionActions>();
+  Popup_ResetSaveData& notice = engine::AddComponentTo<Popup_ResetSaveData>(root);
+  notice.zBackComponent = &Veil(engine::TransformOf(root), kVeil);
+  OptionActions& actions = engine::AddComponentTo<OptionActions>(root);
   notice.input_Submit = actions.submit.get();
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), Vector2(560, 260), kPanel);
-  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  GameObject& window = Rect("Window", engine::TransformOf(root), Vector2(0, 0), Vector2(560, 260), kPanel);
+  engine::FindComponent<engine::Image>(window)->SetRaycastTarget(true);
   Outline(window, kMagenta, 2);
-  notice.scaler = window.rectTransform();
-  Rect("Accent", window.transform(), Vector2(0, 127), Vector2(560, 6), kMagenta);
-  Translated(TextEnum::UI_title_option_reset_complete, "Reset Complete", window.transform(), Vector2(0, 80),
-             Vector2(520, 40), 28, kMagenta);
-  Translated(TextEnum::UI_title_option_reset_description, "All save data has been reset.", window.transform(),
-             Vector2(0, 15), Vector2(520, 60), 17, kDim);
-  GameObject& face = Rect("Confirm", window.transform(), Vector2(0, -75), Vector2(200, 44), kChrome);
+  notice.scaler = engine::RectTransformOf(window);
+  Rect("Accent", engine::TransformOf(window), Vector2(0, 127), Vector2(560, 6), kMagenta);
+  Translated(TextEnum::UI_title_option_reset_complete, "Reset Complete", engine::TransformOf(window),
+             Vector2(0, 80), Vector2(520, 40), 28, kMagenta);
+  Translated(TextEnum::UI_title_option_reset_description, "All save data has been reset.",
+             engine::TransformOf(window), Vector2(0, 15), Vector2(520, 60), 17, kDim);
+  GameObject& face = Rect("Confirm", engine::TransformOf(window), Vector2(0, -75), Vector2(200, 44), kChrome);
   Outline(face, kCyan);
-  Translated(TextEnum::UI_title_option_reset_button, "Confirm", face.transform(), Vector2(0, 0),
+  Translated(TextEnum::UI_title_option_reset_button, "Confirm", engine::TransformOf(face), Vector2(0, 0),
              Vector2(200, 44), 18, kCyan);
-  notice.btn_Confirm = &Clickable<SimpleButton>(face, *face.GetComponent<engine::Image>());
+  notice.btn_Confirm = &Clickable<SimpleButton>(face, *engine::FindComponent<engine::Image>(face));
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 namespace content::boot {
 
 void PopupCanvas(engine::GameObject& root, int sortingOrder) {
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
-  engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+  engine::AddRectTransform(root);
+  engine::AddComponentTo<engine::Canvas>(root).SetSortingOrder(sortingOrder);
+  engine::CanvasScaler& scaler = engine::AddComponentTo<engine::CanvasScaler>(root);
   scaler.SetReferenceResolution(engine::Vector2(1280, 720));
   FitLayoutOnPhone(scaler);
-  root.AddComponent<engine::GraphicRaycaster>();
-  root.SetActive(false);
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
+  engine::SetActive(root, false);
 }
 
 }  // namespace content::boot

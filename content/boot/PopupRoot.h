@@ -7,7 +7,7 @@
 //   UI_DataMining_Popup& popup = PopupRoot<UI_DataMining_Popup>(root, 400, veilColor);
 #include "content/boot/InputActionSet.h"
 #include "content/boot/PopupVeil.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Color.h"
 
 namespace content::boot {
@@ -18,10 +18,10 @@ void PopupCanvas(engine::GameObject& root, int sortingOrder);
 template <class Popup>
 Popup& PopupRoot(engine::GameObject& root, int sortingOrder, engine::Color veil) {
   PopupCanvas(root, sortingOrder);
-  Popup& popup = root.AddComponent<Popup>();
-  popup.cancelAction =
-      root.AddComponent<InputActionSet>().Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
-  popup.zBackComponent = &Veil(root.transform(), veil);
+  Popup& popup = engine::AddComponentTo<Popup>(root);
+  popup.cancelAction = engine::AddComponentTo<InputActionSet>(root).Make(
+      "Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
+  popup.zBackComponent = &Veil(engine::TransformOf(root), veil);
   return popup;
 }
 

@@ -99,8 +99,8 @@ std::vector<Outline> Outlines(Shape shape) {
 
 namespace {
 void AddLine(engine::GameObject& art, const Outline& o, engine::Color c, float width, int order, bool loop) {
-  engine::GameObject& line = engine::GameObject::Create("Line", &art.transform());
-  auto& r = line.AddComponent<engine::LineRenderer>();
+  engine::GameObject& line = engine::CreateObject("Line", &engine::TransformOf(art));
+  auto& r = engine::AddComponentTo<engine::LineRenderer>(line);
   r.SetUseWorldSpace(false);
   r.SetPositions(o);
   r.SetLoop(loop);
@@ -113,7 +113,7 @@ void AddLine(engine::GameObject& art, const Outline& o, engine::Color c, float w
 }  // namespace
 
 void Draw(engine::GameObject& object, Shape shape, engine::Color color, float lineWidth, bool alter) {
-  engine::GameObject& art = engine::GameObject::Create("Art", &object.transform());
+  engine::GameObject& art = engine::CreateObject("Art", &engine::TransformOf(object));
   auto add = [&art](const Outline& o, engine::Color c, float width, int order, bool loop) {
     AddLine(art, o, c, width, order, loop);
   };
@@ -131,7 +131,7 @@ void Draw(engine::GameObject& object, Shape shape, engine::Color color, float li
 }
 
 engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float lineWidth) {
-  engine::GameObject& mark = engine::GameObject::Create("BossMark", &object.transform());
+  engine::GameObject& mark = engine::CreateObject("BossMark", &engine::TransformOf(object));
   const engine::Color glow{kBoss.r, kBoss.g, kBoss.b, 0.25f};
   // A violet second outline round the silhouette's outer loop...
   const std::vector<Outline> outlines = Outlines(shape);
@@ -151,7 +151,7 @@ engine::GameObject& DrawBossMark(engine::GameObject& object, Shape shape, float 
              {std::cos(a + 0.3f) * 0.66f, std::sin(a + 0.3f) * 0.66f, 0}},
             kBoss, lineWidth * 0.7f, 1, false);
   }
-  mark.SetActive(false);
+  engine::SetActive(mark, false);
   return mark;
 }
 

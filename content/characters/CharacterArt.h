@@ -3,7 +3,7 @@
 // additive glow under a thin bright core, so kinds read by shape first and colour second.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Palette.h"

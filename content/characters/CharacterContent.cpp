@@ -48,21 +48,21 @@ namespace {
 template <class Kind>
 void EnemyTemplate(const char* address, Shape shape, engine::Color color, float radius) {
   engine::ContentRegistry::RegisterTemplate(address, [=](engine::GameObject& root) {
-    root.SetName(engine::AssetAddress::LastSegment(address));
-    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    auto& enemy = root.AddComponent<Kind>();
-    auto& flash = root.AddComponent<CharacterHitFlash>();
+    engine::SetName(root, engine::AssetAddress::LastSegment(address));
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyBody"));
+    auto& enemy = engine::AddComponentTo<Kind>(root);
+    auto& flash = engine::AddComponentTo<CharacterHitFlash>(root);
     flash.fragmentColor = color;
     enemy.feedback = &flash;
     ResourceLoader& loader = *Singleton<ResourceLoader>::instance();
     enemy.dict_Audio[Enum_EnemyEvent::Enemy_TakeDamage] = loader.LoadAudio(Addresses::kHitSound);
     enemy.dict_Audio[Enum_EnemyEvent::Enemy_Die] = loader.LoadAudio(Addresses::kEnemyDestroySound);
     // Solid bodies: the player's body is the trigger, so the crowd never searches itself.
-    root.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
-    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    engine::AddComponentTo<engine::CircleCollider2D>(root).SetRadius(radius);
+    engine::AddComponentTo<CollisionTriggerBody>(root).characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, shape, color);
     // The variant material goes on the outline art.
-    if (engine::Transform* art = root.transform().Find("Art"); art && !art->children().empty())
+    if (engine::Transform* art = engine::TransformOf(root).Find("Art"); art && !art->children().empty())
       enemy.spriteRenderer = art->children().front()->GetComponent<engine::Renderer>();
     enemy.obj_BossMark = CharacterArt::DrawBossMark(root, shape);
   });
@@ -70,33 +70,33 @@ void EnemyTemplate(const char* address, Shape shape, engine::Color color, float 
 
 void PickupTemplate(const std::string& address, Shape shape, engine::Color color) {
   engine::ContentRegistry::RegisterTemplate(address, [=](engine::GameObject& root) {
-    root.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
-    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("DropItem"));
+    auto& box = engine::AddComponentTo<engine::BoxCollider2D>(root);
     box.SetSize({0.3f, 0.3f});
     box.SetIsTrigger(true);
-    root.AddComponent<DropItemBehaviour>();
+    engine::AddComponentTo<DropItemBehaviour>(root);
     CharacterArt::Draw(root, shape, color, 0.045f);
   });
 }
 
 SpybotProjectileBehaviour* MakeEnemyShot(engine::Vector3 at) {
-  engine::GameObject& go = engine::GameObject::Create("SpybotShot");
-  go.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
-  go.transform().SetPosition(at);
-  auto& c = go.AddComponent<engine::CircleCollider2D>();
+  engine::GameObject& go = engine::CreateObject("SpybotShot");
+  engine::SetLayer(go, engine::LayerMask::NameToLayer("EnemyAttack"));
+  engine::TransformOf(go).SetPosition(at);
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(go);
   c.SetRadius(0.12f);
   c.SetIsTrigger(true);
   CharacterArt::Draw(go, Shape::Shot, CharacterArt::kEnemyHot, 0.07f);
-  return &go.AddComponent<SpybotProjectileBehaviour>();
+  return &engine::AddComponentTo<SpybotProjectileBehaviour>(go);
 }
 
 void Grid() {
-  engine::GameObject& grid = engine::GameObject::Create("CircuitGrid");
+  engine::GameObject& grid = engine::CreateObject("CircuitGrid");
   const engine::Color line{0.24f, 0.95f, 1.0f, 0.07f};
   for (int i = -20; i <= 20; ++i) {
     for (int axis = 0; axis < 2; ++axis) {
-      auto& r =
-          engine::GameObject::Create("GridLine", &grid.transform()).AddComponent<engine::LineRenderer>();
+      auto& r = engine::AddComponentTo<engine::LineRenderer>(
+          engine::CreateObject("GridLine", &engine::TransformOf(grid)));
       const float v = static_cast<float>(i);
       if (axis == 0) r.SetPositions({{v, -12, 0}, {v, 12, 0}});
       else r.SetPositions({{-20, v * 0.6f, 0}, {20, v * 0.6f, 0}});
@@ -115,7 +115,7 @@ engine::Vector3 Around(float inner, float outer) {
 EnemyCharacterBehaviour* Spawn(const std::string& address, engine::Vector3 at) {
   engine::GameObject* go = engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(address), at,
                                                engine::Quaternion::identity);
-  return go ? go->GetComponent<EnemyCharacterBehaviour>() : nullptr;
+  return go ? engine::FindComponent<EnemyCharacterBehaviour>(*go) : nullptr;
 }
 
 StatSheet DemoSheet() {
@@ -137,22 +137,22 @@ void BuildStage() {
   layers.Overclock_Stat(std::make_shared<StatBase>());
   layers.CommonModule_Stat(std::make_shared<StatBase>());
 
-  auto& cam = engine::GameObject::Create("Main Camera");
-  cam.SetTag(engine::Camera::kMainCameraTag);
-  cam.transform().SetPosition({0, 0, -10});
-  auto& camera = cam.AddComponent<engine::Camera>();
+  auto& cam = engine::CreateObject("Main Camera");
+  engine::SetTag(cam, engine::Camera::kMainCameraTag);
+  engine::TransformOf(cam).SetPosition({0, 0, -10});
+  auto& camera = engine::AddComponentTo<engine::Camera>(cam);
   camera.SetOrthographicSize(7.5f);
   camera.SetBackgroundColor(engine::palette::kFieldStage);
   Grid();
 
-  auto& run = engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
-  engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
-  auto& manager = engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  auto& run = engine::AddComponentTo<IngameManager>(engine::CreateObject("IngameManager"));
+  engine::AddComponentTo<StatisticsManager>(engine::CreateObject("StatisticsManager"));
+  auto& manager = engine::AddComponentTo<EnemyManager>(engine::CreateObject("EnemyManager"));
   manager.outerBounds = {30, 18};
 
   engine::GameObject& player =
       *engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(Addresses::kPlayerTemplate));
-  run.player = player.GetComponent<PlayerCharacterBehaviour>();
+  run.player = engine::FindComponent<PlayerCharacterBehaviour>(player);
 
   const struct {
     const char* address;
@@ -180,14 +180,14 @@ void BuildStage() {
                                                .defCorrect = 1,
                                                .BitValue = 3});
       e->InitStatus();
-      e->SetTarget(&player.transform());
+      e->SetTarget(&engine::TransformOf(player));
     }
   row.resource = Addresses::kMalwareTemplate;
   if (EnemyCharacterBehaviour* boss = Spawn(*row.resource, {-8.5f, 4.2f, 0})) {
     boss->isBoss = true;
     boss->bossSize = 2.5f;
     boss->SetBossScale();
-    boss->SetTarget(&player.transform());
+    boss->SetTarget(&engine::TransformOf(player));
   }
   for (int i = 0; i < 3; ++i) {
     row.resource = Addresses::kFirewallTemplate;
@@ -202,7 +202,7 @@ void BuildStage() {
     if (PooledItem* piece = pool.GetPooled(DropItemPool::CurrencyAddress(currency), Around(1.5f, 6.5f),
                                            engine::Quaternion::identity)) {
       piece->dropItem->InitItem(DropItemData(currency, 1, 1, 0));
-      piece->gameObject().SetActive(true);
+      engine::SetActive(piece->gameObject(), true);
     }
   }
 }
@@ -215,24 +215,24 @@ void RegisterCharacterContent() {
   // Every spybot of every stage fires the same shot.
   SpybotCharacterBehaviour::projectileTemplate = MakeEnemyShot;
   engine::ContentRegistry::RegisterTemplate(Addresses::kPlayerTemplate, [](engine::GameObject& root) {
-    root.SetName("Player");
-    root.SetTag("Player");
-    root.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
-    auto& player = root.AddComponent<PlayerCharacterBehaviour>();
-    auto& body = root.AddComponent<engine::CircleCollider2D>();
+    engine::SetName(root, "Player");
+    engine::SetTag(root, "Player");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("PlayerBody"));
+    auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(root);
+    auto& body = engine::AddComponentTo<engine::CircleCollider2D>(root);
     body.SetRadius(0.4f);
     body.SetIsTrigger(true);
-    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
-    auto& controller = root.AddComponent<Character2DController>();
+    engine::AddComponentTo<CollisionTriggerBody>(root).characterType = Enum_CharacterType::Player;
+    auto& controller = engine::AddComponentTo<Character2DController>(root);
     player.controller = &controller;
-    root.AddComponent<PlayerMoveInput>().controller = &controller;
-    auto& magnet = root.AddComponent<ItemMagnetComponent>();
+    engine::AddComponentTo<PlayerMoveInput>(root).controller = &controller;
+    auto& magnet = engine::AddComponentTo<ItemMagnetComponent>(root);
     // Builds the body and the magnet's two trigger circles when the player wakes.
-    auto& physics = root.AddComponent<PhysicsOptimizationHelper>();
+    auto& physics = engine::AddComponentTo<PhysicsOptimizationHelper>(root);
     physics.playerDetectionRadius = 3;
     physics.playerCollectionRadius = 0.6f;
     player.itemMagnetComponent = &magnet;
-    auto& flash = root.AddComponent<CharacterHitFlash>();
+    auto& flash = engine::AddComponentTo<CharacterHitFlash>(root);
     flash.flashColor = engine::palette::kError;  // the player's hurt red, not the enemies' white
     flash.flashFrames = 6;
     flash.fragmentCount = 12;
@@ -242,7 +242,7 @@ void RegisterCharacterContent() {
         Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kPlayerHitSound);
     player.dict_Audio[Enum_PlayerEvent::Player_Die] =
         Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
-    player.weaponParent = &engine::GameObject::Create("Weapons", &root.transform()).transform();
+    player.weaponParent = &engine::TransformOf(engine::CreateObject("Weapons", &engine::TransformOf(root)));
     CharacterArt::Draw(root, Shape::Player, CharacterArt::kPlayer, 0.07f);
   });
   EnemyTemplate<MalwareCharacterBehaviour>(Addresses::kMalwareTemplate, Shape::Malware, CharacterArt::kEnemy,
@@ -259,25 +259,25 @@ void RegisterCharacterContent() {
   EnemyTemplate<DummyEnemyChatacterBehaviour>(Addresses::kTargetDummyTemplate, Shape::Dummy,
                                               {0.9f, 0.95f, 1.0f}, 0.5f);
   engine::ContentRegistry::RegisterTemplate(Addresses::kFirewallTemplate, [](engine::GameObject& root) {
-    root.SetName("Enemy_Firewall");
-    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    root.AddComponent<FirewallCharacterBehaviour>().minScale = 1.0f;
-    root.GetComponent<FirewallCharacterBehaviour>()->maxScale = 1.0f;
-    root.AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.9f});
-    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    engine::SetName(root, "Enemy_Firewall");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyBody"));
+    engine::AddComponentTo<FirewallCharacterBehaviour>(root).minScale = 1.0f;
+    engine::FindComponent<FirewallCharacterBehaviour>(root)->maxScale = 1.0f;
+    engine::AddComponentTo<engine::BoxCollider2D>(root).SetSize({2.2f, 0.9f});
+    engine::AddComponentTo<CollisionTriggerBody>(root).characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, Shape::Firewall, CharacterArt::kEnemyHot, 0.05f);
   });
   engine::ContentRegistry::RegisterTemplate(Addresses::kRepeaterTemplate, [](engine::GameObject& root) {
-    root.SetName("Enemy_Repeater");
-    root.SetLayer(engine::LayerMask::NameToLayer("Repeater"));
-    root.AddComponent<DummyEnemyChatacterBehaviour>().SetInvincible(true);
-    root.AddComponent<RepeaterMovement>();
-    auto& c = root.AddComponent<engine::CircleCollider2D>();
+    engine::SetName(root, "Enemy_Repeater");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("Repeater"));
+    engine::AddComponentTo<DummyEnemyChatacterBehaviour>(root).SetInvincible(true);
+    engine::AddComponentTo<RepeaterMovement>(root);
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(root);
     c.SetRadius(0.3f);
     c.SetIsTrigger(true);
     // The electric weapon's range finder picks bodies by their marker: without one the
     // satellite, always the nearest, would hold the weapon back for good.
-    root.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    engine::AddComponentTo<CollisionTriggerBody>(root).characterType = Enum_CharacterType::Enemy;
     CharacterArt::Draw(root, Shape::Repeater, CharacterArt::kPlayer, 0.05f);
   });
   PickupTemplate(DropItemPool::CurrencyAddress(10), Shape::Bit, CharacterArt::kBit);

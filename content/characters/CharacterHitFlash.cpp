@@ -14,10 +14,11 @@ namespace {
 // without building a list.
 template <class Fn>
 void ForEachLine(const engine::GameObject& g, Fn&& fn) {
-  if (!g.activeInHierarchy()) return;
+  if (!engine::ActiveInHierarchy(g)) return;
   for (const auto& c : g.components())
     if (auto* r = dynamic_cast<engine::LineRenderer*>(c.get()); r && !c->IsDestroyed()) fn(*r);
-  for (const engine::Transform* child : g.transform().children()) ForEachLine(child->gameObject(), fn);
+  for (const engine::Transform* child : engine::TransformOf(g).children())
+    ForEachLine(child->gameObject(), fn);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "content/characters/DeathFragmentPool.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 
 DeathFragment* DeathFragmentPool::Acquire() {
@@ -14,7 +14,7 @@ DeathFragment* DeathFragmentPool::Acquire() {
 }
 
 void DeathFragmentPool::Release(DeathFragment& piece) {
-  piece.gameObject().SetActive(false);
+  engine::SetActive(piece.gameObject(), false);
   resting_.emplace_back(&piece);
 }
 
@@ -24,14 +24,14 @@ void DeathFragmentPool::Prewarm(std::size_t count) {
 }
 
 DeathFragment* DeathFragmentPool::Make() {
-  engine::GameObject& g = engine::GameObject::Create("DeathFragment", &transform());
-  auto& line = g.AddComponent<engine::LineRenderer>();
+  engine::GameObject& g = engine::CreateObject("DeathFragment", &transform());
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(g);
   line.SetUseWorldSpace(false);
   line.SetWidthMultiplier(0.05f);
   line.SetBlendMode(engine::BlendMode::Additive);
   line.SetSortingOrder(30);
   ++total_;
-  return &g.AddComponent<DeathFragment>();
+  return &engine::AddComponentTo<DeathFragment>(g);
 }
 
 void DeathFragment::Launch(engine::Vector3 at, engine::Vector3 dir, float halfLength, float speed,
@@ -44,7 +44,7 @@ void DeathFragment::Launch(engine::Vector3 at, engine::Vector3 dir, float halfLe
     line->SetPositions({dir * -halfLength, dir * halfLength});
     line->SetColors(color, color);
   }
-  gameObject().SetActive(true);
+  engine::SetActive(gameObject(), true);
 }
 
 void DeathFragment::OnUpdate(float deltaTime) {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Platform.h"
 #include "game/HalcyFramework/Input/VirtualJoystick.h"
 
@@ -30,7 +30,7 @@ void PlayerMoveInput::OnStart() {
   };
   c->virtualJoystick = []() -> std::optional<Character2DController::JoystickState> {
     const VirtualJoystick* stick = VirtualJoystick::Current();
-    if (!stick || !stick->gameObject().activeInHierarchy()) return std::nullopt;
+    if (!stick || !engine::ActiveInHierarchy(stick->gameObject())) return std::nullopt;
     return Character2DController::JoystickState{stick->Value(), stick->IsPressed()};
   };
   c->pointerPosition = []() -> std::optional<engine::Vector2> {

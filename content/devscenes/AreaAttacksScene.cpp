@@ -8,7 +8,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -31,8 +31,9 @@ void Build() {
   // that the push moves out and the tether brings back, one outside.
   const Vector3 auraAt(-6.5f, 0.0f, 0);
   DevTestPlayer& host = BuildTestPlayer(auraAt, 0.0f);
-  host.gameObject().SetName("AuraHost");
-  auto& aura = GameObject::Create("CorrosionAura", &host.transform()).AddComponent<Rezal::CorrosionAuraWeapon>();
+  engine::SetName(host.gameObject(), "AuraHost");
+  auto& aura = engine::AddComponentTo<Rezal::CorrosionAuraWeapon>(
+      engine::CreateObject("CorrosionAura", &host.transform()));
   aura.area = 4.0f;
   aura.knockback = 0.4f;
   aura.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});
@@ -47,8 +48,9 @@ void Build() {
   // The explosion: area 3 (radius 1.5), falloff to half at the rim.
   const Vector3 blastAt(5.5f, 0.0f, 0);
   DevTestPlayer& bomber = BuildTestPlayer(blastAt, 0.0f);
-  bomber.gameObject().SetName("Bomber");
-  auto& blast = GameObject::Create("ExplosionAttack", &bomber.transform()).AddComponent<Rezal::ExplosionAttack>();
+  engine::SetName(bomber.gameObject(), "Bomber");
+  auto& blast = engine::AddComponentTo<Rezal::ExplosionAttack>(
+      engine::CreateObject("ExplosionAttack", &bomber.transform()));
   blast.explosionPrefab = RigTemplate(dev::kExplosion);
   blast.atk_speed = 0.4f;
   blast.knockback = 3.0f;

@@ -7,7 +7,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/NeonShapes.h"
@@ -29,9 +29,9 @@ std::shared_ptr<const engine::Sprite> CellSprite(engine::Color c) {
 
 void RegisterCell(const char* address, engine::Color colour) {
   engine::ContentRegistry::RegisterTemplate(address, [colour](GameObject& root) {
-    GameObject& look = GameObject::Create("Look", &root.transform());
-    look.transform().SetLocalScale({0.6f, 0.6f, 1});
-    auto& r = look.AddComponent<engine::SpriteRenderer>();
+    GameObject& look = engine::CreateObject("Look", &engine::TransformOf(root));
+    engine::TransformOf(look).SetLocalScale({0.6f, 0.6f, 1});
+    auto& r = engine::AddComponentTo<engine::SpriteRenderer>(look);
     r.SetSprite(CellSprite(colour));
     r.SetSortingOrder(10);
   });
@@ -65,31 +65,31 @@ void Build() {
   auto& assets = engine::Engine::Current().assets();
   const auto cell = assets.LoadTemplate(dev::kGridCell);
 
-  GameObject& left = GameObject::Create("ObjectArranger");
-  left.transform().SetPosition({-11.0f, 0.5f, 0});
-  auto& objects = left.AddComponent<Rezal::ObjectArranger>();
+  GameObject& left = engine::CreateObject("ObjectArranger");
+  engine::TransformOf(left).SetPosition({-11.0f, 0.5f, 0});
+  auto& objects = engine::AddComponentTo<Rezal::ObjectArranger>(left);
   objects.columns = 4;
   objects.rows = 3;
   objects.objectToPlace = cell;
   Label("OBJECT GRID", {-10.0f, -2.6f, 0}, 0.3f, engine::palette::kAmber);
 
-  GameObject& middle = GameObject::Create("TemplateGridArranger");
-  middle.transform().SetPosition({-1.0f, 0.0f, 0});
-  auto& grid = middle.AddComponent<Rezal::TemplateGridArranger>();
+  GameObject& middle = engine::CreateObject("TemplateGridArranger");
+  engine::TransformOf(middle).SetPosition({-1.0f, 0.0f, 0});
+  auto& grid = engine::AddComponentTo<Rezal::TemplateGridArranger>(middle);
   grid.templatesToArrange = {cell};
   grid.spacing = {3, 3};
   Label("TEMPLATE GRID", {-1.0f, -5.6f, 0}, 0.3f, engine::palette::kAmber);
 
-  GameObject& right = GameObject::Create("TemplateSpawner");
-  right.transform().SetPosition({8.5f, 0.0f, 0});
-  auto& spawner = right.AddComponent<Rezal::TemplateSpawner>();
+  GameObject& right = engine::CreateObject("TemplateSpawner");
+  engine::TransformOf(right).SetPosition({8.5f, 0.0f, 0});
+  auto& spawner = engine::AddComponentTo<Rezal::TemplateSpawner>(right);
   spawner.templates = {cell};
   spawner.innerBounds = {3, 3};
   spawner.outerBounds = {6, 6};
   Label("RING SPAWNER", {8.5f, -3.6f, 0}, 0.3f, engine::palette::kAmber);
 
-  auto& driver = GameObject::Create("ArrangerRig").AddComponent<ArrangerRigDriver>();
-  driver.gameObject().AddComponent<Rezal::DebugOverlaySwitch>();
+  auto& driver = engine::AddComponentTo<ArrangerRigDriver>(engine::CreateObject("ArrangerRig"));
+  engine::AddComponentTo<Rezal::DebugOverlaySwitch>(driver.gameObject());
   driver.objects = &objects;
   driver.grid = &grid;
   driver.spawner = &spawner;

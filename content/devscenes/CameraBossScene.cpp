@@ -10,8 +10,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -65,29 +65,30 @@ void Build() {
   ShakeThisCamera(
       BuildRigFrame("BOSS ANIMATOR + CAMERA SHAKER", "SPACE replays the entrance  //  1 ordinary, 2 weak, 3 priority shake"));
 
-  GameObject& root = GameObject::Create("Boss");
-  root.transform().SetPosition({-6.0f, 0.0f, 0});
-  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  GameObject& root = engine::CreateObject("Boss");
+  engine::TransformOf(root).SetPosition({-6.0f, 0.0f, 0});
+  engine::AddComponentTo<engine::Rigidbody2D>(root).SetBodyType(engine::RigidbodyType2D::Kinematic);
   const auto head = engine::MakeNeonPolygon(engine::Star(6, 0.9f, 0.55f), engine::palette::kViolet, 128);
   const auto body = engine::MakeNeonPolygon(engine::RegularPolygon(6, 0.7f), engine::palette::kViolet, 128);
   const auto core = engine::MakeNeonPolygon(engine::RegularPolygon(12, 0.2f), engine::Color::white, 32);
   std::vector<engine::Ref<engine::Transform>> segments;
   for (int i = 0; i < 7; ++i) {
-    GameObject& seg = GameObject::Create("Segment", &root.transform());
-    seg.transform().SetLocalPosition({-1.05f * static_cast<float>(i), 0, 0});
+    GameObject& seg = engine::CreateObject("Segment", &engine::TransformOf(root));
+    engine::TransformOf(seg).SetLocalPosition({-1.05f * static_cast<float>(i), 0, 0});
     const float s = i == 0 ? 1.0f : 0.9f - 0.06f * static_cast<float>(i);
-    seg.transform().SetLocalScale({s, s, 1});
-    auto& r = seg.AddComponent<engine::SpriteRenderer>();
+    engine::TransformOf(seg).SetLocalScale({s, s, 1});
+    auto& r = engine::AddComponentTo<engine::SpriteRenderer>(seg);
     r.SetSprite(i == 0 ? head : body);
     r.SetSortingOrder(10 - i);
     if (i == 0) {
-      auto& c = GameObject::Create("Core", &seg.transform()).AddComponent<engine::SpriteRenderer>();
+      auto& c = engine::AddComponentTo<engine::SpriteRenderer>(
+          engine::CreateObject("Core", &engine::TransformOf(seg)));
       c.SetSprite(core);
       c.SetSortingOrder(11);
     }
-    segments.emplace_back(&seg.transform());
+    segments.emplace_back(&engine::TransformOf(seg));
   }
-  auto& boss = root.AddComponent<Rezal::BossAnimator>();
+  auto& boss = engine::AddComponentTo<Rezal::BossAnimator>(root);
   boss.bodySegments = segments;
   boss.waveAmplitude = 0.35f;
   boss.effectDelay = 0.2f;
@@ -102,7 +103,7 @@ void Build() {
   Label("ENTRANCE: reset -> ring at 0.2 s -> shake at 0.4 s -> push at 0.6 s", {0, 5.4f, 0}, 0.3f,
         engine::palette::kCyan);
 
-  auto& driver = GameObject::Create("ShakeRig").AddComponent<ShakeRigDriver>();
+  auto& driver = engine::AddComponentTo<ShakeRigDriver>(engine::CreateObject("ShakeRig"));
   driver.boss = &boss;
   driver.caption = &Label("SHAKE  none", {0, -5.6f, 0}, 0.32f, engine::palette::kAmber);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
@@ -50,9 +50,9 @@ void Lifetime::Update() {
 
 engine::SpriteRenderer& Look(GameObject& parent, const std::shared_ptr<const engine::Sprite>& sprite, float scale,
                              int order) {
-  GameObject& g = GameObject::Create("Look", &parent.transform());
-  g.transform().SetLocalScale({scale, scale, 1});
-  auto& r = g.AddComponent<engine::SpriteRenderer>();
+  GameObject& g = engine::CreateObject("Look", &engine::TransformOf(parent));
+  engine::TransformOf(g).SetLocalScale({scale, scale, 1});
+  auto& r = engine::AddComponentTo<engine::SpriteRenderer>(g);
   r.SetSprite(sprite);
   r.SetSortingOrder(order);
   return r;
@@ -63,9 +63,9 @@ engine::Ref<GameObject> RigTemplate(const char* address) {
 }
 
 engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size, Color color) {
-  GameObject& g = GameObject::Create("Label");
-  g.transform().SetPosition(at);
-  auto& t = g.AddComponent<engine::TextMesh>();
+  GameObject& g = engine::CreateObject("Label");
+  engine::TransformOf(g).SetPosition(at);
+  auto& t = engine::AddComponentTo<engine::TextMesh>(g);
   t.SetText(text);
   t.SetFontAddress("Fonts/Mono");
   t.SetFontSize(size);
@@ -76,17 +76,18 @@ engine::TextMesh& Label(const std::string& text, engine::Vector3 at, float size,
 }
 
 engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint) {
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(engine::Camera::kMainCameraTag);
-  camObject.transform().SetPosition({0, 0, -10});
-  auto& cam = camObject.AddComponent<engine::Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, engine::Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition({0, 0, -10});
+  auto& cam = engine::AddComponentTo<engine::Camera>(camObject);
   cam.SetOrthographicSize(7.0f);
   cam.SetBackgroundColor(engine::palette::kFieldStage);
 
-  GameObject& grid = GameObject::Create("Grid");
+  GameObject& grid = engine::CreateObject("Grid");
   const Color gridColor = engine::palette::WithAlpha(kCyan, 0.07f);
   auto line = [&](engine::Vector3 a, engine::Vector3 b) {
-    auto& l = GameObject::Create("GridLine", &grid.transform()).AddComponent<engine::LineRenderer>();
+    auto& l = engine::AddComponentTo<engine::LineRenderer>(
+        engine::CreateObject("GridLine", &engine::TransformOf(grid)));
     l.SetPositions({a, b});
     l.SetWidths(0.015f, 0.015f);
     l.SetColors(gridColor, gridColor);
@@ -101,19 +102,19 @@ engine::Camera& BuildRigFrame(const std::string& title, const std::string& hint)
 }
 
 DevTestPlayer& BuildTestPlayer(engine::Vector3 at, float orbitRadius) {
-  GameObject& g = GameObject::Create("Player");
-  g.SetTag("Player");
-  g.transform().SetPosition(at);
-  auto& body = g.AddComponent<engine::Rigidbody2D>();
+  GameObject& g = engine::CreateObject("Player");
+  engine::SetTag(g, "Player");
+  engine::TransformOf(g).SetPosition(at);
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(g);
   body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-  g.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f);
-  GameObject& hull = GameObject::Create("Hull", &g.transform());
-  auto& sprite = hull.AddComponent<engine::SpriteRenderer>();
+  engine::AddComponentTo<engine::CircleCollider2D>(g).SetRadius(0.45f);
+  GameObject& hull = engine::CreateObject("Hull", &engine::TransformOf(g));
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(hull);
   sprite.SetSprite(engine::MakeNeonPolygon(engine::RegularPolygon(6, 0.8f, 90.0f), kCyan));
   sprite.SetSortingOrder(8);
-  hull.transform().SetLocalScale({0.9f, 0.9f, 1});
-  g.AddComponent<Rezal::ItemMagnet>();
-  auto& p = g.AddComponent<DevTestPlayer>();
+  engine::TransformOf(hull).SetLocalScale({0.9f, 0.9f, 1});
+  engine::AddComponentTo<Rezal::ItemMagnet>(g);
+  auto& p = engine::AddComponentTo<DevTestPlayer>(g);
   p.orbitRadius = orbitRadius;
   return p;
 }

@@ -10,7 +10,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -32,7 +32,8 @@ using engine::palette::kSmallText;
 // A bar of a length along its object's x axis, drawn in the object's own space so the
 // object's x scale shortens it from the right.
 void Bar(GameObject& parent, float length, float width, engine::Color c, int order) {
-  auto& line = GameObject::Create("Bar", &parent.transform()).AddComponent<engine::LineRenderer>();
+  auto& line =
+      engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Bar", &engine::TransformOf(parent)));
   line.SetUseWorldSpace(false);
   line.SetPositions({{0, 0, 0}, {length, 0, 0}});
   line.SetWidths(width, width);
@@ -42,18 +43,18 @@ void Bar(GameObject& parent, float length, float width, engine::Color c, int ord
 
 // The boss gauge: a track, a fill that grows from the left (its x scale is the fill) and a caption.
 void BuildGauge(Rezal::FunctionTest& driver) {
-  GameObject& gauge = GameObject::Create("BossGauge");
-  gauge.transform().SetPosition({-4.0f, 4.9f, 0});
+  GameObject& gauge = engine::CreateObject("BossGauge");
+  engine::TransformOf(gauge).SetPosition({-4.0f, 4.9f, 0});
   Bar(gauge, 8.0f, 0.26f, engine::palette::kTrack, 40);
-  GameObject& fill = GameObject::Create("Fill", &gauge.transform());
+  GameObject& fill = engine::CreateObject("Fill", &engine::TransformOf(gauge));
   Bar(fill, 8.0f, 0.18f, engine::palette::kViolet, 41);
-  fill.transform().SetLocalScale({0, 1, 1});
+  engine::TransformOf(fill).SetLocalScale({0, 1, 1});
   engine::TextMesh& caption = Label("", {0, 5.35f, 0}, 0.3f, engine::palette::kViolet);
-  caption.transform().SetParent(&gauge.transform(), true);
+  caption.transform().SetParent(&engine::TransformOf(gauge), true);
   driver.bossGaugeUIContainer = &gauge;
-  driver.bossGaugeFillImage = &fill.transform();
+  driver.bossGaugeFillImage = &engine::TransformOf(fill);
   driver.bossGaugeText = &caption;
-  gauge.SetActive(false);
+  engine::SetActive(gauge, false);
 }
 
 void BuildStatus(Rezal::FunctionTest& driver) {
@@ -77,7 +78,8 @@ Rezal::MonsterSpawnData Entry(const char* address, float weight) {
 }
 
 void ArmPlayer(DevTestPlayer& player) {
-  auto& chain = GameObject::Create("ChainLightning", &player.transform()).AddComponent<Rezal::ChainLightningWeapon>();
+  auto& chain = engine::AddComponentTo<Rezal::ChainLightningWeapon>(
+      engine::CreateObject("ChainLightning", &player.transform()));
   chain.attackSpeed = 0.8f;
   chain.baseDamage = 20.0f;
   chain.distance = 6.0f;
@@ -85,7 +87,7 @@ void ArmPlayer(DevTestPlayer& player) {
   chain.lightningBoltPrefab = RigTemplate(dev::kChainBolt);
   chain.hitEffectPrefab = RigTemplate(dev::kChainHit);
   chain.shockEffectPrefab = RigTemplate(dev::kShockMark);
-  auto& gun = GameObject::Create("Weapon", &player.transform()).AddComponent<Rezal::Weapon>();
+  auto& gun = engine::AddComponentTo<Rezal::Weapon>(engine::CreateObject("Weapon", &player.transform()));
   gun.projectilePrefab = RigTemplate(dev::kAimedShot);
   gun.attackRange = 6.0f;
   gun.fireSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kShotSound);
@@ -100,7 +102,7 @@ void Build() {
   player.readout = &Label("PLAYER DAMAGE TAKEN 0", {7.5f, 4.3f, 0}, 0.3f, kCyan);
   ArmPlayer(player);
 
-  auto& driver = GameObject::Create("FunctionTest").AddComponent<Rezal::FunctionTest>();
+  auto& driver = engine::AddComponentTo<Rezal::FunctionTest>(engine::CreateObject("FunctionTest"));
   driver.characterTemplates = {RigTemplate(dev::kTestCharacter)};
   driver.initialSpawnCount = 6;
   driver.outerBounds = {20.0f, 8.0f};

@@ -10,7 +10,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -69,7 +69,7 @@ class EnemyRigDriver : public engine::Behaviour {
     GameObject* made = engine::Instantiate(prototypes_[i], Corner(i), engine::Quaternion::identity);
     if (!made) return;
     alive_[i] = made;
-    if (auto* t = made->GetComponent<Rezal::TrojanBehaviour>()) {
+    if (auto* t = engine::FindComponent<Rezal::TrojanBehaviour>(*made)) {
       t->selfTemplate = prototypes_[i];
       t->areaSize = {24.0f, 12.0f};
     }
@@ -89,9 +89,10 @@ class EnemyRigDriver : public engine::Behaviour {
     for (std::size_t i = 0; i < kKinds.size(); ++i) {
       const char* state = "respawning";
       if (GameObject* g = alive_[i].Get()) {
-        auto* s = g->GetComponent<Rezal::MonsterStateComponent>();
+        auto* s = engine::FindComponent<Rezal::MonsterStateComponent>(*g);
         state = s ? (s->currentHealth > 0.0f ? "up" : "down") : "up";
-        if (auto* m = g->GetComponent<Rezal::MalwareBehaviour>(); m && m->isExploding()) state = "FUSE";
+        if (auto* m = engine::FindComponent<Rezal::MalwareBehaviour>(*g); m && m->isExploding())
+          state = "FUSE";
       }
       out += std::string(kNames[i]) + " " + state + (i + 1 < kKinds.size() ? "   " : "");
     }
@@ -112,9 +113,9 @@ void Build() {
   player.readout = &Label("PLAYER DAMAGE TAKEN 0", {0, 5.5f, 0}, 0.34f, engine::palette::kCyan);
   if (GameObject* s = engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(dev::kScarecrow),
                                           Vector3(0, 0, 0), engine::Quaternion::identity))
-    s->SetName("Scarecrow");
+    engine::SetName(*s, "Scarecrow");
   Label("SCARECROW", {0, -1.0f, 0}, 0.26f, engine::palette::WithAlpha(engine::Color::white, 0.6f));
-  auto& driver = GameObject::Create("EnemyRig").AddComponent<EnemyRigDriver>();
+  auto& driver = engine::AddComponentTo<EnemyRigDriver>(engine::CreateObject("EnemyRig"));
   driver.status = &Label("", {0, -5.7f, 0}, 0.3f, engine::palette::kAmber);
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -60,17 +60,18 @@ void Rim(GameObject& root, float scale) { Look(root, Art().rim, scale * 1.15f, 9
 // Tagged and layered as the prototype weapons look for enemies, with a kinematic body for
 // their hits and knockback.
 void Body(GameObject& root, float radius) {
-  root.SetTag("Enemy");
-  root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-  auto& c = root.AddComponent<engine::CircleCollider2D>();
+  engine::SetTag(root, "Enemy");
+  engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyBody"));
+  engine::AddComponentTo<engine::Rigidbody2D>(root).SetBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(root);
   c.SetRadius(radius);
   c.SetIsTrigger(true);
 }
 
 // Two to four bits scattered on death.
 void Drops(GameObject& root) {
-  root.AddComponent<Rezal::ItemDropper>().dropItems.push_back({RigTemplate(dev::kBitPickup), 100.0f, 2, 4});
+  engine::AddComponentTo<Rezal::ItemDropper>(root).dropItems.push_back(
+      {RigTemplate(dev::kBitPickup), 100.0f, 2, 4});
 }
 
 }  // namespace
@@ -81,13 +82,13 @@ void RegisterPrototypeEnemyTemplates() {
     Rim(root, 0.7f);
     Look(root, Art().malware, 0.7f);
     Body(root, 0.35f);
-    GameObject& range = GameObject::Create("ExplosionRange", &root.transform());
-    auto& blast = range.AddComponent<engine::CircleCollider2D>();
+    GameObject& range = engine::CreateObject("ExplosionRange", &engine::TransformOf(root));
+    auto& blast = engine::AddComponentTo<engine::CircleCollider2D>(range);
     blast.SetRadius(0.5f);
     blast.SetIsTrigger(true);
     Drops(root);
-    auto& m = root.AddComponent<Rezal::MalwareBehaviour>();
-    m.explosionRange = &range.transform();
+    auto& m = engine::AddComponentTo<Rezal::MalwareBehaviour>(root);
+    m.explosionRange = &engine::TransformOf(range);
     m.explosionEffectTemplate = RigTemplate(dev::kBurstEffect);
     m.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
@@ -96,7 +97,7 @@ void RegisterPrototypeEnemyTemplates() {
     Look(root, Art().ransom, 0.7f);
     Body(root, 0.35f);
     Drops(root);
-    auto& r = root.AddComponent<Rezal::RansomBehaviour>();
+    auto& r = engine::AddComponentTo<Rezal::RansomBehaviour>(root);
     r.lineTemplate = RigTemplate(dev::kRansomLine);
     r.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
@@ -105,7 +106,7 @@ void RegisterPrototypeEnemyTemplates() {
     Look(root, Art().spybot, 0.65f);
     Body(root, 0.3f);
     Drops(root);
-    auto& s = root.AddComponent<Rezal::SpybotBehaviour>();
+    auto& s = engine::AddComponentTo<Rezal::SpybotBehaviour>(root);
     s.projectileTemplate = RigTemplate(dev::kSpybotShot);
     s.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
@@ -113,13 +114,13 @@ void RegisterPrototypeEnemyTemplates() {
     Rim(root, 0.9f);
     Look(root, Art().scarecrow, 0.9f);
     Body(root, 0.45f);
-    root.AddComponent<Rezal::Scarecrow>();
+    engine::AddComponentTo<Rezal::Scarecrow>(root);
   });
   ContentRegistry::RegisterTemplate(dev::kTrojan, [](GameObject& root) {
     Rim(root, 0.8f);
     Look(root, Art().trojan, 0.8f);
     Body(root, 0.4f);
-    auto& t = root.AddComponent<Rezal::TrojanBehaviour>();
+    auto& t = engine::AddComponentTo<Rezal::TrojanBehaviour>(root);
     t.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
     t.selfTemplateAddress = dev::kTrojan;
   });
@@ -128,36 +129,36 @@ void RegisterPrototypeEnemyTemplates() {
     Look(root, Art().worm, 0.6f);
     Body(root, 0.3f);
     Drops(root);
-    auto& w = root.AddComponent<Rezal::WormBehaviour>();
+    auto& w = engine::AddComponentTo<Rezal::WormBehaviour>(root);
     w.originalColor = Color::white;
     w.deathEffectTemplate = RigTemplate(dev::kDeathEffect);
   });
   ContentRegistry::RegisterTemplate(dev::kRansomLine, [](GameObject& root) {
-    auto& l = root.AddComponent<engine::LineRenderer>();
+    auto& l = engine::AddComponentTo<engine::LineRenderer>(root);
     l.SetWidths(0.06f, 0.02f);
     l.SetColors(kMagenta, WithAlpha(kMagenta, 0.3f));
     l.SetSortingOrder(5);
   });
   ContentRegistry::RegisterTemplate(dev::kSpybotShot, [](GameObject& root) {
-    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    auto& body = engine::AddComponentTo<engine::Rigidbody2D>(root);
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     Look(root, Art().shot, 0.22f, 12);
-    root.AddComponent<Lifetime>().seconds = 1.5f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 1.5f;
   });
   ContentRegistry::RegisterTemplate(dev::kBurstEffect, [](GameObject& root) {
     Look(root, Art().burst, 0.6f, 20);
-    root.AddComponent<Lifetime>().seconds = 0.35f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.35f;
   });
   ContentRegistry::RegisterTemplate(dev::kBitPickup, [](GameObject& root) {
-    root.SetTag("Currency");
-    auto& c = root.AddComponent<engine::CircleCollider2D>();
+    engine::SetTag(root, "Currency");
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(root);
     c.SetRadius(0.12f);
     c.SetIsTrigger(true);
     Look(root, Art().bit, 0.3f, 11);
   });
   ContentRegistry::RegisterTemplate(dev::kDeathEffect, [](GameObject& root) {
     Look(root, Art().spark, 0.6f, 20);
-    root.AddComponent<Lifetime>().seconds = 0.3f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.3f;
   });
 }
 

@@ -6,7 +6,7 @@
 #include "content/devscenes/DevAddresses.h"
 #include "content/devscenes/DevSceneKit.h"
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -65,14 +65,14 @@ void DevCharacter::TakeDamage(float damage) {
 
 engine::GameObject& ReadoutTarget(engine::Vector3 at) {
   engine::GameObject* g = engine::Instantiate(RigTemplate(dev::kReadoutTarget), at, engine::Quaternion::identity);
-  g->GetComponent<ReadoutScarecrow>()->caption =
+  engine::FindComponent<ReadoutScarecrow>(*g)->caption =
       &Label("--", at + engine::Vector3(0, -0.75f, 0), 0.26f, engine::palette::kSmallText);
   return *g;
 }
 
 void ShakeThisCamera(engine::Camera& camera) {
   Rezal::CameraShaker* shaker = Rezal::CameraShaker::Instance();
-  if (!shaker) shaker = &engine::GameObject::Create("CameraShaker").AddComponent<Rezal::CameraShaker>();
+  if (!shaker) shaker = &engine::AddComponentTo<Rezal::CameraShaker>(engine::CreateObject("CameraShaker"));
   // A shaker kept from an earlier scene rests the new camera where this scene put it.
   shaker->gameCamera = &camera;
   shaker->originalPosition = camera.transform().position();

@@ -9,7 +9,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -69,7 +69,7 @@ const RigArt& Art() {
 
 
 engine::CircleCollider2D& Trigger(GameObject& g, float radius) {
-  auto& c = g.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
   c.SetRadius(radius);
   c.SetIsTrigger(true);
   return c;
@@ -81,7 +81,7 @@ void RegisterShots() {
     Trigger(root, 0.12f);
     Look(root, Art().shot, 0.5f, 14);
     Look(root, Art().shotCore, 0.5f, 15);
-    auto& p = root.AddComponent<Rezal::Projectile>();
+    auto& p = engine::AddComponentTo<Rezal::Projectile>(root);
     p.damage = 4.0f;
     p.hitSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kHitSound);
     p.lifeTime = 2.0f;
@@ -92,7 +92,7 @@ void RegisterShots() {
     Trigger(root, 0.12f);
     Look(root, Art().homing, 0.4f, 14);
     Look(root, Art().core, 0.5f, 15);
-    auto& p = root.AddComponent<Rezal::Projectile_hommingtest>();
+    auto& p = engine::AddComponentTo<Rezal::Projectile_hommingtest>(root);
     p.damage = 2.0f;
     p.speed = 7.0f;
     p.pierceCount = 1;
@@ -102,23 +102,23 @@ void RegisterShots() {
   });
   ContentRegistry::RegisterTemplate(dev::kShotSpark, [](GameObject& root) {
     Look(root, Art().spark, 0.45f, 20);
-    root.AddComponent<Lifetime>().seconds = 0.15f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.15f;
   });
 }
 
 void RegisterLightning() {
   using engine::ContentRegistry;
   ContentRegistry::RegisterTemplate(dev::kChainBolt, [](GameObject& root) {
-    auto& line = root.AddComponent<engine::LineRenderer>();
+    auto& line = engine::AddComponentTo<engine::LineRenderer>(root);
     line.SetWidths(0.12f, 0.06f);
     line.SetColors(Color::white, kCyan);
     line.SetBlendMode(engine::BlendMode::Additive);
     line.SetSortingOrder(22);
-    root.AddComponent<rezal::LightningBoltVisual>().lifetime = 0.25f;
+    engine::AddComponentTo<rezal::LightningBoltVisual>(root).lifetime = 0.25f;
   });
   ContentRegistry::RegisterTemplate(dev::kChainHit, [](GameObject& root) {
     Look(root, Art().ring, 0.9f, 21);
-    root.AddComponent<Lifetime>().seconds = 0.2f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.2f;
   });
   ContentRegistry::RegisterTemplate(dev::kShockMark, [](GameObject& root) { Look(root, Art().shock, 0.55f, 13); });
 }
@@ -127,80 +127,80 @@ void RegisterField() {
   using engine::ContentRegistry;
   // The field: its shape and art under the scaler, so the aura's area sizes both.
   ContentRegistry::RegisterTemplate(dev::kCorrosionField, [](GameObject& root) {
-    GameObject& anim = GameObject::Create("Anim", &root.transform());
-    GameObject& scaler = GameObject::Create("Scaler", &anim.transform());
+    GameObject& anim = engine::CreateObject("Anim", &engine::TransformOf(root));
+    GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(anim));
     auto& area = Trigger(scaler, 0.5f);
     Look(scaler, Art().fieldDisc, 1.0f, 3).SetColor(WithAlpha(Color::white, 0.35f));
     engine::SpriteRenderer& outline = Look(scaler, Art().thinRing, 1.0f, 4);
-    auto& field = root.AddComponent<Rezal::CorrosionInstance>();
-    field.animationRoot = &anim.transform();
-    field.scaler = &scaler.transform();
+    auto& field = engine::AddComponentTo<Rezal::CorrosionInstance>(root);
+    field.animationRoot = &engine::TransformOf(anim);
+    field.scaler = &engine::TransformOf(scaler);
     field.areaCollider = &area;
     field.outline = &outline.gameObject();
     field.scaleIndicatorPrefab = RigTemplate(dev::kCorrosionPulse);
   });
   ContentRegistry::RegisterTemplate(dev::kCorrosionPulse, [](GameObject& root) {
-    auto& r = root.AddComponent<engine::SpriteRenderer>();
+    auto& r = engine::AddComponentTo<engine::SpriteRenderer>(root);
     r.SetSprite(Art().pulse);
     r.SetColor(WithAlpha(Color::white, 0.8f));
     r.SetSortingOrder(5);
   });
   ContentRegistry::RegisterTemplate(dev::kCorrosionMark, [](GameObject& root) {
-    root.transform().SetLocalPosition({0, 0.55f, 0});
+    engine::TransformOf(root).SetLocalPosition({0, 0.55f, 0});
     Look(root, Art().mark, 0.5f, 16);
   });
   // The explosion: the spinning star and the charge disc under the scaler, the burst from it.
   ContentRegistry::RegisterTemplate(dev::kExplosion, [](GameObject& root) {
-    GameObject& anim = GameObject::Create("Anim", &root.transform());
-    GameObject& scaler = GameObject::Create("Scaler", &anim.transform());
+    GameObject& anim = engine::CreateObject("Anim", &engine::TransformOf(root));
+    GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(anim));
     auto& area = Trigger(scaler, 0.5f);
     Look(scaler, Art().blastStar, 1.0f, 6).SetColor(WithAlpha(Color::white, 0.55f));
-    GameObject& wait = GameObject::Create("Charge", &scaler.transform());
+    GameObject& wait = engine::CreateObject("Charge", &engine::TransformOf(scaler));
     Look(wait, Art().charge, 1.0f, 5);
-    wait.SetActive(false);
-    auto& e = root.AddComponent<Rezal::ExplosionInstance>();
-    e.animationRoot = &anim.transform();
-    e.scaler = &scaler.transform();
+    engine::SetActive(wait, false);
+    auto& e = engine::AddComponentTo<Rezal::ExplosionInstance>(root);
+    e.animationRoot = &engine::TransformOf(anim);
+    e.scaler = &engine::TransformOf(scaler);
     e.areaCollider = &area;
-    e.explosionWaitIndicator = &wait.transform();
+    e.explosionWaitIndicator = &engine::TransformOf(wait);
     e.explosionEffectPrefab = RigTemplate(dev::kExplosionBurst);
-    e.effectAnchor = &scaler.transform();
+    e.effectAnchor = &engine::TransformOf(scaler);
   });
   ContentRegistry::RegisterTemplate(dev::kExplosionBurst, [](GameObject& root) {
     Look(root, Art().pulse, 1.05f, 21);
     Look(root, Art().ring, 0.5f, 22).SetColor(WithAlpha(Color::white, 0.9f));
-    root.AddComponent<Lifetime>().seconds = 0.18f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.18f;
   });
 }
 
 void RegisterActors() {
   using engine::ContentRegistry;
   ContentRegistry::RegisterTemplate(dev::kReadoutTarget, [](GameObject& root) {
-    root.SetTag("Enemy");
-    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    engine::SetTag(root, "Enemy");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyBody"));
+    engine::AddComponentTo<engine::Rigidbody2D>(root).SetBodyType(engine::RigidbodyType2D::Kinematic);
     Trigger(root, 0.4f);
     Look(root, Art().rim, 0.8f, 9);
     Look(root, Art().scarecrow, 0.8f, 10);
-    root.AddComponent<ReadoutScarecrow>();
-    root.AddComponent<HomeTether>();
+    engine::AddComponentTo<ReadoutScarecrow>(root);
+    engine::AddComponentTo<HomeTether>(root);
   });
   ContentRegistry::RegisterTemplate(dev::kTestCharacter, [](GameObject& root) {
     Look(root, Art().rim, 0.75f, 7).SetColor(WithAlpha(kCyan, 0.6f));
     Look(root, Art().character, 0.75f, 8);
     Look(root, Art().core, 1.2f, 9);
-    root.AddComponent<DevCharacter>();
+    engine::AddComponentTo<DevCharacter>(root);
   });
   // The boss: a violet trojan, larger, with a ring, that walks after the player.
   ContentRegistry::RegisterTemplate(dev::kTestBoss, [](GameObject& root) {
-    root.SetTag("Enemy");
-    root.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    engine::SetTag(root, "Enemy");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyBody"));
+    engine::AddComponentTo<engine::Rigidbody2D>(root).SetBodyType(engine::RigidbodyType2D::Kinematic);
     Trigger(root, 0.45f);
     Look(root, Art().bossRing, 0.9f, 9);
     Look(root, Art().boss, 0.8f, 10);
     Look(root, Art().core, 1.0f, 11).SetColor(kViolet);
-    auto& t = root.AddComponent<Rezal::TrojanBehaviour>();
+    auto& t = engine::AddComponentTo<Rezal::TrojanBehaviour>(root);
     t.baseMoveSpeed = 0.6f;
     t.minScale = t.maxScale = 1.0f;
     t.canSplit = false;
@@ -208,7 +208,7 @@ void RegisterActors() {
   });
   ContentRegistry::RegisterTemplate(dev::kBossArrival, [](GameObject& root) {
     Look(root, Art().bossRing, 2.2f, 20);
-    root.AddComponent<Lifetime>().seconds = 0.6f;
+    engine::AddComponentTo<Lifetime>(root).seconds = 0.6f;
   });
 }
 

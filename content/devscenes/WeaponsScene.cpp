@@ -8,7 +8,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -31,12 +31,13 @@ void Build() {
   // The aimed weapons, on a stand-in player with moving targets around it.
   const Vector3 gunAt(-6.5f, -0.5f, 0);
   DevTestPlayer& gunner = BuildTestPlayer(gunAt, 0.0f);
-  gunner.gameObject().SetName("Gunner");
-  auto& aimed = GameObject::Create("Weapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
+  engine::SetName(gunner.gameObject(), "Gunner");
+  auto& aimed = engine::AddComponentTo<Rezal::Weapon>(engine::CreateObject("Weapon", &gunner.transform()));
   aimed.projectilePrefab = RigTemplate(dev::kAimedShot);
   aimed.attackRange = 5.0f;
   aimed.fireSound = engine::Engine::Current().assets().LoadAudioClip(Addresses::kShotSound);
-  auto& homing = GameObject::Create("HomingTestWeapon", &gunner.transform()).AddComponent<Rezal::Weapon>();
+  auto& homing =
+      engine::AddComponentTo<Rezal::Weapon>(engine::CreateObject("HomingTestWeapon", &gunner.transform()));
   homing.projectilePrefab = RigTemplate(dev::kHomingTestShot);
   homing.attackRange = 5.0f;
   homing.attackRate = 0.8f;
@@ -44,8 +45,8 @@ void Build() {
   homing.fireSound = aimed.fireSound;
   for (int i = 0; i < 3; ++i) {
     GameObject& t = ReadoutTarget(gunAt + Vector3(3.5f, 0, 0));
-    engine::Destroy(t.GetComponent<HomeTether>());
-    auto& orbit = t.AddComponent<Orbiter>();
+    engine::Destroy(engine::FindComponent<HomeTether>(t));
+    auto& orbit = engine::AddComponentTo<Orbiter>(t);
     orbit.centre = gunAt;
     orbit.radius = 2.5f + 1.2f * static_cast<float>(i);
     orbit.speed = i % 2 == 0 ? 0.5f : -0.35f;
@@ -56,8 +57,9 @@ void Build() {
   // The chain lightning, striking a zigzag of targets each level a little further on.
   const Vector3 chainAt(0.5f, -3.5f, 0);
   DevTestPlayer& caster = BuildTestPlayer(chainAt, 0.0f);
-  caster.gameObject().SetName("Caster");
-  auto& chain = GameObject::Create("ChainLightning", &caster.transform()).AddComponent<Rezal::ChainLightningWeapon>();
+  engine::SetName(caster.gameObject(), "Caster");
+  auto& chain = engine::AddComponentTo<Rezal::ChainLightningWeapon>(
+      engine::CreateObject("ChainLightning", &caster.transform()));
   chain.attackSpeed = 1.0f;
   chain.distance = 4.0f;  // the zigzag only, not the aimed weapon's targets
   chain.enemyLayerMask = engine::LayerMask::GetMask({"EnemyBody"});

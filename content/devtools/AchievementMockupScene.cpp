@@ -13,7 +13,7 @@
 #include "content/devtools/DevToolsKit.h"
 #include "content/devtools/DevToolsSceneList.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Texture2D.h"
 #include "engine/render/NeonShapes.h"
@@ -37,17 +37,17 @@ namespace palette = engine::palette;
 using Sprite = std::shared_ptr<const engine::Sprite>;
 
 engine::Image& Icon(Transform& parent, const Sprite& sprite, Vector2 pos, float size) {
-  GameObject& g = GameObject::CreateUI("Icon", &parent);
-  g.rectTransform()->SetSizeDelta({size, size});
-  g.rectTransform()->SetAnchoredPosition(pos);
-  auto& image = g.AddComponent<engine::Image>();
+  GameObject& g = engine::CreateUIObject("Icon", &parent);
+  engine::RectTransformOf(g)->SetSizeDelta({size, size});
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+  auto& image = engine::AddComponentTo<engine::Image>(g);
   image.SetSprite(sprite);
   image.SetRaycastTarget(false);
   return image;
 }
 
 AchievementMockupLocalizedText& Localized(engine::Text& text, const std::string& ko, const std::string& en) {
-  auto& l = text.gameObject().AddComponent<AchievementMockupLocalizedText>();
+  auto& l = engine::AddComponentTo<AchievementMockupLocalizedText>(text.gameObject());
   l.target = &text;
   l.korean = ko;
   l.english = en;
@@ -110,7 +110,7 @@ PositionVariant TrophyAt(Transform& root, const char* key, const char* descripti
   v.key = key;
   v.description = description;
   v.root = &face;
-  v.icon = &Icon(face.transform(), nullptr, {0, 0}, 44);
+  v.icon = &Icon(engine::TransformOf(face), nullptr, {0, 0}, 44);
   return v;
 }
 
@@ -121,45 +121,48 @@ PopupVariant ListPopup(Transform& root, const char* key, const char* description
   v.key = key;
   v.description = description;
   v.root = &panel;
-  auto& title = PlainText(panel.transform(), "업적", {0, 190}, {520, 36}, 24, accent, engine::TextAlignment::Center);
+  auto& title = PlainText(engine::TransformOf(panel), "업적", {0, 190}, {520, 36}, 24, accent,
+                          engine::TextAlignment::Center);
   Localized(title, "업적", "ACHIEVEMENTS");
   if (stripe) {
-    GameObject& s = GameObject::CreateUI("FlowingStripe", &panel.transform());
-    s.rectTransform()->SetSizeDelta({540, 18});
-    s.rectTransform()->SetAnchoredPosition({0, 160});
-    auto& raw = s.AddComponent<engine::RawImage>();
+    GameObject& s = engine::CreateUIObject("FlowingStripe", &engine::TransformOf(panel));
+    engine::RectTransformOf(s)->SetSizeDelta({540, 18});
+    engine::RectTransformOf(s)->SetAnchoredPosition({0, 160});
+    auto& raw = engine::AddComponentTo<engine::RawImage>(s);
     raw.SetTexture(StripeTexture(accent));
     raw.SetRaycastTarget(false);
     v.flowingStripe = &raw;
   }
-  GameObject& viewport = GameObject::CreateUI("Viewport", &panel.transform());
-  viewport.rectTransform()->SetSizeDelta({520, 330});
-  viewport.rectTransform()->SetAnchoredPosition({0, -20});
-  viewport.AddComponent<engine::RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  content.rectTransform()->SetAnchorMin({0.5f, 1});
-  content.rectTransform()->SetAnchorMax({0.5f, 1});
-  content.rectTransform()->SetPivot({0.5f, 1});
-  content.rectTransform()->SetSizeDelta({520, 74.0f * static_cast<float>(entries.size())});
+  GameObject& viewport = engine::CreateUIObject("Viewport", &engine::TransformOf(panel));
+  engine::RectTransformOf(viewport)->SetSizeDelta({520, 330});
+  engine::RectTransformOf(viewport)->SetAnchoredPosition({0, -20});
+  engine::AddComponentTo<engine::RectMask2D>(viewport);
+  GameObject& content = engine::CreateUIObject("Content", &engine::TransformOf(viewport));
+  engine::RectTransformOf(content)->SetAnchorMin({0.5f, 1});
+  engine::RectTransformOf(content)->SetAnchorMax({0.5f, 1});
+  engine::RectTransformOf(content)->SetPivot({0.5f, 1});
+  engine::RectTransformOf(content)->SetSizeDelta({520, 74.0f * static_cast<float>(entries.size())});
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AchievementEntry& e = entries[i];
-    GameObject& row = boot::Rect("Row", content.transform(), {0, -37.0f - 74.0f * static_cast<float>(i)}, {510, 66},
-                                 palette::WithAlpha(e.unlocked ? accent : palette::kTrack, 0.12f));
-    row.rectTransform()->SetAnchorMin({0.5f, 1});
-    row.rectTransform()->SetAnchorMax({0.5f, 1});
-    Icon(row.transform(), e.unlocked ? e.iconActive : e.iconInactive, {-220, 0}, 48);
-    auto& name = PlainText(row.transform(), e.nameKo, {20, 12}, {400, 26}, 19,
+    GameObject& row =
+        boot::Rect("Row", engine::TransformOf(content), {0, -37.0f - 74.0f * static_cast<float>(i)},
+                   {510, 66}, palette::WithAlpha(e.unlocked ? accent : palette::kTrack, 0.12f));
+    engine::RectTransformOf(row)->SetAnchorMin({0.5f, 1});
+    engine::RectTransformOf(row)->SetAnchorMax({0.5f, 1});
+    Icon(engine::TransformOf(row), e.unlocked ? e.iconActive : e.iconInactive, {-220, 0}, 48);
+    auto& name = PlainText(engine::TransformOf(row), e.nameKo, {20, 12}, {400, 26}, 19,
                            e.unlocked ? Color::white : palette::kSmallText);
     Localized(name, e.nameKo, e.nameEn);
-    auto& desc = PlainText(row.transform(), e.descKo, {20, -14}, {400, 22}, 14, palette::kSmallText);
+    auto& desc = PlainText(engine::TransformOf(row), e.descKo, {20, -14}, {400, 22}, 14, palette::kSmallText);
     Localized(desc, e.descKo, e.descEn);
-    auto& date = PlainText(row.transform(), e.unlocked ? e.unlockDate : "잠김", {190, 12}, {110, 24}, 14,
-                           e.unlocked ? palette::kGreen : palette::kSmallText, engine::TextAlignment::Right);
+    auto& date =
+        PlainText(engine::TransformOf(row), e.unlocked ? e.unlockDate : "잠김", {190, 12}, {110, 24}, 14,
+                  e.unlocked ? palette::kGreen : palette::kSmallText, engine::TextAlignment::Right);
     if (!e.unlocked) Localized(date, "잠김", "LOCKED");
   }
-  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-  scroll.SetContent(content.rectTransform());
-  scroll.SetViewport(viewport.rectTransform());
+  auto& scroll = engine::AddComponentTo<engine::ScrollRect>(viewport);
+  scroll.SetContent(engine::RectTransformOf(content));
+  scroll.SetViewport(engine::RectTransformOf(viewport));
   scroll.SetHorizontal(false);
   v.scroll = &scroll;
   return v;
@@ -167,8 +170,8 @@ PopupVariant ListPopup(Transform& root, const char* key, const char* description
 
 ToastVariant Toast(Transform& root, const char* key, const char* description, ToastMotion motion, Color accent,
                    const Sprite& spark) {
-  GameObject& g = GameObject::CreateUI(fmt::format("Toast{}", key), &root);
-  engine::RectTransform& rt = *g.rectTransform();
+  GameObject& g = engine::CreateUIObject(fmt::format("Toast{}", key), &root);
+  engine::RectTransform& rt = *engine::RectTransformOf(g);
   rt.SetAnchorMin({0.5f, 1});
   rt.SetAnchorMax({0.5f, 1});
   rt.SetPivot({0.5f, 1});
@@ -179,17 +182,17 @@ ToastVariant Toast(Transform& root, const char* key, const char* description, To
   v.description = description;
   v.motion = motion;
   v.root = &rt;
-  v.group = &g.AddComponent<engine::CanvasGroup>();
-  GameObject& body = Panel("Body", g.transform(), {0, -42}, {440, 84}, accent);
-  v.body = body.rectTransform();
-  v.icon = &Icon(body.transform(), nullptr, {-180, 0}, 56);
-  v.title = &PlainText(body.transform(), "업적 달성!", {30, 16}, {340, 26}, 16, accent);
+  v.group = &engine::AddComponentTo<engine::CanvasGroup>(g);
+  GameObject& body = Panel("Body", engine::TransformOf(g), {0, -42}, {440, 84}, accent);
+  v.body = engine::RectTransformOf(body);
+  v.icon = &Icon(engine::TransformOf(body), nullptr, {-180, 0}, 56);
+  v.title = &PlainText(engine::TransformOf(body), "업적 달성!", {30, 16}, {340, 26}, 16, accent);
   Localized(*v.title, "업적 달성!", "ACHIEVEMENT UNLOCKED");
-  v.nameText = &PlainText(body.transform(), "", {30, -12}, {340, 30}, 22, Color::white);
+  v.nameText = &PlainText(engine::TransformOf(body), "", {30, -12}, {340, 30}, 22, Color::white);
   if (motion == ToastMotion::PunchSparkle) {
-    GameObject& s = GameObject::CreateUI("SparkleTemplate", &g.transform());
-    s.rectTransform()->SetSizeDelta({8, 8});
-    auto& image = s.AddComponent<engine::Image>();
+    GameObject& s = engine::CreateUIObject("SparkleTemplate", &engine::TransformOf(g));
+    engine::RectTransformOf(s)->SetSizeDelta({8, 8});
+    auto& image = engine::AddComponentTo<engine::Image>(s);
     image.SetSprite(spark);
     image.SetRaycastTarget(false);
     v.sparkleTemplate = &image;
@@ -201,21 +204,25 @@ void Button(Transform& parent, const std::string& key, const std::string& ko, co
             const engine::Ref<AchievementMockupDriver>& driver, void (AchievementMockupDriver::*action)()) {
   GameObject& face = boot::Rect("Button" + key, parent, pos, {116, 48}, palette::WithAlpha(palette::kCyan, 0.12f));
   boot::Outline(face, palette::kCyan);
-  PlainText(face.transform(), key, {-42, 0}, {30, 48}, 20, palette::kAmber, engine::TextAlignment::Center);
-  auto& label = PlainText(face.transform(), ko, {14, 0}, {84, 48}, 14, Color::white, engine::TextAlignment::Center);
+  PlainText(engine::TransformOf(face), key, {-42, 0}, {30, 48}, 20, palette::kAmber,
+            engine::TextAlignment::Center);
+  auto& label = PlainText(engine::TransformOf(face), ko, {14, 0}, {84, 48}, 14, Color::white,
+                          engine::TextAlignment::Center);
   Localized(label, ko, en);
-  boot::TintButton(face, *face.GetComponent<engine::Image>(), 1.3f).onClick().AddListener([driver, action] {
-    if (auto* d = driver.Get()) (d->*action)();
-  });
+  boot::TintButton(face, *engine::FindComponent<engine::Image>(face), 1.3f)
+      .onClick()
+      .AddListener([driver, action] {
+        if (auto* d = driver.Get()) (d->*action)();
+      });
 }
 
 void Build() {
   Transform& root = BuildUIRig("ACHIEVEMENT MOCKUP", "keys 1-4 flip designs  //  O list  //  T one toast, Y all  //  L language  //  H panel");
-  GameObject& host = GameObject::CreateUI("AchievementMockup", &root);
-  host.rectTransform()->SetAnchorMin({0, 0});
-  host.rectTransform()->SetAnchorMax({1, 1});
-  host.rectTransform()->SetSizeDelta({0, 0});
-  Transform& stage = host.transform();
+  GameObject& host = engine::CreateUIObject("AchievementMockup", &root);
+  engine::RectTransformOf(host)->SetAnchorMin({0, 0});
+  engine::RectTransformOf(host)->SetAnchorMax({1, 1});
+  engine::RectTransformOf(host)->SetSizeDelta({0, 0});
+  Transform& stage = engine::TransformOf(host);
 
   const std::vector<Sprite> icons = {
       engine::MakeNeonPolygon(engine::Star(5, 0.5f, 0.22f, 90), palette::kYellow, 64),
@@ -223,7 +230,7 @@ void Build() {
       engine::MakeNeonPolygon(engine::Star(8, 0.5f, 0.32f, 0), palette::kViolet, 64)};
   const Sprite spark = engine::MakeNeonPolygon(engine::Star(4, 0.5f, 0.15f, 0), Color::white, 32);
 
-  auto& driver = host.AddComponent<AchievementMockupDriver>();
+  auto& driver = engine::AddComponentTo<AchievementMockupDriver>(host);
   driver.achievements = Entries(icons);
   driver.trophyIcons = {{"A", "별 트로피", icons[0]}, {"B", "육각 칩", icons[1]}, {"C", "팔각 배지", icons[2]}};
   driver.trophyPositions = {TrophyAt(stage, "A", "오른쪽 위 모서리", {590, 300}),
@@ -236,12 +243,12 @@ void Build() {
                    Toast(stage, "C", "CRT 줄 열림 + 타이핑", ToastMotion::CrtTyping, palette::kGreen, spark)};
 
   GameObject& status = Panel("StatusPanel", stage, {-455, 175}, {330, 170}, palette::kAmber);
-  driver.statusText = &PlainText(status.transform(), "", {0, 0}, {310, 150}, 14, palette::kAmber,
+  driver.statusText = &PlainText(engine::TransformOf(status), "", {0, 0}, {310, 150}, 14, palette::kAmber,
                                  engine::TextAlignment::TopLeft);
 
   GameObject& controls = Panel("ControlsPanel", stage, {-455, -120}, {330, 380}, palette::kCyan);
   driver.controlsPanel = &controls;
-  auto& help = PlainText(controls.transform(), "", {0, 150}, {300, 50}, 15, palette::kSmallText,
+  auto& help = PlainText(engine::TransformOf(controls), "", {0, 150}, {300, 50}, 15, palette::kSmallText,
                          engine::TextAlignment::TopLeft);
   Localized(help, "키 또는 버튼으로 디자인을 넘겨 봅니다.", "Flip the designs with the keys or buttons.");
   const engine::Ref<AchievementMockupDriver> ref(&driver);
@@ -257,7 +264,7 @@ void Build() {
                  {"Y", "모두", "ALL", &D::PlayThreeToasts},       {"L", "언어", "LANG", &D::ToggleLanguage},
                  {"H", "패널", "PANEL", &D::ToggleControls}};
   for (int i = 0; i < 9; ++i)
-    Button(controls.transform(), buttons[i].key, buttons[i].ko, buttons[i].en,
+    Button(engine::TransformOf(controls), buttons[i].key, buttons[i].ko, buttons[i].en,
            {i % 2 == 0 ? -70.0f : 70.0f, 90.0f - 56.0f * static_cast<float>(i >> 1)}, ref, buttons[i].action);
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "content/devtools/DevToolsKit.h"
 
 #include "content/boot/BootWidgets.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/EventSystems/EventSystem.h"
@@ -10,8 +10,8 @@ namespace content::devtools {
 
 engine::Transform& BuildUIRig(const std::string& title, const std::string& hint) {
   engine::GameObject& canvas = boot::MakeCanvas("Canvas", 0);
-  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  engine::Transform& root = canvas.transform();
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
+  engine::Transform& root = engine::TransformOf(canvas);
   boot::Field(root);
   PlainText(root, "TEST RIG  //  " + title, {0, 322}, {1200, 44}, 28, engine::palette::kAmber,
             engine::TextAlignment::Center);
@@ -23,10 +23,10 @@ engine::Transform& BuildUIRig(const std::string& title, const std::string& hint)
 
 engine::Text& PlainText(engine::Transform& parent, const std::string& text, engine::Vector2 pos,
                         engine::Vector2 size, float fontSize, engine::Color color, engine::TextAlignment align) {
-  engine::GameObject& g = engine::GameObject::CreateUI("Text", &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
-  engine::Text& t = g.AddComponent<engine::Text>();
+  engine::GameObject& g = engine::CreateUIObject("Text", &parent);
+  engine::RectTransformOf(g)->SetSizeDelta(size);
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+  engine::Text& t = engine::AddComponentTo<engine::Text>(g);
   t.SetText(text);
   t.SetFontSize(fontSize);
   t.SetAlignment(align);

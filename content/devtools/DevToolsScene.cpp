@@ -16,7 +16,7 @@
 #include "content/devtools/ZipParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/render/Palette.h"
@@ -110,9 +110,9 @@ engine::Button& FaceButton(engine::Transform& parent, const std::string& label, 
                            engine::Image** face, engine::Text** text) {
   GameObject& g = boot::Rect(label, parent, pos, size, palette::WithAlpha(palette::kTrack, 1.0f));
   boot::Outline(g, palette::kCyan);
-  engine::Text& t = PlainText(g.transform(), label, {0, 0}, size, 18, engine::Color::white,
+  engine::Text& t = PlainText(engine::TransformOf(g), label, {0, 0}, size, 18, engine::Color::white,
                               engine::TextAlignment::Center);
-  engine::Image& image = *g.GetComponent<engine::Image>();
+  engine::Image& image = *engine::FindComponent<engine::Image>(g);
   if (face != nullptr) *face = &image;
   if (text != nullptr) *text = &t;
   return boot::TintButton(g, image, 1.25f);
@@ -120,61 +120,66 @@ engine::Button& FaceButton(engine::Transform& parent, const std::string& label, 
 
 void BuildWorkbook(engine::Transform& root) {
   GameObject& panel = Panel("WorkbookPanel", root, {-390, 90}, {460, 400}, palette::kCyan);
-  PlainText(panel.transform(), "WORKBOOK  //  Excel::Read", {0, 178}, {430, 28}, 18, palette::kCyan);
+  PlainText(engine::TransformOf(panel), "WORKBOOK  //  Excel::Read", {0, 178}, {430, 28}, 18, palette::kCyan);
   std::istringstream in(DemoWorkbook());
   const Excel excel = Excel::Read(in);
   std::string text = excel.error().empty() ? "" : "ERROR " + excel.error();
   for (const Excel::Sheet& s : excel.Sheets()) text += SheetText(s) + "\n\n";
   text += fmt::format("GetCell(1, 2) of \"Enemies\": \"{}\"", excel.GetSheet("Enemies").GetCell(1, 2).value);
-  PlainText(panel.transform(), text, {0, -20}, {430, 340}, 15, palette::kSmallText, engine::TextAlignment::TopLeft);
+  PlainText(engine::TransformOf(panel), text, {0, -20}, {430, 340}, 15, palette::kSmallText,
+            engine::TextAlignment::TopLeft);
 }
 
 void BuildEditorSheet(engine::Transform& root) {
   GameObject& panel = Panel("SheetPanel", root, {80, -200}, {420, 160}, palette::kViolet);
-  PlainText(panel.transform(), "EDITOR SHEET  //  LoadBytes", {0, 58}, {400, 28}, 18, palette::kViolet);
+  PlainText(engine::TransformOf(panel), "EDITOR SHEET  //  LoadBytes", {0, 58}, {400, 28}, 18,
+            palette::kViolet);
   const nlohmann::json stored = {{{"name", "Spawner"}, {"x", 4}}, {{"name", "Grid"}, {"x", -2}}, "note"};
   const std::vector<nlohmann::json> list = HalcyEditorSheetManager::LoadBytes(nlohmann::json::to_msgpack(stored));
   std::string text = fmt::format("{} objects from {} bytes\n", list.size(), nlohmann::json::to_msgpack(stored).size());
   for (const nlohmann::json& o : list) text += o.dump() + "\n";
-  PlainText(panel.transform(), text, {0, -18}, {400, 110}, 15, palette::kSmallText, engine::TextAlignment::TopLeft);
+  PlainText(engine::TransformOf(panel), text, {0, -18}, {400, 110}, 15, palette::kSmallText,
+            engine::TextAlignment::TopLeft);
 }
 
 void BuildGameSpeed(engine::Transform& root) {
   GameObject& panel = Panel("SpeedPanel", root, {80, 130}, {420, 260}, palette::kGreen);
-  PlainText(panel.transform(), "GAME SPEED  //  TimeCheater x2", {0, 108}, {400, 28}, 18, palette::kGreen);
-  panel.AddComponent<TimeCheater>().SetGlobal_TimeScale(2.0f);
-  GameObject& track = boot::Rect("Track", panel.transform(), {0, -30}, {340, 4}, palette::kTrack);
+  PlainText(engine::TransformOf(panel), "GAME SPEED  //  TimeCheater x2", {0, 108}, {400, 28}, 18,
+            palette::kGreen);
+  engine::AddComponentTo<TimeCheater>(panel).SetGlobal_TimeScale(2.0f);
+  GameObject& track = boot::Rect("Track", engine::TransformOf(panel), {0, -30}, {340, 4}, palette::kTrack);
   (void)track;
-  GameObject& marker = boot::Rect("Marker", panel.transform(), {0, -30}, {24, 24}, palette::kGreen);
-  auto& rig = GameObject::Create("GameSpeedRig").AddComponent<GameSpeedRig>();
-  rig.marker = marker.rectTransform();
-  rig.readout = &PlainText(panel.transform(), "", {0, 40}, {400, 60}, 16, palette::kSmallText,
+  GameObject& marker = boot::Rect("Marker", engine::TransformOf(panel), {0, -30}, {24, 24}, palette::kGreen);
+  auto& rig = engine::AddComponentTo<GameSpeedRig>(engine::CreateObject("GameSpeedRig"));
+  rig.marker = engine::RectTransformOf(marker);
+  rig.readout = &PlainText(engine::TransformOf(panel), "", {0, 40}, {400, 60}, 16, palette::kSmallText,
                            engine::TextAlignment::Center);
 }
 
 void BuildCheatPanel(engine::Transform& root) {
-  GameObject& host = GameObject::CreateUI("DevCheatPanel", &root);
-  auto& cheat = host.AddComponent<DevCheatPanel>();
+  GameObject& host = engine::CreateUIObject("DevCheatPanel", &root);
+  auto& cheat = engine::AddComponentTo<DevCheatPanel>(host);
   cheat.devButton = &FaceButton(root, "DEV", {590, 322}, {80, 40}, nullptr, nullptr);
   GameObject& panel = Panel("CheatPanel", root, {470, 60}, {300, 330}, palette::kAmber);
-  PlainText(panel.transform(), "DEV PANEL  //  F1", {0, 140}, {280, 28}, 18, palette::kAmber);
+  PlainText(engine::TransformOf(panel), "DEV PANEL  //  F1", {0, 140}, {280, 28}, 18, palette::kAmber);
   const float speeds[] = {0.5f, 1.0f, 2.0f, 4.0f};
   for (int i = 0; i < 4; ++i) {
     DevCheatPanel::SpeedEntry e;
     e.speed = speeds[i];
     engine::Image* face = nullptr;
     engine::Text* label = nullptr;
-    e.button = &FaceButton(panel.transform(), fmt::format("x{}", speeds[i]), {-105.0f + 70.0f * i, 80}, {60, 44},
-                           &face, &label);
+    e.button = &FaceButton(engine::TransformOf(panel), fmt::format("x{}", speeds[i]),
+                           {-105.0f + 70.0f * i, 80}, {60, 44}, &face, &label);
     e.background = face;
     e.label = label;
     cheat.speedButtons.push_back(e);
   }
-  cheat.fpsLabel = &PlainText(panel.transform(), "FPS", {0, 20}, {280, 36}, 22, palette::kGreen,
+  cheat.fpsLabel = &PlainText(engine::TransformOf(panel), "FPS", {0, 20}, {280, 36}, 22, palette::kGreen,
                               engine::TextAlignment::Center);
-  PlainText(panel.transform(), "Speed buttons set the developer factor\nand apply it at once.", {0, -50},
-            {280, 60}, 15, palette::kSmallText, engine::TextAlignment::Center);
-  cheat.closeButton = &FaceButton(panel.transform(), "CLOSE", {0, -125}, {140, 44}, nullptr, nullptr);
+  PlainText(engine::TransformOf(panel), "Speed buttons set the developer factor\nand apply it at once.",
+            {0, -50}, {280, 60}, 15, palette::kSmallText, engine::TextAlignment::Center);
+  cheat.closeButton =
+      &FaceButton(engine::TransformOf(panel), "CLOSE", {0, -125}, {140, 44}, nullptr, nullptr);
   cheat.panel = &panel;
   cheat.startOpen = true;
 }

@@ -10,7 +10,7 @@
 #include "content/devtools/DevToolsSceneList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Palette.h"
 #include "game/DevTools/DetailedSteamDiagnostics.h"
@@ -65,15 +65,15 @@ void Build() {
   engine::Transform& root = BuildUIRig(
       "STORE DIAGNOSTICS", "the store client is absent here  //  call StoreDiagnostics SteamDebugHelper ShowTroubleshootingTips");
   GameObject& panel = Panel("LogPanel", root, {0, -10}, {1220, 600}, palette::kCyan);
-  PlainText(panel.transform(), "DEVELOPER LOG", {0, 282}, {1180, 28}, 18, palette::kCyan);
-  auto& log = panel.AddComponent<LogPanel>();
-  log.text = &PlainText(panel.transform(), "", {0, -14}, {1180, 556}, 14, palette::kSmallText,
+  PlainText(engine::TransformOf(panel), "DEVELOPER LOG", {0, 282}, {1180, 28}, 18, palette::kCyan);
+  auto& log = engine::AddComponentTo<LogPanel>(panel);
+  log.text = &PlainText(engine::TransformOf(panel), "", {0, -14}, {1180, 556}, 14, palette::kSmallText,
                         engine::TextAlignment::TopLeft);
-  GameObject& tools = GameObject::Create("StoreDiagnostics");
-  tools.AddComponent<DetailedSteamDiagnostics>();
-  tools.AddComponent<SteamDebugHelper>();
-  tools.AddComponent<SteamCloudUsageExample>();
-  tools.AddComponent<QuickSteamTest>();
+  GameObject& tools = engine::CreateObject("StoreDiagnostics");
+  engine::AddComponentTo<DetailedSteamDiagnostics>(tools);
+  engine::AddComponentTo<SteamDebugHelper>(tools);
+  engine::AddComponentTo<SteamCloudUsageExample>(tools);
+  engine::AddComponentTo<QuickSteamTest>(tools);
 }
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "content/devtools/DevToolsSceneList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
@@ -45,7 +45,7 @@ class ArrangerReadout : public engine::Behaviour {
       if (const engine::RectTransform* r = b.Get())
         line += fmt::format("{}{} ({:.0f}, {:.0f}){}", line.empty() ? "" : "   ", r->name(),
                             r->anchoredPosition().x, r->anchoredPosition().y,
-                            r->gameObject().activeSelf() ? "" : " off");
+                            engine::ActiveSelf(r->gameObject()) ? "" : " off");
     if (auto* t = text.Get(); t && t->text() != line) t->SetText(line);
   }
 };
@@ -53,21 +53,21 @@ class ArrangerReadout : public engine::Behaviour {
 Rezal::UIObjectArranger& Arranger(const char* name, engine::Transform& panel, Vector2 size, Vector2 anchor,
                                   const std::vector<Block>& blocks, engine::Color colour,
                                   std::vector<engine::Ref<engine::RectTransform>>& made) {
-  GameObject& container = GameObject::CreateUI(name, &panel);
-  container.rectTransform()->SetSizeDelta(size);
-  auto& arranger = container.AddComponent<Rezal::UIObjectArranger>();
+  GameObject& container = engine::CreateUIObject(name, &panel);
+  engine::RectTransformOf(container)->SetSizeDelta(size);
+  auto& arranger = engine::AddComponentTo<Rezal::UIObjectArranger>(container);
   for (const Block& b : blocks) {
-    GameObject& g = boot::Rect(b.name, container.transform(), {0, 0}, b.size,
+    GameObject& g = boot::Rect(b.name, engine::TransformOf(container), {0, 0}, b.size,
                                palette::WithAlpha(colour, b.active ? 0.28f : 0.12f));
-    g.rectTransform()->SetAnchorMin(anchor);
-    g.rectTransform()->SetAnchorMax(anchor);
-    g.rectTransform()->SetPivot(b.pivot);
-    g.rectTransform()->SetAnchoredPosition({0, 0});
+    engine::RectTransformOf(g)->SetAnchorMin(anchor);
+    engine::RectTransformOf(g)->SetAnchorMax(anchor);
+    engine::RectTransformOf(g)->SetPivot(b.pivot);
+    engine::RectTransformOf(g)->SetAnchoredPosition({0, 0});
     boot::Outline(g, colour);
-    PlainText(g.transform(), fmt::format("{} {:.0f}x{:.0f}", b.name, b.size.x, b.size.y), {0, 0}, b.size, 13,
-              engine::Color::white, engine::TextAlignment::Center);
-    g.SetActive(b.active);
-    made.emplace_back(g.rectTransform());
+    PlainText(engine::TransformOf(g), fmt::format("{} {:.0f}x{:.0f}", b.name, b.size.x, b.size.y), {0, 0},
+              b.size, 13, engine::Color::white, engine::TextAlignment::Center);
+    engine::SetActive(g, b.active);
+    made.emplace_back(engine::RectTransformOf(g));
   }
   return arranger;
 }
@@ -77,22 +77,22 @@ void Build() {
       BuildUIRig("UI ARRANGER", "script: call UIRow UIObjectArranger ArrangeChildren  //  the same for UIColumn");
 
   GameObject& rowPanel = Panel("RowPanel", root, {-300, 150}, {580, 170}, palette::kCyan);
-  PlainText(rowPanel.transform(), "ROW  //  Horizontal, spacing 10, inactive D skipped", {0, 62}, {560, 28}, 16,
-            palette::kCyan);
+  PlainText(engine::TransformOf(rowPanel), "ROW  //  Horizontal, spacing 10, inactive D skipped", {0, 62},
+            {560, 28}, 16, palette::kCyan);
   std::vector<engine::Ref<engine::RectTransform>> blocks;
-  auto& row = Arranger("UIRow", rowPanel.transform(), {540, 70}, {0, 0.5f},
+  auto& row = Arranger("UIRow", engine::TransformOf(rowPanel), {540, 70}, {0, 0.5f},
                        {{"A", {80, 60}, {0.5f, 0.5f}, true},
                         {"B", {140, 60}, {0, 0.5f}, true},
                         {"C", {60, 60}, {0.5f, 0.5f}, true},
                         {"D", {100, 60}, {0.5f, 0.5f}, false},
                         {"E", {120, 60}, {1, 0.5f}, true}},
                        palette::kCyan, blocks);
-  row.gameObject().rectTransform()->SetAnchoredPosition({0, -15});
+  engine::RectTransformOf(row.gameObject())->SetAnchoredPosition({0, -15});
 
   GameObject& columnPanel = Panel("ColumnPanel", root, {330, 40}, {420, 420}, palette::kViolet);
-  PlainText(columnPanel.transform(), "COLUMN  //  Vertical, spacing 8, offset (10, -10)", {0, 185}, {400, 28}, 16,
-            palette::kViolet);
-  auto& column = Arranger("UIColumn", columnPanel.transform(), {400, 360}, {0, 1},
+  PlainText(engine::TransformOf(columnPanel), "COLUMN  //  Vertical, spacing 8, offset (10, -10)", {0, 185},
+            {400, 28}, 16, palette::kViolet);
+  auto& column = Arranger("UIColumn", engine::TransformOf(columnPanel), {400, 360}, {0, 1},
                           {{"F", {300, 40}, {0, 1}, true},
                            {"G", {260, 70}, {0, 0.5f}, true},
                            {"H", {200, 30}, {0, 0}, true},
@@ -102,21 +102,21 @@ void Build() {
   column.direction = Rezal::UIObjectArranger::LayoutDirection::Vertical;
   column.spacing = 8;
   column.initialOffset = {10, -10};
-  column.gameObject().rectTransform()->SetAnchoredPosition({0, -20});
+  engine::RectTransformOf(column.gameObject())->SetAnchoredPosition({0, -20});
 
   GameObject& savePanel = Panel("SavePanel", root, {-300, -60}, {580, 110}, palette::kTrack);
-  savePanel.AddComponent<EditorTest::TestSaveSystem>();
-  PlainText(savePanel.transform(), "SAVE TEST  //  EditorTest::TestSaveSystem", {0, 22}, {560, 28}, 16,
-            palette::kSmallText);
-  PlainText(savePanel.transform(), "A placeholder: its first-frame and per-frame hooks do nothing.", {0, -14},
-            {560, 28}, 15, palette::kSmallText);
+  engine::AddComponentTo<EditorTest::TestSaveSystem>(savePanel);
+  PlainText(engine::TransformOf(savePanel), "SAVE TEST  //  EditorTest::TestSaveSystem", {0, 22}, {560, 28},
+            16, palette::kSmallText);
+  PlainText(engine::TransformOf(savePanel), "A placeholder: its first-frame and per-frame hooks do nothing.",
+            {0, -14}, {560, 28}, 15, palette::kSmallText);
 
   GameObject& buttonFace = boot::Rect("ArrangeButton", root, {-300, -190}, {300, 56},
                                       palette::WithAlpha(palette::kCyan, 0.18f));
   boot::Outline(buttonFace, palette::kCyan);
-  PlainText(buttonFace.transform(), "ARRANGE CHILDREN", {0, 0}, {300, 56}, 20, palette::kCyan,
+  PlainText(engine::TransformOf(buttonFace), "ARRANGE CHILDREN", {0, 0}, {300, 56}, 20, palette::kCyan,
             engine::TextAlignment::Center);
-  auto& button = boot::TintButton(buttonFace, *buttonFace.GetComponent<engine::Image>(), 1.3f);
+  auto& button = boot::TintButton(buttonFace, *engine::FindComponent<engine::Image>(buttonFace), 1.3f);
   const engine::Ref<Rezal::UIObjectArranger> rowRef(&row);
   const engine::Ref<Rezal::UIObjectArranger> columnRef(&column);
   button.onClick().AddListener([rowRef, columnRef] {
@@ -124,7 +124,7 @@ void Build() {
     if (auto* c = columnRef.Get()) c->ArrangeChildren();
   });
 
-  auto& readout = GameObject::Create("Readout").AddComponent<ArrangerReadout>();
+  auto& readout = engine::AddComponentTo<ArrangerReadout>(engine::CreateObject("Readout"));
   readout.blocks = blocks;
   readout.text = &PlainText(root, "", {0, -280}, {1240, 40}, 14, palette::kSmallText, engine::TextAlignment::Center);
 }

@@ -7,8 +7,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,7 +47,7 @@ std::vector<std::shared_ptr<const engine::Sprite>> BoltFrames(
 }
 
 void BuildBolt(engine::GameObject& root) {
-  auto& line = root.AddComponent<engine::LineRenderer>();
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(root);
   auto material = std::make_shared<engine::Material>("LightningBolt");
   material->SetTexture("_MainTex", Addresses::kBoltArt);
   material->SetColor("_Color", engine::Color::white);
@@ -55,14 +55,14 @@ void BuildBolt(engine::GameObject& root) {
   line.SetWidths(0.45f, 0.45f);
   line.SetBlendMode(engine::BlendMode::Additive);
   line.SetSortingOrder(20);
-  auto& bolt = root.AddComponent<rezal::LightningBoltVisual>();
+  auto& bolt = engine::AddComponentTo<rezal::LightningBoltVisual>(root);
   bolt.animationSprites = BoltFrames(Art(Addresses::kBoltArt));
 }
 
 void BuildRing(engine::GameObject& root) {
-  auto& ring = root.AddComponent<RingRenderer>();
+  auto& ring = engine::AddComponentTo<RingRenderer>(root);
   ring.SetSortingOrder(15);
-  auto& effect = root.AddComponent<REZAL::ExpandingRingEffect3D>();
+  auto& effect = engine::AddComponentTo<REZAL::ExpandingRingEffect3D>(root);
   effect.duration = 1.2f;
   effect.radiusMultiplier = 1.5f;
   effect.thicknessOverLifetime = engine::AnimationCurve::Linear(0.0f, 0.12f, 1.0f, 0.03f);
@@ -72,26 +72,26 @@ void BuildRing(engine::GameObject& root) {
 }
 
 void BuildDamageLabel(engine::GameObject& root) {
-  auto& text = root.AddComponent<engine::TextMesh>();
+  auto& text = engine::AddComponentTo<engine::TextMesh>(root);
   text.SetFontAddress("Fonts/Mono");
   text.SetFontSize(0.22f);
   text.SetAlignment(engine::TextAlignment::Center);
   text.SetSortingOrder(60);
   text.SetColor(engine::Color::white);
-  root.AddComponent<DebugDamageText>();
+  engine::AddComponentTo<DebugDamageText>(root);
 }
 
 void BuildShard(engine::GameObject& root) {
-  root.transform().SetLocalScale({0.45f, 0.45f, 1.0f});
-  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  engine::TransformOf(root).SetLocalScale({0.45f, 0.45f, 1.0f});
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(root);
   sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetSortingOrder(12);
   sprite.material()->SetFloat("_GlowAmount", 0.6f);
-  root.AddComponent<REZAL::RandomProjectile>();
+  engine::AddComponentTo<REZAL::RandomProjectile>(root);
 }
 
 void BuildDash(engine::GameObject& root) {
-  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(root);
   sprite.SetSprite(Art(Addresses::kDashArt));
   sprite.SetSortingOrder(11);
 }

@@ -11,8 +11,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -30,9 +30,9 @@
 #include "game/Visual/DebugDamageText.h"
 #include "game/Visual/DebugDraw.h"
 #include "game/Visual/ElectricLinkController.h"
+#include "game/Visual/ExpandingRingEffect.h"
 #include "game/Visual/FlowingLine.h"
 #include "game/Visual/LightningBoltVisual.h"
-#include "game/Visual/ExpandingRingEffect.h"
 #include "game/Visual/MaterialOutlineController.h"
 #include "game/Visual/PeriodicEffectSpawner.h"
 #include "game/Visual/PostProcessVolume.h"
@@ -71,9 +71,9 @@ engine::Ref<GameObject> Template(const char* address) {
 
 engine::TextMesh& Label(const std::string& text, Vector3 at, float size, Color color,
                         const std::string& font = "Fonts/Mono") {
-  GameObject& g = GameObject::Create("Label");
-  g.transform().SetPosition(at);
-  auto& t = g.AddComponent<engine::TextMesh>();
+  GameObject& g = engine::CreateObject("Label");
+  engine::TransformOf(g).SetPosition(at);
+  auto& t = engine::AddComponentTo<engine::TextMesh>(g);
   t.SetText(text);
   t.SetFontAddress(font);
   t.SetFontSize(size);
@@ -84,10 +84,10 @@ engine::TextMesh& Label(const std::string& text, Vector3 at, float size, Color c
 }
 
 engine::SpriteRenderer& Node(const char* name, Vector3 at, Color color, float scale = 0.55f) {
-  GameObject& g = GameObject::Create(name);
-  g.transform().SetPosition(at);
-  g.transform().SetLocalScale({scale, scale, 1.0f});
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+  GameObject& g = engine::CreateObject(name);
+  engine::TransformOf(g).SetPosition(at);
+  engine::TransformOf(g).SetLocalScale({scale, scale, 1.0f});
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
   sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetColor(color);
   sprite.material()->SetFloat("_GlowAmount", 0.7f);
@@ -97,8 +97,8 @@ engine::SpriteRenderer& Node(const char* name, Vector3 at, Color color, float sc
 
 // Frames around each exhibit: dark translucent cells with a thin border.
 void Cell(Vector3 centre, Vector2 size, const std::string& title) {
-  GameObject& g = GameObject::Create("Cell");
-  auto& border = g.AddComponent<engine::LineRenderer>();
+  GameObject& g = engine::CreateObject("Cell");
+  auto& border = engine::AddComponentTo<engine::LineRenderer>(g);
   const float hx = size.x / 2, hy = size.y / 2, notch = 0.25f;
   border.SetPositions({centre + Vector3(-hx + notch, hy, 0), centre + Vector3(hx, hy, 0),
                        centre + Vector3(hx, -hy + notch, 0), centre + Vector3(hx - notch, -hy, 0),
@@ -123,7 +123,7 @@ struct BoltChainDemo : engine::Behaviour {
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
       if (!nodes[i] || !nodes[i + 1]) continue;
       GameObject* made = engine::Instantiate(bolt, Vector3(), engine::Quaternion::identity);
-      if (auto* b = made ? made->GetComponent<rezal::LightningBoltVisual>() : nullptr)
+      if (auto* b = made ? engine::FindComponent<rezal::LightningBoltVisual>(*made) : nullptr)
         b->Initialize(nodes[i]->position(), nodes[i + 1]->position());
     }
   }
@@ -157,7 +157,7 @@ struct DamageNumberDemo : engine::Behaviour {
     }};
     const Hit& hit = hits[static_cast<std::size_t>(next++ % static_cast<int>(hits.size()))];
     GameObject* made = engine::Instantiate(label, origin + hit.offset, engine::Quaternion::identity);
-    if (auto* d = made ? made->GetComponent<DebugDamageText>() : nullptr) {
+    if (auto* d = made ? engine::FindComponent<DebugDamageText>(*made) : nullptr) {
       d->color = Color(0.9f, 0.95f, 1.0f, 1.0f);
       d->SetDamage(hit.type, BigDouble(hit.damage), BigDouble(hit.fixed), hit.crit, hit.critFixed, hit.extra);
     }
@@ -187,11 +187,11 @@ void SetUpPasses(Passes passes) {
   RenderFeatureController& features = *RenderFeatureController::instance();
   features.SetRenderFeatureEnabled(passes != Passes::Plain);
   if (engine::ScreenPass* s = engine::ScreenPasses::Find("Scanlines")) s->SetIntensity(0.3f);
-  GameObject& volumeObject = GameObject::Create("Global Volume");
-  auto& volume = volumeObject.AddComponent<PostProcessVolume>();
+  GameObject& volumeObject = engine::CreateObject("Global Volume");
+  auto& volume = engine::AddComponentTo<PostProcessVolume>(volumeObject);
   volume.profile = std::make_shared<VolumeProfile>(
       std::vector<std::string>{VolumeProfileControl::kGlitch, VolumeProfileControl::kVhs});
-  auto& control = volumeObject.AddComponent<VolumeProfileControl>();
+  auto& control = engine::AddComponentTo<VolumeProfileControl>(volumeObject);
   control.volume_Global = &volume;
   // The demo shows the passes directly rather than through saved progress.
   control.SetEnabled(false);
@@ -215,14 +215,14 @@ std::string PassLine() {
 
 void Background() {
   for (int i = -9; i <= 9; ++i) {
-    auto& v = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
+    auto& v = engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Grid"));
     v.SetPositions({Vector3(static_cast<float>(i), -5, 0), Vector3(static_cast<float>(i), 5, 0)});
     v.SetWidthMultiplier(0.0f);
     v.SetColors(Color(kCyan.r, kCyan.g, kCyan.b, 0.06f), Color(kCyan.r, kCyan.g, kCyan.b, 0.06f));
     v.SetSortingOrder(-100);
   }
   for (int j = -5; j <= 5; ++j) {
-    auto& h = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
+    auto& h = engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Grid"));
     h.SetPositions({Vector3(-9, static_cast<float>(j), 0), Vector3(9, static_cast<float>(j), 0)});
     h.SetWidthMultiplier(0.0f);
     h.SetColors(Color(kCyan.r, kCyan.g, kCyan.b, 0.06f), Color(kCyan.r, kCyan.g, kCyan.b, 0.06f));
@@ -232,7 +232,7 @@ void Background() {
 
 void BoltCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "LIGHTNING BOLT  /  ELECTRIC LINK");
-  auto& demo = GameObject::Create("Bolt Chain").AddComponent<BoltChainDemo>();
+  auto& demo = engine::AddComponentTo<BoltChainDemo>(engine::CreateObject("Bolt Chain"));
   demo.bolt = Template(Addresses::kLightningBolt);
   const Vector3 points[] = {c + Vector3(-1.5f, 1.1f, 0), c + Vector3(-0.3f, 0.45f, 0),
                             c + Vector3(1.4f, 1.2f, 0)};
@@ -240,14 +240,14 @@ void BoltCell(Vector3 c) {
   // A link sprite stretched between two nodes below the chain.
   auto& a = Node("Link A", c + Vector3(-1.4f, -0.65f, 0), kViolet, 0.45f);
   auto& b = Node("Link B", c + Vector3(1.4f, -0.9f, 0), kViolet, 0.45f);
-  GameObject& link = GameObject::Create("Electric Link");
-  auto& linkSprite = link.AddComponent<engine::SpriteRenderer>();
+  GameObject& link = engine::CreateObject("Electric Link");
+  auto& linkSprite = engine::AddComponentTo<engine::SpriteRenderer>(link);
   linkSprite.SetSprite(Art(Addresses::kFlowArt));
   linkSprite.SetColor(Color(0.8f, 0.95f, 1.0f, 0.9f));
   linkSprite.SetBlendMode(engine::BlendMode::Additive);
   linkSprite.SetSortingOrder(25);
-  link.transform().SetLocalScale({1.0f, 0.6f, 1.0f});
-  auto& controller = link.AddComponent<ElectricLinkController>();
+  engine::TransformOf(link).SetLocalScale({1.0f, 0.6f, 1.0f});
+  auto& controller = engine::AddComponentTo<ElectricLinkController>(link);
   controller.targetA = &a.transform();
   controller.targetB = &b.transform();
 }
@@ -256,8 +256,8 @@ void FlowCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "FLOWING LINE");
   auto& enemy = Node("Drainer", c + Vector3(-1.3f, 0.7f, 0), kMagenta, 0.8f);
   auto& player = Node("Player", c + Vector3(1.3f, -0.6f, 0), kCyan, 0.7f);
-  GameObject& g = GameObject::Create("Tether");
-  auto& line = g.AddComponent<engine::LineRenderer>();
+  GameObject& g = engine::CreateObject("Tether");
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(g);
   // Drawn untextured: the software renderer can't wrap a scrolled texture along a strip.
   line.SetWidthMultiplier(0.12f);
   line.SetBlendMode(engine::BlendMode::Additive);
@@ -267,7 +267,7 @@ void FlowCell(Vector3 c) {
   engine::Gradient gradient;
   gradient.SetKeys(colours, alphas);
   line.SetColorGradient(gradient);
-  auto& flow = g.AddComponent<rezal::FlowingLine>();
+  auto& flow = engine::AddComponentTo<rezal::FlowingLine>(g);
   flow.startPoint = &enemy.transform();
   flow.endPoint = &player.transform();
   flow.scrollSpeed = 1.5f;
@@ -283,12 +283,12 @@ void ConnectorCell(Vector3 c) {
       {{&from.transform(), &to.transform()}, {&from2.transform(), &to2.transform()}}};
   const std::array<Color, 2> colours{kGreen, kAmber};
   for (std::size_t i = 0; i < pairs.size(); ++i) {
-    GameObject& g = GameObject::Create("Connector");
-    auto& line = g.AddComponent<engine::LineRenderer>();
+    GameObject& g = engine::CreateObject("Connector");
+    auto& line = engine::AddComponentTo<engine::LineRenderer>(g);
     line.SetWidthMultiplier(0.06f);
     line.SetColors(colours[i], Color(colours[i].r, colours[i].g, colours[i].b, 0.6f));
     line.SetSortingOrder(20);
-    auto& connector = g.AddComponent<RobustConnector>();
+    auto& connector = engine::AddComponentTo<RobustConnector>(g);
     connector.startPoint = pairs[i].first;
     connector.endPoint = pairs[i].second;
     connector.cornerRadius = 0.45f;
@@ -296,33 +296,33 @@ void ConnectorCell(Vector3 c) {
 }
 
 void GridPanel(Passes passes) {
-  GameObject& canvasObject = GameObject::CreateUI("Canvas");
-  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  GameObject& canvasObject = engine::CreateUIObject("Canvas");
+  auto& canvas = engine::AddComponentTo<engine::Canvas>(canvasObject);
   canvas.SetSortingOrder(10);
-  canvasObject.AddComponent<engine::CanvasScaler>();
-  auto* root = canvasObject.GetComponent<engine::RectTransform>();
+  engine::AddComponentTo<engine::CanvasScaler>(canvasObject);
+  auto* root = engine::FindComponent<engine::RectTransform>(canvasObject);
 
   // A dark panel hung from the top-right corner.
   auto panelAt = [&](const char* name, Vector2 position, Vector2 size) {
-    GameObject& panel = GameObject::CreateUI(name, root);
-    auto* r = panel.GetComponent<engine::RectTransform>();
+    GameObject& panel = engine::CreateUIObject(name, root);
+    auto* r = engine::FindComponent<engine::RectTransform>(panel);
     r->SetAnchorMin({1, 1});
     r->SetAnchorMax({1, 1});
     r->SetPivot({1, 1});
     r->SetAnchoredPosition(position);
     r->SetSizeDelta(size);
-    auto& fill = panel.AddComponent<engine::Image>();
+    auto& fill = engine::AddComponentTo<engine::Image>(panel);
     fill.SetColor(Color(0.102f, 0.133f, 0.2f, 0.85f));
     fill.SetRaycastTarget(false);
     return r;
   };
   engine::RectTransform* rect = panelAt("Grid Panel", {-24, -80}, {248, 262});
 
-  GameObject& gridObject = GameObject::CreateUI("Grid", rect);
-  auto* gridRect = gridObject.GetComponent<engine::RectTransform>();
+  GameObject& gridObject = engine::CreateUIObject("Grid", rect);
+  auto* gridRect = engine::FindComponent<engine::RectTransform>(gridObject);
   gridRect->SetAnchoredPosition({0, 14});
   gridRect->SetSizeDelta({200, 200});
-  auto& grid = gridObject.AddComponent<UIGridRenderer>();
+  auto& grid = engine::AddComponentTo<UIGridRenderer>(gridObject);
   grid.autoOptimizeCanvas = false;
   grid.pixelSprite = Art(Addresses::kPixelArt);
   grid.gridSize = {8, 8};
@@ -332,16 +332,16 @@ void GridPanel(Passes passes) {
   grid.SetEnabled(false);
   grid.SetEnabled(true);
 
-  auto label = [&](engine::RectTransform* parent, const std::string& text, Vector2 pos, float size, Color colour,
-                   Vector2 anchor) {
-    GameObject& t = GameObject::CreateUI("Text", parent);
-    auto* r = t.GetComponent<engine::RectTransform>();
+  auto label = [&](engine::RectTransform* parent, const std::string& text, Vector2 pos, float size,
+                   Color colour, Vector2 anchor) {
+    GameObject& t = engine::CreateUIObject("Text", parent);
+    auto* r = engine::FindComponent<engine::RectTransform>(t);
     r->SetAnchorMin(anchor);
     r->SetAnchorMax(anchor);
     r->SetPivot({0.5f, 0.5f});
     r->SetAnchoredPosition(pos);
     r->SetSizeDelta({240, 24});
-    auto& text2 = t.AddComponent<engine::Text>();
+    auto& text2 = engine::AddComponentTo<engine::Text>(t);
     text2.SetText(text);
     text2.SetFontSize(size);
     text2.SetColor(colour);
@@ -356,14 +356,14 @@ void GridPanel(Passes passes) {
   engine::RectTransform* ringRect = panelAt("Ring Panel", {-284, -12}, {220, 60});
   const std::pair<float, Color> rings[] = {{1.6f, kCyan}, {3.2f, kMagenta}};
   for (const auto& [seconds, colour] : rings) {
-    GameObject& ringObject = GameObject::CreateUI("UI Ring", ringRect);
-    auto* r = ringObject.GetComponent<engine::RectTransform>();
+    GameObject& ringObject = engine::CreateUIObject("UI Ring", ringRect);
+    auto* r = engine::FindComponent<engine::RectTransform>(ringObject);
     r->SetAnchoredPosition({56, 0});
     r->SetSizeDelta({56, 56});
-    auto& image = ringObject.AddComponent<engine::Image>();
+    auto& image = engine::AddComponentTo<engine::Image>(ringObject);
     image.SetRaycastTarget(false);
     image.SetMaterial(std::make_shared<engine::Material>("Ring"));
-    auto& ring = ringObject.AddComponent<REZAL::ExpandingRingEffect>();
+    auto& ring = engine::AddComponentTo<REZAL::ExpandingRingEffect>(ringObject);
     ring.duration = seconds;
     ring.destroyOnEnd = false;
     ring.radiusMultiplier = 0.9f;
@@ -375,29 +375,29 @@ void GridPanel(Passes passes) {
   label(ringRect, "UI RING", {-40, 0}, 14, Color(0.75f, 0.85f, 0.95f, 0.9f), {0.5f, 0.5f});
 
   // Header: the title types itself out; the pass line says what is drawn.
-  GameObject& title = GameObject::CreateUI("Title", root);
-  auto* titleRect = title.GetComponent<engine::RectTransform>();
+  GameObject& title = engine::CreateUIObject("Title", root);
+  auto* titleRect = engine::FindComponent<engine::RectTransform>(title);
   titleRect->SetAnchorMin({0, 1});
   titleRect->SetAnchorMax({0, 1});
   titleRect->SetPivot({0, 1});
   titleRect->SetAnchoredPosition({28, -18});
   titleRect->SetSizeDelta({700, 40});
-  auto& titleText = title.AddComponent<engine::Text>();
+  auto& titleText = engine::AddComponentTo<engine::Text>(title);
   titleText.SetFontSize(30);
   titleText.SetColor(kCyan);
   titleText.SetFontAddress("Fonts/Sans");
   titleText.SetRaycastTarget(false);
-  auto& typing = title.AddComponent<REZAL::TextTypingEffect>();
+  auto& typing = engine::AddComponentTo<REZAL::TextTypingEffect>(title);
   typing.StartTyping("EFFECTS  LAB  //  SIGNAL  CHECK", 0.02f, nullptr, 0.1f, true, "_", 0.4f);
 
-  GameObject& state = GameObject::CreateUI("Pass State", root);
-  auto* stateRect = state.GetComponent<engine::RectTransform>();
+  GameObject& state = engine::CreateUIObject("Pass State", root);
+  auto* stateRect = engine::FindComponent<engine::RectTransform>(state);
   stateRect->SetAnchorMin({0, 1});
   stateRect->SetAnchorMax({0, 1});
   stateRect->SetPivot({0, 1});
   stateRect->SetAnchoredPosition({30, -56});
   stateRect->SetSizeDelta({900, 24});
-  auto& stateText = state.AddComponent<engine::Text>();
+  auto& stateText = engine::AddComponentTo<engine::Text>(state);
   stateText.SetFontSize(15);
   stateText.SetColor(passes == Passes::Plain ? Color(0.6f, 0.68f, 0.8f, 1.0f) : kAmber);
   stateText.SetFontAddress("Fonts/Mono");
@@ -407,9 +407,9 @@ void GridPanel(Passes passes) {
 
 void RingCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "EXPANDING RING");
-  GameObject& spawnerObject = GameObject::Create("Ring Spawner");
-  spawnerObject.transform().SetPosition(c + Vector3(0, 0.25f, 0));
-  auto& spawner = spawnerObject.AddComponent<REZAL::PeriodicEffectSpawner>();
+  GameObject& spawnerObject = engine::CreateObject("Ring Spawner");
+  engine::TransformOf(spawnerObject).SetPosition(c + Vector3(0, 0.25f, 0));
+  auto& spawner = engine::AddComponentTo<REZAL::PeriodicEffectSpawner>(spawnerObject);
   spawner.templateToSpawn = Template(Addresses::kExpandingRing);
   spawner.spawnInterval = 0.4f;
   spawner.timer = 0.0f;
@@ -418,57 +418,57 @@ void RingCell(Vector3 c) {
 
 void CrackCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "CRACK  /  OUTLINE");
-  GameObject& block = GameObject::Create("Firewall Block");
-  block.transform().SetPosition(c + Vector3(-0.75f, 0.3f, 0));
-  block.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
-  auto& sprite = block.AddComponent<engine::SpriteRenderer>();
+  GameObject& block = engine::CreateObject("Firewall Block");
+  engine::TransformOf(block).SetPosition(c + Vector3(-0.75f, 0.3f, 0));
+  engine::TransformOf(block).SetLocalScale({1.6f, 1.6f, 1.0f});
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(block);
   sprite.SetSprite(Art(Addresses::kShardArt));
   sprite.SetColor(Color(1.0f, 0.55f, 0.45f, 1.0f));
   sprite.material()->SetColor("_CrackColor", Color::white);
   sprite.SetSortingOrder(30);
-  auto& crack = block.AddComponent<REZAL::CrackEffectController>();
+  auto& crack = engine::AddComponentTo<REZAL::CrackEffectController>(block);
   crack.noiseTexture = Art(Addresses::kCrackArt);
   crack.duration = 2.0f;
-  auto& loop = block.AddComponent<CrackLoop>();
+  auto& loop = engine::AddComponentTo<CrackLoop>(block);
   loop.crack = &crack;
 
-  GameObject& outlined = GameObject::Create("Outlined");
-  outlined.transform().SetPosition(c + Vector3(1.0f, 0.3f, 0));
-  outlined.transform().SetLocalScale({1.1f, 1.1f, 1.0f});
-  auto& o = outlined.AddComponent<engine::SpriteRenderer>();
+  GameObject& outlined = engine::CreateObject("Outlined");
+  engine::TransformOf(outlined).SetPosition(c + Vector3(1.0f, 0.3f, 0));
+  engine::TransformOf(outlined).SetLocalScale({1.1f, 1.1f, 1.0f});
+  auto& o = engine::AddComponentTo<engine::SpriteRenderer>(outlined);
   o.SetSprite(Art(Addresses::kShardArt));
   o.SetColor(kViolet);
   o.material()->SetColor("_OutlineColor", kViolet);
   o.SetSortingOrder(30);
-  auto& outline = outlined.AddComponent<REZAL::MaterialOutlineController>();
+  auto& outline = engine::AddComponentTo<REZAL::MaterialOutlineController>(outlined);
   outline.targetOutlineWidth = 3.3f;
 }
 
 void DamageCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "DAMAGE NUMBERS  /  DEBUG DRAW");
-  GameObject& target = GameObject::Create("Training Target");
-  target.transform().SetPosition(c + Vector3(0, 0.1f, 0));
-  auto& t = target.AddComponent<engine::SpriteRenderer>();
+  GameObject& target = engine::CreateObject("Training Target");
+  engine::TransformOf(target).SetPosition(c + Vector3(0, 0.1f, 0));
+  auto& t = engine::AddComponentTo<engine::SpriteRenderer>(target);
   t.SetSprite(Art(Addresses::kRingArt));
   t.SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
-  target.transform().SetLocalScale({0.6f, 0.6f, 1.0f});
+  engine::TransformOf(target).SetLocalScale({0.6f, 0.6f, 1.0f});
   auto* draw = DebugDraw::AddOrGetDebugDraw(&target);
   draw->DrawCircle("AttackDistance", c + Vector3(0, 0.1f, 0), 1.45f,
                    Color(kAmber.r, kAmber.g, kAmber.b, 0.7f), 48);
   draw->DrawLine("Aim", c + Vector3(-1.7f, -1.1f, 0), c + Vector3(0, 0.1f, 0),
                  Color(kAmber.r, kAmber.g, kAmber.b, 0.5f));
-  auto& demo = target.AddComponent<DamageNumberDemo>();
+  auto& demo = engine::AddComponentTo<DamageNumberDemo>(target);
   demo.label = Template(DebugDamageText::kTemplateAddress);
   demo.origin = c + Vector3(0, 0.2f, 0);
 }
 
 void SpawnerCell(Vector3 c) {
   Cell(c, {4.0f, 3.9f}, "DASHED CIRCLE  /  PROJECTILES");
-  GameObject& holder = GameObject::Create("Core Holder");
-  holder.transform().SetPosition(c + Vector3(0, 0.25f, 0));
+  GameObject& holder = engine::CreateObject("Core Holder");
+  engine::TransformOf(holder).SetPosition(c + Vector3(0, 0.25f, 0));
   Node("Player Core", c + Vector3(0, 0.25f, 0), kCyan, 0.6f);
-  GameObject& circle = GameObject::Create("Dashed Circle", &holder.transform());
-  auto& dashes = circle.AddComponent<REZAL::RotatingDashedCircle>();
+  GameObject& circle = engine::CreateObject("Dashed Circle", &engine::TransformOf(holder));
+  auto& dashes = engine::AddComponentTo<REZAL::RotatingDashedCircle>(circle);
   dashes.dashTemplate = Template(Addresses::kDash);
   dashes.dashCount = 6;
   dashes.radius = 1.05f;
@@ -476,9 +476,9 @@ void SpawnerCell(Vector3 c) {
   dashes.dashHeight = 0.55f;
   dashes.rotationSpeed = 40.0f;
 
-  GameObject& launcherObject = GameObject::Create("Launcher");
-  launcherObject.transform().SetPosition(c + Vector3(0, 0.25f, 0));
-  auto& launcher = launcherObject.AddComponent<REZAL::RandomProjectileLauncher>();
+  GameObject& launcherObject = engine::CreateObject("Launcher");
+  engine::TransformOf(launcherObject).SetPosition(c + Vector3(0, 0.25f, 0));
+  auto& launcher = engine::AddComponentTo<REZAL::RandomProjectileLauncher>(launcherObject);
   launcher.projectileTemplate = Template(Addresses::kDataShard);
   launcher.is2DMode = true;
   launcher.launchSpeed = 1.5f;
@@ -496,10 +496,10 @@ void SpawnerCell(Vector3 c) {
 
 void Build(Passes passes) {
   VisualTemplates::Register();
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(engine::Camera::kMainCameraTag);
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  auto& cam = camObject.AddComponent<engine::Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, engine::Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  auto& cam = engine::AddComponentTo<engine::Camera>(camObject);
   cam.SetOrthographicSize(5.0f);
   cam.SetBackgroundColor(kBackground);
   cam.SetRenderPostProcessing(true);

@@ -38,10 +38,10 @@ Color Dark(Color c) { return Color(c.r * 0.2f, c.g * 0.2f, c.b * 0.2f, 1); }
 // One rate: caption on the left, value on the right.
 engine::Text& RateRow(Transform& parent, float y, TextEnum caption, const char* fallback) {
   GameObject& row = Rect("Rate", parent, Vector2(-230, y), Vector2(300, 34), Color(1, 1, 1, 0.03f));
-  Translate(Label(fallback, row.transform(), Vector2(-60, 0), Vector2(170, 30), 15, kDim,
+  Translate(Label(fallback, engine::TransformOf(row), Vector2(-60, 0), Vector2(170, 30), 15, kDim,
                   engine::TextAlignment::Left),
             caption);
-  return Label("-", row.transform(), Vector2(80, 0), Vector2(120, 30), 18, Color::white,
+  return Label("-", engine::TransformOf(row), Vector2(80, 0), Vector2(120, 30), 18, Color::white,
                engine::TextAlignment::Right);
 }
 
@@ -49,8 +49,8 @@ engine::Text& RateRow(Transform& parent, float y, TextEnum caption, const char* 
 engine::Image& Bar(Transform& parent, Vector2 at, float width, Color accent) {
   GameObject& track = Rect("Track", parent, at, Vector2(width, 18), kChrome);
   Outline(track, Color(accent.r, accent.g, accent.b, 0.5f));
-  GameObject& fill = Rect("Fill", track.transform(), Vector2(0, 0), Vector2(width - 4, 14), accent);
-  engine::Image& image = *fill.GetComponent<engine::Image>();
+  GameObject& fill = Rect("Fill", engine::TransformOf(track), Vector2(0, 0), Vector2(width - 4, 14), accent);
+  engine::Image& image = *engine::FindComponent<engine::Image>(fill);
   image.SetType(engine::Image::Type::Filled);
   image.SetFillMethod(engine::Image::FillMethod::Horizontal);
   image.SetFillAmount(0);
@@ -62,11 +62,11 @@ T& FramedButton(const std::string& name, Transform& parent, Vector2 at, Vector2 
                 const char* fallback, Color accent) {
   GameObject& face = Rect(name, parent, at, size, Dark(accent));
   Outline(face, accent, 2);
-  Translate(Label(fallback, face.transform(), Vector2(0, 0), size, 20, accent), caption);
-  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  T& button = face.AddComponent<T>();
+  Translate(Label(fallback, engine::TransformOf(face), Vector2(0, 0), size, 20, accent), caption);
+  engine::Button& b = TintButton(face, *engine::FindComponent<engine::Image>(face), 1.4f);
+  SelectableRectTransform& marker = engine::AddComponentTo<SelectableRectTransform>(face);
+  marker.rectTransform = engine::RectTransformOf(face);
+  T& button = engine::AddComponentTo<T>(face);
   button.button = &b;
   button.selectableTransform = &marker;
   return button;
@@ -74,11 +74,11 @@ T& FramedButton(const std::string& name, Transform& parent, Vector2 at, Vector2 
 
 // A pick: a handle and a head, swung by the screen while mining runs.
 GameObject& Pick(Transform& parent, Vector2 at) {
-  GameObject& pivot = GameObject::CreateUI("object_Pick_Animation", &parent);
-  pivot.rectTransform()->SetAnchoredPosition(at);
-  pivot.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  Rect("Handle", pivot.transform(), Vector2(0, 26), Vector2(6, 56), kDim);
-  GameObject& head = Rect("Head", pivot.transform(), Vector2(0, 56), Vector2(60, 12), Dark(kCyan));
+  GameObject& pivot = engine::CreateUIObject("object_Pick_Animation", &parent);
+  engine::RectTransformOf(pivot)->SetAnchoredPosition(at);
+  engine::RectTransformOf(pivot)->SetSizeDelta(Vector2(0, 0));
+  Rect("Handle", engine::TransformOf(pivot), Vector2(0, 26), Vector2(6, 56), kDim);
+  GameObject& head = Rect("Head", engine::TransformOf(pivot), Vector2(0, 56), Vector2(60, 12), Dark(kCyan));
   Outline(head, kCyan, 2);
   return pivot;
 }
@@ -87,33 +87,34 @@ void BuildDataMining(GameObject& root) {
   auto& popup = PopupRoot<UI_DataMining_Popup>(root, 400, Color(0.0f, 0.01f, 0.03f, 0.78f));
 
   const Vector2 size(820, 520);
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), size, kPanel);
-  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  GameObject& window = Rect("Window", engine::TransformOf(root), Vector2(0, 0), size, kPanel);
+  engine::FindComponent<engine::Image>(window)->SetRaycastTarget(true);
   Outline(window, kOrange, 2);
-  popup.scaler = window.rectTransform();
-  Transform& w = window.transform();
+  popup.scaler = engine::RectTransformOf(window);
+  Transform& w = engine::TransformOf(window);
   Rect("Accent", w, Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), kOrange);
   Translate(Label("DATA MINING", w, Vector2(-size.x / 2 + 230, size.y / 2 - 40), Vector2(400, 40), 28, kOrange,
                   engine::TextAlignment::Left),
             TextEnum::UI_dataminig_name);
   Rect("Rule", w, Vector2(0, size.y / 2 - 64), Vector2(size.x - 60, 1), Color(kOrange.r, kOrange.g, kOrange.b, 0.4f));
   popup.btn_Close = &PanelButton("btn_Close", w, Vector2(48, 40), "X", kDim, 20);
-  popup.btn_Close->gameObject().rectTransform()->SetAnchoredPosition(Vector2(size.x / 2 - 44, size.y / 2 - 34));
+  engine::RectTransformOf(popup.btn_Close->gameObject())
+      ->SetAnchoredPosition(Vector2(size.x / 2 - 44, size.y / 2 - 34));
 
   // The screen: rates on the left, capacity and conversion on the right.
-  GameObject& body = GameObject::CreateUI("UI_DataMining", &w);
-  body.rectTransform()->SetSizeDelta(size);
-  body.SetActive(false);
-  UI_DataMining& screen = body.AddComponent<UI_DataMining>();
-  Transform& b = body.transform();
+  GameObject& body = engine::CreateUIObject("UI_DataMining", &w);
+  engine::RectTransformOf(body)->SetSizeDelta(size);
+  engine::SetActive(body, false);
+  UI_DataMining& screen = engine::AddComponentTo<UI_DataMining>(body);
+  Transform& b = engine::TransformOf(body);
   screen.t_MiningSpeed_Value = &RateRow(b, 150, TextEnum::UI_dataminig_speed, "Mining Speed");
   screen.t_MiningYield_Value = &RateRow(b, 110, TextEnum::UI_dataminig_yield, "Yield");
   screen.t_MiningCost_Value = &RateRow(b, 70, TextEnum::UI_dataminig_cost, "Cost");
   GameObject& perCache = Rect("Rate", b, Vector2(-230, 30), Vector2(300, 34), Color(1, 1, 1, 0.03f));
-  Label("BIT PER CACHE", perCache.transform(), Vector2(-60, 0), Vector2(170, 30), 15, kDim,
+  Label("BIT PER CACHE", engine::TransformOf(perCache), Vector2(-60, 0), Vector2(170, 30), 15, kDim,
         engine::TextAlignment::Left);
-  screen.t_1Cache_Value =
-      &Label("-", perCache.transform(), Vector2(80, 0), Vector2(120, 30), 18, kOrange, engine::TextAlignment::Right);
+  screen.t_1Cache_Value = &Label("-", engine::TransformOf(perCache), Vector2(80, 0), Vector2(120, 30), 18,
+                                 kOrange, engine::TextAlignment::Right);
   screen.object_Pick_Animation = &Pick(b, Vector2(-230, -120));
   GameObject& ore = Rect("Ore", b, Vector2(-200, -150), Vector2(70, 26), Dark(kGreen));
   Outline(ore, kGreen, 2);
@@ -159,8 +160,8 @@ void BuildDataMining(GameObject& root) {
   screen.t_CacheGet_Value =
       &Label("0", b, Vector2(330, -136), Vector2(60, 22), 18, kOrange, engine::TextAlignment::Right);
   Label("HOLD TO DEPOSIT      ESC / B  CLOSE", w, Vector2(0, -size.y / 2 + 24), Vector2(700, 20), 13, kDim);
-  body.SetActive(true);
-  root.SetActive(true);
+  engine::SetActive(body, true);
+  engine::SetActive(root, true);
 }
 
 }  // namespace
@@ -171,16 +172,17 @@ void RegisterHubDataMiningContent() {
 
 void AddHubDataMiningButton(Transform& canvas) {
   GameObject& panel = Rect("UI_Node_DataMining", canvas, Vector2(330, 320), Vector2(160, 48), Color(0, 0, 0, 0));
-  SimpleButton& open = PanelButton("btn_DataMining", panel.transform(), Vector2(156, 46), "DATA MINING", kOrange, 16);
+  SimpleButton& open =
+      PanelButton("btn_DataMining", engine::TransformOf(panel), Vector2(156, 46), "DATA MINING", kOrange, 16);
   open.SetClickAction([] {
     if (PopupManager* popups = PopupManager::instance())
       popups->InstantiatePopup<UI_DataMining_Popup>(UI_DataMining_Popup::kAddress);
   });
-  GameObject& gateHost = GameObject::CreateUI("Gate_DataMining", &canvas);
-  auto& gate = gateHost.AddComponent<ModePanelShowRule>();
+  GameObject& gateHost = engine::CreateUIObject("Gate_DataMining", &canvas);
+  auto& gate = engine::AddComponentTo<ModePanelShowRule>(gateHost);
   gate.rule = [] { return SaveDataManager::instance().GetNodeUnlocked(kMiningNode); };
   gate.panel = panel;
-  panel.SetActive(gate.rule());
+  engine::SetActive(panel, gate.rule());
 }
 
 }  // namespace content

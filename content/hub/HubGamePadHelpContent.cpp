@@ -6,7 +6,7 @@
 
 #include "content/boot/BootWidgets.h"
 #include "content/hub/HubModePanelsContent.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputAction.h"
 #include "engine/ui/Text.h"
@@ -43,12 +43,12 @@ class HelpAction : public engine::Behaviour {
 void HelpRow(Transform& card, float y, const std::string& glyph, const std::string& what) {
   GameObject& chip = Rect("Chip", card, Vector2(-kPanelWidth / 2 + 46, y), Vector2(68, 22), kChrome);
   Outline(chip, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
-  Label(glyph, chip.transform(), Vector2(0, 0), Vector2(66, 22), 13, kCyan);
+  Label(glyph, engine::TransformOf(chip), Vector2(0, 0), Vector2(66, 22), 13, kCyan);
   Label(what, card, Vector2(42, y), Vector2(140, 22), 14, Color::white, engine::TextAlignment::Left);
 }
 
 UITweenPosition& Slide(GameObject& host, engine::RectTransform& target, Vector2 from, Vector2 to) {
-  auto& tween = host.AddComponent<UITweenPosition>();
+  auto& tween = engine::AddComponentTo<UITweenPosition>(host);
   tween.rectTransform = &target;
   tween.start = from;
   tween.end = to;
@@ -61,41 +61,42 @@ UITweenPosition& Slide(GameObject& host, engine::RectTransform& target, Vector2 
 }  // namespace
 
 void AddHubGamePadHelp(Transform& canvas, NodeScene& scene) {
-  GameObject& host = GameObject::CreateUI("GamePadHelpPanel", &canvas);
+  GameObject& host = engine::CreateUIObject("GamePadHelpPanel", &canvas);
   // Off screen until a gamepad is in use; the tweens (on the card, which they move) slide it.
-  GameObject& card = Rect("obj_GamePad", host.transform(), Vector2(kHiddenX, kPanelY), Vector2(kPanelWidth, 262),
-                          kCard);
+  GameObject& card = Rect("obj_GamePad", engine::TransformOf(host), Vector2(kHiddenX, kPanelY),
+                          Vector2(kPanelWidth, 262), kCard);
   Outline(card, Color(kCyan.r, kCyan.g, kCyan.b, 0.7f));
-  Rect("Accent", card.transform(), Vector2(0, 128), Vector2(kPanelWidth, 4), kCyan);
-  Label("GAMEPAD", card.transform(), Vector2(-kPanelWidth / 2 + 70, 108), Vector2(120, 24), 16, kCyan,
-        engine::TextAlignment::Left);
+  Rect("Accent", engine::TransformOf(card), Vector2(0, 128), Vector2(kPanelWidth, 4), kCyan);
+  Label("GAMEPAD", engine::TransformOf(card), Vector2(-kPanelWidth / 2 + 70, 108), Vector2(120, 24), 16,
+        kCyan, engine::TextAlignment::Left);
   const std::pair<const char*, const char*> rows[] = {
       {"D-PAD", "Move focus"}, {"A", "Buy / hold"},     {"STICKS", "Pan map"}, {"LT  RT", "Zoom"},
       {"Y", "Stages"},         {"VIEW", "Status"},      {"MENU", "Menu"},      {"LB", "Guide"}};
   float y = 80;
   for (const auto& [glyph, what] : rows) {
-    HelpRow(card.transform(), y, glyph, what);
+    HelpRow(engine::TransformOf(card), y, glyph, what);
     y -= 26;
   }
 
   // The guide opens beside the card.
-  GameObject& guide = Rect("obj_Guide", card.transform(), Vector2(kPanelWidth / 2 + 8 + 150, 40), Vector2(300, 182),
-                           kCard);
+  GameObject& guide = Rect("obj_Guide", engine::TransformOf(card), Vector2(kPanelWidth / 2 + 8 + 150, 40),
+                           Vector2(300, 182), kCard);
   Outline(guide, Color(kAmber.r, kAmber.g, kAmber.b, 0.7f));
-  Rect("Accent", guide.transform(), Vector2(0, 89), Vector2(300, 4), kAmber);
-  Label("GUIDE", guide.transform(), Vector2(-80, 68), Vector2(120, 24), 16, kAmber, engine::TextAlignment::Left);
+  Rect("Accent", engine::TransformOf(guide), Vector2(0, 89), Vector2(300, 4), kAmber);
+  Label("GUIDE", engine::TransformOf(guide), Vector2(-80, 68), Vector2(120, 24), 16, kAmber,
+        engine::TextAlignment::Left);
   engine::Text& text = Label(
       "Spend Bit and Byte on nodes to raise your stats. Enable a weapon node, then Deploy to enter a sector. "
       "Clear sectors to open new modes. Hold REBOOT for 3 s to reboot the system.",
-      guide.transform(), Vector2(0, -14), Vector2(272, 140), 14, kDim, engine::TextAlignment::Left);
+      engine::TransformOf(guide), Vector2(0, -14), Vector2(272, 140), 14, kDim, engine::TextAlignment::Left);
   text.SetEnableWordWrapping(true);
 
-  auto& panel = host.AddComponent<GamePadHelpPanel_NodeScene>();
+  auto& panel = engine::AddComponentTo<GamePadHelpPanel_NodeScene>(host);
   panel.obj_GamePad = &card;
   panel.obj_Guide = &guide;
-  panel.LB_Action = host.AddComponent<HelpAction>().lb.get();
+  panel.LB_Action = engine::AddComponentTo<HelpAction>(host).lb.get();
   panel.inputOwner = &scene;
-  engine::RectTransform& rect = *card.rectTransform();
+  engine::RectTransform& rect = *engine::RectTransformOf(card);
   panel.tween_appear = &Slide(card, rect, Vector2(kHiddenX, kPanelY), Vector2(kShownX, kPanelY));
   panel.tween_disappear = &Slide(card, rect, Vector2(kShownX, kPanelY), Vector2(kHiddenX, kPanelY));
 }
@@ -112,14 +113,15 @@ void AddHubDemoThanks(Transform& canvas) {
   if (!IsDemoBuild()) return;
   GameObject& panel = Rect("UI_Node_DemoThanks", canvas, Vector2(480, -192), Vector2(300, 140), kCard);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.8f));
-  Rect("Accent", panel.transform(), Vector2(0, 68), Vector2(300, 4), kMagenta);
-  Label("THANK YOU FOR PLAYING", panel.transform(), Vector2(0, 46), Vector2(280, 26), 17, kMagenta);
-  engine::Text& body = Label("This is the demo. The full game continues the campaign.", panel.transform(),
-                             Vector2(0, 9), Vector2(270, 44), 14, kDim);
+  Rect("Accent", engine::TransformOf(panel), Vector2(0, 68), Vector2(300, 4), kMagenta);
+  Label("THANK YOU FOR PLAYING", engine::TransformOf(panel), Vector2(0, 46), Vector2(280, 26), 17, kMagenta);
+  engine::Text& body = Label("This is the demo. The full game continues the campaign.",
+                             engine::TransformOf(panel), Vector2(0, 9), Vector2(270, 44), 14, kDim);
   body.SetEnableWordWrapping(true);
-  SimpleButton& button = PanelButton("btn", panel.transform(), Vector2(230, 40), "VIEW ON STEAM", kMagenta, 17);
-  button.gameObject().rectTransform()->SetAnchoredPosition(Vector2(0, -38));
-  auto& thanks = panel.AddComponent<UI_Node_DemoThanks>();
+  SimpleButton& button =
+      PanelButton("btn", engine::TransformOf(panel), Vector2(230, 40), "VIEW ON STEAM", kMagenta, 17);
+  engine::RectTransformOf(button.gameObject())->SetAnchoredPosition(Vector2(0, -38));
+  auto& thanks = engine::AddComponentTo<UI_Node_DemoThanks>(panel);
   thanks.btn = &button;
 }
 

@@ -35,9 +35,9 @@ using engine::Vector2;
 using engine::palette::kGreen;
 
 void Gate(Transform& gates, GameObject& panel, std::function<bool()> rule) {
-  panel.SetActive(rule());
-  GameObject& host = GameObject::CreateUI("Gate", &gates);
-  auto& gate = host.AddComponent<ModePanelShowRule>();
+  engine::SetActive(panel, rule());
+  GameObject& host = engine::CreateUIObject("Gate", &gates);
+  auto& gate = engine::AddComponentTo<ModePanelShowRule>(host);
   gate.rule = std::move(rule);
   gate.panel = panel;
 }
@@ -66,7 +66,7 @@ class PhoneExtraRowLift : public engine::Behaviour {
     const engine::Rect b = Box(*block);
     bool meets = false;
     for (const auto& ref : row)
-      if (engine::RectTransform* panel = ref.Get(); panel && panel->gameObject().activeInHierarchy()) {
+      if (engine::RectTransform* panel = ref.Get(); panel && engine::ActiveInHierarchy(panel->gameObject())) {
         const engine::Rect a = Box(*panel);
         meets = meets || (a.xMax() + kGap > b.xMin() && a.xMin() - kGap < b.xMax() && a.yMax() > b.yMin() &&
                           a.yMin() < b.yMax());
@@ -76,7 +76,7 @@ class PhoneExtraRowLift : public engine::Behaviour {
     for (const auto& ref : row)
       if (engine::RectTransform* panel = ref.Get())
         for (Transform* child : panel->children())
-          if (engine::RectTransform* rt = child->gameObject().rectTransform())
+          if (engine::RectTransform* rt = engine::RectTransformOf(child->gameObject()))
             rt->SetAnchoredPosition(rt->anchoredPosition() + Vector2(0, meets ? kLift : -kLift));
   }
 
@@ -98,11 +98,11 @@ SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 si
   GameObject& face =
       Rect(name, parent, Vector2(0, 0), size, Color(accent.r * 0.22f, accent.g * 0.22f, accent.b * 0.22f, 1));
   Outline(face, accent, 2);
-  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
-  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  SimpleButton& button = face.AddComponent<SimpleButton>();
+  Label(text, engine::TransformOf(face), Vector2(0, 0), size, fontSize, accent);
+  engine::Button& b = TintButton(face, *engine::FindComponent<engine::Image>(face), 1.4f);
+  SelectableRectTransform& marker = engine::AddComponentTo<SelectableRectTransform>(face);
+  marker.rectTransform = engine::RectTransformOf(face);
+  SimpleButton& button = engine::AddComponentTo<SimpleButton>(face);
   button.button = &b;
   button.selectableTransform = &marker;
   return button;
@@ -111,23 +111,24 @@ SimpleButton& PanelButton(const std::string& name, Transform& parent, Vector2 si
 int ExtraStageUnlockSector(int groupId) { return groupId * 2; }
 
 void AddHubModePanels(Transform& canvas) {
-  GameObject& gates = GameObject::CreateUI("ModePanelRules", &canvas);
+  GameObject& gates = engine::CreateUIObject("ModePanelRules", &canvas);
 
   // Training: the target dummy, open whenever a stage could be deployed (a weapon is enabled).
   // On a phone a squarer screen at the largest UI size has no room for a fourth panel in the
   // bottom row: the training panel stands over DEPLOY, the other way into a stage.
   const Vector2 trainingAt = engine::Platform::IsMobile() ? Vector2(520, -250) : Vector2(-80, -310);
   GameObject& dummy = Rect("UI_Node_Mode_Dummy", canvas, trainingAt, Vector2(200, 54), kGreen);
-  auto& training = dummy.AddComponent<UI_Node_Mode_Dummy>();
-  training.btn_Enter = &PanelButton("btn_Enter", dummy.transform(), Vector2(196, 50), "TRAINING", kGreen, 20);
-  Gate(gates.transform(), dummy, AccessRuleHolds);
+  auto& training = engine::AddComponentTo<UI_Node_Mode_Dummy>(dummy);
+  training.btn_Enter =
+      &PanelButton("btn_Enter", engine::TransformOf(dummy), Vector2(196, 50), "TRAINING", kGreen, 20);
+  Gate(engine::TransformOf(gates), dummy, AccessRuleHolds);
 
   // Extra stages, a row above the mode panels: each appears once the sector that opens it is
   // cleared and turns into a locked "CLEAR" plate after its own clear.
   PhoneExtraRowLift* lift = nullptr;
   if (engine::Platform::IsMobile()) {
-    lift = &canvas.gameObject().AddComponent<PhoneExtraRowLift>();
-    lift->obstacle = dummy.rectTransform();
+    lift = &engine::AddComponentTo<PhoneExtraRowLift>(canvas.gameObject());
+    lift->obstacle = engine::RectTransformOf(dummy);
   }
   std::set<int> groups;
   for (const auto& [id, row] : DataTableLoader::instance().Mode_ExtraStage()) groups.insert(id);
@@ -136,15 +137,17 @@ void AddHubModePanels(Transform& canvas) {
   for (const int group : groups) {
     GameObject& panel = Rect("UI_Node_Mode_ExtraStage_" + std::to_string(group), canvas, Vector2(x, -250),
                              Vector2(112, 44), Color(0, 0, 0, 0));
-    auto& extra = panel.AddComponent<UI_Node_Mode_ExtraStage>();
+    auto& extra = engine::AddComponentTo<UI_Node_Mode_ExtraStage>(panel);
     extra.groupId = group;
     const std::string name = LiveCaption(TextEnum::UI_caption_extra_n, number);
-    extra.btn_Enter = &PanelButton("btn_Enter", panel.transform(), Vector2(108, 40), name, kMagenta, 15);
-    extra.btn_Cleared =
-        &PanelButton("btn_Cleared", panel.transform(), Vector2(108, 40), name + " \xE2\x9C\x93", kGreen, 15);
-    if (lift) lift->row.emplace_back(panel.rectTransform());
+    extra.btn_Enter =
+        &PanelButton("btn_Enter", engine::TransformOf(panel), Vector2(108, 40), name, kMagenta, 15);
+    extra.btn_Cleared = &PanelButton("btn_Cleared", engine::TransformOf(panel), Vector2(108, 40),
+                                     name + " \xE2\x9C\x93", kGreen, 15);
+    if (lift) lift->row.emplace_back(engine::RectTransformOf(panel));
     const int sector = ExtraStageUnlockSector(group);
-    Gate(gates.transform(), panel, [sector] { return SaveDataManager::instance().GetSectorCleared(sector); });
+    Gate(engine::TransformOf(gates), panel,
+         [sector] { return SaveDataManager::instance().GetSectorCleared(sector); });
     x += 122;
     ++number;
   }

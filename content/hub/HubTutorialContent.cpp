@@ -62,28 +62,28 @@ T& FrameButton(const std::string& name, Transform& parent, Vector2 at, Vector2 s
                Color accent, float fontSize) {
   GameObject& face = Rect(name, parent, at, size, Dark(accent));
   Outline(face, accent, 2);
-  Label(text, face.transform(), Vector2(0, 0), size, fontSize, accent);
-  engine::Button& b = TintButton(face, *face.GetComponent<engine::Image>(), 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  T& button = face.AddComponent<T>();
+  Label(text, engine::TransformOf(face), Vector2(0, 0), size, fontSize, accent);
+  engine::Button& b = TintButton(face, *engine::FindComponent<engine::Image>(face), 1.4f);
+  SelectableRectTransform& marker = engine::AddComponentTo<SelectableRectTransform>(face);
+  marker.rectTransform = engine::RectTransformOf(face);
+  T& button = engine::AddComponentTo<T>(face);
   button.button = &b;
   button.selectableTransform = &marker;
   return button;
 }
 
 void BuildTutorialFrame(GameObject& root) {
-  root.AddRectTransform();
+  engine::AddRectTransform(root);
   // Above the hub's other popups: a tutorial is what the player reads next.
-  root.AddComponent<engine::Canvas>().SetSortingOrder(450);
-  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  engine::AddComponentTo<engine::Canvas>(root).SetSortingOrder(450);
+  auto& scaler = engine::AddComponentTo<engine::CanvasScaler>(root);
   scaler.SetReferenceResolution(Vector2(1280, 720));
   // The whole window stays on wider (phone) screens too.
   scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-  root.AddComponent<engine::GraphicRaycaster>();
-  root.SetActive(false);
-  UI_Tutorial_Frame& frame = root.AddComponent<UI_Tutorial_Frame>();
-  TutorialFrameActions& actions = root.AddComponent<TutorialFrameActions>();
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
+  engine::SetActive(root, false);
+  UI_Tutorial_Frame& frame = engine::AddComponentTo<UI_Tutorial_Frame>(root);
+  TutorialFrameActions& actions = engine::AddComponentTo<TutorialFrameActions>(root);
   for (const char* b : {"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"}) actions.submit.AddBinding(b);
   actions.navigate.AddMoveBindings();
   frame.submitAction = &actions.submit;
@@ -91,10 +91,10 @@ void BuildTutorialFrame(GameObject& root) {
   // The veil dims and blocks the map; a tutorial is finished by its own button, not by a
   // click beside it.
   frame.zDimOption = ZBackDimOption::Option_BlockBack | ZBackDimOption::Option_BlackDim;
-  frame.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.8f));
+  frame.zBackComponent = &Veil(engine::TransformOf(root), Color(0.0f, 0.01f, 0.03f, 0.8f));
 
-  GameObject& window = Rect("Window", root.transform(), Vector2(0, 0), kWindow, Color::white);
-  engine::Image& face = *window.GetComponent<engine::Image>();
+  GameObject& window = Rect("Window", engine::TransformOf(root), Vector2(0, 0), kWindow, Color::white);
+  engine::Image& face = *engine::FindComponent<engine::Image>(window);
   face.SetRaycastTarget(true);
   if (auto sprite = NotchSprite()) {
     face.SetSprite(sprite);
@@ -103,8 +103,8 @@ void BuildTutorialFrame(GameObject& root) {
     face.SetColor(kPanel);
     Outline(window, kCyan, 2);
   }
-  frame.scaler = window.rectTransform();
-  Transform& w = window.transform();
+  frame.scaler = engine::RectTransformOf(window);
+  Transform& w = engine::TransformOf(window);
   // The header bar runs from the notch to the right edge.
   Rect("Accent", w, Vector2(14, kWindow.y / 2 - 4), Vector2(kWindow.x - 36, 6), kCyan);
   Translate(Label("SYSTEM MESSAGE", w, Vector2(-kWindow.x / 2 + 250, kWindow.y / 2 - 40), Vector2(440, 36), 26, kCyan,
@@ -116,15 +116,16 @@ void BuildTutorialFrame(GameObject& root) {
   GameObject& counter = Rect("Counter", w, Vector2(kWindow.x / 2 - 90, kWindow.y / 2 - 38), Vector2(120, 34),
                              Color(0.05f, 0.08f, 0.13f, 1));
   Outline(counter, Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
-  frame.t_page_current = &Label("01", counter.transform(), Vector2(-30, 0), Vector2(44, 30), 20, Color::white);
-  Label("/", counter.transform(), Vector2(0, 0), Vector2(16, 30), 18, kDim);
-  frame.t_page_max = &Label("01", counter.transform(), Vector2(30, 0), Vector2(44, 30), 20, kDim);
+  frame.t_page_current =
+      &Label("01", engine::TransformOf(counter), Vector2(-30, 0), Vector2(44, 30), 20, Color::white);
+  Label("/", engine::TransformOf(counter), Vector2(0, 0), Vector2(16, 30), 18, kDim);
+  frame.t_page_max = &Label("01", engine::TransformOf(counter), Vector2(30, 0), Vector2(44, 30), 20, kDim);
   for (engine::Text* t : {frame.t_page_current.Get(), frame.t_page_max.Get()}) t->SetFontAddress("Fonts/Mono");
 
-  GameObject& content = GameObject::CreateUI("rect_Content", &w);
-  content.rectTransform()->SetAnchoredPosition(Vector2(0, 4));
-  content.rectTransform()->SetSizeDelta(kPage);
-  frame.rect_Content = content.rectTransform();
+  GameObject& content = engine::CreateUIObject("rect_Content", &w);
+  engine::RectTransformOf(content)->SetAnchoredPosition(Vector2(0, 4));
+  engine::RectTransformOf(content)->SetSizeDelta(kPage);
+  frame.rect_Content = engine::RectTransformOf(content);
 
   frame.btn_Direction_Left =
       &FrameButton<UI_Button_Direction>("btn_Direction_Left", w, Vector2(-kWindow.x / 2 + 42, 4), Vector2(52, 120),
@@ -137,7 +138,7 @@ void BuildTutorialFrame(GameObject& root) {
   if (auto* caption = proceed.GetComponentInChildren<engine::Text>())
     Translate(*caption, TextEnum::UI_tutorial_proceed);
   frame.btn_Proceed = &proceed;
-  root.SetActive(true);
+  engine::SetActive(root, true);
 }
 
 // --- pages --------------------------------------------------------------------------------
@@ -236,15 +237,16 @@ const DataTable_Tutorial* RowOf(const std::string& address) {
 }
 
 void BuildPage(GameObject& root, const PageArt& art) {
-  root.AddRectTransform();
-  root.rectTransform()->SetSizeDelta(kPage);
-  Transform& p = root.transform();
+  engine::AddRectTransform(root);
+  engine::RectTransformOf(root)->SetSizeDelta(kPage);
+  Transform& p = engine::TransformOf(root);
   GameObject& plate = Rect("Illustration", p, Vector2(-kPage.x / 2 + 150, 0), Vector2(290, 290),
                            Color(0.03f, 0.05f, 0.09f, 1));
   Outline(plate, Color(kCyan.r, kCyan.g, kCyan.b, 0.3f));
-  GameObject& picture = Rect("Picture", plate.transform(), Vector2(0, 0), Vector2(280, 280), Color::white);
+  GameObject& picture =
+      Rect("Picture", engine::TransformOf(plate), Vector2(0, 0), Vector2(280, 280), Color::white);
   if (auto sprite = SvgSprite(art.address, art.svg))
-    picture.GetComponent<engine::Image>()->SetSprite(sprite);
+    engine::FindComponent<engine::Image>(picture)->SetSprite(sprite);
   const DataTable_Tutorial* row = RowOf(art.address);
   const float textX = 150;
   engine::Text& title =

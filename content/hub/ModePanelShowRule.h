@@ -3,7 +3,7 @@
 // refreshes (a purchase, a toggle), so a panel appears the moment its unlock is bought.
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Services/IRefreshable.h"
@@ -17,7 +17,7 @@ class ModePanelShowRule : public HalcyBehaviour, public IRefreshable {
   engine::Ref<engine::GameObject> panel;
   void Refresh() override {
     const bool shown = rule && rule();
-    if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
+    if (panel && engine::ActiveSelf(*panel) != shown) engine::SetActive(*panel, shown);
   }
 
  protected:

@@ -6,7 +6,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -29,9 +29,9 @@ std::shared_ptr<const engine::Sprite> Art(const char* address) {
 // The frame slightly outside the control it covers, drawn nine-sliced so corners keep
 // their size on any control.
 void BuildGlobalSelectBox(engine::GameObject& root) {
-  engine::RectTransform& rt = root.AddRectTransform();
+  engine::RectTransform& rt = engine::AddRectTransform(root);
   rt.SetSizeDelta(Vector2(160, 64));
-  engine::Image& image = root.AddComponent<engine::Image>();
+  engine::Image& image = engine::AddComponentTo<engine::Image>(root);
   if (auto art = Art(Addresses::kSelectFrameArt)) {
     auto sliced = std::make_shared<engine::Sprite>(*art);
     sliced->border = engine::Vector4(16, 16, 16, 16);
@@ -40,7 +40,7 @@ void BuildGlobalSelectBox(engine::GameObject& root) {
     image.SetFillCenter(false);
   }
   image.SetRaycastTarget(false);
-  GlobalSelectBox& box = root.AddComponent<GlobalSelectBox>();
+  GlobalSelectBox& box = engine::AddComponentTo<GlobalSelectBox>(root);
   box.img = &image;
   box.rectTransform = &rt;
 }
@@ -48,39 +48,39 @@ void BuildGlobalSelectBox(engine::GameObject& root) {
 // The stick covers the lower-left part of the screen; a press anywhere in it brings the
 // ring under the finger.
 void BuildMobileJoystick(engine::GameObject& root) {
-  engine::RectTransform& rt = root.AddRectTransform();
+  engine::RectTransform& rt = engine::AddRectTransform(root);
   rt.SetAnchorMin(Vector2(0, 0));
   rt.SetAnchorMax(Vector2(0.45f, 0.7f));
   rt.SetSizeDelta(Vector2(0, 0));
   rt.SetAnchoredPosition(Vector2(0, 0));
 
-  engine::GameObject& area = engine::GameObject::CreateUI("ActivationArea", &rt);
-  engine::RectTransform& areaRt = *area.rectTransform();
+  engine::GameObject& area = engine::CreateUIObject("ActivationArea", &rt);
+  engine::RectTransform& areaRt = *engine::RectTransformOf(area);
   areaRt.SetAnchorMin(Vector2(0, 0));
   areaRt.SetAnchorMax(Vector2(1, 1));
   areaRt.SetSizeDelta(Vector2(0, 0));
-  engine::Image& areaImage = area.AddComponent<engine::Image>();
+  engine::Image& areaImage = engine::AddComponentTo<engine::Image>(area);
   areaImage.SetColor(engine::Color(0, 0, 0, 0));  // takes presses, shows nothing
 
-  engine::GameObject& ring = engine::GameObject::CreateUI("Background", &rt);
-  engine::RectTransform& ringRt = *ring.rectTransform();
+  engine::GameObject& ring = engine::CreateUIObject("Background", &rt);
+  engine::RectTransform& ringRt = *engine::RectTransformOf(ring);
   ringRt.SetAnchorMin(Vector2(0, 0));
   ringRt.SetAnchorMax(Vector2(0, 0));
   ringRt.SetSizeDelta(Vector2(220, 220));
   ringRt.SetAnchoredPosition(Vector2(220, 200));
-  engine::Image& ringImage = ring.AddComponent<engine::Image>();
+  engine::Image& ringImage = engine::AddComponentTo<engine::Image>(ring);
   ringImage.SetSprite(Art(Addresses::kJoystickRingArt));
   ringImage.SetRaycastTarget(false);
 
-  engine::GameObject& knob = engine::GameObject::CreateUI("Knob", &ringRt);
-  engine::RectTransform& knobRt = *knob.rectTransform();
+  engine::GameObject& knob = engine::CreateUIObject("Knob", &ringRt);
+  engine::RectTransform& knobRt = *engine::RectTransformOf(knob);
   knobRt.SetSizeDelta(Vector2(96, 96));
   knobRt.SetAnchoredPosition(Vector2(0, 0));
-  engine::Image& knobImage = knob.AddComponent<engine::Image>();
+  engine::Image& knobImage = engine::AddComponentTo<engine::Image>(knob);
   knobImage.SetSprite(Art(Addresses::kJoystickKnobArt));
   knobImage.SetRaycastTarget(false);
 
-  VirtualJoystick& stick = root.AddComponent<VirtualJoystick>();
+  VirtualJoystick& stick = engine::AddComponentTo<VirtualJoystick>(root);
   stick.activationArea = &areaRt;
   stick.background = &ringRt;
   stick.knob = &knobRt;
@@ -94,7 +94,7 @@ void BuildMobileJoystick(engine::GameObject& root) {
 // The phone's UI size adapter with the game's presets: the default list, applied at the
 // largest size until the player picks another in the options.
 void BuildMobileUIScaler(engine::GameObject& root) {
-  MobileUIScaler& scaler = root.AddComponent<MobileUIScaler>();
+  MobileUIScaler& scaler = engine::AddComponentTo<MobileUIScaler>(root);
   scaler.presets = MobileUIScaler::DefaultPresets();
   scaler.currentPresetIndex = 3;
   // Popups shrink to at most 0.8 of the desktop layout's size on screen, so the widest ones

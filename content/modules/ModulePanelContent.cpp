@@ -90,7 +90,7 @@ std::shared_ptr<const engine::Sprite> ChipSprite() {
 
 GameObject& NotchPanel(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
   GameObject& g = Rect(name, parent, pos, size, Color::white);
-  engine::Image& image = *g.GetComponent<engine::Image>();
+  engine::Image& image = *engine::FindComponent<engine::Image>(g);
   if (auto sprite = NotchSprite()) {
     image.SetSprite(sprite);
     image.SetType(engine::Image::Type::Sliced);
@@ -121,11 +121,11 @@ Color Dark(Color c, float k = 0.22f) { return Color(c.r * k, c.g * k, c.b * k, 1
 
 template <class T>
 T& FaceButton(GameObject& face) {
-  engine::Image& image = *face.GetComponent<engine::Image>();
+  engine::Image& image = *engine::FindComponent<engine::Image>(face);
   engine::Button& b = TintButton(face, image, 1.4f);
-  SelectableRectTransform& marker = face.AddComponent<SelectableRectTransform>();
-  marker.rectTransform = face.rectTransform();
-  T& button = face.AddComponent<T>();
+  SelectableRectTransform& marker = engine::AddComponentTo<SelectableRectTransform>(face);
+  marker.rectTransform = engine::RectTransformOf(face);
+  T& button = engine::AddComponentTo<T>(face);
   button.button = &b;
   button.selectableTransform = &marker;
   return button;
@@ -136,7 +136,7 @@ T& TextButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 s
               float fontSize = 17) {
   GameObject& face = Rect(name, parent, pos, size, Dark(accent));
   Outline(face, accent);
-  Caption(text, face.transform(), Vector2(0, 0), Vector2(size.x - 12, size.y), fontSize, accent);
+  Caption(text, engine::TransformOf(face), Vector2(0, 0), Vector2(size.x - 12, size.y), fontSize, accent);
   return FaceButton<T>(face);
 }
 
@@ -145,20 +145,21 @@ HoldButton& HoldBar(const std::string& name, Transform& parent, Vector2 pos, Vec
                     Color accent, engine::Image*& fillOut) {
   GameObject& face = Rect(name, parent, pos, size, Dark(accent));
   Outline(face, accent);
-  GameObject& fill = Rect("Fill", face.transform(), Vector2(0, 0), size, Color(accent.r, accent.g, accent.b, 0.45f));
-  engine::Image& fillImage = *fill.GetComponent<engine::Image>();
+  GameObject& fill = Rect("Fill", engine::TransformOf(face), Vector2(0, 0), size,
+                          Color(accent.r, accent.g, accent.b, 0.45f));
+  engine::Image& fillImage = *engine::FindComponent<engine::Image>(fill);
   fillImage.SetType(engine::Image::Type::Filled);
   fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
   fillImage.SetFillAmount(0);
   fillOut = &fillImage;
-  Caption(text, face.transform(), Vector2(0, 0), Vector2(size.x - 12, size.y), 16, accent);
+  Caption(text, engine::TransformOf(face), Vector2(0, 0), Vector2(size.x - 12, size.y), 16, accent);
   return FaceButton<HoldButton>(face);
 }
 
 GameObject& Frame(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color, float width) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  g.rectTransform()->SetSizeDelta(size);
-  g.rectTransform()->SetAnchoredPosition(pos);
+  GameObject& g = engine::CreateUIObject(name, &parent);
+  engine::RectTransformOf(g)->SetSizeDelta(size);
+  engine::RectTransformOf(g)->SetAnchoredPosition(pos);
   Outline(g, color, width);
   return g;
 }
@@ -167,79 +168,85 @@ GameObject& Frame(const std::string& name, Transform& parent, Vector2 pos, Vecto
 
 // The module button's look; `pivot` places its information popup beside it.
 UI_Module_Equip_Button& ModuleButton(GameObject& root, Vector2 size, Vector2 pivot) {
-  root.rectTransform()->SetSizeDelta(size);
-  engine::Image& face = root.AddComponent<engine::Image>();
+  engine::RectTransformOf(root)->SetSizeDelta(size);
+  engine::Image& face = engine::AddComponentTo<engine::Image>(root);
   face.SetColor(kSlotFill);
   Outline(root, Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
   auto& button = FaceButton<UI_Module_Equip_Button>(root);
   button.fallbackIcon = ChipSprite();
   const float inner = size.x - 10;
 
-  GameObject& highlight = Rect("obj_Highlight", root.transform(), Vector2(0, 0), size,
+  GameObject& highlight = Rect("obj_Highlight", engine::TransformOf(root), Vector2(0, 0), size,
                                Color(kCyan.r, kCyan.g, kCyan.b, 0.22f));
-  highlight.SetActive(false);
+  engine::SetActive(highlight, false);
   button.obj_Highlight = &highlight;
 
-  GameObject& active = GameObject::CreateUI("obj_Module_Active", &root.transform());
-  active.rectTransform()->SetSizeDelta(size);
-  GameObject& icon = Rect("img_ModuleIcon", active.transform(), Vector2(0, 6), Vector2(inner * 0.62f, inner * 0.62f),
-                          Color::white);
-  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  button.img_ModuleIcon = icon.GetComponent<engine::Image>();
+  GameObject& active = engine::CreateUIObject("obj_Module_Active", &engine::TransformOf(root));
+  engine::RectTransformOf(active)->SetSizeDelta(size);
+  GameObject& icon = Rect("img_ModuleIcon", engine::TransformOf(active), Vector2(0, 6),
+                          Vector2(inner * 0.62f, inner * 0.62f), Color::white);
+  engine::FindComponent<engine::Image>(icon)->SetPreserveAspect(true);
+  button.img_ModuleIcon = engine::FindComponent<engine::Image>(icon);
   button.t_ModuleLevel =
-      &Mono("", active.transform(), Vector2(0, -size.y / 2 + 11), Vector2(inner, 16), 12, kDim);
+      &Mono("", engine::TransformOf(active), Vector2(0, -size.y / 2 + 11), Vector2(inner, 16), 12, kDim);
   button.obj_Module_Active = &active;
 
-  GameObject& empty = GameObject::CreateUI("obj_Module_Deactive", &root.transform());
-  empty.rectTransform()->SetSizeDelta(size);
-  Rect("Dash", empty.transform(), Vector2(0, 0), Vector2(18, 2), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
-  Rect("Dash", empty.transform(), Vector2(0, 0), Vector2(2, 18), Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  GameObject& empty = engine::CreateUIObject("obj_Module_Deactive", &engine::TransformOf(root));
+  engine::RectTransformOf(empty)->SetSizeDelta(size);
+  Rect("Dash", engine::TransformOf(empty), Vector2(0, 0), Vector2(18, 2),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
+  Rect("Dash", engine::TransformOf(empty), Vector2(0, 0), Vector2(2, 18),
+       Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
   button.obj_Module_Deactive = &empty;
 
-  GameObject& lock = Rect("obj_Lock", root.transform(), Vector2(0, 0), size, Color(0.03f, 0.04f, 0.07f, 0.85f));
-  GameObject& shackle = Frame("Shackle", lock.transform(), Vector2(0, 9), Vector2(18, 16), kDim, 2);
+  GameObject& lock =
+      Rect("obj_Lock", engine::TransformOf(root), Vector2(0, 0), size, Color(0.03f, 0.04f, 0.07f, 0.85f));
+  GameObject& shackle = Frame("Shackle", engine::TransformOf(lock), Vector2(0, 9), Vector2(18, 16), kDim, 2);
   (void)shackle;
-  Rect("Body", lock.transform(), Vector2(0, -4), Vector2(28, 20), kChrome);
-  Mono("LOCKED", lock.transform(), Vector2(0, -size.y / 2 + 12), Vector2(inner, 14), 11, kDim);
-  lock.SetActive(false);
+  Rect("Body", engine::TransformOf(lock), Vector2(0, -4), Vector2(28, 20), kChrome);
+  Mono("LOCKED", engine::TransformOf(lock), Vector2(0, -size.y / 2 + 12), Vector2(inner, 14), 11, kDim);
+  engine::SetActive(lock, false);
   button.obj_Lock = &lock;
 
-  GameObject& breakable = Frame("obj_Breakable", root.transform(), Vector2(0, 0), size, kMagenta, 3);
-  Rect("Tint", breakable.transform(), Vector2(0, 0), size, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.18f));
-  GameObject& tick = Rect("Badge", breakable.transform(), Vector2(size.x / 2 - 11, size.y / 2 - 11), Vector2(16, 16),
-                          kMagenta);
-  Mono("x", tick.transform(), Vector2(0, 1), Vector2(16, 16), 13, Color(0.1f, 0.02f, 0.06f, 1));
-  breakable.SetActive(false);
+  GameObject& breakable = Frame("obj_Breakable", engine::TransformOf(root), Vector2(0, 0), size, kMagenta, 3);
+  Rect("Tint", engine::TransformOf(breakable), Vector2(0, 0), size,
+       Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.18f));
+  GameObject& tick = Rect("Badge", engine::TransformOf(breakable), Vector2(size.x / 2 - 11, size.y / 2 - 11),
+                          Vector2(16, 16), kMagenta);
+  Mono("x", engine::TransformOf(tick), Vector2(0, 1), Vector2(16, 16), 13, Color(0.1f, 0.02f, 0.06f, 1));
+  engine::SetActive(breakable, false);
   button.obj_Breakable = &breakable;
 
-  GameObject& breakLock = Rect("obj_BreakLock", root.transform(), Vector2(-size.x / 2 + 11, size.y / 2 - 11),
-                               Vector2(16, 16), Dark(kAmber, 0.4f));
+  GameObject& breakLock =
+      Rect("obj_BreakLock", engine::TransformOf(root), Vector2(-size.x / 2 + 11, size.y / 2 - 11),
+           Vector2(16, 16), Dark(kAmber, 0.4f));
   Outline(breakLock, kAmber);
-  Rect("Body", breakLock.transform(), Vector2(0, -2), Vector2(8, 6), kAmber);
-  Frame("Shackle", breakLock.transform(), Vector2(0, 3), Vector2(6, 5), kAmber, 1);
-  breakLock.SetActive(false);
+  Rect("Body", engine::TransformOf(breakLock), Vector2(0, -2), Vector2(8, 6), kAmber);
+  Frame("Shackle", engine::TransformOf(breakLock), Vector2(0, 3), Vector2(6, 5), kAmber, 1);
+  engine::SetActive(breakLock, false);
   button.obj_BreakLock = &breakLock;
 
-  GameObject& focused = Frame("obj_Focused", root.transform(), Vector2(0, 0), size, Color::white, 2);
-  focused.SetActive(false);
+  GameObject& focused = Frame("obj_Focused", engine::TransformOf(root), Vector2(0, 0), size, Color::white, 2);
+  engine::SetActive(focused, false);
   button.obj_Focused = &focused;
-  GameObject& pointer = Frame("obj_onPointer", root.transform(), Vector2(0, 0), size + Vector2(8, 8), kCyan, 3);
-  pointer.SetActive(false);
+  GameObject& pointer =
+      Frame("obj_onPointer", engine::TransformOf(root), Vector2(0, 0), size + Vector2(8, 8), kCyan, 3);
+  engine::SetActive(pointer, false);
   button.obj_onPointer = &pointer;
 
-  GameObject& pivotObject = GameObject::CreateUI("rt_DescriptionPivot", &root.transform());
-  pivotObject.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  pivotObject.rectTransform()->SetAnchoredPosition(pivot);
-  pivotObject.SetActive(false);
-  button.rt_DescriptionPivot = pivotObject.rectTransform();
+  GameObject& pivotObject = engine::CreateUIObject("rt_DescriptionPivot", &engine::TransformOf(root));
+  engine::RectTransformOf(pivotObject)->SetSizeDelta(Vector2(0, 0));
+  engine::RectTransformOf(pivotObject)->SetAnchoredPosition(pivot);
+  engine::SetActive(pivotObject, false);
+  button.rt_DescriptionPivot = engine::RectTransformOf(pivotObject);
   return button;
 }
 
 void BuildModuleButton(GameObject& root) {
-  root.AddRectTransform();
-  root.SetActive(false);
+  engine::AddRectTransform(root);
+  engine::SetActive(root, false);
   ModuleButton(root, Vector2(kCell, kCell), Vector2(-kCell / 2 - 6, 0));
-  root.SetActive(true);
+  engine::SetActive(root, true);
 }
 
 // --- information popup ---------------------------------------------------------------------------
@@ -247,7 +254,7 @@ void BuildModuleButton(GameObject& root) {
 // Fills its parent's height, keeping its own width and place across: a button face that
 // grows with its row when the phone rules make the rows taller.
 void FillHeight(GameObject& g) {
-  engine::RectTransform& rt = *g.rectTransform();
+  engine::RectTransform& rt = *engine::RectTransformOf(g);
   const Vector2 pos = rt.anchoredPosition();
   const float width = rt.sizeDelta().x;
   rt.SetAnchorMin(Vector2(0.5f, 0));
@@ -257,7 +264,7 @@ void FillHeight(GameObject& g) {
 }
 
 engine::LayoutElement& FixedHeight(GameObject& g, float height) {
-  auto& element = g.AddComponent<engine::LayoutElement>();
+  auto& element = engine::AddComponentTo<engine::LayoutElement>(g);
   element.SetMinHeight(height);
   element.SetPreferredHeight(height);
   return element;
@@ -265,20 +272,20 @@ engine::LayoutElement& FixedHeight(GameObject& g, float height) {
 
 // A button in a row of its own (the phone rules size the rows); the face fills the row.
 Button_ModuleSlot& SlotButton(const std::string& name, Transform& parent, Vector2 size) {
-  GameObject& row = GameObject::CreateUI(name + "_Row", &parent);
-  row.rectTransform()->SetSizeDelta(size);
+  GameObject& row = engine::CreateUIObject(name + "_Row", &parent);
+  engine::RectTransformOf(row)->SetSizeDelta(size);
   FixedHeight(row, size.y);
-  GameObject& face = Rect(name, row.transform(), Vector2(0, 0), size, Dark(kCyan));
+  GameObject& face = Rect(name, engine::TransformOf(row), Vector2(0, 0), size, Dark(kCyan));
   FillHeight(face);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.7f));
   auto& b = FaceButton<Button_ModuleSlot>(face);
-  b.img_background = face.GetComponent<engine::Image>();
+  b.img_background = engine::FindComponent<engine::Image>(face);
   return b;
 }
 
 GameObject& Face(const std::string& name, Transform& parent, Vector2 size) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  g.rectTransform()->SetSizeDelta(size);
+  GameObject& g = engine::CreateUIObject(name, &parent);
+  engine::RectTransformOf(g)->SetSizeDelta(size);
   FillHeight(g);
   return g;
 }
@@ -301,26 +308,26 @@ void BuildInformation(GameObject& root) {
   // column (the phone rules change its rows, spacing and padding).
   constexpr float W = 340, H = 404, kRowHeight = 36, kSpacing = 6, kBottom = 10, kSide = 20;
   constexpr float kHeader = H - kBottom - 3 * kRowHeight - 3 * kSpacing;
-  root.AddRectTransform();
-  root.rectTransform()->SetSizeDelta(Vector2(W, H));
-  root.rectTransform()->SetPivot(Vector2(1, 0.5f));
-  root.SetActive(false);
+  engine::AddRectTransform(root);
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(W, H));
+  engine::RectTransformOf(root)->SetPivot(Vector2(1, 0.5f));
+  engine::SetActive(root, false);
   // Drawn above the panel and outside the inventory's clipping.
-  engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+  engine::Canvas& canvas = engine::AddComponentTo<engine::Canvas>(root);
   canvas.SetOverrideSorting(true);
   canvas.SetSortingOrder(460);
-  root.AddComponent<engine::GraphicRaycaster>();
-  auto& column = root.AddComponent<engine::VerticalLayoutGroup>();
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
+  auto& column = engine::AddComponentTo<engine::VerticalLayoutGroup>(root);
   column.SetChildForceExpandHeight(false);
-  auto& info = root.AddComponent<UI_Module_Infomation>();
+  auto& info = engine::AddComponentTo<UI_Module_Infomation>(root);
   info.fallbackIcon = ChipSprite();
-  InputActionSet& actions = root.AddComponent<InputActionSet>();
+  InputActionSet& actions = engine::AddComponentTo<InputActionSet>(root);
   info.cancelAction = actions.Make("Cancel", {"<Gamepad>/buttonEast"});
   info.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   info.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
-  GameObject& panel = NotchPanel("Panel", root.transform(), Vector2(0, 0), Vector2(W, H));
-  panel.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  auto& rows = panel.AddComponent<engine::VerticalLayoutGroup>();
+  GameObject& panel = NotchPanel("Panel", engine::TransformOf(root), Vector2(0, 0), Vector2(W, H));
+  engine::FindComponent<engine::Image>(panel)->SetRaycastTarget(true);
+  auto& rows = engine::AddComponentTo<engine::VerticalLayoutGroup>(panel);
   rows.SetPadding({static_cast<int>(kSide), static_cast<int>(kSide), 0, static_cast<int>(kBottom)});
   rows.SetSpacing(kSpacing);
   rows.SetChildForceExpandHeight(false);
@@ -329,18 +336,19 @@ void BuildInformation(GameObject& root) {
 
   // The header keeps the card's own coordinates: its centre sits this far above the card's.
   constexpr float kLift = H / 2 - kHeader / 2;
-  GameObject& header = GameObject::CreateUI("Header", &panel.transform());
-  header.rectTransform()->SetSizeDelta(Vector2(W - 2 * kSide, kHeader));
+  GameObject& header = engine::CreateUIObject("Header", &engine::TransformOf(panel));
+  engine::RectTransformOf(header)->SetSizeDelta(Vector2(W - 2 * kSide, kHeader));
   FixedHeight(header, kHeader);
-  Transform& p = header.transform();
+  Transform& p = engine::TransformOf(header);
   const float left = -W / 2 + 20;
   const auto at = [](float x, float y) { return Vector2(x, y - kLift); };
 
   GameObject& iconBox = Rect("IconBox", p, at(left + 36, H / 2 - 56), Vector2(72, 72), kSlotFill);
   Outline(iconBox, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
-  GameObject& icon = Rect("img_ModuleIcon", iconBox.transform(), Vector2(0, 0), Vector2(56, 56), Color::white);
-  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  info.img_ModuleIcon = icon.GetComponent<engine::Image>();
+  GameObject& icon =
+      Rect("img_ModuleIcon", engine::TransformOf(iconBox), Vector2(0, 0), Vector2(56, 56), Color::white);
+  engine::FindComponent<engine::Image>(icon)->SetPreserveAspect(true);
+  info.img_ModuleIcon = engine::FindComponent<engine::Image>(icon);
   info.t_ModuleName = &Label("", p, at(left + 88 + 110, H / 2 - 36), Vector2(220, 28), 21, kCyan,
                              engine::TextAlignment::Left);
   info.t_ModuleName->SetEnableAutoSizing(true);
@@ -374,57 +382,62 @@ void BuildInformation(GameObject& root) {
   description.SetFontSizeMax(15);
   info.t_ModuleDescription = &description;
 
-  Transform& card = panel.transform();
+  Transform& card = engine::TransformOf(panel);
   const Vector2 size(W - 2 * kSide, kRowHeight);
   Button_ModuleSlot& lock = SlotButton("btn_BreakLock", card, size);
   lock.equip.obj_equip = &Face("Locked", lock.transform(), size);
-  ButtonCaption(TextEnum::UI_benchmark_Unlockbreak, lock.equip.obj_equip->transform(), size, kAmber);
+  ButtonCaption(TextEnum::UI_benchmark_Unlockbreak, engine::TransformOf(*lock.equip.obj_equip), size, kAmber);
   lock.equip.obj_unequip = &Face("Unlocked", lock.transform(), size);
-  ButtonCaption(TextEnum::UI_benchmark_Lockbreak, lock.equip.obj_unequip->transform(), size, kDim);
+  ButtonCaption(TextEnum::UI_benchmark_Lockbreak, engine::TransformOf(*lock.equip.obj_unequip), size, kDim);
   info.btn_BreakLock = &lock;
 
   Button_ModuleSlot& equip = SlotButton("btn_Equip", card, size);
   equip.equip.obj_equip = &Face("Equipped", equip.transform(), size);
-  ButtonCaption(TextEnum::UI_benchmark_unequip, equip.equip.obj_equip->transform(), size, kDim);
+  ButtonCaption(TextEnum::UI_benchmark_unequip, engine::TransformOf(*equip.equip.obj_equip), size, kDim);
   equip.equip.obj_unequip = &Face("Inventory", equip.transform(), size);
-  ButtonCaption(TextEnum::UI_benchmark_equip, equip.equip.obj_unequip->transform(), size, kCyan);
+  ButtonCaption(TextEnum::UI_benchmark_equip, engine::TransformOf(*equip.equip.obj_unequip), size, kCyan);
   info.btn_Equip = &equip;
 
   Button_ModuleSlot& upgrade = SlotButton("btn_Upgrade", card, size);
   GameObject& price = Face("obj_price", upgrade.transform(), size);
   upgrade.upgrade.obj_price = &price;
-  upgrade.upgrade.t_title = &ButtonLabel(Label("", price.transform(), Vector2(-60, 0), Vector2(170, size.y), 16,
-                                               kGreen, engine::TextAlignment::Left));
-  GameObject& currency = Rect("img_currency", price.transform(), Vector2(60, 0), Vector2(18, 18), Color::white);
-  currency.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  currency.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
-  upgrade.upgrade.img_currency = currency.GetComponent<engine::Image>();
-  upgrade.upgrade.t_price = &ButtonLabel(Mono("", price.transform(), Vector2(115, 0), Vector2(90, size.y), 16,
-                                              Color::white, engine::TextAlignment::Left));
+  upgrade.upgrade.t_title =
+      &ButtonLabel(Label("", engine::TransformOf(price), Vector2(-60, 0), Vector2(170, size.y), 16, kGreen,
+                         engine::TextAlignment::Left));
+  GameObject& currency =
+      Rect("img_currency", engine::TransformOf(price), Vector2(60, 0), Vector2(18, 18), Color::white);
+  engine::FindComponent<engine::Image>(currency)->SetPreserveAspect(true);
+  engine::FindComponent<engine::Image>(currency)->SetSprite(ScriptSprite());
+  upgrade.upgrade.img_currency = engine::FindComponent<engine::Image>(currency);
+  upgrade.upgrade.t_price =
+      &ButtonLabel(Mono("", engine::TransformOf(price), Vector2(115, 0), Vector2(90, size.y), 16,
+                        Color::white, engine::TextAlignment::Left));
   GameObject& complete = Face("obj_complete", upgrade.transform(), size);
   upgrade.upgrade.obj_complete = &complete;
-  upgrade.upgrade.t_complete = &ButtonLabel(Label("", complete.transform(), Vector2(0, 0), size, 16, kGreen));
-  complete.SetActive(false);
+  upgrade.upgrade.t_complete =
+      &ButtonLabel(Label("", engine::TransformOf(complete), Vector2(0, 0), size, 16, kGreen));
+  engine::SetActive(complete, false);
   info.btn_Upgrade = &upgrade;
   info.color_upgrade_button_CanPricing = Color(0.10f, 0.26f, 0.12f, 1);
   info.color_upgrade_button_CannotPricing = Color(0.13f, 0.15f, 0.20f, 1);
   info.color_upgrade_button_Complete = Color(0.08f, 0.11f, 0.16f, 1);
-  root.SetActive(true);
+  engine::SetActive(root, true);
 }
 
 // --- break effect ----------------------------------------------------------------------------------
 
 void BuildBreakEffect(GameObject& root) {
-  root.AddRectTransform();
-  root.rectTransform()->SetSizeDelta(Vector2(220, 220));
-  auto& effect = root.AddComponent<ModuleBreakEffect>();
-  GameObject& flash = Rect("Flash", root.transform(), Vector2(0, 0), Vector2(120, 40), kMagenta);
-  effect.flash = flash.GetComponent<engine::Image>();
-  GameObject& ring = Frame("Ring", root.transform(), Vector2(0, 0), Vector2(200, 60), kMagenta, 3);
+  engine::AddRectTransform(root);
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(220, 220));
+  auto& effect = engine::AddComponentTo<ModuleBreakEffect>(root);
+  GameObject& flash = Rect("Flash", engine::TransformOf(root), Vector2(0, 0), Vector2(120, 40), kMagenta);
+  effect.flash = engine::FindComponent<engine::Image>(flash);
+  GameObject& ring = Frame("Ring", engine::TransformOf(root), Vector2(0, 0), Vector2(200, 60), kMagenta, 3);
   (void)ring;
-  GameObject& core = Frame("Core", root.transform(), Vector2(0, 0), Vector2(120, 36), Color::white, 2);
+  GameObject& core =
+      Frame("Core", engine::TransformOf(root), Vector2(0, 0), Vector2(120, 36), Color::white, 2);
   (void)core;
-  effect.ring = flash.GetComponent<engine::Image>();
+  effect.ring = engine::FindComponent<engine::Image>(flash);
 }
 
 // --- panel -----------------------------------------------------------------------------------------
@@ -432,11 +445,12 @@ void BuildBreakEffect(GameObject& root) {
 engine::Dropdown& Picker(Transform& parent, Vector2 pos, Vector2 size, const std::vector<TextEnum>& items) {
   GameObject& face = Rect("Dropdown", parent, pos, size, kChrome);
   Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-  engine::Text& caption = Label("", face.transform(), Vector2(-10, 0), Vector2(size.x - 36, size.y), 15, kCyan);
-  Label("v", face.transform(), Vector2(size.x / 2 - 14, 0), Vector2(18, size.y), 14, kDim);
-  face.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  engine::Dropdown& dropdown = face.AddComponent<engine::Dropdown>();
-  dropdown.SetTargetGraphic(face.GetComponent<engine::Image>());
+  engine::Text& caption =
+      Label("", engine::TransformOf(face), Vector2(-10, 0), Vector2(size.x - 36, size.y), 15, kCyan);
+  Label("v", engine::TransformOf(face), Vector2(size.x / 2 - 14, 0), Vector2(18, size.y), 14, kDim);
+  engine::FindComponent<engine::Image>(face)->SetRaycastTarget(true);
+  engine::Dropdown& dropdown = engine::AddComponentTo<engine::Dropdown>(face);
+  dropdown.SetTargetGraphic(engine::FindComponent<engine::Image>(face));
   dropdown.SetCaptionText(&caption);
   dropdown.listStyle().itemHeight = 30;
   dropdown.listStyle().maxListHeight = 200;
@@ -451,13 +465,13 @@ engine::Dropdown& Picker(Transform& parent, Vector2 pos, Vector2 size, const std
 
 void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
   const float cx = -300;
-  GameObject& area = GameObject::CreateUI("UI_Module_Equip", &window);
-  area.rectTransform()->SetSizeDelta(Vector2(520, 560));
-  area.rectTransform()->SetAnchoredPosition(Vector2(cx, -20));
-  auto& equip = area.AddComponent<UI_Module_Equip>();
+  GameObject& area = engine::CreateUIObject("UI_Module_Equip", &window);
+  engine::RectTransformOf(area)->SetSizeDelta(Vector2(520, 560));
+  engine::RectTransformOf(area)->SetAnchoredPosition(Vector2(cx, -20));
+  auto& equip = engine::AddComponentTo<UI_Module_Equip>(area);
   equip.ui_module_panel = &panel;
   panel.ui_module_equip = &equip;
-  Transform& a = area.transform();
+  Transform& a = engine::TransformOf(area);
   Caption(TextEnum::UI_module_equip_area, a, Vector2(-130, 238), Vector2(240, 28), 18, kDim,
           engine::TextAlignment::Left);
   // Page buttons with their current-page marks, and the page label.
@@ -465,12 +479,12 @@ void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
     const Vector2 at(92 + static_cast<float>(i) * 56, 238);
     GameObject& face = Rect("btn_EquipPage", a, at, Vector2(48, 30), Dark(kCyan));
     Outline(face, Color(kCyan.r, kCyan.g, kCyan.b, 0.45f));
-    Mono(std::to_string(i + 1), face.transform(), Vector2(0, 0), Vector2(48, 30), 16, kCyan);
+    Mono(std::to_string(i + 1), engine::TransformOf(face), Vector2(0, 0), Vector2(48, 30), 16, kCyan);
     panel.btn_EquipPages.emplace_back(&FaceButton<SimpleButton>(face));
-    GameObject& mark = Rect("obj_EquipPagesActive", face.transform(), Vector2(0, 0), Vector2(48, 30),
+    GameObject& mark = Rect("obj_EquipPagesActive", engine::TransformOf(face), Vector2(0, 0), Vector2(48, 30),
                             Color(kCyan.r, kCyan.g, kCyan.b, 0.35f));
-    Rect("Bar", mark.transform(), Vector2(0, -17), Vector2(48, 3), kCyan);
-    mark.SetActive(false);
+    Rect("Bar", engine::TransformOf(mark), Vector2(0, -17), Vector2(48, 3), kCyan);
+    engine::SetActive(mark, false);
     panel.obj_EquipPagesActive.emplace_back(&mark);
   }
   panel.t_PageIndex = &Mono("PAGE 01", a, Vector2(-130, 206), Vector2(240, 24), 16, kCyan, engine::TextAlignment::Left);
@@ -480,14 +494,14 @@ void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
     const int row = i / 3;
     const float x = (static_cast<float>(column) - 1) * (kSlot + 16);
     const float y = 136 - static_cast<float>(row) * (kSlot + 16);
-    GameObject& slotObject = GameObject::CreateUI("Slot_" + std::to_string(i + 1), &a);
-    slotObject.rectTransform()->SetAnchoredPosition(Vector2(x, y));
+    GameObject& slotObject = engine::CreateUIObject("Slot_" + std::to_string(i + 1), &a);
+    engine::RectTransformOf(slotObject)->SetAnchoredPosition(Vector2(x, y));
     // Popups open to the right of the slot column, over the inventory side.
     const float pivotX = (1 - static_cast<float>(column)) * (kSlot + 16) + kSlot * 1.5f + 16 + 340;
     auto& slot = ModuleButton(slotObject, Vector2(kSlot, kSlot), Vector2(pivotX, -y + 40));
     slot.equipSlotIndex = i + 1;
-    Mono(std::to_string(i + 1), slotObject.transform(), Vector2(kSlot / 2 - 10, -kSlot / 2 + 10), Vector2(16, 14),
-         11, Color(kDim.r, kDim.g, kDim.b, 0.6f));
+    Mono(std::to_string(i + 1), engine::TransformOf(slotObject), Vector2(kSlot / 2 - 10, -kSlot / 2 + 10),
+         Vector2(16, 14), 11, Color(kDim.r, kDim.g, kDim.b, 0.6f));
     equip.ui_module_equip_buttons.emplace_back(&slot);
   }
   equip.t_Watt_Value = &Mono("[ WATT :  00 / 00 ]", a, Vector2(0, -218), Vector2(420, 28), 20, Color::white);
@@ -497,33 +511,33 @@ void BuildEquipArea(UI_Module_Panel& panel, Transform& window) {
                                        TextEnum::UI_module_unequip_all_hold, kAmber, fill);
   equip.holdFill_UnEquipAll = fill;
   GameObject& highlight = Frame("obj_Highlight", a, Vector2(0, 8), Vector2(412, 404), kCyan, 2);
-  highlight.SetActive(false);
+  engine::SetActive(highlight, false);
   equip.obj_Highlight = &highlight;
   GameObject& dim = Rect("obj_Dim", a, Vector2(0, -20), Vector2(500, 540), Color(0.02f, 0.03f, 0.06f, 0.7f));
-  dim.SetActive(false);
+  engine::SetActive(dim, false);
   equip.obj_Dim = &dim;
   GameObject& focus = Frame("obj_Selectable_EquipPanel", a, Vector2(0, 8), Vector2(420, 412),
                             Color(kCyan.r, kCyan.g, kCyan.b, 0.6f), 1);
-  focus.SetActive(false);
+  engine::SetActive(focus, false);
   panel.obj_Selectable_EquipPanel = &focus;
 }
 
 void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   const float cx = 270;
-  GameObject& area = GameObject::CreateUI("UI_Module_Inventory", &window);
-  area.rectTransform()->SetSizeDelta(Vector2(580, 560));
-  area.rectTransform()->SetAnchoredPosition(Vector2(cx, -20));
-  area.SetActive(false);
-  auto& inventory = area.AddComponent<UI_Module_Inventory>();
+  GameObject& area = engine::CreateUIObject("UI_Module_Inventory", &window);
+  engine::RectTransformOf(area)->SetSizeDelta(Vector2(580, 560));
+  engine::RectTransformOf(area)->SetAnchoredPosition(Vector2(cx, -20));
+  engine::SetActive(area, false);
+  auto& inventory = engine::AddComponentTo<UI_Module_Inventory>(area);
   inventory.ui_module_panel = &panel;
   panel.ui_module_inventory = &inventory;
-  Transform& a = area.transform();
+  Transform& a = engine::TransformOf(area);
   Caption(TextEnum::UI_module_inventory, a, Vector2(-170, 238), Vector2(220, 28), 18, kDim,
           engine::TextAlignment::Left);
   GameObject& scriptIcon = Rect("img_ScriptIcon", a, Vector2(180, 238), Vector2(20, 20), kScript);
-  scriptIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  scriptIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
-  inventory.img_ScriptIcon = scriptIcon.GetComponent<engine::Image>();
+  engine::FindComponent<engine::Image>(scriptIcon)->SetPreserveAspect(true);
+  engine::FindComponent<engine::Image>(scriptIcon)->SetSprite(ScriptSprite());
+  inventory.img_ScriptIcon = engine::FindComponent<engine::Image>(scriptIcon);
   inventory.t_ScriptAmount = &Mono("0", a, Vector2(240, 238), Vector2(100, 24), 17, kScript, engine::TextAlignment::Left);
   inventory.dropdown_SortType =
       &Picker(a, Vector2(-180, 198), Vector2(200, 32), {TextEnum::sort_level, TextEnum::sort_acquired, TextEnum::sort_default});
@@ -536,17 +550,17 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   const ScrollArea list = VerticalScrollArea("Viewport", a, Vector2(0, -4), Vector2(viewW, 360), Color(0, 0, 0, 0.25f));
   Outline(*list.viewport, Color(kCyan.r, kCyan.g, kCyan.b, 0.2f));
   GameObject& content = *list.content;
-  auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+  auto& grid = engine::AddComponentTo<engine::GridLayoutGroup>(content);
   grid.SetCellSize(Vector2(kCell, kCell));
   grid.SetSpacing(Vector2(8, 8));
   grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid.SetConstraintCount(kColumns);
   grid.SetPadding(engine::RectOffset{12, 12, 12, 12});
-  auto& fitter = content.AddComponent<engine::ContentSizeFitter>();
+  auto& fitter = engine::AddComponentTo<engine::ContentSizeFitter>(content);
   fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   engine::ScrollRect& scroll = *list.scroll;
   inventory.scroll_Inventory = &scroll;
-  inventory.moduel_Content = content.rectTransform();
+  inventory.moduel_Content = engine::RectTransformOf(content);
   inventory.grid = &grid;
 
   // Break controls: the break button, or select-all and cancel with the refund and the hold.
@@ -566,51 +580,51 @@ void BuildInventory(UI_Module_Panel& panel, Transform& window) {
   GameObject& breakDeactive =
       Mono("LB / RB  AREA    LT / RT  PAGE    Y  BREAK", a, Vector2(0, -252), Vector2(540, 20), 12, kDim).gameObject();
   inventory.obj_BreakDeactive = &breakDeactive;
-  GameObject& cost = GameObject::CreateUI("obj_BreakResultCost", &a);
-  cost.rectTransform()->SetAnchoredPosition(Vector2(200, -212));
-  cost.rectTransform()->SetSizeDelta(Vector2(150, 36));
-  GameObject& costIcon = Rect("img_BreakCostIcon", cost.transform(), Vector2(-40, 0), Vector2(20, 20), kScript);
-  costIcon.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  costIcon.GetComponent<engine::Image>()->SetSprite(ScriptSprite());
-  inventory.img_BreakCostIcon = costIcon.GetComponent<engine::Image>();
-  inventory.t_BreakResultCost = &Mono("0", cost.transform(), Vector2(20, 0), Vector2(90, 30), 20, kScript,
-                                      engine::TextAlignment::Left);
-  Mono("+", cost.transform(), Vector2(-60, 0), Vector2(16, 30), 18, kScript);
-  cost.SetActive(false);
+  GameObject& cost = engine::CreateUIObject("obj_BreakResultCost", &a);
+  engine::RectTransformOf(cost)->SetAnchoredPosition(Vector2(200, -212));
+  engine::RectTransformOf(cost)->SetSizeDelta(Vector2(150, 36));
+  GameObject& costIcon =
+      Rect("img_BreakCostIcon", engine::TransformOf(cost), Vector2(-40, 0), Vector2(20, 20), kScript);
+  engine::FindComponent<engine::Image>(costIcon)->SetPreserveAspect(true);
+  engine::FindComponent<engine::Image>(costIcon)->SetSprite(ScriptSprite());
+  inventory.img_BreakCostIcon = engine::FindComponent<engine::Image>(costIcon);
+  inventory.t_BreakResultCost = &Mono("0", engine::TransformOf(cost), Vector2(20, 0), Vector2(90, 30), 20,
+                                      kScript, engine::TextAlignment::Left);
+  Mono("+", engine::TransformOf(cost), Vector2(-60, 0), Vector2(16, 30), 18, kScript);
+  engine::SetActive(cost, false);
   inventory.obj_BreakResultCost = &cost;
-  GameObject& hold = GameObject::CreateUI("obj_PressHoldKey", &a);
-  hold.rectTransform()->SetAnchoredPosition(Vector2(0, -290));
-  hold.rectTransform()->SetSizeDelta(Vector2(300, 36));
+  GameObject& hold = engine::CreateUIObject("obj_PressHoldKey", &a);
+  engine::RectTransformOf(hold)->SetAnchoredPosition(Vector2(0, -290));
+  engine::RectTransformOf(hold)->SetSizeDelta(Vector2(300, 36));
   engine::Image* fill = nullptr;
-  inventory.btn_PressHoldKey =
-      &HoldBar("btn_PressHoldKey", hold.transform(), Vector2(0, 0), Vector2(300, 36), TextEnum::UI_module_break_hold,
-               kMagenta, fill);
+  inventory.btn_PressHoldKey = &HoldBar("btn_PressHoldKey", engine::TransformOf(hold), Vector2(0, 0),
+                                        Vector2(300, 36), TextEnum::UI_module_break_hold, kMagenta, fill);
   inventory.img_PressHoldKeyFill = fill;
-  hold.SetActive(false);
+  engine::SetActive(hold, false);
   inventory.obj_PressHoldKey = &hold;
   GameObject& dim = Rect("obj_Dim", a, Vector2(0, -6), Vector2(572, 548), Color(0.02f, 0.03f, 0.06f, 0.72f));
-  dim.SetActive(false);
+  engine::SetActive(dim, false);
   inventory.obj_Dim = &dim;
   GameObject& focus = Frame("obj_Selectable_InventoryPanel", a, Vector2(0, -4), Vector2(viewW + 8, 368),
                             Color(kCyan.r, kCyan.g, kCyan.b, 0.6f), 1);
-  focus.SetActive(false);
+  engine::SetActive(focus, false);
   panel.obj_Selectable_InventoryPanel = &focus;
-  area.SetActive(true);
+  engine::SetActive(area, true);
 }
 
 void BuildPanel(GameObject& root) {
-  root.AddRectTransform();
-  root.AddComponent<engine::Canvas>().SetSortingOrder(400);
+  engine::AddRectTransform(root);
+  engine::AddComponentTo<engine::Canvas>(root).SetSortingOrder(400);
   // The whole 1280 x 720 layout stays on screen at any aspect (a phone's wide screen too).
-  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  auto& scaler = engine::AddComponentTo<engine::CanvasScaler>(root);
   scaler.SetReferenceResolution(Vector2(1280, 720));
   scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-  root.AddComponent<engine::GraphicRaycaster>();
-  root.SetActive(false);
-  auto& panel = root.AddComponent<UI_Module_Panel>();
-  panel.zBackComponent = &Veil(root.transform(), Color(0.0f, 0.01f, 0.03f, 0.8f));
-  InputActionSet& actions = root.AddComponent<InputActionSet>();
+  engine::AddComponentTo<engine::GraphicRaycaster>(root);
+  engine::SetActive(root, false);
+  auto& panel = engine::AddComponentTo<UI_Module_Panel>(root);
+  panel.zBackComponent = &Veil(engine::TransformOf(root), Color(0.0f, 0.01f, 0.03f, 0.8f));
+  InputActionSet& actions = engine::AddComponentTo<InputActionSet>(root);
   panel.cancelAction = actions.Make("Cancel", {"<Keyboard>/escape", "<Gamepad>/buttonEast"});
   panel.submitAction = actions.Make("Submit", {"<Gamepad>/buttonSouth"});
   panel.navigateAction = actions.Make("Navigate", {"<Gamepad>/leftStick", "<Gamepad>/dpad"});
@@ -623,10 +637,10 @@ void BuildPanel(GameObject& root) {
   panel.northAction = actions.Make("North", {"<Gamepad>/buttonNorth"});
   panel.westAction = actions.Make("West", {"<Gamepad>/buttonWest"});
 
-  GameObject& window = NotchPanel("Window", root.transform(), Vector2(0, 0), Vector2(1220, 680));
-  window.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  panel.scaler = window.rectTransform();
-  Transform& w = window.transform();
+  GameObject& window = NotchPanel("Window", engine::TransformOf(root), Vector2(0, 0), Vector2(1220, 680));
+  engine::FindComponent<engine::Image>(window)->SetRaycastTarget(true);
+  panel.scaler = engine::RectTransformOf(window);
+  Transform& w = engine::TransformOf(window);
   Caption(TextEnum::UI_module_title, w, Vector2(-440, 306), Vector2(300, 40), 30, kCyan, engine::TextAlignment::Left);
   Rect("Rule", w, Vector2(0, 280), Vector2(1160, 1), Color(kCyan.r, kCyan.g, kCyan.b, 0.4f));
   Rect("Divider", w, Vector2(-20, -20), Vector2(1, 560), Color(kCyan.r, kCyan.g, kCyan.b, 0.25f));
@@ -635,15 +649,15 @@ void BuildPanel(GameObject& root) {
   BuildInventory(panel, w);
   // The equip-mode overlay covers the inventory side: a click there leaves equip mode.
   GameObject& equipBlock = Rect("obj_EquipModeBlock", w, Vector2(270, -20), Vector2(580, 560), Color(0, 0, 0, 0.01f));
-  equipBlock.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  panel.btn_EquipModeBlock.emplace_back(&equipBlock.AddComponent<engine::Button>());
+  engine::FindComponent<engine::Image>(equipBlock)->SetRaycastTarget(true);
+  panel.btn_EquipModeBlock.emplace_back(&engine::AddComponentTo<engine::Button>(equipBlock));
   panel.obj_EquipModeBlock.emplace_back(&equipBlock);
   // The information overlay covers the window while a popup is open; a click closes it.
   GameObject& infoBlock = Rect("obj_InfomationBlock", w, Vector2(0, 0), Vector2(1220, 680), Color(0.0f, 0.01f, 0.03f, 0.45f));
-  infoBlock.GetComponent<engine::Image>()->SetRaycastTarget(true);
-  panel.btn_InfomationBlock.emplace_back(&infoBlock.AddComponent<engine::Button>());
+  engine::FindComponent<engine::Image>(infoBlock)->SetRaycastTarget(true);
+  panel.btn_InfomationBlock.emplace_back(&engine::AddComponentTo<engine::Button>(infoBlock));
   panel.obj_InfomationBlock.emplace_back(&infoBlock);
-  root.SetActive(true);
+  engine::SetActive(root, true);
 }
 
 }  // namespace

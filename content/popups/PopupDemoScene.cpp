@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystems/EventSystem.h"
@@ -45,10 +45,10 @@ template <class T>
 T& FrameworkButton(const std::string& caption, Transform& parent, Vector2 pos, Vector2 size, Color accent) {
   GameObject& g = Rect("Button " + caption, parent, pos, size, kChrome);
   Outline(g, accent);
-  Label(caption, g.transform(), Vector2(0, 0), size, 18, accent);
-  engine::Button& b = content::boot::TintButton(g, *g.GetComponent<engine::Image>(), 1.5f);
-  g.AddComponent<UIButtonTransition_Scale>().enterScale = engine::Vector3(1.03f, 1.03f, 1);
-  T& button = g.AddComponent<T>();
+  Label(caption, engine::TransformOf(g), Vector2(0, 0), size, 18, accent);
+  engine::Button& b = content::boot::TintButton(g, *engine::FindComponent<engine::Image>(g), 1.5f);
+  engine::AddComponentTo<UIButtonTransition_Scale>(g).enterScale = engine::Vector3(1.03f, 1.03f, 1);
+  T& button = engine::AddComponentTo<T>(g);
   button.button = &b;
   return button;
 }
@@ -58,19 +58,19 @@ T& FrameworkButton(const std::string& caption, Transform& parent, Vector2 pos, V
 PopupCommon& Popup(const std::string& name, Transform& root, Vector2 pos, Vector2 size,
                    const std::string& title, const std::string& text, Color accent) {
   GameObject& host = Stretch(name, root);
-  PopupCommon& popup = host.AddComponent<PopupCommon>();
+  PopupCommon& popup = engine::AddComponentTo<PopupCommon>(host);
 
-  popup.zBackComponent = &content::boot::Veil(host.transform(), Color(0, 0, 0, 0));
+  popup.zBackComponent = &content::boot::Veil(engine::TransformOf(host), Color(0, 0, 0, 0));
 
-  GameObject& window = Rect("Window", host.transform(), pos, size, kPanel);
-  window.GetComponent<engine::Image>()->SetRaycastTarget(true);  // clicks on the window stay there
+  GameObject& window = Rect("Window", engine::TransformOf(host), pos, size, kPanel);
+  engine::FindComponent<engine::Image>(window)->SetRaycastTarget(true);  // clicks on the window stay there
   Outline(window, accent);
-  popup.scaler = window.rectTransform();
-  Rect("Accent", window.transform(), Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), accent);
-  popup.t_title =
-      &Label("", window.transform(), Vector2(0, size.y / 2 - 44), Vector2(size.x - 48, 40), 28, accent);
-  popup.t_description =
-      &Label("", window.transform(), Vector2(0, size.y / 2 - 110), Vector2(size.x - 64, 72), 18, kDim);
+  popup.scaler = engine::RectTransformOf(window);
+  Rect("Accent", engine::TransformOf(window), Vector2(0, size.y / 2 - 3), Vector2(size.x, 6), accent);
+  popup.t_title = &Label("", engine::TransformOf(window), Vector2(0, size.y / 2 - 44),
+                         Vector2(size.x - 48, 40), 28, accent);
+  popup.t_description = &Label("", engine::TransformOf(window), Vector2(0, size.y / 2 - 110),
+                               Vector2(size.x - 64, 72), 18, kDim);
   popup.SetTitle(title);
   popup.SetDescription(text);
   return popup;
@@ -90,8 +90,8 @@ class PopupDemoDriver : public HalcyUIBehaviour {
   void OnUpdate(float deltaTime) override {
     const float before = elapsed;
     elapsed += deltaTime;
-    if (before < 0.2f && elapsed >= 0.2f && notice) notice->gameObject().SetActive(true);
-    if (before < 0.5f && elapsed >= 0.5f && confirm) confirm->gameObject().SetActive(true);
+    if (before < 0.2f && elapsed >= 0.2f && notice) engine::SetActive(notice->gameObject(), true);
+    if (before < 0.5f && elapsed >= 0.5f && confirm) engine::SetActive(confirm->gameObject(), true);
     std::string line = "STACK";
     if (PopupManager* manager = PopupManager::instance()) {
       if (manager->isPopupAllClear()) line += "  (EMPTY)";
@@ -104,24 +104,24 @@ class PopupDemoDriver : public HalcyUIBehaviour {
 
 void Build() {
   GameObject& canvasObject = content::boot::MakeCanvas("Canvas", 0);
-  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  Transform& root = canvasObject.transform();
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
+  Transform& root = engine::TransformOf(canvasObject);
   content::boot::Field(root);
 
   // The screen underneath: a panel of framework buttons.
   GameObject& panel = Rect("Panel", root, Vector2(-330, 10), Vector2(480, 500), kPanel);
   Outline(panel, kCyan);
-  Label("MODULE BAY", panel.transform(), Vector2(0, 205), Vector2(440, 44), 30, kCyan);
-  Label("SLOT 3  /  FIREWALL v2", panel.transform(), Vector2(0, 160), Vector2(440, 30), 18, kDim);
-  auto& openNotice = FrameworkButton<SimpleButton>("OPEN NOTICE", panel.transform(), Vector2(0, 80),
+  Label("MODULE BAY", engine::TransformOf(panel), Vector2(0, 205), Vector2(440, 44), 30, kCyan);
+  Label("SLOT 3  /  FIREWALL v2", engine::TransformOf(panel), Vector2(0, 160), Vector2(440, 30), 18, kDim);
+  auto& openNotice = FrameworkButton<SimpleButton>("OPEN NOTICE", engine::TransformOf(panel), Vector2(0, 80),
                                                    Vector2(360, 56), kCyan);
-  auto& openConfirm = FrameworkButton<SimpleButton>("OPEN CONFIRM", panel.transform(), Vector2(0, 5),
+  auto& openConfirm = FrameworkButton<SimpleButton>("OPEN CONFIRM", engine::TransformOf(panel), Vector2(0, 5),
                                                     Vector2(360, 56), kCyan);
-  auto& locked = FrameworkButton<SimpleButton>("LOCKED", panel.transform(), Vector2(0, -70), Vector2(360, 56),
-                                               Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
+  auto& locked = FrameworkButton<SimpleButton>("LOCKED", engine::TransformOf(panel), Vector2(0, -70),
+                                               Vector2(360, 56), Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
   locked.SetInteractable(false);
-  Label("Buttons route hover, press and click to actions and clips.", panel.transform(), Vector2(0, -180),
-        Vector2(420, 60), 16, kDim);
+  Label("Buttons route hover, press and click to actions and clips.", engine::TransformOf(panel),
+        Vector2(0, -180), Vector2(420, 60), 16, kDim);
 
   PopupCommon& notice = Popup("Notice", root, Vector2(170, 90), Vector2(560, 300), "MODULE INSTALLED",
                               "Firewall v2 now guards slot 3. Its watt cost fits the page budget.", kCyan);
@@ -145,12 +145,12 @@ void Build() {
   Rect("HoldTrack", hold.transform(), Vector2(0, -22), Vector2(200, 4),
        Color(kAmber.r, kAmber.g, kAmber.b, 0.25f));
   GameObject& fill = Rect("HoldFill", hold.transform(), Vector2(0, -22), Vector2(0, 4), kAmber);
-  fill.rectTransform()->SetAnchorMin(Vector2(0, 0.5f));
-  fill.rectTransform()->SetAnchorMax(Vector2(0, 0.5f));
-  fill.rectTransform()->SetPivot(Vector2(0, 0.5f));
-  fill.rectTransform()->SetAnchoredPosition(Vector2(0, -22));
+  engine::RectTransformOf(fill)->SetAnchorMin(Vector2(0, 0.5f));
+  engine::RectTransformOf(fill)->SetAnchorMax(Vector2(0, 0.5f));
+  engine::RectTransformOf(fill)->SetPivot(Vector2(0, 0.5f));
+  engine::RectTransformOf(fill)->SetAnchoredPosition(Vector2(0, -22));
   hold.SetInitialTriggerInterval(1.5f);
-  engine::Ref<engine::RectTransform> fillRef(fill.rectTransform());
+  engine::Ref<engine::RectTransform> fillRef(engine::RectTransformOf(fill));
   hold.SetHoldTickAction([fillRef](float held) {
     if (fillRef) fillRef->SetSizeDelta(Vector2(200.0f * std::min(held / 1.5f, 1.0f), 4));
   });
@@ -161,22 +161,22 @@ void Build() {
     if (confirmRef) confirmRef->PopupClose(PopupCloseCode::Plain);
   });
 
-  notice.gameObject().SetActive(false);
-  confirm.gameObject().SetActive(false);
+  engine::SetActive(notice.gameObject(), false);
+  engine::SetActive(confirm.gameObject(), false);
   openNotice.SetClickAction([noticeRef] {
-    if (noticeRef) noticeRef->gameObject().SetActive(true);
+    if (noticeRef) engine::SetActive(noticeRef->gameObject(), true);
   });
   openConfirm.SetClickAction([confirmRef] {
-    if (confirmRef) confirmRef->gameObject().SetActive(true);
+    if (confirmRef) engine::SetActive(confirmRef->gameObject(), true);
   });
 
   GameObject& bar =
       Rect("StatusBar", root, Vector2(0, -330), Vector2(1240, 36), Color(0.10f, 0.13f, 0.20f, 0.8f));
-  auto& driver = canvasObject.AddComponent<PopupDemoDriver>();
+  auto& driver = engine::AddComponentTo<PopupDemoDriver>(canvasObject);
   driver.notice = &notice;
   driver.confirm = &confirm;
-  driver.stackText =
-      &Label("", bar.transform(), Vector2(0, 0), Vector2(1200, 36), 16, kCyan, engine::TextAlignment::Left);
+  driver.stackText = &Label("", engine::TransformOf(bar), Vector2(0, 0), Vector2(1200, 36), 16, kCyan,
+                            engine::TextAlignment::Left);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using engine::Vector3;
 namespace {
 void GridLine(Vector3 from, Vector3 to) {
   const Color cyan = engine::palette::WithAlpha(engine::palette::kCyan, 0.08f);
-  auto& line = GameObject::Create("Grid").AddComponent<engine::LineRenderer>();
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Grid"));
   line.SetPositions({from, to});
   line.SetWidthMultiplier(0.0f);
   line.SetColors(cyan, cyan);
@@ -29,10 +29,10 @@ void GridLine(Vector3 from, Vector3 to) {
 }  // namespace
 
 void CameraAndGrid(float orthographicSize, int halfWidth, int halfHeight) {
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(engine::Camera::kMainCameraTag);
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  auto& cam = camObject.AddComponent<engine::Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, engine::Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  auto& cam = engine::AddComponentTo<engine::Camera>(camObject);
   cam.SetOrthographicSize(orthographicSize);
   cam.SetBackgroundColor(engine::palette::kFieldStage);
   const auto w = static_cast<float>(halfWidth);
@@ -44,22 +44,22 @@ void CameraAndGrid(float orthographicSize, int halfWidth, int halfHeight) {
 }
 
 void Sprite(GameObject& g, const char* art, int order) {
-  auto& sr = g.AddComponent<engine::SpriteRenderer>();
+  auto& sr = engine::AddComponentTo<engine::SpriteRenderer>(g);
   sr.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
   sr.SetSortingOrder(order);
 }
 
 void Target(Vector3 at) {
-  GameObject& g = GameObject::Create("Target");
-  g.transform().SetPosition(at);
-  g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-  auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+  GameObject& g = engine::CreateObject("Target");
+  engine::TransformOf(g).SetPosition(at);
+  engine::SetLayer(g, engine::LayerMask::NameToLayer("EnemyBody"));
+  auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(g);
   e.maxHealth = e.currentHealth = BigDouble(1e12);
   Sprite(g, Addresses::kWeaponTargetArt, 10);
-  auto& c = g.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
   c.SetRadius(0.3f);
   c.SetIsTrigger(true);
-  auto& body = g.AddComponent<CollisionTriggerBody>();
+  auto& body = engine::AddComponentTo<CollisionTriggerBody>(g);
   body.characterType = Enum_CharacterType::Enemy;
   body.ownerCharacter = &e;
   body.col = &c;

@@ -1,7 +1,7 @@
 #pragma once
 // What the weapon practice scenes are built from: the camera over a faint neon grid,
 // sprites from the art store, and practice targets that never fall.
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Vector3.h"
 
 namespace demo {

@@ -17,10 +17,10 @@ using engine::Vector3;
 void Build() {
   demo::CameraAndGrid(5.0f, 9, 5);
 
-  GameObject& playerObject = GameObject::Create("Player");
-  playerObject.transform().SetPosition(Vector3(-3.5f, -0.5f, 0.0f));
-  playerObject.transform().SetLocalEulerAngles(Vector3(0, 0, -90));
-  auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
+  GameObject& playerObject = engine::CreateObject("Player");
+  engine::TransformOf(playerObject).SetPosition(Vector3(-3.5f, -0.5f, 0.0f));
+  engine::TransformOf(playerObject).SetLocalEulerAngles(Vector3(0, 0, -90));
+  auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(playerObject);
   demo::Sprite(playerObject, Addresses::kWeaponPlayerArt, 15);
 
   for (int i = 0; i < 6; ++i) {
@@ -28,8 +28,8 @@ void Build() {
     demo::Target(Vector3(1.5f + 0.9f * static_cast<float>(i % 3), y, 0.0f));
   }
 
-  GameObject& weaponObject = GameObject::Create("ProjectileWeapon", &playerObject.transform());
-  auto& weapon = weaponObject.AddComponent<Weapon_Projectile>();
+  GameObject& weaponObject = engine::CreateObject("ProjectileWeapon", &engine::TransformOf(playerObject));
+  auto& weapon = engine::AddComponentTo<Weapon_Projectile>(weaponObject);
   weapon.SetOwner(&player);
   weapon.SetWeaponData(10);
   // A practice loadout: three-shot fans, quick fire, a pierce.

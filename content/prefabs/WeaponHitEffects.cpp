@@ -4,7 +4,7 @@
 
 #include "content/areaattacks/AreaAttackEffects.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Color.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/NeonShapes.h"
@@ -29,12 +29,12 @@ const HitShapes& Shapes() {
 
 void Flash(engine::GameObject& root, std::shared_ptr<const engine::Sprite> sprite, float duration,
            float scale) {
-  auto& f = root.AddComponent<BurstFlash>();
+  auto& f = engine::AddComponentTo<BurstFlash>(root);
   f.duration = duration;
   f.startScale = 0.4f;
-  engine::GameObject& look = engine::GameObject::Create("Look", &root.transform());
-  look.transform().SetLocalScale({scale, scale, 1.0f});
-  auto& r = look.AddComponent<engine::SpriteRenderer>();
+  engine::GameObject& look = engine::CreateObject("Look", &engine::TransformOf(root));
+  engine::TransformOf(look).SetLocalScale({scale, scale, 1.0f});
+  auto& r = engine::AddComponentTo<engine::SpriteRenderer>(look);
   r.SetSprite(std::move(sprite));
   r.SetBlendMode(engine::BlendMode::Additive);
   r.SetSortingOrder(31);

@@ -64,8 +64,8 @@ StatBase Loadout() {
 template <class W>
 void Arm(GameObject& playerObject, PlayerCharacterBehaviour& player, const char* name, int row,
          const StatBase& loadout) {
-  GameObject& g = GameObject::Create(name, &playerObject.transform());
-  auto& w = g.AddComponent<W>();
+  GameObject& g = engine::CreateObject(name, &engine::TransformOf(playerObject));
+  auto& w = engine::AddComponentTo<W>(g);
   w.SetOwner(&player);
   for (int extra : {50, 60, 70, 80}) w.AddExtraWeaponData(extra);
   w.SetWeaponData(row);
@@ -78,8 +78,8 @@ void Arm(GameObject& playerObject, PlayerCharacterBehaviour& player, const char*
 void Build() {
   demo::CameraAndGrid(6.0f, 10, 6);
 
-  GameObject& playerObject = GameObject::Create("Player");
-  auto& player = playerObject.AddComponent<PlayerCharacterBehaviour>();
+  GameObject& playerObject = engine::CreateObject("Player");
+  auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(playerObject);
   demo::Sprite(playerObject, Addresses::kWeaponPlayerArt, 15);
 
   // An inner ring inside the corrosion field and the explosion, an outer one for the shots

@@ -6,7 +6,7 @@
 #include "content/effects/VisualTemplates.h"
 #include "content/prefabs/WeaponHitEffects.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/ColliderKinds2D.h"
@@ -22,19 +22,19 @@ namespace {
 // A trigger circle on the player's attack layer, with the shot's sounds.
 void BuildProjectile(engine::GameObject& root, float radius, float lifeTime, bool withStartSound,
                      const char* art = Addresses::kProjectileArt) {
-  auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(root);
   sprite.SetSprite(Singleton<ResourceLoader>::instance()->LoadSprite(art));
   sprite.SetBlendMode(engine::BlendMode::Additive);
   sprite.SetSortingOrder(20);
-  root.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
-  auto& p = root.AddComponent<ProjectileBase>();
+  engine::SetLayer(root, engine::LayerMask::NameToLayer("PlayerAttack"));
+  auto& p = engine::AddComponentTo<ProjectileBase>(root);
   p.lifeTime = lifeTime;
   ResourceLoader& loader = *Singleton<ResourceLoader>::instance();
   if (withStartSound)
     p.dict_Audio[Enum_AttackEvent::Projectile_Start] = loader.LoadAudio(Addresses::kShotSound);
   p.dict_Audio[Enum_AttackEvent::Projectile_Hit] = loader.LoadAudio(Addresses::kHitSound);
   p.dict_Audio[Enum_AttackEvent::Projectile_Destroy] = loader.LoadAudio(Addresses::kProjectileFadeSound);
-  auto& c = root.AddComponent<engine::CircleCollider2D>();
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(root);
   c.SetRadius(radius);
   c.SetIsTrigger(true);
 }
@@ -58,7 +58,7 @@ void RegisterWeaponTemplates() {
   });
   // A shot's hit: one burst of cyan and white sparks that ends and removes itself (pooled).
   engine::ContentRegistry::RegisterTemplate(Addresses::kProjectileHitEffect, [](engine::GameObject& g) {
-    auto& ps = g.AddComponent<engine::ParticleSystem>();
+    auto& ps = engine::AddComponentTo<engine::ParticleSystem>(g);
     ps.main.duration = 0.2f;
     ps.main.loop = false;
     ps.main.startLifetime = engine::ParticleRange(0.12f, 0.25f);
@@ -72,7 +72,7 @@ void RegisterWeaponTemplates() {
     burst.count = 10;
     ps.emission.bursts = {burst};
     ps.shape.radius = 0.1f;
-    g.AddComponent<engine::ParticleSystemRenderer>();
+    engine::AddComponentTo<engine::ParticleSystemRenderer>(g);
   });
   content::RegisterAreaAttackTemplates();
   content::RegisterWeaponHitEffects();

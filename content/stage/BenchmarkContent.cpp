@@ -47,7 +47,8 @@ using namespace content::boot;
 
 engine::LineRenderer& Line(GameObject& parent, const std::string& name, std::vector<engine::Vector3> points,
                            float width, Color color, int order, bool loop = false) {
-  auto& r = GameObject::Create(name, &parent.transform()).AddComponent<engine::LineRenderer>();
+  auto& r =
+      engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject(name, &engine::TransformOf(parent)));
   r.SetUseWorldSpace(false);
   r.SetPositions(std::move(points));
   r.SetLoop(loop);
@@ -61,20 +62,20 @@ engine::LineRenderer& Line(GameObject& parent, const std::string& name, std::vec
 // grows during the telegraph and a bright flash at the hit.
 void RegisterAttackTemplate() {
   engine::ContentRegistry::RegisterTemplate(Addresses::kBenchmarkAttackTemplate, [](GameObject& root) {
-    root.SetName("Benchmark_Attack");
-    root.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
-    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    engine::SetName(root, "Benchmark_Attack");
+    engine::SetLayer(root, engine::LayerMask::NameToLayer("EnemyAttack"));
+    auto& box = engine::AddComponentTo<engine::BoxCollider2D>(root);
     box.SetSize({1.0f, 0.6f});
     box.SetIsTrigger(true);
-    auto& attack = root.AddComponent<Benchmark_AttackObject>();
+    auto& attack = engine::AddComponentTo<Benchmark_AttackObject>(root);
     const Color warn = engine::palette::WithAlpha(engine::palette::kMagenta, 0.8f);
     Line(root, "Frame", {{-0.5f, -0.3f, 0}, {0.5f, -0.3f, 0}, {0.5f, 0.3f, 0}, {-0.5f, 0.3f, 0}}, 0.05f, warn,
          5, true);
-    GameObject& fill = GameObject::Create("Fill", &root.transform());
+    GameObject& fill = engine::CreateObject("Fill", &engine::TransformOf(root));
     Line(fill, "FillLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.5f,
          engine::palette::WithAlpha(engine::palette::kMagenta, 0.28f), 4);
-    attack.fillTransform = &fill.transform();
-    GameObject& flash = GameObject::Create("Flash", &root.transform());
+    attack.fillTransform = &engine::TransformOf(fill);
+    GameObject& flash = engine::CreateObject("Flash", &engine::TransformOf(root));
     Line(flash, "FlashLine", {{-0.5f, 0, 0}, {0.5f, 0, 0}}, 0.62f, Color(1.0f, 0.85f, 0.95f, 0.9f), 6);
     attack.hitFlash = &flash;
     attack.explosionSound = Singleton<ResourceLoader>::instance()->LoadAudio(Addresses::kExplosionSound);
@@ -84,12 +85,12 @@ void RegisterAttackTemplate() {
 void RegisterModuleBox() {
   engine::ContentRegistry::RegisterTemplate(
       IngameManager::MODULE_DROP_BOX_TEMPLATE_PATH, [](GameObject& root) {
-        root.SetName("Module_Box");
-        root.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
-        auto& box = root.AddComponent<engine::BoxCollider2D>();
+        engine::SetName(root, "Module_Box");
+        engine::SetLayer(root, engine::LayerMask::NameToLayer("DropItem"));
+        auto& box = engine::AddComponentTo<engine::BoxCollider2D>(root);
         box.SetSize({0.4f, 0.4f});
         box.SetIsTrigger(true);
-        root.AddComponent<DropItemBehaviour>();
+        engine::AddComponentTo<DropItemBehaviour>(root);
         CharacterArt::Draw(root, CharacterArt::Shape::ModuleBox, CharacterArt::kPlayer, 0.05f);
       });
 }
@@ -97,10 +98,10 @@ void RegisterModuleBox() {
 void BuildBenchmark() {
   stagekit::BuildWorld();
   stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Benchmark, Addresses::kBossMusic);
-  parts.system->AddComponent<BenchmarkManager>();
-  parts.enemies->gameObject().AddComponent<Benchmark_AttackFunction>().attackTemplate =
+  engine::AddComponentTo<BenchmarkManager>(*parts.system);
+  engine::AddComponentTo<Benchmark_AttackFunction>(parts.enemies->gameObject()).attackTemplate =
       Addresses::kBenchmarkAttackTemplate;
-  auto& controller = parts.system->AddComponent<BenchmarkScene>();
+  auto& controller = engine::AddComponentTo<BenchmarkScene>(*parts.system);
   controller.cancelAction = parts.actions->cancel.get();
 
   StageHud& hud = stagekit::BuildHud(*parts.run, {});
@@ -109,20 +110,20 @@ void BuildBenchmark() {
   const float panelY = engine::Platform::IsMobile() ? 222.0f : 250.0f;
   GameObject& panel = Rect("Benchmark", root, Vector2(500, panelY), Vector2(250, 130), kPanel);
   Outline(panel, Color(kMagenta.r, kMagenta.g, kMagenta.b, 0.6f), 1);
-  Rect("Bar", panel.transform(), Vector2(0, 62), Vector2(250, 4), kMagenta);
-  Label("BENCHMARK", panel.transform(), Vector2(0, 40), Vector2(230, 26), 18, kMagenta);
-  Label("DESCENT", panel.transform(), Vector2(-60, 8), Vector2(110, 26), 16, kDim,
+  Rect("Bar", engine::TransformOf(panel), Vector2(0, 62), Vector2(250, 4), kMagenta);
+  Label("BENCHMARK", engine::TransformOf(panel), Vector2(0, 40), Vector2(230, 26), 18, kMagenta);
+  Label("DESCENT", engine::TransformOf(panel), Vector2(-60, 8), Vector2(110, 26), 16, kDim,
         engine::TextAlignment::Left);
-  engine::Ref<engine::Text> time(&Label("0.0", panel.transform(), Vector2(60, 8), Vector2(110, 26), 22,
-                                        kAmber, engine::TextAlignment::Right));
+  engine::Ref<engine::Text> time(&Label("0.0", engine::TransformOf(panel), Vector2(60, 8), Vector2(110, 26),
+                                        22, kAmber, engine::TextAlignment::Right));
   controller.t_benchmark_Time = [time](float seconds) {
     if (time) time->SetText(fmt::format("{:.1f}", seconds));
   };
-  Label("DAMAGE", panel.transform(), Vector2(-60, -24), Vector2(110, 26), 16, kDim,
+  Label("DAMAGE", engine::TransformOf(panel), Vector2(-60, -24), Vector2(110, 26), 16, kDim,
         engine::TextAlignment::Left);
-  engine::Ref<engine::Text> damage(&Label("0", panel.transform(), Vector2(60, -24), Vector2(110, 26), 22,
-                                          kCyan, engine::TextAlignment::Right));
-  if (StatisticsManager* stats = parts.system->GetComponent<StatisticsManager>()) {
+  engine::Ref<engine::Text> damage(&Label("0", engine::TransformOf(panel), Vector2(60, -24), Vector2(110, 26),
+                                          22, kCyan, engine::TextAlignment::Right));
+  if (StatisticsManager* stats = engine::FindComponent<StatisticsManager>(*parts.system)) {
     engine::Ref<StatisticsManager> statsRef(stats);
     stats->AddOnTotalDamageChanged([damage, statsRef](const BigDouble&) {
       // The readout stops with the run, so it agrees with the record the result saves.
@@ -142,22 +143,23 @@ std::function<void(std::shared_ptr<Save_Module>, bool)> ModuleGrid(UI_Benchmark_
   constexpr float kCell = 78;
   const ScrollArea area = VerticalScrollArea("Modules", panel, Vector2(0, -52), Vector2(540, 168), Color(0, 0, 0, 0.2f));
   GameObject& content = *area.content;
-  content.SetName("moduel_Content");
-  auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+  engine::SetName(content, "moduel_Content");
+  auto& grid = engine::AddComponentTo<engine::GridLayoutGroup>(content);
   grid.SetCellSize(Vector2(kCell, kCell));
   grid.SetSpacing(Vector2(8, 8));
   grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid.SetConstraintCount(6);
   grid.SetPadding(engine::RectOffset{4, 4, 4, 4});
   grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
-  content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  engine::AddComponentTo<engine::ContentSizeFitter>(content).SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
 
   auto shown = std::make_shared<engine::Ref<UI_Module_Equip_Button>>();
   popup.onPadDriven = [shown] {
     if (UI_Module_Equip_Button* b = shown->Get()) b->SetOnDescription(false);
     *shown = nullptr;
   };
-  engine::Ref<Transform> contentRef(&content.transform());
+  engine::Ref<Transform> contentRef(&engine::TransformOf(content));
   return [contentRef, shown](std::shared_ptr<Save_Module> record, bool /*saved*/) {
     if (!contentRef) return;
     auto* button = InstantiateTemplate<UI_Module_Equip_Button>(UI_Module_Inventory::UI_MODULE_EQUIP_BUTTON_TEMPLATE_PATH,
@@ -184,7 +186,9 @@ std::function<void(std::shared_ptr<Save_Module>, bool)> ModuleGrid(UI_Benchmark_
   };
 }
 
-UI_ResultPopup& AddBenchmarkResult(GameObject& root) { return root.AddComponent<UI_Benchmark_Result>(); }
+UI_ResultPopup& AddBenchmarkResult(GameObject& root) {
+  return engine::AddComponentTo<UI_Benchmark_Result>(root);
+}
 
 // The benchmark popup: the damage record, the modules won, Deploy and Back.
 void BenchmarkPopup(const char* address, const char* title, Color accent, const char* deployCaption) {

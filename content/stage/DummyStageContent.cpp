@@ -8,7 +8,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/Platform.h"
@@ -36,13 +36,13 @@ using content::stagekit::StageActions;
 void SpawnPoints(GameObject& container) {
   const Vector2 at[] = {{-2, 3}, {2, 3}, {5, 0}, {2, -3}, {-2, -3}, {-5, 0}};
   for (const Vector2& p : at) {
-    GameObject& point = GameObject::Create("SpawnPoint", &container.transform());
-    point.transform().SetPosition({p.x, p.y, 0});
-    auto& box = point.AddComponent<engine::BoxCollider2D>();
+    GameObject& point = engine::CreateObject("SpawnPoint", &engine::TransformOf(container));
+    engine::TransformOf(point).SetPosition({p.x, p.y, 0});
+    auto& box = engine::AddComponentTo<engine::BoxCollider2D>(point);
     box.SetSize({1, 1});
     box.SetIsTrigger(true);
     // A faint bracket marks where a dummy stands.
-    auto& frame = point.AddComponent<engine::LineRenderer>();
+    auto& frame = engine::AddComponentTo<engine::LineRenderer>(point);
     const Color c = engine::palette::WithAlpha(engine::palette::kAmber, 0.35f);
     frame.SetPositions({{p.x - 0.6f, p.y - 0.6f, 0},
                         {p.x + 0.6f, p.y - 0.6f, 0},
@@ -73,20 +73,20 @@ CaptionButton Row(Transform& parent, float y, const std::string& caption, Color 
 
 engine::RectTransform* Child(Transform& parent, const char* name) {
   for (Transform* c : parent.children())
-    if (c->name() == name) return c->gameObject().rectTransform();
+    if (c->name() == name) return engine::RectTransformOf(c->gameObject());
   return nullptr;
 }
 
 // On a phone the stick rests where the panel stands on a desktop: the panel goes right.
 void PlacePanelsOnPhone(StageHud& hud, GameObject& earned, GameObject& panel) {
   using stagekit::PhoneTrainingLayout;
-  auto& layout = hud.gameObject().AddComponent<PhoneTrainingLayout>();
-  layout.panel = panel.rectTransform();
-  layout.earned = earned.rectTransform();
+  auto& layout = engine::AddComponentTo<PhoneTrainingLayout>(hud.gameObject());
+  layout.panel = engine::RectTransformOf(panel);
+  layout.earned = engine::RectTransformOf(earned);
   layout.hp = Child(hud.transform(), "PlayerHP");
   layout.button = Child(hud.transform(), "DISCONNECT");
-  PhoneTrainingLayout::AnchorTopRight(*panel.rectTransform());
-  PhoneTrainingLayout::AnchorTopRight(*earned.rectTransform());
+  PhoneTrainingLayout::AnchorTopRight(*engine::RectTransformOf(panel));
+  PhoneTrainingLayout::AnchorTopRight(*engine::RectTransformOf(earned));
 }
 
 GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, StageActions& actions,
@@ -94,9 +94,9 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
   Transform& hud = stageHud.transform();
   GameObject& panel = Rect("TrainingPanel", hud, Vector2(-470, 0), Vector2(330, 440), kPanel);
   Outline(panel, kAmber, 1);
-  Transform& p = panel.transform();
+  Transform& p = engine::TransformOf(panel);
   Label("TRAINING", p, Vector2(0, 196), Vector2(300, 30), 24, kAmber);
-  auto& ui = panel.AddComponent<UI_DummyStagePanel>();
+  auto& ui = engine::AddComponentTo<UI_DummyStagePanel>(panel);
   ui.dummyStageScene = &controller;
   ui.arrangedObjectsContainer = &container;
   ui.menuAction = actions.menu.get();
@@ -119,18 +119,20 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
   });
   rows.emplace_back(&invincible.button->gameObject());
 
-  GameObject& hpRow = GameObject::CreateUI("EntityHP", &p);
-  hpRow.rectTransform()->SetAnchoredPosition(Vector2(0, 92));
-  Label("DUMMY HP", hpRow.transform(), Vector2(0, 31), Vector2(300, 18), 13, kDim);
+  GameObject& hpRow = engine::CreateUIObject("EntityHP", &p);
+  engine::RectTransformOf(hpRow)->SetAnchoredPosition(Vector2(0, 92));
+  Label("DUMMY HP", engine::TransformOf(hpRow), Vector2(0, 31), Vector2(300, 18), 13, kDim);
   engine::Button& down =
-      stagekit::HudButton("-", hpRow.transform(), Vector2(-125, 0), Vector2(44, 40), kCyan, 24);
+      stagekit::HudButton("-", engine::TransformOf(hpRow), Vector2(-125, 0), Vector2(44, 40), kCyan, 24);
   engine::Button& up =
-      stagekit::HudButton("+", hpRow.transform(), Vector2(125, 0), Vector2(44, 40), kCyan, 24);
-  GameObject& fieldObject = Rect("HPField", hpRow.transform(), Vector2(0, 0), Vector2(190, 40), kChrome);
-  fieldObject.GetComponent<engine::Image>()->SetRaycastTarget(true);
+      stagekit::HudButton("+", engine::TransformOf(hpRow), Vector2(125, 0), Vector2(44, 40), kCyan, 24);
+  GameObject& fieldObject =
+      Rect("HPField", engine::TransformOf(hpRow), Vector2(0, 0), Vector2(190, 40), kChrome);
+  engine::FindComponent<engine::Image>(fieldObject)->SetRaycastTarget(true);
   Outline(fieldObject, Color(kCyan.r, kCyan.g, kCyan.b, 0.5f));
-  engine::Text& typed = Label("", fieldObject.transform(), Vector2(0, 0), Vector2(180, 36), 20, kCyan);
-  auto& field = fieldObject.AddComponent<engine::InputField>();
+  engine::Text& typed =
+      Label("", engine::TransformOf(fieldObject), Vector2(0, 0), Vector2(180, 36), 20, kCyan);
+  auto& field = engine::AddComponentTo<engine::InputField>(fieldObject);
   field.SetTextComponent(&typed);
   field.SetCharacterLimit(16);
   engine::Ref<engine::InputField> fieldRef(&field);
@@ -148,12 +150,13 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
   });
   rows.emplace_back(&hpRow);
 
-  GameObject& spawnRow = GameObject::CreateUI("EntitySpawn", &p);
-  spawnRow.rectTransform()->SetAnchoredPosition(Vector2(0, 44));
-  engine::Button& spawn =
-      stagekit::HudButton("SPAWN", spawnRow.transform(), Vector2(-76, 0), Vector2(148, 40), kAmber, 18);
-  engine::Button& mode = stagekit::HudButton(LiveCaption(TextEnum::UI_training_spawn_in_order), spawnRow.transform(),
-                                             Vector2(76, 0), Vector2(148, 40), kDim, 16);
+  GameObject& spawnRow = engine::CreateUIObject("EntitySpawn", &p);
+  engine::RectTransformOf(spawnRow)->SetAnchoredPosition(Vector2(0, 44));
+  engine::Button& spawn = stagekit::HudButton("SPAWN", engine::TransformOf(spawnRow), Vector2(-76, 0),
+                                              Vector2(148, 40), kAmber, 18);
+  engine::Button& mode =
+      stagekit::HudButton(LiveCaption(TextEnum::UI_training_spawn_in_order), engine::TransformOf(spawnRow),
+                          Vector2(76, 0), Vector2(148, 40), kDim, 16);
   engine::Ref<engine::Text> modeText(mode.GetComponentInChildren<engine::Text>());
   spawn.onClick().AddListener([self] {
     if (self) self->OnEntitySpawnClicked();
@@ -174,7 +177,7 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
   };
   dps.button->onClick().AddListener([self] {
     if (!self) return;
-    const bool on = !(self->obj_DPSCounter && self->obj_DPSCounter->activeSelf());
+    const bool on = !(self->obj_DPSCounter && engine::ActiveSelf(*self->obj_DPSCounter));
     self->OnDPSCountChanged(on);
     if (self->showDPSCount) self->showDPSCount(on);
   });
@@ -196,17 +199,17 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
 
   GameObject& clear = Rect("HOLD TO CLEAR", p, Vector2(0, -116), Vector2(300, 44),
                            engine::palette::WithAlpha(engine::palette::kMagenta, 0.12f));
-  clear.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::FindComponent<engine::Image>(clear)->SetRaycastTarget(true);
   Outline(clear, kMagenta, 2);
-  GameObject& fill = Rect("Fill", clear.transform(), Vector2(0, 0), Vector2(296, 40),
+  GameObject& fill = Rect("Fill", engine::TransformOf(clear), Vector2(0, 0), Vector2(296, 40),
                           engine::palette::WithAlpha(engine::palette::kMagenta, 0.4f));
-  fill.rectTransform()->SetPivot({0, 0.5f});
-  fill.rectTransform()->SetAnchoredPosition({-148, 0});
-  fill.rectTransform()->SetSizeDelta({0, 40});
-  Label("HOLD TO CLEAR", clear.transform(), Vector2(0, 0), Vector2(300, 44), 18, kMagenta);
-  clear.AddComponent<engine::Button>();
-  ui.btn_EntityClear = &clear.AddComponent<HoldButton>();
-  engine::Ref<engine::RectTransform> fillRef(fill.rectTransform());
+  engine::RectTransformOf(fill)->SetPivot({0, 0.5f});
+  engine::RectTransformOf(fill)->SetAnchoredPosition({-148, 0});
+  engine::RectTransformOf(fill)->SetSizeDelta({0, 40});
+  Label("HOLD TO CLEAR", engine::TransformOf(clear), Vector2(0, 0), Vector2(300, 44), 18, kMagenta);
+  engine::AddComponentTo<engine::Button>(clear);
+  ui.btn_EntityClear = &engine::AddComponentTo<HoldButton>(clear);
+  engine::Ref<engine::RectTransform> fillRef(engine::RectTransformOf(fill));
   ui.showClearFill = [fillRef](float f) {
     if (fillRef) fillRef->SetSizeDelta({296 * f, 40});
   };
@@ -215,14 +218,14 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
   // The gamepad's selection: a bright frame around the chosen option.
   GameObject& selection = Rect("Selection", p, Vector2(0, 0), Vector2(316, 50), Color(0, 0, 0, 0));
   Outline(selection, kAmber, 2);
-  selection.SetActive(false);
+  engine::SetActive(selection, false);
   ui.obj_PanelSelectable = &selection;
   engine::Ref<GameObject> selectionRef(&selection);
   ui.showSelection = [selectionRef, rows](int index) {
     if (!selectionRef) return;
     if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(index)]) return;
-    const Vector2 at = rows[static_cast<std::size_t>(index)]->rectTransform()->anchoredPosition();
-    selectionRef->rectTransform()->SetAnchoredPosition(at);
+    const Vector2 at = engine::RectTransformOf(*rows[static_cast<std::size_t>(index)])->anchoredPosition();
+    engine::RectTransformOf(*selectionRef)->SetAnchoredPosition(at);
   };
   Label("TAB / SELECT: PANEL", p, Vector2(0, -172), Vector2(300, 20), 13, kDim);
   Label("ESC: PAUSE", p, Vector2(0, -194), Vector2(300, 20), 13, kDim);
@@ -236,9 +239,9 @@ GameObject& BuildPanel(DummyStageScene& controller, GameObject& container, Stage
 void BuildDummyStage() {
   stagekit::BuildWorld(kAmber);
   stagekit::StageParts system = stagekit::BuildStageBase(Enum_GameMode::Mode_Dummy, Addresses::kStageMusic);
-  GameObject& container = GameObject::Create("ArrangedObjects");
+  GameObject& container = engine::CreateObject("ArrangedObjects");
   SpawnPoints(container);
-  auto& controller = system.system->AddComponent<DummyStageScene>();
+  auto& controller = engine::AddComponentTo<DummyStageScene>(*system.system);
   controller.cancelAction = system.actions->cancel.get();
   controller.menuAction = system.actions->menu.get();
   // The DPS counter sits top centre, clear of the training panel on the left; on a phone,
@@ -251,7 +254,7 @@ void BuildDummyStage() {
   if (phone) PlacePanelsOnPhone(hud, earned, panel);
 }
 
-UI_ResultPopup& AddDummyResult(GameObject& root) { return root.AddComponent<UI_Dummy_Result>(); }
+UI_ResultPopup& AddDummyResult(GameObject& root) { return engine::AddComponentTo<UI_Dummy_Result>(root); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
@@ -50,8 +50,8 @@ class PhaseReadout : public engine::Behaviour {
 GameObject& GoalPanel(Transform& parent, const char* name, const char* title) {
   GameObject& p = Rect(name, parent, Vector2(0, 0), Vector2(300, 104), kPanel);
   Outline(p, kMagenta, 1);
-  Label(title, p.transform(), Vector2(0, 34), Vector2(280, 24), 16, kMagenta);
-  p.SetActive(false);
+  Label(title, engine::TransformOf(p), Vector2(0, 34), Vector2(280, 24), 16, kMagenta);
+  engine::SetActive(p, false);
   return p;
 }
 
@@ -60,46 +60,47 @@ engine::Text& Value(Transform& parent, Vector2 pos, float size, Color color, con
 }
 
 void BuildGoalPanels(ExtraStageScene& controller, Transform& hud) {
-  GameObject& goal = GameObject::CreateUI("Goal", &hud);
+  GameObject& goal = engine::CreateUIObject("Goal", &hud);
   // On a phone the stick rests on the left: the goal goes right, between the earned panel
   // and DISCONNECT.
-  goal.rectTransform()->SetAnchoredPosition(engine::Platform::IsMobile() ? Vector2(480, -70) : Vector2(-470, 180));
-  auto& readout = goal.AddComponent<PhaseReadout>();
-  readout.text = &Label("PHASE --", goal.transform(), Vector2(0, 72), Vector2(300, 26), 20, kAmber);
+  engine::RectTransformOf(goal)->SetAnchoredPosition(engine::Platform::IsMobile() ? Vector2(480, -70)
+                                                                                  : Vector2(-470, 180));
+  auto& readout = engine::AddComponentTo<PhaseReadout>(goal);
+  readout.text = &Label("PHASE --", engine::TransformOf(goal), Vector2(0, 72), Vector2(300, 26), 20, kAmber);
   StageClearFunction& f = controller.stageClearFunction;
-  Transform& g = goal.transform();
+  Transform& g = engine::TransformOf(goal);
 
   GameObject& kill = GoalPanel(g, "Killall", "ELIMINATE");
   f.ui_Killall.obj = &kill;
-  f.ui_Killall.t_value_current = &Value(kill.transform(), Vector2(-55, -8), 30, kCyan);
-  Label("/", kill.transform(), Vector2(0, -8), Vector2(20, 30), 26, kDim);
-  f.ui_Killall.t_value_goal = &Value(kill.transform(), Vector2(55, -8), 30, kDim);
+  f.ui_Killall.t_value_current = &Value(engine::TransformOf(kill), Vector2(-55, -8), 30, kCyan);
+  Label("/", engine::TransformOf(kill), Vector2(0, -8), Vector2(20, 30), 26, kDim);
+  f.ui_Killall.t_value_goal = &Value(engine::TransformOf(kill), Vector2(55, -8), 30, kDim);
 
   GameObject& race = GoalPanel(g, "KillallTime", "ELIMINATE IN TIME");
   f.ui_KillallTime.obj = &race;
-  f.ui_KillallTime.t_value_current = &Value(race.transform(), Vector2(-95, -8), 28, kCyan);
-  Label("/", race.transform(), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
-  f.ui_KillallTime.t_value_goal = &Value(race.transform(), Vector2(-5, -8), 28, kDim);
-  f.ui_KillallTime.t_value_time = &Value(race.transform(), Vector2(90, -8), 28, kAmber, "0.0");
+  f.ui_KillallTime.t_value_current = &Value(engine::TransformOf(race), Vector2(-95, -8), 28, kCyan);
+  Label("/", engine::TransformOf(race), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
+  f.ui_KillallTime.t_value_goal = &Value(engine::TransformOf(race), Vector2(-5, -8), 28, kDim);
+  f.ui_KillallTime.t_value_time = &Value(engine::TransformOf(race), Vector2(90, -8), 28, kAmber, "0.0");
 
   GameObject& time = GoalPanel(g, "Time", "SURVIVE");
   f.ui_Time.obj = &time;
-  f.ui_Time.t_value_time = &Value(time.transform(), Vector2(0, -8), 34, kAmber, "0.0");
+  f.ui_Time.t_value_time = &Value(engine::TransformOf(time), Vector2(0, -8), 34, kAmber, "0.0");
 
   GameObject& hits = GoalPanel(g, "BeshotTime", "HOLD OUT - HITS LEFT");
   f.ui_BeshotTime.obj = &hits;
-  f.ui_BeshotTime.t_value_current = &Value(hits.transform(), Vector2(-95, -8), 28, kMagenta);
-  Label("/", hits.transform(), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
-  f.ui_BeshotTime.t_value_goal = &Value(hits.transform(), Vector2(-5, -8), 28, kDim);
-  f.ui_BeshotTime.t_value_time = &Value(hits.transform(), Vector2(90, -8), 28, kAmber, "0.0");
+  f.ui_BeshotTime.t_value_current = &Value(engine::TransformOf(hits), Vector2(-95, -8), 28, kMagenta);
+  Label("/", engine::TransformOf(hits), Vector2(-50, -8), Vector2(20, 30), 24, kDim);
+  f.ui_BeshotTime.t_value_goal = &Value(engine::TransformOf(hits), Vector2(-5, -8), 28, kDim);
+  f.ui_BeshotTime.t_value_time = &Value(engine::TransformOf(hits), Vector2(90, -8), 28, kAmber, "0.0");
 }
 
 void BuildExtraStage() {
   stagekit::BuildWorld(kMagenta);
   stagekit::StageParts parts =
       stagekit::BuildStageBase(Enum_GameMode::Mode_ExtraStage, Addresses::kStageMusic);
-  GameObject::Create("ExtraStageManager").AddComponent<ExtraStageManager>();
-  auto& controller = parts.system->AddComponent<ExtraStageScene>();
+  engine::AddComponentTo<ExtraStageManager>(engine::CreateObject("ExtraStageManager"));
+  auto& controller = engine::AddComponentTo<ExtraStageScene>(*parts.system);
   controller.cancelAction = parts.actions->cancel.get();
   // The goal panel takes the left side, so the DPS counter sits under it; on a phone, whose
   // goal panel is on the right, under the HP bar as in the other stages.
@@ -113,20 +114,22 @@ void BuildExtraStage() {
 void PhaseShiftPopup(int n) {
   const std::string address = fmt::format(Addresses::kExtraPhaseShiftPattern, n);
   engine::ContentRegistry::RegisterTemplate(address, [](GameObject& root) {
-    root.AddRectTransform();
-    root.AddComponent<UI_ExtraPhaseShiftPopup>();
-    GameObject& canvas = MakeCanvas("Canvas", 90, &root.transform());
-    Transform& c = canvas.transform();
+    engine::AddRectTransform(root);
+    engine::AddComponentTo<UI_ExtraPhaseShiftPopup>(root);
+    GameObject& canvas = MakeCanvas("Canvas", 90, &engine::TransformOf(root));
+    Transform& c = engine::TransformOf(canvas);
     GameObject& band = Rect("Band", c, Vector2(0, 40), Vector2(1280, 150), Color(0.10f, 0.02f, 0.10f, 0.85f));
-    Rect("EdgeTop", band.transform(), Vector2(0, 74), Vector2(1280, 3), kMagenta);
-    Rect("EdgeBottom", band.transform(), Vector2(0, -74), Vector2(1280, 3), kMagenta);
-    Label("PHASE SHIFT", band.transform(), Vector2(0, 20), Vector2(1000, 60), 52, kMagenta);
-    Label("THREAT PATTERN REWRITING - STAND BY", band.transform(), Vector2(0, -34), Vector2(1000, 30), 20,
-          kDim);
+    Rect("EdgeTop", engine::TransformOf(band), Vector2(0, 74), Vector2(1280, 3), kMagenta);
+    Rect("EdgeBottom", engine::TransformOf(band), Vector2(0, -74), Vector2(1280, 3), kMagenta);
+    Label("PHASE SHIFT", engine::TransformOf(band), Vector2(0, 20), Vector2(1000, 60), 52, kMagenta);
+    Label("THREAT PATTERN REWRITING - STAND BY", engine::TransformOf(band), Vector2(0, -34),
+          Vector2(1000, 30), 20, kDim);
   });
 }
 
-UI_ResultPopup& AddExtraResult(GameObject& root) { return root.AddComponent<UI_ExtraStage_Result>(); }
+UI_ResultPopup& AddExtraResult(GameObject& root) {
+  return engine::AddComponentTo<UI_ExtraStage_Result>(root);
+}
 
 void ExtraPopup(const char* address, const char* title, Color accent, const char* deploy) {
   stagekit::PopupLook look;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -21,15 +21,15 @@ void HudOcclusionFade::Start() {
   for (engine::Transform* child : transform().children()) {
     Panel panel;
     const auto face = [&panel](engine::Transform& t) {
-      if (t.GetComponent<engine::Image>() && t.gameObject().rectTransform())
-        panel.faces.emplace_back(t.gameObject().rectTransform());
+      if (t.GetComponent<engine::Image>() && engine::RectTransformOf(t.gameObject()))
+        panel.faces.emplace_back(engine::RectTransformOf(t.gameObject()));
     };
     face(*child);
     if (panel.faces.empty())
       for (engine::Transform* grandchild : child->children()) face(*grandchild);
     if (panel.faces.empty()) continue;
     engine::CanvasGroup* group = child->GetComponent<engine::CanvasGroup>();
-    panel.group = group ? group : &child->gameObject().AddComponent<engine::CanvasGroup>();
+    panel.group = group ? group : &engine::AddComponentTo<engine::CanvasGroup>(child->gameObject());
     panels_.push_back(std::move(panel));
   }
 }
@@ -50,7 +50,8 @@ void HudOcclusionFade::LateUpdate() {
     if (!group) continue;
     bool covered = false;
     for (const auto& face : panel.faces)
-      if (haveShip && face && face->gameObject().activeInHierarchy() && Covers(*face, ship, margin)) covered = true;
+      if (haveShip && face && engine::ActiveInHierarchy(face->gameObject()) && Covers(*face, ship, margin))
+        covered = true;
     const float target = covered ? fadedAlpha : 1.0f;
     const float a = group->alpha();
     if (a != target) group->SetAlpha(a < target ? std::min(target, a + step) : std::max(target, a - step));

@@ -2,7 +2,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeInfinityManager.h"
@@ -17,8 +17,8 @@ using namespace content::boot;
 void BuildInfinity() {
   stagekit::BuildWorld(kAmber);
   stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Infinity, Addresses::kStageMusic);
-  engine::GameObject::Create("ModeInfinityManager").AddComponent<ModeInfinityManager>();
-  auto& controller = parts.system->AddComponent<ModeInfinityScene>();
+  engine::AddComponentTo<ModeInfinityManager>(engine::CreateObject("ModeInfinityManager"));
+  auto& controller = engine::AddComponentTo<ModeInfinityScene>(*parts.system);
   controller.cancelAction = parts.actions->cancel.get();
   StageHud& hud = stagekit::BuildHud(*parts.run, {.bossGauge = true});
   const auto [cleared, fresh] = stagekit::EarnedMarks(stagekit::EarnedPanel(hud, "INFINITY", kAmber));
@@ -27,7 +27,7 @@ void BuildInfinity() {
 }
 
 UI_ResultPopup& AddInfinityResult(engine::GameObject& root) {
-  return root.AddComponent<UI_Infinity_Result>();
+  return engine::AddComponentTo<UI_Infinity_Result>(root);
 }
 
 void InfinityPopup(const char* address, const char* title, engine::Color accent, const char* deploy) {

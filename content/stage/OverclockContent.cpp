@@ -9,7 +9,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Platform.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
@@ -32,14 +32,15 @@ GameObject& GoalPanel(Transform& root, const std::string& name, const std::strin
   const float y = engine::Platform::IsMobile() ? 222.0f : 232.0f;
   GameObject& panel = Rect(name, root, Vector2(500, y), Vector2(250, 150), kPanel);
   Outline(panel, Color(accent.r, accent.g, accent.b, 0.6f), 1);
-  Rect("Bar", panel.transform(), Vector2(0, 72), Vector2(250, 4), accent);
-  Label(title, panel.transform(), Vector2(0, 48), Vector2(230, 28), 18, accent);
+  Rect("Bar", engine::TransformOf(panel), Vector2(0, 72), Vector2(250, 4), accent);
+  Label(title, engine::TransformOf(panel), Vector2(0, 48), Vector2(230, 28), 18, accent);
   return panel;
 }
 
 engine::Text& Row(GameObject& panel, const std::string& caption, float y, Color color) {
-  Label(caption, panel.transform(), Vector2(-60, y), Vector2(110, 26), 16, kDim, engine::TextAlignment::Left);
-  return Label("0", panel.transform(), Vector2(60, y), Vector2(110, 26), 22, color,
+  Label(caption, engine::TransformOf(panel), Vector2(-60, y), Vector2(110, 26), 16, kDim,
+        engine::TextAlignment::Left);
+  return Label("0", engine::TransformOf(panel), Vector2(60, y), Vector2(110, 26), 22, color,
                engine::TextAlignment::Right);
 }
 
@@ -75,9 +76,9 @@ void BuildOverclock() {
   stagekit::BuildWorld();
   stagekit::StageParts parts =
       stagekit::BuildStageBase(Enum_GameMode::Mode_Overclock, Addresses::kStageMusic);
-  auto& mode = GameObject::Create("OverclockManager").AddComponent<OverclockManager>();
+  auto& mode = engine::AddComponentTo<OverclockManager>(engine::CreateObject("OverclockManager"));
   mode._GroupId = 10;  // the first overclock when the hub names none
-  auto& controller = parts.system->AddComponent<OverclockScene>();
+  auto& controller = engine::AddComponentTo<OverclockScene>(*parts.system);
   controller.cancelAction = parts.actions->cancel.get();
 
   StageHud& hud = stagekit::BuildHud(*parts.run, {});
@@ -88,15 +89,16 @@ void BuildOverclock() {
   GameObject& level = Rect("Level", root, levelAt, Vector2(360, 34), kPanel);
   Outline(level, kAmber, 1);
   if (auto row = OverclockManager::FindRow(mode.GroupId(), mode.DataId()))
-    Label(LiveCaption(TextEnum::UI_caption_overclock_level, row->GroupID / 10, row->Level), level.transform(),
-          Vector2(0, 0), Vector2(340, 30), 20, kAmber);
-  else
-    Label("OVERCLOCK", level.transform(), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
+    Label(LiveCaption(TextEnum::UI_caption_overclock_level, row->GroupID / 10, row->Level),
+          engine::TransformOf(level), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
+  else Label("OVERCLOCK", engine::TransformOf(level), Vector2(0, 0), Vector2(340, 30), 20, kAmber);
   BuildGoalPanels(root, controller.stageClearFunction);
   stagekit::DisconnectButton(root, controller);
 }
 
-UI_ResultPopup& AddOverclockResult(GameObject& root) { return root.AddComponent<UI_Overclock_Result>(); }
+UI_ResultPopup& AddOverclockResult(GameObject& root) {
+  return engine::AddComponentTo<UI_Overclock_Result>(root);
+}
 
 // An overclock result popup: title, the stat bonuses of a clear, Deploy and Back.
 void OverclockPopup(const char* address, const char* title, const char* subtitle, Color accent,

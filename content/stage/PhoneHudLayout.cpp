@@ -2,9 +2,9 @@
 
 #include "content/boot/BootWidgets.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include <algorithm>
+#include "engine/core/ObjectCalls.h"
+#include "engine/core/RectTransform.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +20,7 @@ using engine::Vector2;
 
 RectTransform* Child(engine::Transform& parent, const char* name) {
   for (engine::Transform* c : parent.children())
-    if (c->name() == name) return c->gameObject().rectTransform();
+    if (c->name() == name) return engine::RectTransformOf(c->gameObject());
   return nullptr;
 }
 
@@ -28,7 +28,7 @@ RectTransform* Child(engine::Transform& parent, const char* name) {
 void MakeBarStretchable(RectTransform& bar) {
   const engine::Rect r = bar.rect();
   for (engine::Transform* c : bar.children()) {
-    RectTransform* rt = c->gameObject().rectTransform();
+    RectTransform* rt = engine::RectTransformOf(c->gameObject());
     if (!rt) continue;
     if (c->name() == "Fill") {
       const Vector2 size = rt->sizeDelta();
@@ -50,17 +50,18 @@ void MakeBarStretchable(RectTransform& bar) {
 RectTransform& EdgeMarker(RectTransform& widget, bool rightSide) {
   float x = rightSide ? -1e9f : 1e9f;
   for (engine::Transform* c : widget.children())
-    if (RectTransform* rt = c->gameObject().rectTransform(); rt && c->GetComponent<engine::Graphic>()) {
+    if (RectTransform* rt = engine::RectTransformOf(c->gameObject());
+        rt && c->GetComponent<engine::Graphic>()) {
       const engine::Rect r = rt->rect();
       const float edge = rt->anchoredPosition().x + (rightSide ? r.xMax() : r.xMin());
       x = rightSide ? std::max(x, edge) : std::min(x, edge);
     }
   if (x > 1e8f || x < -1e8f) x = 0;
-  engine::GameObject& marker = engine::GameObject::CreateUI(rightSide ? "RightEdge" : "LeftEdge", &widget);
-  RectTransform& rt = *marker.rectTransform();
+  engine::GameObject& marker = engine::CreateUIObject(rightSide ? "RightEdge" : "LeftEdge", &widget);
+  RectTransform& rt = *engine::RectTransformOf(marker);
   rt.SetSizeDelta(Vector2(1, 1));
   rt.SetAnchoredPosition(Vector2(rightSide ? x - 0.5f : x + 0.5f, 0));
-  engine::Image& image = marker.AddComponent<engine::Image>();
+  engine::Image& image = engine::AddComponentTo<engine::Image>(marker);
   image.SetColor(engine::Color(0, 0, 0, 0));
   image.SetRaycastTarget(false);
   return rt;
@@ -76,7 +77,7 @@ void PhoneHudLayout::Start() {
   RectTransform* boss = Child(root, "BossGauge");
   RectTransform* hp = Child(root, "PlayerHP");
   if (!boss || !hp) return;
-  auto& edges = boss->gameObject().AddComponent<MobileMatchHudEdges>();
+  auto& edges = engine::AddComponentTo<MobileMatchHudEdges>(boss->gameObject());
   edges.SetEnabled(false);
   // Between the HP panel's right end and the earned panel's left end, on the top row.
   RectTransform& hpRight = EdgeMarker(*hp, true);
@@ -102,12 +103,12 @@ void PhoneHudLayout::Start() {
         label->SetFontSizeMax(label->fontSize());
         label->SetFontSizeMin(10);
         label->SetEnableAutoSizing(true);
-        edges.targets.push_back({label->gameObject().rectTransform(), 0});
+        edges.targets.push_back({engine::RectTransformOf(label->gameObject()), 0});
       }
     }
   edges.SetEnabled(true);
   if (!earned) return;
-  auto& row = gameObject().AddComponent<PhoneBossGaugeRow>();
+  auto& row = engine::AddComponentTo<PhoneBossGaugeRow>(gameObject());
   row.edges = &edges;
   row.hpLeft = &EdgeMarker(*hp, false);
   row.hpRight = &hpRight;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/Canvas.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
 #include "game/UI/Mobile/MobileFitUtility.h"
@@ -65,7 +65,7 @@ void PhoneTrainingLayout::LateUpdate() {
   if (!MobilePlatform::IsMobile()) return;
   RectTransform *p = panel.Get(), *e = earned.Get(), *h = hp.Get(), *b = button.Get();
   engine::Canvas* canvas = MobileFitUtility::RootCanvasOf(gameObject());
-  RectTransform* root = gameObject().rectTransform();
+  RectTransform* root = engine::RectTransformOf(gameObject());
   if (!p || !e || !h || !b || !canvas || !root) return;
   const engine::Rect canvasRect = root->rect();
   const engine::Matrix4x4 toCanvas = canvas->transform().worldToLocalMatrix();

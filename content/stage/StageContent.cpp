@@ -6,7 +6,7 @@
 #include "content/stage/StageHud.h"
 #include "content/stage/StageKit.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Managers/ModeSectorManager.h"
@@ -28,8 +28,9 @@ void BuildSectorHud(ModeSectorScene& controller, IngameManager& run) {
   StageHud& hud = stagekit::BuildHud(run, {.corruption = true, .bossGauge = true});
   // Sector number and the earned-currency rows, top right.
   GameObject& panel = stagekit::EarnedPanel(hud, "", kCyan);
-  Label("SECTOR", panel.transform(), Vector2(-30, 62), Vector2(120, 26), 16, kDim);
-  controller.t_StageCount = &Label("01", panel.transform(), Vector2(55, 62), Vector2(60, 26), 22, kCyan);
+  Label("SECTOR", engine::TransformOf(panel), Vector2(-30, 62), Vector2(120, 26), 16, kDim);
+  controller.t_StageCount =
+      &Label("01", engine::TransformOf(panel), Vector2(55, 62), Vector2(60, 26), 22, kCyan);
   const auto [cleared, fresh] = stagekit::EarnedMarks(panel);
   controller.obj_EarnedCurrency = {cleared, fresh};
   stagekit::DisconnectButton(hud.transform(), controller);
@@ -41,13 +42,13 @@ namespace {
 void BuildSector() {
   stagekit::BuildWorld();
   stagekit::StageParts parts = stagekit::BuildStageBase(Enum_GameMode::Mode_Sector);
-  GameObject::Create("ModeSectorManager").AddComponent<ModeSectorManager>();
-  auto& controller = parts.system->AddComponent<ModeSectorScene>();
+  engine::AddComponentTo<ModeSectorManager>(engine::CreateObject("ModeSectorManager"));
+  auto& controller = engine::AddComponentTo<ModeSectorScene>(*parts.system);
   controller.cancelAction = parts.actions->cancel.get();
   BuildSectorHud(controller, *parts.run);
 }
 
-UI_ResultPopup& AddSectorResult(GameObject& root) { return root.AddComponent<UI_Sector_Result>(); }
+UI_ResultPopup& AddSectorResult(GameObject& root) { return engine::AddComponentTo<UI_Sector_Result>(root); }
 
 // A sector result popup: title, earned rows, Deploy above Back.
 void SectorPopup(const char* address, const char* title, Color accent, const char* deployCaption) {

@@ -1,6 +1,6 @@
 #include "content/stage/StageHud.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/UI/Hud/UI_BossHP.h"
@@ -21,7 +21,7 @@ void StageHud::Update() {
   IngameManager* run = IngameManager::instance();
   if (!run) return;
   RelayBossGauge(*run);
-  if (bossGauge) bossGauge->SetActive(run->bossGaugeShown || run->isAppearBoss);
+  if (bossGauge) engine::SetActive(*bossGauge, run->bossGaugeShown || run->isAppearBoss);
 }
 
 void StageHud::RelayBossGauge(const IngameManager& run) {

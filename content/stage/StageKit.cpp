@@ -11,7 +11,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -63,12 +63,12 @@ class StarterLoadout : public engine::Behaviour {
 };
 
 void EquipStarterWeapon(PlayerCharacterBehaviour& player) {
-  GameObject& weaponObject = GameObject::Create("ProjectileWeapon", &player.transform());
-  auto& loadout = weaponObject.AddComponent<StarterLoadout>();
+  GameObject& weaponObject = engine::CreateObject("ProjectileWeapon", &player.transform());
+  auto& loadout = engine::AddComponentTo<StarterLoadout>(weaponObject);
   const std::pair<int, double> values[] = {{310, 1.0}, {340, 1.0}, {380, 2.5}, {540, 9.0},
                                            {550, 2.0}, {560, 9.0}, {580, 1.2}, {510, 1.0}};
   for (const auto& [id, v] : values) loadout.stats.SetStat(id, StatValue(BigDouble(v), false));
-  auto& weapon = weaponObject.AddComponent<Weapon_Projectile>();
+  auto& weapon = engine::AddComponentTo<Weapon_Projectile>(weaponObject);
   weapon.SetOwner(&player);
   weapon.SetWeaponData(10);
   weapon.SetStatBase(&loadout.stats);
@@ -114,20 +114,20 @@ void BuildPhoneGameScreen(engine::Camera& world) {
   auto view = std::make_shared<engine::RenderTexture>(1280, 720);
   world.SetTargetTexture(view);
   world.SetDepth(-1);
-  GameObject& screenCamera = GameObject::Create("GameScreenCamera");
-  screenCamera.transform().SetPosition({0, 0, -10});
-  auto& bars = screenCamera.AddComponent<engine::Camera>();
+  GameObject& screenCamera = engine::CreateObject("GameScreenCamera");
+  engine::TransformOf(screenCamera).SetPosition({0, 0, -10});
+  auto& bars = engine::AddComponentTo<engine::Camera>(screenCamera);
   bars.SetCullingMask(0);  // draws the game screen's canvas only
   bars.SetBackgroundColor(engine::Color::black);
-  GameObject& canvasObject = GameObject::CreateUI("GameScreenCanvas");
-  auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+  GameObject& canvasObject = engine::CreateUIObject("GameScreenCanvas");
+  auto& canvas = engine::AddComponentTo<engine::Canvas>(canvasObject);
   canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
   canvas.SetWorldCamera(&bars);
   canvas.SetPlaneDistance(5);
-  FitLayoutOnPhone(canvasObject.AddComponent<engine::CanvasScaler>());
-  canvasObject.AddComponent<engine::GraphicRaycaster>();
-  GameObject& screen = Stretch("GameScreen", canvasObject.transform());
-  auto& image = screen.AddComponent<engine::RawImage>();
+  FitLayoutOnPhone(engine::AddComponentTo<engine::CanvasScaler>(canvasObject));
+  engine::AddComponentTo<engine::GraphicRaycaster>(canvasObject);
+  GameObject& screen = Stretch("GameScreen", engine::TransformOf(canvasObject));
+  auto& image = engine::AddComponentTo<engine::RawImage>(screen);
   image.SetRenderTexture(view);
   image.SetMeshCells(8);
   image.SetRaycastTarget(false);
@@ -147,18 +147,19 @@ StageActions::StageActions() {
 }
 
 void BuildWorld(Color grid) {
-  auto& cam = GameObject::Create("Main Camera");
-  cam.SetTag(engine::Camera::kMainCameraTag);
-  cam.transform().SetPosition({0, 0, -10});
-  auto& camera = cam.AddComponent<engine::Camera>();
+  auto& cam = engine::CreateObject("Main Camera");
+  engine::SetTag(cam, engine::Camera::kMainCameraTag);
+  engine::TransformOf(cam).SetPosition({0, 0, -10});
+  auto& camera = engine::AddComponentTo<engine::Camera>(cam);
   camera.SetOrthographicSize(7.5f);
   camera.SetBackgroundColor(kField);
   if (engine::Platform::IsMobile()) BuildPhoneGameScreen(camera);
-  GameObject& lines = GameObject::Create("CircuitGrid");
+  GameObject& lines = engine::CreateObject("CircuitGrid");
   const Color line{grid.r, grid.g, grid.b, 0.06f};
   for (int i = -24; i <= 24; ++i)
     for (int axis = 0; axis < 2; ++axis) {
-      auto& r = GameObject::Create("GridLine", &lines.transform()).AddComponent<engine::LineRenderer>();
+      auto& r = engine::AddComponentTo<engine::LineRenderer>(
+          engine::CreateObject("GridLine", &engine::TransformOf(lines)));
       const float v = static_cast<float>(i);
       if (axis == 0) r.SetPositions({{v, -14, 0}, {v, 14, 0}});
       else r.SetPositions({{-24, v * 0.6f, 0}, {24, v * 0.6f, 0}});
@@ -171,34 +172,34 @@ void BuildWorld(Color grid) {
 StageParts BuildStageBase(Enum_GameMode mode, const char* fixedTrack) {
   RegisterCharacterContent();
   StageParts parts;
-  GameObject& system = GameObject::Create("Stage");
+  GameObject& system = engine::CreateObject("Stage");
   parts.system = &system;
-  parts.run = &system.AddComponent<IngameManager>();
+  parts.run = &engine::AddComponentTo<IngameManager>(system);
   parts.run->gameMode = mode;
-  system.AddComponent<StatisticsManager>();
-  parts.enemies = &GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+  engine::AddComponentTo<StatisticsManager>(system);
+  parts.enemies = &engine::AddComponentTo<EnemyManager>(engine::CreateObject("EnemyManager"));
   parts.enemies->outerBounds = {30, 18};
   parts.enemies->gameMode = mode;
-  if (fixedTrack) system.AddComponent<FixedMusic>().track = fixedTrack;
-  else system.AddComponent<StageMusic>();
-  GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  if (fixedTrack) engine::AddComponentTo<FixedMusic>(system).track = fixedTrack;
+  else engine::AddComponentTo<StageMusic>(system);
+  engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
   if (GameObject* player =
           engine::Instantiate(engine::Engine::Current().assets().LoadTemplate(Addresses::kPlayerTemplate))) {
-    parts.run->player = player->GetComponent<PlayerCharacterBehaviour>();
-    system.AddComponent<StarterWeaponFallback>().player = parts.run->player;
+    parts.run->player = engine::FindComponent<PlayerCharacterBehaviour>(*player);
+    engine::AddComponentTo<StarterWeaponFallback>(system).player = parts.run->player;
   }
-  parts.actions = &system.AddComponent<StageActions>();
+  parts.actions = &engine::AddComponentTo<StageActions>(system);
   return parts;
 }
 
 engine::Button& HudButton(const std::string& caption, Transform& parent, Vector2 pos, Vector2 size,
                           Color color, float fontSize) {
   GameObject& g = Rect(caption, parent, pos, size, Color(color.r, color.g, color.b, 0.12f));
-  g.GetComponent<engine::Image>()->SetRaycastTarget(true);
+  engine::FindComponent<engine::Image>(g)->SetRaycastTarget(true);
   Outline(g, color, 2);
-  Label(caption, g.transform(), Vector2(0, 0), size, fontSize, color);
-  engine::Button& b = g.AddComponent<engine::Button>();
-  b.SetTargetGraphic(g.GetComponent<engine::Image>());
+  Label(caption, engine::TransformOf(g), Vector2(0, 0), size, fontSize, color);
+  engine::Button& b = engine::AddComponentTo<engine::Button>(g);
+  b.SetTargetGraphic(engine::FindComponent<engine::Image>(g));
   return b;
 }
 
@@ -208,15 +209,15 @@ engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, 
   GameObject& back = Rect(name, parent, pos, size,
                           Color(0.027f + 0.08f * color.r, 0.043f + 0.08f * color.g, 0.078f + 0.08f * color.b, 0.92f));
   Outline(back, Color(color.r, color.g, color.b, 0.8f), 1);
-  GameObject& fill = Rect("Fill", back.transform(), Vector2(0, 0), Vector2(size.x - 8, size.y - 8),
+  GameObject& fill = Rect("Fill", engine::TransformOf(back), Vector2(0, 0), Vector2(size.x - 8, size.y - 8),
                           Color(color.r, color.g, color.b, 0.62f));
-  engine::Image& image = *fill.GetComponent<engine::Image>();
+  engine::Image& image = *engine::FindComponent<engine::Image>(fill);
   image.SetType(engine::Image::Type::Filled);
   image.SetFillMethod(engine::Image::FillMethod::Horizontal);
   image.SetFillAmount(0);
   // Tick marks every tenth, so the bar reads as a gauge.
   for (int i = 1; i < 10; ++i)
-    Rect("Tick", back.transform(),
+    Rect("Tick", engine::TransformOf(back),
          Vector2(-size.x / 2 + size.x * static_cast<float>(i) / 10.0f, -size.y / 2 + 3), Vector2(1, 6),
          Color(0, 0, 0, 0.5f));
   return image;
@@ -224,32 +225,32 @@ engine::Image& FillBar(const std::string& name, Transform& parent, Vector2 pos, 
 
 StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
   GameObject& canvas = MakeCanvas("HUD", 10);
-  Transform& root = canvas.transform();
-  StageHud& hud = canvas.AddComponent<StageHud>();
-  canvas.AddComponent<HudOcclusionFade>();
-  if (engine::Platform::IsMobile()) canvas.AddComponent<PhoneHudLayout>();
+  Transform& root = engine::TransformOf(canvas);
+  StageHud& hud = engine::AddComponentTo<StageHud>(canvas);
+  engine::AddComponentTo<HudOcclusionFade>(canvas);
+  if (engine::Platform::IsMobile()) engine::AddComponentTo<PhoneHudLayout>(canvas);
 
   // HP bar with its readout inside, top left; the corruption readout hangs below it.
-  GameObject& hpPanel = GameObject::CreateUI("PlayerHP", &root);
-  hpPanel.rectTransform()->SetAnchoredPosition(Vector2(-390, 314));
-  auto& hp = hpPanel.AddComponent<UI_PlayerHP>();
-  Label("INTEGRITY", hpPanel.transform(), Vector2(-160, 30), Vector2(140, 22), 16, kCyan,
+  GameObject& hpPanel = engine::CreateUIObject("PlayerHP", &root);
+  engine::RectTransformOf(hpPanel)->SetAnchoredPosition(Vector2(-390, 314));
+  auto& hp = engine::AddComponentTo<UI_PlayerHP>(hpPanel);
+  Label("INTEGRITY", engine::TransformOf(hpPanel), Vector2(-160, 30), Vector2(140, 22), 16, kCyan,
         engine::TextAlignment::Left);
-  hp.hp_Fill = &FillBar("HPBar", hpPanel.transform(), Vector2(0, 0), Vector2(460, 30), kCyan);
-  hp.t_hp_inner =
-      &Label("", hpPanel.transform(), Vector2(0, 0), Vector2(440, 26), 18, Color(0.93f, 0.98f, 1.0f, 1));
+  hp.hp_Fill = &FillBar("HPBar", engine::TransformOf(hpPanel), Vector2(0, 0), Vector2(460, 30), kCyan);
+  hp.t_hp_inner = &Label("", engine::TransformOf(hpPanel), Vector2(0, 0), Vector2(440, 26), 18,
+                         Color(0.93f, 0.98f, 1.0f, 1));
   hp.playerCharacter = run.player;
   if (options.corruption) {
-    GameObject& corruption = GameObject::CreateUI("Corruption", &hpPanel.transform());
-    corruption.rectTransform()->SetAnchoredPosition(Vector2(0, -34));
-    Rect("Warn", corruption.transform(), Vector2(-224, 0), Vector2(6, 22), kMagenta);
-    Label("CORRUPTION", corruption.transform(), Vector2(-140, 0), Vector2(150, 24), 16, kMagenta,
+    GameObject& corruption = engine::CreateUIObject("Corruption", &engine::TransformOf(hpPanel));
+    engine::RectTransformOf(corruption)->SetAnchoredPosition(Vector2(0, -34));
+    Rect("Warn", engine::TransformOf(corruption), Vector2(-224, 0), Vector2(6, 22), kMagenta);
+    Label("CORRUPTION", engine::TransformOf(corruption), Vector2(-140, 0), Vector2(150, 24), 16, kMagenta,
           engine::TextAlignment::Left);
     hp.corruption_Root = &corruption;
-    hp.t_Corruption_Value = &Label("", corruption.transform(), Vector2(0, 0), Vector2(120, 24), 18, kMagenta,
-                                   engine::TextAlignment::Left);
-    corruption.SetActive(false);
-    auto& damage = canvas.AddComponent<StageCurruptionDamage>();
+    hp.t_Corruption_Value = &Label("", engine::TransformOf(corruption), Vector2(0, 0), Vector2(120, 24), 18,
+                                   kMagenta, engine::TextAlignment::Left);
+    engine::SetActive(corruption, false);
+    auto& damage = engine::AddComponentTo<StageCurruptionDamage>(canvas);
     damage.stageType = options.corruptionStage;
     engine::Ref<UI_PlayerHP> hpRef(&hp);
     damage.setCorruptionRoot = [hpRef](bool shown) {
@@ -262,30 +263,31 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
 
   // Boss gauge, top centre: a countdown to the boss, then its health.
   if (options.bossGauge) {
-    GameObject& boss = GameObject::CreateUI("BossGauge", &root);
-    boss.rectTransform()->SetAnchoredPosition(Vector2(110, 314));
-    UI_BossHP& bossHP =
-        options.extraStageGauge ? boss.AddComponent<UI_ExtraStageBossHP>() : boss.AddComponent<UI_BossHP>();
-    bossHP.hp_Fill = &FillBar("Bar", boss.transform(), Vector2(0, 0), Vector2(500, 24), kMagenta);
-    GameObject& incoming = GameObject::CreateUI("Incoming", &boss.transform());
-    Label("BOSS SIGNAL INCOMING", incoming.transform(), Vector2(0, 28), Vector2(500, 22), 16, kDim);
-    GameObject& present = GameObject::CreateUI("Present", &boss.transform());
-    Label("BOSS", present.transform(), Vector2(0, 28), Vector2(500, 22), 18, kMagenta);
+    GameObject& boss = engine::CreateUIObject("BossGauge", &root);
+    engine::RectTransformOf(boss)->SetAnchoredPosition(Vector2(110, 314));
+    UI_BossHP& bossHP = options.extraStageGauge ? engine::AddComponentTo<UI_ExtraStageBossHP>(boss)
+                                                : engine::AddComponentTo<UI_BossHP>(boss);
+    bossHP.hp_Fill = &FillBar("Bar", engine::TransformOf(boss), Vector2(0, 0), Vector2(500, 24), kMagenta);
+    GameObject& incoming = engine::CreateUIObject("Incoming", &engine::TransformOf(boss));
+    Label("BOSS SIGNAL INCOMING", engine::TransformOf(incoming), Vector2(0, 28), Vector2(500, 22), 16, kDim);
+    GameObject& present = engine::CreateUIObject("Present", &engine::TransformOf(boss));
+    Label("BOSS", engine::TransformOf(present), Vector2(0, 28), Vector2(500, 22), 18, kMagenta);
     bossHP.t_comment = &incoming;
     bossHP.t_aftercomment = &present;
     hud.bossHP = &bossHP;
     hud.bossGauge = &boss;
-    boss.SetActive(false);
+    engine::SetActive(boss, false);
   }
 
   // Damage per second (only with the option on).
   if (options.dpsCounter) {
-    GameObject& dps = GameObject::CreateUI("DPSCounter", &root);
-    dps.rectTransform()->SetAnchoredPosition(options.dpsAt);
-    auto& counter = dps.AddComponent<UI_DPS_Counter>();
-    Label("DPS", dps.transform(), Vector2(-64, 0), Vector2(60, 24), 16, kAmber, engine::TextAlignment::Left);
-    counter.t_DPS_Value = &Label("0.0", dps.transform(), Vector2(40, 0), Vector2(150, 24), 20, kAmber,
-                                 engine::TextAlignment::Left);
+    GameObject& dps = engine::CreateUIObject("DPSCounter", &root);
+    engine::RectTransformOf(dps)->SetAnchoredPosition(options.dpsAt);
+    auto& counter = engine::AddComponentTo<UI_DPS_Counter>(dps);
+    Label("DPS", engine::TransformOf(dps), Vector2(-64, 0), Vector2(60, 24), 16, kAmber,
+          engine::TextAlignment::Left);
+    counter.t_DPS_Value = &Label("0.0", engine::TransformOf(dps), Vector2(40, 0), Vector2(150, 24), 20,
+                                 kAmber, engine::TextAlignment::Left);
     hud.dpsCounter = &dps;
   }
   return hud;
@@ -294,18 +296,20 @@ StageHud& BuildHud(IngameManager& run, const HudOptions& options) {
 GameObject& EarnedPanel(StageHud& hud, const std::string& caption, Color accent) {
   GameObject& panel = Rect("Earned", hud.transform(), Vector2(530, 250), Vector2(200, 170), kPanel);
   Outline(panel, Color(accent.r, accent.g, accent.b, 0.5f), 1);
-  if (!caption.empty()) Label(caption, panel.transform(), Vector2(0, 62), Vector2(180, 26), 16, accent);
+  if (!caption.empty())
+    Label(caption, engine::TransformOf(panel), Vector2(0, 62), Vector2(180, 26), 16, accent);
   const CurrencyType rows[] = {CurrencyType::Bit, CurrencyType::Byte, CurrencyType::RAM};
   for (int i = 0; i < 3; ++i)
-    hud.currencySlots[rows[i]] = &DataSlotRow(panel.transform(), Vector2(0, 26 - 34.0f * static_cast<float>(i)), 184, 18);
+    hud.currencySlots[rows[i]] =
+        &DataSlotRow(engine::TransformOf(panel), Vector2(0, 26 - 34.0f * static_cast<float>(i)), 184, 18);
   return panel;
 }
 
 std::pair<GameObject*, GameObject*> EarnedMarks(GameObject& panel) {
-  GameObject& cleared = GameObject::CreateUI("ClearedMark", &panel.transform());
-  Label("REPLAY", cleared.transform(), Vector2(0, -72), Vector2(180, 20), 14, kDim);
-  GameObject& fresh = GameObject::CreateUI("NewMark", &panel.transform());
-  Label("FIRST RUN", fresh.transform(), Vector2(0, -72), Vector2(180, 20), 14, kAmber);
+  GameObject& cleared = engine::CreateUIObject("ClearedMark", &engine::TransformOf(panel));
+  Label("REPLAY", engine::TransformOf(cleared), Vector2(0, -72), Vector2(180, 20), 14, kDim);
+  GameObject& fresh = engine::CreateUIObject("NewMark", &engine::TransformOf(panel));
+  Label("FIRST RUN", engine::TransformOf(fresh), Vector2(0, -72), Vector2(180, 20), 14, kAmber);
   return {&cleared, &fresh};
 }
 
@@ -314,32 +318,33 @@ void RegisterResultPopup(const char* address, const std::function<UI_ResultPopup
   engine::ContentRegistry::RegisterTemplate(address, [=](GameObject& root) {
     // The root keeps the name the instancing gives it (the address's last part, marked as a
     // clone), so a closed popup is released rather than left hidden in the scene.
-    root.AddRectTransform();
+    engine::AddRectTransform(root);
     UI_ResultPopup& popup = add(root);
-    auto& actions = root.AddComponent<PopupActions>();
+    auto& actions = engine::AddComponentTo<PopupActions>(root);
     popup.submitAction = actions.submit.get();
     popup.cancelAction = actions.cancel.get();
     popup.navigateAction = actions.navigate.get();
 
     const Color accent = look.accent;
-    GameObject& canvas = MakeCanvas("Canvas", 100, &root.transform());
-    Transform& c = canvas.transform();
+    GameObject& canvas = MakeCanvas("Canvas", 100, &engine::TransformOf(root));
+    Transform& c = engine::TransformOf(canvas);
     GameObject& dim = Stretch("Dim", c);
-    dim.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.6f));
+    engine::AddComponentTo<engine::Image>(dim).SetColor(Color(0, 0, 0, 0.6f));
     const Vector2 size = look.panelSize;
     GameObject& panel = Rect("Panel", c, Vector2(0, 0), size, Color(kPanel.r, kPanel.g, kPanel.b, 1));
     Outline(panel, accent, 2);
-    Rect("Bar", panel.transform(), Vector2(0, size.y / 2 - 14), Vector2(size.x, 6), accent);
-    Label(look.title, panel.transform(), Vector2(0, size.y / 2 - 59), Vector2(size.x - 40, 50), 38, accent);
+    Rect("Bar", engine::TransformOf(panel), Vector2(0, size.y / 2 - 14), Vector2(size.x, 6), accent);
+    Label(look.title, engine::TransformOf(panel), Vector2(0, size.y / 2 - 59), Vector2(size.x - 40, 50), 38,
+          accent);
 
     engine::Button& deploy =
-        HudButton(look.deployCaption, panel.transform(), look.deployAt, look.buttonSize, accent);
-    engine::Button& back = HudButton("BACK", panel.transform(), look.backAt, look.buttonSize, kDim);
+        HudButton(look.deployCaption, engine::TransformOf(panel), look.deployAt, look.buttonSize, accent);
+    engine::Button& back = HudButton("BACK", engine::TransformOf(panel), look.backAt, look.buttonSize, kDim);
     popup.btn_Deploy = &deploy;
     popup.btn_Back = &back;
     for (engine::Button* b : {&deploy, &back}) {
-      auto& select = b->gameObject().AddComponent<SelectableRectTransform>();
-      select.rectTransform = b->gameObject().rectTransform();
+      auto& select = engine::AddComponentTo<SelectableRectTransform>(b->gameObject());
+      select.rectTransform = engine::RectTransformOf(b->gameObject());
       (b == &deploy ? popup.select_Deploy : popup.select_Back) = &select;
     }
     engine::Ref<UI_ResultPopup> self(&popup);
@@ -351,45 +356,46 @@ void RegisterResultPopup(const char* address, const std::function<UI_ResultPopup
     });
     engine::Ref<GameObject> deployObject(&deploy.gameObject());
     popup.onDeployShown = [deployObject](bool shown) {
-      if (deployObject) deployObject->SetActive(shown);
+      if (deployObject) engine::SetActive(*deployObject, shown);
     };
-    if (decor) decor(popup, panel.transform());
+    if (decor) decor(popup, engine::TransformOf(panel));
   });
 }
 
 UI_Data_Slot& DataSlotRow(Transform& parent, Vector2 at, float width, float fontSize) {
-  GameObject& row = GameObject::CreateUI("UI_Data_Slot", &parent);
-  row.rectTransform()->SetAnchoredPosition(at);
-  row.rectTransform()->SetSizeDelta(Vector2(width, fontSize + 10));
-  auto& slot = row.AddComponent<UI_Data_Slot>();
+  GameObject& row = engine::CreateUIObject("UI_Data_Slot", &parent);
+  engine::RectTransformOf(row)->SetAnchoredPosition(at);
+  engine::RectTransformOf(row)->SetSizeDelta(Vector2(width, fontSize + 10));
+  auto& slot = engine::AddComponentTo<UI_Data_Slot>(row);
   // The icon's shape and tint name the currency as well as its name does.
-  GameObject& icon = Rect("img_Icon", row.transform(), Vector2(-width / 2 + 10, 0), Vector2(fontSize, fontSize),
-                          Color::white);
-  icon.GetComponent<engine::Image>()->SetPreserveAspect(true);
-  slot.img_Icon = icon.GetComponent<engine::Image>();
+  GameObject& icon = Rect("img_Icon", engine::TransformOf(row), Vector2(-width / 2 + 10, 0),
+                          Vector2(fontSize, fontSize), Color::white);
+  engine::FindComponent<engine::Image>(icon)->SetPreserveAspect(true);
+  slot.img_Icon = engine::FindComponent<engine::Image>(icon);
   const float nameWidth = width * 0.45f;
-  slot.t_dataName = &Label("", row.transform(), Vector2(-width / 2 + 24 + nameWidth / 2, 0),
+  slot.t_dataName = &Label("", engine::TransformOf(row), Vector2(-width / 2 + 24 + nameWidth / 2, 0),
                            Vector2(nameWidth, fontSize + 6), fontSize - 2, kDim, engine::TextAlignment::Left);
   slot.t_dataName->SetEnableAutoSizing(true);
   slot.t_dataName->SetFontSizeMin(12);
   slot.t_dataName->SetFontSizeMax(fontSize - 2);
   const float valueWidth = width - nameWidth - 28;
-  slot.t_dataValue = &Label("x 0", row.transform(), Vector2(width / 2 - valueWidth / 2, 0),
-                            Vector2(valueWidth, fontSize + 6), fontSize, Color::white, engine::TextAlignment::Right);
+  slot.t_dataValue =
+      &Label("x 0", engine::TransformOf(row), Vector2(width / 2 - valueWidth / 2, 0),
+             Vector2(valueWidth, fontSize + 6), fontSize, Color::white, engine::TextAlignment::Right);
   slot.t_dataValue->SetFontAddress("Fonts/Mono");
   return slot;
 }
 
 void CurrencyRows(UI_ResultPopup& popup, Transform& panel, float firstY, float step, const char* noneText,
                   float noneY) {
-  GameObject& none = GameObject::CreateUI("NothingEarned", &panel);
-  Label(noneText, none.transform(), Vector2(0, noneY), Vector2(520, 28), 20,
+  GameObject& none = engine::CreateUIObject("NothingEarned", &panel);
+  Label(noneText, engine::TransformOf(none), Vector2(0, noneY), Vector2(520, 28), 20,
         Color(kDim.r, kDim.g, kDim.b, 0.6f));
   popup.obj_NothingEarned = &none;
   // One row for every currency a run can bring home.
   for (int i = 0; i < 5; ++i) {
     UI_Data_Slot& row = DataSlotRow(panel, Vector2(0, firstY - step * static_cast<float>(i)), 300, 22);
-    row.gameObject().SetActive(false);
+    engine::SetActive(row.gameObject(), false);
     popup.list_DataSlot.emplace_back(&row);
   }
 }

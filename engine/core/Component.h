@@ -94,7 +94,7 @@ void AppendAll(ComponentSpan components, std::vector<T*>& out) {
 template <class T>
 T* FirstInParent(const GameObject& object, bool includeInactive) {
   for (const GameObject* g = &object; g; g = ParentOf(*g)) {
-    if (!includeInactive && !ActiveInHierarchy(*g)) continue;
+    if (!includeInactive && !detail::ActiveInHierarchy(*g)) continue;
     if (T* c = FirstOf<T>(ComponentsOf(*g))) return c;
   }
   return nullptr;
@@ -102,7 +102,7 @@ T* FirstInParent(const GameObject& object, bool includeInactive) {
 // Depth first, the object first.
 template <class T>
 T* FirstInChildren(const GameObject& object, bool includeInactive) {
-  if (!includeInactive && !ActiveInHierarchy(object)) return nullptr;
+  if (!includeInactive && !detail::ActiveInHierarchy(object)) return nullptr;
   if (T* c = FirstOf<T>(ComponentsOf(object))) return c;
   for (std::size_t i = 0, n = ChildCount(object); i < n; ++i)
     if (T* c = FirstInChildren<T>(ChildAt(object, i), includeInactive)) return c;
@@ -110,7 +110,7 @@ T* FirstInChildren(const GameObject& object, bool includeInactive) {
 }
 template <class T>
 void AppendInChildren(const GameObject& object, std::vector<T*>& out, bool includeInactive) {
-  if (!includeInactive && !ActiveInHierarchy(object)) return;
+  if (!includeInactive && !detail::ActiveInHierarchy(object)) return;
   AppendAll(ComponentsOf(object), out);
   for (std::size_t i = 0, n = ChildCount(object); i < n; ++i)
     AppendInChildren(ChildAt(object, i), out, includeInactive);

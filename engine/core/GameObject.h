@@ -1,7 +1,9 @@
 #pragma once
 // A scene object: name, tag, layer, own active flag, a transform with parent and
 // children, its components and the scene it belongs to. The World owns it; hold it
-// through Ref<GameObject>. Destroy() is deferred to the end of the frame.
+// through Ref<GameObject>. Destroy() is deferred to the end of the frame. Code outside
+// engine/core uses the free functions of ObjectCalls.h instead of these members, so that a
+// change here rebuilds only the units that need the definition.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 

@@ -1,22 +1,22 @@
 #include "engine/demos/BasicTestScenes.h"
 
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 namespace engine {
 
 void RegisterEngineTestScenes() {
   if (ContentRegistry::FindScene(kBasicTestScene)) return;
   ContentRegistry::RegisterScene(kBasicTestScene, [] {
-    GameObject& root = GameObject::Create("Root");
-    root.SetTag("EditorOnly");
-    GameObject& counter = GameObject::Create("Counter", &root.transform());
-    counter.AddComponent<FrameCounter>();
-    GameObject& hidden = GameObject::Create("Hidden", &root.transform());
-    hidden.SetActive(false);
-    hidden.AddComponent<FrameCounter>();
-    GameObject& layered = GameObject::Create("Layered");
-    layered.SetLayer(5);
+    GameObject& root = engine::CreateObject("Root");
+    engine::SetTag(root, "EditorOnly");
+    GameObject& counter = engine::CreateObject("Counter", &engine::TransformOf(root));
+    engine::AddComponentTo<FrameCounter>(counter);
+    GameObject& hidden = engine::CreateObject("Hidden", &engine::TransformOf(root));
+    engine::SetActive(hidden, false);
+    engine::AddComponentTo<FrameCounter>(hidden);
+    GameObject& layered = engine::CreateObject("Layered");
+    engine::SetLayer(layered, 5);
   });
   ContentRegistry::RegisterScene(kEmptyTestScene, [] {});
 }

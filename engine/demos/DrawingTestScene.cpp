@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/ImageDecoder.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -71,20 +71,20 @@ std::shared_ptr<const Sprite> SvgSprite(const std::string& name, const char* svg
 
 SpriteRenderer& Sprite2D(const std::string& name, const std::shared_ptr<const Sprite>& sprite, Vector3 at,
                          float angle = 0.0f, float scale = 1.0f) {
-  GameObject& g = GameObject::Create(name);
-  g.transform().SetPosition(at);
-  g.transform().SetLocalEulerAngles(Vector3(0, 0, angle));
-  g.transform().SetLocalScale(Vector3(scale, scale, 1));
-  auto& sr = g.AddComponent<SpriteRenderer>();
+  GameObject& g = engine::CreateObject(name);
+  engine::TransformOf(g).SetPosition(at);
+  engine::TransformOf(g).SetLocalEulerAngles(Vector3(0, 0, angle));
+  engine::TransformOf(g).SetLocalScale(Vector3(scale, scale, 1));
+  auto& sr = engine::AddComponentTo<SpriteRenderer>(g);
   sr.SetSprite(sprite);
   return sr;
 }
 
 void WorldText(const std::string& text, Vector3 at, float size, Color color,
                const std::string& font = "Fonts/Mono") {
-  GameObject& g = GameObject::Create("Label");
-  g.transform().SetPosition(at);
-  auto& t = g.AddComponent<TextMesh>();
+  GameObject& g = engine::CreateObject("Label");
+  engine::TransformOf(g).SetPosition(at);
+  auto& t = engine::AddComponentTo<TextMesh>(g);
   t.SetText(text);
   t.SetFontAddress(font);
   t.SetFontSize(size);
@@ -94,8 +94,8 @@ void WorldText(const std::string& text, Vector3 at, float size, Color color,
 
 RectTransform& Ui(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
                   Vector2 pos, Vector2 size) {
-  GameObject& g = GameObject::CreateUI(name, &parent);
-  auto* rt = static_cast<RectTransform*>(&g.transform());
+  GameObject& g = engine::CreateUIObject(name, &parent);
+  auto* rt = static_cast<RectTransform*>(&engine::TransformOf(g));
   rt->SetAnchorMin(anchorMin);
   rt->SetAnchorMax(anchorMax);
   rt->SetAnchoredPosition(pos);
@@ -108,7 +108,7 @@ Text& UiText(Transform& parent, const std::string& text, Vector2 pos, Vector2 si
   auto& rt = Ui("Text", parent, {0, 1}, {0, 1}, pos, size);
   rt.SetPivot({0, 1});
   rt.SetAnchoredPosition(pos);
-  auto& t = rt.gameObject().AddComponent<Text>();
+  auto& t = engine::AddComponentTo<Text>(rt.gameObject());
   t.SetText(text);
   t.SetFontSize(fontSize);
   t.SetColor(color);
@@ -121,10 +121,10 @@ void Build() {
   const Color cyan = palette::kCyan, magenta = palette::kMagenta, violet = palette::kViolet;
   const Color yellow = palette::kYellow, green = palette::kGreen;
 
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(Camera::kMainCameraTag);
-  camObject.transform().SetPosition(Vector3(0, 0, -10));
-  auto& cam = camObject.AddComponent<Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition(Vector3(0, 0, -10));
+  auto& cam = engine::AddComponentTo<Camera>(camObject);
   cam.SetOrthographicSize(5.0f);
   cam.SetBackgroundColor(palette::kFieldStage);
   cam.SetRenderPostProcessing(true);
@@ -134,14 +134,14 @@ void Build() {
 
   // Circuit grid: faint 1 px lines every world unit.
   for (int i = -9; i <= 9; ++i) {
-    auto& v = GameObject::Create("Grid").AddComponent<LineRenderer>();
+    auto& v = engine::AddComponentTo<LineRenderer>(engine::CreateObject("Grid"));
     v.SetPositions({Vector3(static_cast<float>(i), -5, 0), Vector3(static_cast<float>(i), 5, 0)});
     v.SetWidthMultiplier(0.0f);
     v.SetColors(Color(cyan.r, cyan.g, cyan.b, 0.08f), Color(cyan.r, cyan.g, cyan.b, 0.08f));
     v.SetSortingOrder(-100);
   }
   for (int j = -5; j <= 5; ++j) {
-    auto& h = GameObject::Create("Grid").AddComponent<LineRenderer>();
+    auto& h = engine::AddComponentTo<LineRenderer>(engine::CreateObject("Grid"));
     h.SetPositions({Vector3(-9, static_cast<float>(j), 0), Vector3(9, static_cast<float>(j), 0)});
     h.SetWidthMultiplier(0.0f);
     h.SetColors(Color(cyan.r, cyan.g, cyan.b, 0.08f), Color(cyan.r, cyan.g, cyan.b, 0.08f));
@@ -195,7 +195,7 @@ void Build() {
   }
 
   // Lines: a looped gradient hexagon, a tapering wave, a jagged chain.
-  auto& hex = GameObject::Create("Hexagon").AddComponent<LineRenderer>();
+  auto& hex = engine::AddComponentTo<LineRenderer>(engine::CreateObject("Hexagon"));
   std::vector<Vector3> hexPts;
   for (int i = 0; i < 6; ++i) {
     const float a = static_cast<float>(i) * 1.0471976f + 0.5235988f;
@@ -206,7 +206,7 @@ void Build() {
   hex.SetWidthMultiplier(0.08f);
   hex.SetColors(cyan, violet);
   hex.SetNumCornerVertices(3);
-  auto& wave = GameObject::Create("Wave").AddComponent<LineRenderer>();
+  auto& wave = engine::AddComponentTo<LineRenderer>(engine::CreateObject("Wave"));
   std::vector<Vector3> wavePts;
   for (int i = 0; i <= 40; ++i) {
     const float x = -3.0f + static_cast<float>(i) * 0.1f;
@@ -215,7 +215,7 @@ void Build() {
   wave.SetPositions(wavePts);
   wave.SetWidths(0.22f, 0.02f);
   wave.SetColors(magenta, yellow);
-  auto& chain = GameObject::Create("Chain").AddComponent<LineRenderer>();
+  auto& chain = engine::AddComponentTo<LineRenderer>(engine::CreateObject("Chain"));
   chain.SetPositions({Vector3(-8.4f, -3.3f, 0), Vector3(-8.0f, -3.8f, 0), Vector3(-7.5f, -3.4f, 0),
                       Vector3(-7.1f, -4.1f, 0), Vector3(-6.6f, -3.6f, 0)});
   chain.SetWidthMultiplier(0.05f);
@@ -229,14 +229,14 @@ void Build() {
   WorldText("DEFENCE ONLINE", Vector3(-3.8f, -4.5f, 0), 0.4f, cyan, "Fonts/Sans");
 
   // Overlay canvas at the 1280x720 reference: a notched panel with six languages.
-  GameObject& canvasObject = GameObject::CreateUI("Canvas");
-  auto& canvas = canvasObject.AddComponent<Canvas>();
+  GameObject& canvasObject = engine::CreateUIObject("Canvas");
+  auto& canvas = engine::AddComponentTo<Canvas>(canvasObject);
   canvas.SetSortingOrder(10);
-  canvasObject.AddComponent<CanvasScaler>();
-  static_cast<RectTransform*>(&canvasObject.transform())->SetSizeDelta(Vector2(1280, 720));
+  engine::AddComponentTo<CanvasScaler>(canvasObject);
+  static_cast<RectTransform*>(&engine::TransformOf(canvasObject))->SetSizeDelta(Vector2(1280, 720));
   const auto panelSprite = SvgSprite("panel", kPanelSvg, 100, Vector4(16, 16, 16, 16));
-  auto& panel = Ui("Panel", canvasObject.transform(), {1, 0.5f}, {1, 0.5f}, {-250, 0}, {460, 600});
-  auto& panelImage = panel.gameObject().AddComponent<Image>();
+  auto& panel = Ui("Panel", engine::TransformOf(canvasObject), {1, 0.5f}, {1, 0.5f}, {-250, 0}, {460, 600});
+  auto& panelImage = engine::AddComponentTo<Image>(panel.gameObject());
   panelImage.SetSprite(panelSprite);
   panelImage.SetType(Image::Type::Sliced);
   UiText(panel, "SYSTEM  LANGUAGES", {32, -28}, {400, 40}, 28, cyan, "Fonts/Sans");
@@ -263,23 +263,23 @@ void Build() {
          {400, 30}, 18, Color(0.85f, 0.9f, 1.0f));
   // A live view from a second camera drawing into a render target, and a radial hold ring.
   auto view = std::make_shared<RenderTexture>(320, 180);
-  GameObject& viewCamObject = GameObject::Create("View Camera");
-  viewCamObject.transform().SetPosition(Vector3(-4.9f, 1.2f, -10));
-  auto& viewCam = viewCamObject.AddComponent<Camera>();
+  GameObject& viewCamObject = engine::CreateObject("View Camera");
+  engine::TransformOf(viewCamObject).SetPosition(Vector3(-4.9f, 1.2f, -10));
+  auto& viewCam = engine::AddComponentTo<Camera>(viewCamObject);
   viewCam.SetOrthographicSize(2.2f);
   viewCam.SetBackgroundColor(Color(0.05f, 0.08f, 0.14f));
   viewCam.SetTargetTexture(view);
   auto& viewRect = Ui("View", panel, {0, 0}, {0, 0}, {124, 122}, {184, 104});
-  auto& viewFrame = viewRect.gameObject().AddComponent<Image>();
+  auto& viewFrame = engine::AddComponentTo<Image>(viewRect.gameObject());
   viewFrame.SetColor(Color(cyan.r, cyan.g, cyan.b, 0.6f));
   auto& viewInner = Ui("Feed", viewRect, {0, 0}, {1, 1}, {0, 0}, {-4, -4});
-  viewInner.gameObject().AddComponent<RawImage>().SetRenderTexture(view);
+  engine::AddComponentTo<RawImage>(viewInner.gameObject()).SetRenderTexture(view);
   auto& ringBack = Ui("Hold Ring Track", panel, {0, 0}, {0, 0}, {360, 122}, {92, 92});
-  auto& track = ringBack.gameObject().AddComponent<Image>();
+  auto& track = engine::AddComponentTo<Image>(ringBack.gameObject());
   track.SetSprite(SvgSprite("ring", kRingSvg, 100));
   track.SetColor(Color(0.17f, 0.23f, 0.32f));
   auto& ringFill = Ui("Hold Ring", ringBack, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  auto& ring = ringFill.gameObject().AddComponent<Image>();
+  auto& ring = engine::AddComponentTo<Image>(ringFill.gameObject());
   ring.SetSprite(track.sprite());
   ring.SetColor(yellow);
   ring.SetType(Image::Type::Filled);
@@ -290,9 +290,9 @@ void Build() {
       .SetAlignment(TextAlignment::Top);
 
   auto& barBack = Ui("Bar", panel, {0, 0}, {0, 0}, {230, 50}, {396, 18});
-  barBack.gameObject().AddComponent<Image>().SetColor(Color(0.17f, 0.23f, 0.32f));
+  engine::AddComponentTo<Image>(barBack.gameObject()).SetColor(Color(0.17f, 0.23f, 0.32f));
   auto& barFill = Ui("Fill", barBack, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  auto& fill = barFill.gameObject().AddComponent<Image>();
+  auto& fill = engine::AddComponentTo<Image>(barFill.gameObject());
   fill.SetColor(cyan);
   fill.SetType(Image::Type::Filled);
   fill.SetFillMethod(Image::FillMethod::Horizontal);

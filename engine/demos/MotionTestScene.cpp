@@ -27,17 +27,17 @@ constexpr Color kByteYellow = palette::kYellow;
 
 SpriteRenderer& Shape(const char* name, std::shared_ptr<const Sprite> sprite, Vector3 at, float scale,
                       Transform* parent = nullptr) {
-  GameObject& g = GameObject::Create(name, parent);
-  g.transform().SetLocalPosition(at);
-  g.transform().SetLocalScale({scale, scale, 1.0f});
-  auto& r = g.AddComponent<SpriteRenderer>();
+  GameObject& g = engine::CreateObject(name, parent);
+  engine::TransformOf(g).SetLocalPosition(at);
+  engine::TransformOf(g).SetLocalScale({scale, scale, 1.0f});
+  auto& r = engine::AddComponentTo<SpriteRenderer>(g);
   r.SetSprite(std::move(sprite));
   return r;
 }
 
 ParticleSystem& Sparks(GameObject& g, Color tint, bool playOnAwake) {
-  g.SetActive(false);
-  auto& ps = g.AddComponent<ParticleSystem>();
+  engine::SetActive(g, false);
+  auto& ps = engine::AddComponentTo<ParticleSystem>(g);
   ps.randomSeed = 1234;
   ps.main.playOnAwake = playOnAwake;
   ps.main.duration = 1.0f;
@@ -55,9 +55,9 @@ ParticleSystem& Sparks(GameObject& g, Color tint, bool playOnAwake) {
   const GradientColorKey colours[] = {{Color::white, 0.0f}, {Color::white, 1.0f}};
   const GradientAlphaKey alphas[] = {{1.0f, 0.0f}, {0.8f, 0.5f}, {0.0f, 1.0f}};
   ps.colorOverLifetime.color.SetKeys(colours, alphas);
-  auto& r = g.AddComponent<ParticleSystemRenderer>();
+  auto& r = engine::AddComponentTo<ParticleSystemRenderer>(g);
   r.SetSortingOrder(10);
-  g.SetActive(true);
+  engine::SetActive(g, true);
   return ps;
 }
 
@@ -82,25 +82,27 @@ std::shared_ptr<AnimatorController> PickupController() {
 }
 
 void Build() {
-  GameObject& camObject = GameObject::Create("Main Camera");
-  camObject.SetTag(Camera::kMainCameraTag);
-  camObject.transform().SetPosition({0, 0, -10});
-  auto& cam = camObject.AddComponent<Camera>();
+  GameObject& camObject = engine::CreateObject("Main Camera");
+  engine::SetTag(camObject, Camera::kMainCameraTag);
+  engine::TransformOf(camObject).SetPosition({0, 0, -10});
+  auto& cam = engine::AddComponentTo<Camera>(camObject);
   cam.SetOrthographicSize(5.0f);
   cam.SetBackgroundColor(kBackground);
 
   // The faint circuit grid of the field, a line a world unit.
-  GameObject& grid = GameObject::Create("Grid");
+  GameObject& grid = engine::CreateObject("Grid");
   const Color gridColor = palette::WithAlpha(kCyan, 0.07f);
   for (int i = -9; i <= 9; ++i) {
-    auto& line = GameObject::Create("Column", &grid.transform()).AddComponent<LineRenderer>();
+    auto& line =
+        engine::AddComponentTo<LineRenderer>(engine::CreateObject("Column", &engine::TransformOf(grid)));
     line.SetPositions({{static_cast<float>(i), -5.5f, 0.0f}, {static_cast<float>(i), 5.5f, 0.0f}});
     line.SetWidths(0.015f, 0.015f);
     line.SetColors(gridColor, gridColor);
     line.SetSortingOrder(-10);
   }
   for (int j = -5; j <= 5; ++j) {
-    auto& line = GameObject::Create("Row", &grid.transform()).AddComponent<LineRenderer>();
+    auto& line =
+        engine::AddComponentTo<LineRenderer>(engine::CreateObject("Row", &engine::TransformOf(grid)));
     line.SetPositions({{-9.5f, static_cast<float>(j), 0.0f}, {9.5f, static_cast<float>(j), 0.0f}});
     line.SetWidths(0.015f, 0.015f);
     line.SetColors(gridColor, gridColor);
@@ -143,18 +145,18 @@ void Build() {
   blast->SetLoops(-1, LoopType::Restart).SetLink(ring.gameObject());
 
   // The burst: sixty sparks at the start of every second.
-  GameObject& burst = GameObject::Create("Burst");
+  GameObject& burst = engine::CreateObject("Burst");
   ParticleSystem& sparks = Sparks(burst, kCyan, true);
   sparks.emission.bursts = {{0.0f, 60, 1, 0.01f, 1.0f}};
 
   // A Byte pickup: bobbing and glowing through its animator, sparkling at the top.
   auto& pickup =
       Shape("Byte", MakeNeonPolygon(RegularPolygon(4, 0.75f, 90.0f), kByteYellow), {3.0f, -2.0f, 0.0f}, 0.9f);
-  GameObject& pickupSparks = GameObject::Create("Sparks", &pickup.transform());
+  GameObject& pickupSparks = engine::CreateObject("Sparks", &pickup.transform());
   ParticleSystem& glitter = Sparks(pickupSparks, kByteYellow, false);
   glitter.main.startSpeed = {0.8f, 2.0f};
-  pickup.gameObject().AddComponent<SparkleOnEvent>();
-  pickup.gameObject().AddComponent<Animator>().SetController(PickupController());
+  engine::AddComponentTo<SparkleOnEvent>(pickup.gameObject());
+  engine::AddComponentTo<Animator>(pickup.gameObject()).SetController(PickupController());
 }
 
 }  // namespace

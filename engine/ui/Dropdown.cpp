@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -84,15 +84,15 @@ void Dropdown::Show() {
 
   // The blocker: a clear full-screen button under the list, on the root canvas.
   if (root) {
-    GameObject& blocker = GameObject::CreateUI("Blocker", &root->transform());
-    Stretch(*blocker.rectTransform());
-    Canvas& c = blocker.AddComponent<Canvas>();
+    GameObject& blocker = engine::CreateUIObject("Blocker", &root->transform());
+    Stretch(*engine::RectTransformOf(blocker));
+    Canvas& c = engine::AddComponentTo<Canvas>(blocker);
     c.SetOverrideSorting(true);
     c.SetSortingOrder(style_.sortingOrder - 1);
-    blocker.AddComponent<GraphicRaycaster>();
-    Image& shade = blocker.AddComponent<Image>();
+    engine::AddComponentTo<GraphicRaycaster>(blocker);
+    Image& shade = engine::AddComponentTo<Image>(blocker);
     shade.SetColor(Color(0, 0, 0, 0));
-    Button& close = blocker.AddComponent<Button>();
+    Button& close = engine::AddComponentTo<Button>(blocker);
     close.SetTransition(Transition::None);
     const Ref<Dropdown> self_(this);
     close.onClick().AddListener([self_] {
@@ -105,8 +105,8 @@ void Dropdown::Show() {
   const float contentHeight = style_.itemHeight * static_cast<float>(count);
   const float listHeight = std::min(contentHeight, style_.maxListHeight) + 4.0f;
 
-  GameObject& list = GameObject::CreateUI("Dropdown List", &transform());
-  RectTransform& listRt = *list.rectTransform();
+  GameObject& list = engine::CreateUIObject("Dropdown List", &transform());
+  RectTransform& listRt = *engine::RectTransformOf(list);
   listRt.SetAnchorMin(Vector2(0, 0));
   listRt.SetAnchorMax(Vector2(1, 0));
   listRt.SetPivot(Vector2(0.5f, 1.0f));
@@ -114,8 +114,8 @@ void Dropdown::Show() {
   listRt.SetAnchoredPosition(Vector2(0, -2));
   // A list that would run off the bottom of the screen opens upward when there is more room
   // above, and either way shrinks to the room it has (it scrolls).
-  if (root && root->gameObject().rectTransform()) {
-    const auto screen = root->gameObject().rectTransform()->GetWorldCorners();  // lower-left first
+  if (root && engine::RectTransformOf(root->gameObject())) {
+    const auto screen = engine::RectTransformOf(root->gameObject())->GetWorldCorners();  // lower-left first
     const auto own = self->GetWorldCorners();
     const float scale = root->transform().lossyScale().y > 0 ? root->transform().lossyScale().y : 1.0f;
     const float below = (own[0].y - screen[0].y) / scale - 2.0f;
@@ -132,22 +132,22 @@ void Dropdown::Show() {
       if (room > style_.itemHeight) listRt.SetSizeDelta(Vector2(0, std::min(listHeight, room)));
     }
   }
-  Canvas& listCanvas = list.AddComponent<Canvas>();
+  Canvas& listCanvas = engine::AddComponentTo<Canvas>(list);
   listCanvas.SetOverrideSorting(true);
   listCanvas.SetSortingOrder(style_.sortingOrder);
-  list.AddComponent<GraphicRaycaster>();
-  list.AddComponent<Image>().SetColor(style_.background);
-  ScrollRect& scroll = list.AddComponent<ScrollRect>();
+  engine::AddComponentTo<GraphicRaycaster>(list);
+  engine::AddComponentTo<Image>(list).SetColor(style_.background);
+  ScrollRect& scroll = engine::AddComponentTo<ScrollRect>(list);
   scroll.SetHorizontal(false);
   scroll.SetMovementType(ScrollRect::MovementType::Clamped);
 
-  GameObject& viewport = GameObject::CreateUI("Viewport", &list.transform());
-  RectTransform& viewRt = *viewport.rectTransform();
+  GameObject& viewport = engine::CreateUIObject("Viewport", &engine::TransformOf(list));
+  RectTransform& viewRt = *engine::RectTransformOf(viewport);
   Stretch(viewRt);
   viewRt.SetSizeDelta(Vector2(-4, -4));
-  viewport.AddComponent<RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  RectTransform& contentRt = *content.rectTransform();
+  engine::AddComponentTo<RectMask2D>(viewport);
+  GameObject& content = engine::CreateUIObject("Content", &engine::TransformOf(viewport));
+  RectTransform& contentRt = *engine::RectTransformOf(content);
   contentRt.SetAnchorMin(Vector2(0, 1));
   contentRt.SetAnchorMax(Vector2(1, 1));
   contentRt.SetPivot(Vector2(0.5f, 1.0f));
@@ -159,38 +159,38 @@ void Dropdown::Show() {
   std::vector<Toggle*> toggles;
   for (int i = 0; i < count; ++i) {
     const OptionData& option = options_[static_cast<std::size_t>(i)];
-    GameObject& item =
-        GameObject::CreateUI("Item " + std::to_string(i) + ": " + option.text, &content.transform());
-    RectTransform& itemRt = *item.rectTransform();
+    GameObject& item = engine::CreateUIObject("Item " + std::to_string(i) + ": " + option.text,
+                                              &engine::TransformOf(content));
+    RectTransform& itemRt = *engine::RectTransformOf(item);
     itemRt.SetAnchorMin(Vector2(0, 1));
     itemRt.SetAnchorMax(Vector2(1, 1));
     itemRt.SetPivot(Vector2(0.5f, 1.0f));
     itemRt.SetSizeDelta(Vector2(0, style_.itemHeight - 2.0f));
     itemRt.SetAnchoredPosition(Vector2(0, -style_.itemHeight * static_cast<float>(i)));
-    Image& background = item.AddComponent<Image>();
+    Image& background = engine::AddComponentTo<Image>(item);
     background.SetColor(style_.itemColor);
-    Toggle& toggle = item.AddComponent<Toggle>();
-    item.AddComponent<DropdownItem>().dropdown = this;
+    Toggle& toggle = engine::AddComponentTo<Toggle>(item);
+    engine::AddComponentTo<DropdownItem>(item).dropdown = this;
     toggle.SetTargetGraphic(&background);
     toggle.SetColors(style_.itemColors);
 
-    GameObject& check = GameObject::CreateUI("Item Checkmark", &item.transform());
-    RectTransform& checkRt = *check.rectTransform();
+    GameObject& check = engine::CreateUIObject("Item Checkmark", &engine::TransformOf(item));
+    RectTransform& checkRt = *engine::RectTransformOf(check);
     checkRt.SetAnchorMin(Vector2(0, 0));
     checkRt.SetAnchorMax(Vector2(0, 1));
     checkRt.SetPivot(Vector2(0, 0.5f));
     checkRt.SetSizeDelta(Vector2(4, -8));
     checkRt.SetAnchoredPosition(Vector2(6, 0));
-    Image& mark = check.AddComponent<Image>();
+    Image& mark = engine::AddComponentTo<Image>(check);
     mark.SetColor(style_.checkColor);
     mark.SetRaycastTarget(false);
     toggle.SetGraphic(&mark);
 
-    GameObject& label = GameObject::CreateUI("Item Label", &item.transform());
-    RectTransform& labelRt = *label.rectTransform();
+    GameObject& label = engine::CreateUIObject("Item Label", &engine::TransformOf(item));
+    RectTransform& labelRt = *engine::RectTransformOf(label);
     Stretch(labelRt);
     labelRt.SetOffsetMin(Vector2(18, 0));
-    Text& text = label.AddComponent<Text>();
+    Text& text = engine::AddComponentTo<Text>(label);
     text.SetText(option.text);
     text.SetFontSize(style_.fontSize);
     text.SetFontAddress(style_.fontAddress);
@@ -225,11 +225,11 @@ void Dropdown::Show() {
 void Dropdown::Hide() {
   const bool wasOpen = IsExpanded();
   if (GameObject* list = list_.Get()) {
-    list->SetActive(false);
+    engine::SetActive(*list, false);
     Destroy(list);
   }
   if (GameObject* blocker = blocker_.Get()) {
-    blocker->SetActive(false);
+    engine::SetActive(*blocker, false);
     Destroy(blocker);
   }
   list_.Reset();

@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollColumn.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/rendering/RectMask2D.h"
@@ -8,22 +8,23 @@
 namespace engine {
 
 RectTransform& AddScrollColumn(ScrollRect& scroll, Vector2 viewportInset, float spacing) {
-  GameObject& viewport = GameObject::CreateUI("Viewport", &scroll.transform());
-  viewport.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  viewport.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  viewport.rectTransform()->SetSizeDelta(Vector2(-viewportInset.x, -viewportInset.y));
-  viewport.AddComponent<RectMask2D>();
-  GameObject& content = GameObject::CreateUI("Content", &viewport.transform());
-  RectTransform& column = *content.rectTransform();
+  GameObject& viewport = engine::CreateUIObject("Viewport", &scroll.transform());
+  engine::RectTransformOf(viewport)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(viewport)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(viewport)->SetSizeDelta(Vector2(-viewportInset.x, -viewportInset.y));
+  engine::AddComponentTo<RectMask2D>(viewport);
+  GameObject& content = engine::CreateUIObject("Content", &engine::TransformOf(viewport));
+  RectTransform& column = *engine::RectTransformOf(content);
   column.SetAnchorMin(Vector2(0, 1));
   column.SetAnchorMax(Vector2(1, 1));
   column.SetPivot(Vector2(0.5f, 1));
   column.SetSizeDelta(Vector2(0, 0));
-  auto& rows = content.AddComponent<VerticalLayoutGroup>();
+  auto& rows = engine::AddComponentTo<VerticalLayoutGroup>(content);
   rows.SetSpacing(spacing);
   rows.SetChildForceExpandHeight(false);
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  scroll.SetViewport(viewport.rectTransform());
+  engine::AddComponentTo<ContentSizeFitter>(content).SetVerticalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
+  scroll.SetViewport(engine::RectTransformOf(viewport));
   scroll.SetContent(&column);
   return column;
 }

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementConditions.h"
 #include "game/Achievement/UI_Achievement_Toast.h"
@@ -89,7 +89,7 @@ void AchievementManager::Unlock(int achievementId) {
       fmt::format("[AchievementManager] 업적 {} 달성 ({})", achievementId, row->steam_api_name.value_or("")));
   if (!IsUiEnabled()) return;
   if (engine::GameObject* toast = EnsureToast())
-    if (auto* queue = toast->GetComponent<UI_Achievement_Toast>()) queue->Enqueue(achievementId);
+    if (auto* queue = engine::FindComponent<UI_Achievement_Toast>(*toast)) queue->Enqueue(achievementId);
 }
 
 void AchievementManager::CheckRetroactive() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -131,7 +131,7 @@ void UI_Achievement_Toast::ApplyVisual() {
 void UI_Achievement_Toast::SetVisible(bool visible) {
   engine::RectTransform* root = toastRoot.Get();
   if (!root) return;
-  root->gameObject().SetActive(visible);
+  engine::SetActive(root->gameObject(), visible);
   if (!visible && hasRestPosition) {
     root->SetAnchoredPosition(restPosition);
     if (engine::CanvasGroup* group = alphaGroup.Get()) group->SetAlpha(1);

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
@@ -18,7 +18,7 @@ void Character2DController::OnAwake() {
   rb2d = GetComponent<engine::Rigidbody2D>();
   if (!rb2d) {
     // The character always moves by a body's velocity, so physics sees every step it takes.
-    engine::Rigidbody2D& body = gameObject().AddComponent<engine::Rigidbody2D>();
+    engine::Rigidbody2D& body = engine::AddComponentTo<engine::Rigidbody2D>(gameObject());
     body.SetGravityScale(0);
     rb2d = &body;
   }

@@ -4,7 +4,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -50,10 +50,10 @@ std::string DropItemPool::CurrencyAddress(int currencyId) {
 
 DropItemPool& DropItemPool::instance() {
   if (DropItemPool* p = instance_.Get()) return *p;
-  engine::GameObject& host = engine::GameObject::Create("DropItemPool");
+  engine::GameObject& host = engine::CreateObject("DropItemPool");
   engine::Engine::Current().world().DontDestroyOnLoad(host);
   // Known at once: a scene being built runs its objects' Awake only when it is loaded.
-  DropItemPool& pool = host.AddComponent<DropItemPool>();
+  DropItemPool& pool = engine::AddComponentTo<DropItemPool>(host);
   instance_ = &pool;
   return pool;
 }
@@ -105,26 +105,26 @@ DropItemPool::Pool& DropItemPool::GetOrCreatePool(const std::string& address) {
 PooledItem* DropItemPool::CreatePiece(Pool& pool, bool active) {
   engine::GameObject* object = createPiece ? createPiece(pool.resourcePath) : FromTemplate(pool.resourcePath);
   if (!object) return nullptr;
-  if (!active) object->SetActive(false);
+  if (!active) engine::SetActive(*object, false);
   // Every piece stands at the root of the pool's scene, in play or idle, and is never moved in
   // the hierarchy: its moves and the physics reading of its pose skip a parent's, which
   // matters with thousands lying around, and taking or returning one costs no reparenting.
-  if (object->transform().parent()) object->transform().SetParent(nullptr, false);
-  if (engine::Scene* scene = gameObject().scene(); scene && object->scene() != scene)
+  if (engine::TransformOf(*object).parent()) engine::TransformOf(*object).SetParent(nullptr, false);
+  if (engine::Scene* scene = engine::SceneOf(gameObject()); scene && engine::SceneOf(*object) != scene)
     engine::Engine::Current().world().MoveToScene(*object, *scene);
-  PooledItem* item = object->GetComponent<PooledItem>();
-  if (!item) item = &object->AddComponent<PooledItem>();
+  PooledItem* item = engine::FindComponent<PooledItem>(*object);
+  if (!item) item = &engine::AddComponentTo<PooledItem>(*object);
   item->pool = this;
   item->owner = pool.resourcePath;
   item->activeIndex = -1;
   item->cachedColliders2D.clear();
   item->cachedColliders2DEnabled.clear();
-  for (engine::Collider2D* c : object->GetComponentsInChildren<engine::Collider2D>(true)) {
+  for (engine::Collider2D* c : engine::FindComponentsInChildren<engine::Collider2D>(*object, true)) {
     item->cachedColliders2D.emplace_back(c);
     item->cachedColliders2DEnabled.push_back(c->enabled());
   }
-  DropItemBehaviour* drop = object->GetComponent<DropItemBehaviour>();
-  if (!drop) drop = &object->AddComponent<DropItemBehaviour>();
+  DropItemBehaviour* drop = engine::FindComponent<DropItemBehaviour>(*object);
+  if (!drop) drop = &engine::AddComponentTo<DropItemBehaviour>(*object);
   item->dropItem = drop;
   drop->pooledItem = item;
   return item;
@@ -172,7 +172,7 @@ engine::GameObject* DropItemPool::Get(const std::string& address, engine::Vector
                                       engine::Quaternion rotation) {
   PooledItem* item = GetPooled(address, position, rotation);
   if (!item) return nullptr;
-  item->gameObject().SetActive(true);
+  engine::SetActive(item->gameObject(), true);
   return &item->gameObject();
 }
 
@@ -184,7 +184,7 @@ bool DropItemPool::AddToActiveDrop(const std::string& address, DropItemType type
     for (auto a = pool.active.rbegin(); a != pool.active.rend(); ++a) {
       PooledItem* item = a->Get();
       DropItemBehaviour* drop = item ? item->dropItem.Get() : nullptr;
-      if (!drop || !drop->gameObject().activeInHierarchy() || !drop->CanBeCollected()) continue;
+      if (!drop || !engine::ActiveInHierarchy(drop->gameObject()) || !drop->CanBeCollected()) continue;
       if (drop->ItemType() != type || drop->ItemId() != itemId) continue;
       drop->AddAmount(amount);
       pool.mergedAmount += amount;
@@ -236,7 +236,7 @@ void DropItemPool::Return(PooledItem* item) {
     }
     return;
   }
-  item->gameObject().SetActive(false);
+  engine::SetActive(item->gameObject(), false);
   RemoveActive(it->second, *item);
   it->second.inactive.push_back(item);
 }

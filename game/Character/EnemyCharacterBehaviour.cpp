@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -85,7 +85,7 @@ void EnemyCharacterBehaviour::InitScale() {
 
 void EnemyCharacterBehaviour::SetBossScale() {
   GetScaleTransform().SetLocalScale({bossSize, bossSize, bossSize});
-  if (auto* mark = obj_BossMark.Get(); mark && isBoss) mark->SetActive(true);
+  if (auto* mark = obj_BossMark.Get(); mark && isBoss) engine::SetActive(*mark, true);
 }
 
 engine::Transform& EnemyCharacterBehaviour::GetScaleTransform() const {
@@ -132,7 +132,7 @@ void EnemyCharacterBehaviour::Die(bool takeCall) {
   if (isDead) return;
   isDead = true;
   BeforeDie();
-  gameObject().SetTag("Untagged");
+  engine::SetTag(gameObject(), "Untagged");
   PlayAudio(Enum_EnemyEvent::Enemy_Die, 1.0f);
   if (CharacterFeedback* f = feedback.Get()) f->OnCharacterDeath();
   currentSpeed = 0.0f;
@@ -228,7 +228,7 @@ void EnemyCharacterBehaviour::OnDelayReleaseObject(float /*delayTime*/) {
 void EnemyCharacterBehaviour::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
   // Only the player's bodies are ever bitten; the player's shots passing through are not kept.
   engine::Collider2D* other = event.other();
-  if (!other || other->gameObject().layer() != StageLayers::PlayerBody()) return;
+  if (!other || engine::LayerOf(other->gameObject()) != StageLayers::PlayerBody()) return;
   for (const auto& r : triggerBodyCache)
     if (r == event.otherRef()) return;
   triggerBodyCache.push_back(event.otherRef());

@@ -7,7 +7,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -36,7 +36,7 @@ EnemyCharacterBehaviour* FromTemplate(const DataTable_Enemy& row, engine::Vector
   engine::Ref<engine::GameObject> prototype = engine::Engine::Current().assets().LoadTemplate(*row.resource);
   if (!prototype) return nullptr;
   engine::GameObject* object = engine::Instantiate(prototype, position, engine::Quaternion::identity);
-  return object ? object->GetComponent<EnemyCharacterBehaviour>() : nullptr;
+  return object ? engine::FindComponent<EnemyCharacterBehaviour>(*object) : nullptr;
 }
 
 float Pow(float base, int n) { return std::pow(base, static_cast<float>(n)); }

@@ -1,5 +1,5 @@
 // The enemy's variant material and its one-shot clip player.
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/Renderer.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/EnemyMaterialPropertySettings.h"

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Random.h"
 #include "game/Character/DropItemBehaviour.h"
 #include "game/Character/DropItemPool.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 
 ItemDropHelper& ItemDropHelper::GetOrAddComponent(engine::GameObject& object) {
-  if (auto* h = object.GetComponent<ItemDropHelper>()) return *h;
-  return object.AddComponent<ItemDropHelper>();
+  if (auto* h = engine::FindComponent<ItemDropHelper>(object)) return *h;
+  return engine::AddComponentTo<ItemDropHelper>(object);
 }
 
 engine::Vector3 ItemDropHelper::RandomDropPosition() const {
@@ -38,7 +38,7 @@ void ItemDropHelper::DropItem(const DropItemData& data) {
       else drop->InitItem(data);
       drop->amount = value;
     }
-    piece->gameObject().SetActive(true);
+    engine::SetActive(piece->gameObject(), true);
     return true;
   };
   for (int i = 0; i < data.totalAmount; ++i) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
@@ -35,7 +35,7 @@ void ItemMagnetComponent::SetMagnetDisabled() {
 }
 
 DropItemBehaviour* ItemMagnetComponent::ValidPickup(engine::Collider2D& c) {
-  if (c.gameObject().layer() != targetLayerIndex_) return nullptr;
+  if (engine::LayerOf(c.gameObject()) != targetLayerIndex_) return nullptr;
   DropItemBehaviour* item = c.GetComponent<DropItemBehaviour>();
   return item && item->CanBeCollected() ? item : nullptr;
 }
@@ -170,8 +170,8 @@ void ItemMagnetComponent::CollectionCheck() {
     if (dx * dx + dy * dy > near * near) continue;
     DropItemBehaviour* item = slot.item.Get();
     engine::BoxCollider2D* box = slot.box.Get();
-    if (!item || !box || !item->gameObject().activeInHierarchy() || !item->CanBeCollected()) continue;
-    if (item->gameObject().layer() != targetLayerIndex_) continue;
+    if (!item || !box || !engine::ActiveInHierarchy(item->gameObject()) || !item->CanBeCollected()) continue;
+    if (engine::LayerOf(item->gameObject()) != targetLayerIndex_) continue;
     if (BoxOverlapsCircle(*box, c, r)) toCollect_.push_back(item);
   }
   for (DropItemBehaviour* item : toCollect_) Collect(*item);

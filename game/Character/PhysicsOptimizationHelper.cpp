@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
@@ -31,7 +31,7 @@ void PhysicsOptimizationHelper::Setup() {
 
 void PhysicsOptimizationHelper::SetupPlayerPhysics2D() {
   engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
-  if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+  if (!body) body = &engine::AddComponentTo<engine::Rigidbody2D>(gameObject());
   // Kinematic: the controller's velocity moves the player, nothing pushes it. The engine's
   // bodies never rotate, so there is no rotation to freeze.
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -48,19 +48,19 @@ void PhysicsOptimizationHelper::SetupPlayerPhysics2D() {
 engine::CircleCollider2D& PhysicsOptimizationHelper::TriggerChild(const char* name, float radius) {
   engine::Transform* child = transform().Find(name);
   if (!child) {
-    child = &engine::GameObject::Create(name, &transform()).transform();
+    child = &engine::TransformOf(engine::CreateObject(name, &transform()));
     child->SetLocalPosition({0, 0, 0});
   }
   engine::CircleCollider2D* circle = child->GetComponent<engine::CircleCollider2D>();
-  if (!circle) circle = &child->gameObject().AddComponent<engine::CircleCollider2D>();
+  if (!circle) circle = &engine::AddComponentTo<engine::CircleCollider2D>(child->gameObject());
   circle->SetRadius(radius);
   circle->SetIsTrigger(true);
   return *circle;
 }
 
 void PhysicsOptimizationHelper::SetupDropItemPhysics2D(engine::GameObject& item) const {
-  engine::CircleCollider2D* circle = item.GetComponent<engine::CircleCollider2D>();
-  if (!circle) circle = &item.AddComponent<engine::CircleCollider2D>();
+  engine::CircleCollider2D* circle = engine::FindComponent<engine::CircleCollider2D>(item);
+  if (!circle) circle = &engine::AddComponentTo<engine::CircleCollider2D>(item);
   circle->SetRadius(dropItemColliderRadius);
   circle->SetIsTrigger(true);
 }

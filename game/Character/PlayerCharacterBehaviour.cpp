@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "game/Character/Character2DController.h"
 #include "game/Character/CollisionTriggerBody.h"
@@ -76,7 +76,7 @@ bool PlayerCharacterBehaviour::RunStopped() const {
 void PlayerCharacterBehaviour::OnUpdate(float /*deltaTime*/) {
   if (RunStopped()) {
     if (Character2DController* c = controller.Get()) c->enableMovement = false;
-    if (engine::Transform* w = weaponParent.Get()) w->gameObject().SetActive(false);
+    if (engine::Transform* w = weaponParent.Get()) engine::SetActive(w->gameObject(), false);
     return;
   }
   UpdateStat();
@@ -192,9 +192,9 @@ void PlayerCharacterBehaviour::Die() {
   if (isDead) return;
   isDead = true;
   BeforeDie();
-  gameObject().SetTag("Untagged");
+  engine::SetTag(gameObject(), "Untagged");
   PlayAudio(Enum_PlayerEvent::Player_Die);
   if (CharacterFeedback* f = feedback.Get()) f->OnCharacterDeath();
-  if (engine::Transform* w = weaponParent.Get()) w->gameObject().SetActive(false);
+  if (engine::Transform* w = weaponParent.Get()) engine::SetActive(w->gameObject(), false);
   CollisionTriggerBody::MarkBodiesChanged();
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 
 engine::CircleCollider2D& RealDistanceChecker::circleCollider() {
   engine::CircleCollider2D* c = _circleCollider.Get();
   if (!c) {
-    c = &gameObject().AddComponent<engine::CircleCollider2D>();
+    c = &engine::AddComponentTo<engine::CircleCollider2D>(gameObject());
     c->SetRadius(checkDistance);
     _circleCollider = c;
   }
@@ -19,7 +19,7 @@ engine::CircleCollider2D& RealDistanceChecker::circleCollider() {
 
 void RealDistanceChecker::SetLayer(std::string_view layerName) {
   const int layer = engine::LayerMask::NameToLayer(layerName);
-  if (layer >= 0) gameObject().SetLayer(layer);
+  if (layer >= 0) engine::SetLayer(gameObject(), layer);
 }
 
 void RealDistanceChecker::SetCheckDistance(float distance) {
@@ -42,7 +42,7 @@ void RealDistanceChecker::OnTriggerEnter2D(const engine::TriggerEvent2D& e) {
   // Reports of another collider on this object (a second checker's circle) are not ours.
   if (&e.collider() != _circleCollider.Get()) return;
   engine::Collider2D* other = e.other();
-  if (!other || !engine::LayerMask::Contains(checkLayer, other->gameObject().layer())) return;
+  if (!other || !engine::LayerMask::Contains(checkLayer, engine::LayerOf(other->gameObject()))) return;
   const engine::Ref<engine::GameObject> key = e.otherObject();
   for (Entry& entry : checkList) {
     if (entry.first == key) {
@@ -74,7 +74,7 @@ engine::GameObject* RealDistanceChecker::GetClosestObject() {
   for (const Entry& entry : checkList) {
     engine::GameObject* object = entry.first.Get();
     engine::Collider2D* col = entry.second.Get();
-    if (!object || !col || !col->enabled() || !col->gameObject().activeInHierarchy()) {
+    if (!object || !col || !col->enabled() || !engine::ActiveInHierarchy(col->gameObject())) {
       invalid_.push_back(entry.first);
       continue;
     }

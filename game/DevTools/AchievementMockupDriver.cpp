@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -55,7 +55,7 @@ void AchievementMockupDriver::Awake() {
   for (std::size_t k = 0; k < toasts.size(); ++k) {
     engine::RectTransform* root = toasts[k].root.Get();
     _toastRestPositions.push_back(root ? root->anchoredPosition() : engine::Vector2());
-    if (root) root->gameObject().SetActive(false);
+    if (root) engine::SetActive(root->gameObject(), false);
   }
   if (achievements.empty()) WarnOnce(Warn::NoAchievements, "업적 예시 목록이 비어 있어 토스트에 보여줄 업적이 없습니다.");
   switch (startLanguage) {
@@ -156,7 +156,7 @@ void AchievementMockupDriver::ToggleControls() {
     WarnOnce(Warn::ControlsPanel, "조작 안내 패널이 없어 H 키로 숨길 것이 없습니다.");
     return;
   }
-  panel->SetActive(!panel->activeSelf());
+  engine::SetActive(*panel, !engine::ActiveSelf(*panel));
 }
 
 void AchievementMockupDriver::ApplyTrophyButton() {
@@ -170,7 +170,7 @@ void AchievementMockupDriver::ApplyTrophyButton() {
         WarnOnce(Warn::TrophyPositionRef, fmt::format("트로피 위치 {}에 버튼이 없어 그 위치는 비어 보입니다.", k));
         continue;
       }
-      root->SetActive(static_cast<int>(k) == _positionIndex);
+      engine::SetActive(*root, static_cast<int>(k) == _positionIndex);
     }
     engine::Image* icon = trophyPositions[static_cast<std::size_t>(_positionIndex)].icon.Get();
     if (trophyIcons.empty()) {
@@ -199,7 +199,7 @@ void AchievementMockupDriver::ApplyPopups() {
       WarnOnce(Warn::PopupRef, fmt::format("목록 팝업 {}에 루트가 없어 그 디자인은 보이지 않습니다.", popups[k].key));
       continue;
     }
-    root->SetActive(_popupOpen && static_cast<int>(k) == _popupIndex);
+    engine::SetActive(*root, _popupOpen && static_cast<int>(k) == _popupIndex);
   }
   RebuildStatus();
 }
@@ -321,7 +321,7 @@ bool AchievementMockupDriver::StartNextToast() {
   const int visible = t.motion == ToastMotion::CrtTyping ? 0 : ALL_VISIBLE;
   t.title.Get()->SetMaxVisibleCharacters(visible);
   t.nameText.Get()->SetMaxVisibleCharacters(visible);
-  t.root.Get()->gameObject().SetActive(true);
+  engine::SetActive(t.root.Get()->gameObject(), true);
   _playingToast = _toastIndex;
   _playingEntry = entry;
   _phase = ToastPhase::In;
@@ -444,7 +444,7 @@ void AchievementMockupDriver::HideToast(std::size_t design) {
   const ToastVariant& t = toasts[design];
   if (engine::RectTransform* root = t.root.Get()) {
     root->SetAnchoredPosition(_toastRestPositions[design]);
-    root->gameObject().SetActive(false);
+    engine::SetActive(root->gameObject(), false);
   }
   if (engine::RectTransform* body = t.body.Get()) body->SetLocalScale({1.0f, 1.0f, 1.0f});
   if (engine::CanvasGroup* group = t.group.Get()) group->SetAlpha(1.0f);
@@ -473,17 +473,17 @@ void AchievementMockupDriver::BurstSparkles(const ToastVariant& t) {
     _sparklePoolTemplate = templ;
   }
   engine::GameObject& templateObject = templ->gameObject();
-  templateObject.SetActive(false);
-  engine::Transform* parent = templateObject.transform().parent();
-  auto* templateRect = dynamic_cast<engine::RectTransform*>(&templateObject.transform());
+  engine::SetActive(templateObject, false);
+  engine::Transform* parent = engine::TransformOf(templateObject).parent();
+  auto* templateRect = dynamic_cast<engine::RectTransform*>(&engine::TransformOf(templateObject));
   while (static_cast<int>(_sparkles.size()) < count) {
-    engine::GameObject& g = engine::GameObject::CreateUI(fmt::format("Sparkle_{}", _sparkles.size()), parent);
-    g.SetLayer(templateObject.layer());
-    g.SetActive(false);
-    auto& image = g.AddComponent<engine::Image>();
+    engine::GameObject& g = engine::CreateUIObject(fmt::format("Sparkle_{}", _sparkles.size()), parent);
+    engine::SetLayer(g, engine::LayerOf(templateObject));
+    engine::SetActive(g, false);
+    auto& image = engine::AddComponentTo<engine::Image>(g);
     image.SetSprite(templ->sprite());
     image.SetRaycastTarget(false);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&g.transform()); rect && templateRect) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&engine::TransformOf(g)); rect && templateRect) {
       rect->SetSizeDelta(templateRect->sizeDelta());
       const engine::Vector2 pivot =
           parent && dynamic_cast<engine::RectTransform*>(parent) ? dynamic_cast<engine::RectTransform*>(parent)->pivot()
@@ -506,7 +506,7 @@ void AchievementMockupDriver::BurstSparkles(const ToastVariant& t) {
     engine::GameObject* g = _sparkles[i].Get();
     if (g == nullptr) continue;
     if (static_cast<int>(i) >= count) {
-      g->SetActive(false);
+      engine::SetActive(*g, false);
       continue;
     }
     engine::Vector2 at;
@@ -530,8 +530,8 @@ void AchievementMockupDriver::BurstSparkles(const ToastVariant& t) {
     _sparkleColor[i] = engine::Random::Value() < SPARKLE_COLOR_A_PROBABILITY ? sparkleColorA : sparkleColorB;
     const float scale =
         engine::Random::Value() < SPARKLE_LARGE_PROBABILITY ? SPARKLE_LARGE_SCALE : SPARKLE_SMALL_SCALE;
-    g->transform().SetLocalScale({scale, scale, 1.0f});
-    g->SetActive(true);
+    engine::TransformOf(*g).SetLocalScale({scale, scale, 1.0f});
+    engine::SetActive(*g, true);
   }
   _activeSparkles = count;
   StepSparkles(0.0f);
@@ -543,16 +543,16 @@ void AchievementMockupDriver::StepSparkles(float dt) {
   for (std::size_t i = 0; i < static_cast<std::size_t>(_activeSparkles) && i < _sparkles.size(); ++i) {
     engine::GameObject* g = _sparkles[i].Get();
     engine::Image* image = _sparkleImages[i].Get();
-    if (g == nullptr || image == nullptr || !g->activeSelf()) continue;
+    if (g == nullptr || image == nullptr || !engine::ActiveSelf(*g)) continue;
     _sparkleAge[i] += dt;
     const float life = _sparkleAge[i] / _sparkleLife[i];
     if (life >= 1.0f) {
-      g->SetActive(false);
+      engine::SetActive(*g, false);
       continue;
     }
     _sparklePosition[i] += _sparkleVelocity[i] * dt;
     _sparkleVelocity[i] *= std::max(0.0f, 1.0f - sparkleDrag * dt);
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&g->transform()))
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&engine::TransformOf(*g)))
       rect->SetAnchoredPosition({motion::RoundHalfEven(_sparklePosition[i].x), motion::RoundHalfEven(_sparklePosition[i].y)});
     engine::Color c = _sparkleColor[i];
     c.a *= 1.0f - life;
@@ -564,7 +564,7 @@ void AchievementMockupDriver::StepSparkles(float dt) {
 
 void AchievementMockupDriver::ClearSparkles() {
   for (const auto& s : _sparkles)
-    if (engine::GameObject* g = s.Get()) g->SetActive(false);
+    if (engine::GameObject* g = s.Get()) engine::SetActive(*g, false);
   _activeSparkles = 0;
 }
 

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,11 +32,11 @@ void DevCheatPanel::Start() {
 
 bool DevCheatPanel::IsOpen() const {
   const engine::GameObject* p = panel.Get();
-  return p != nullptr && p->activeSelf();
+  return p != nullptr && engine::ActiveSelf(*p);
 }
 
 void DevCheatPanel::SetOpen(bool open) {
-  if (auto* p = panel.Get()) p->SetActive(open);
+  if (auto* p = panel.Get()) engine::SetActive(*p, open);
 }
 
 void DevCheatPanel::SelectSpeed(std::size_t index) {

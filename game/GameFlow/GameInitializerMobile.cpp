@@ -134,9 +134,9 @@ void GameInitializer::SpawnMobileUIScaler() {
   const engine::Ref<engine::GameObject> prototype(&templateScaler->gameObject());
   engine::GameObject* copy = engine::Instantiate(prototype);
   if (!copy) return;
-  copy->SetName(prototype->name());
+  engine::SetName(*copy, engine::NameOf(*prototype));
   engine::Engine::Current().world().DontDestroyOnLoad(*copy);
-  mobileUIScaler = copy->GetComponent<MobileUIScaler>();
+  mobileUIScaler = engine::FindComponent<MobileUIScaler>(*copy);
   // The player's choice from the options, when one is stored.
   if (MobileUIScaler* scaler = mobileUIScaler.Get()) MobileUIScalerPreference::ApplyStored(*scaler);
 }
@@ -198,13 +198,15 @@ void GameInitializer::FitMobileGameScreen() {
 
 bool GameInitializer::HasActivePlayerInScene(const engine::Scene& scene) {
   for (Character2DController* c : engine::Engine::Current().world().FindObjectsByType<Character2DController>(false))
-    if (c->isActiveAndEnabled() && c->gameObject().scene() == &scene) return true;
+    if (c->isActiveAndEnabled() && engine::SceneOf(c->gameObject()) == &scene) return true;
   return false;
 }
 
 void GameInitializer::SpawnMobileJoystick(engine::Scene& scene) {
   if (!HasActivePlayerInScene(scene)) return;
-  if (VirtualJoystick* current = VirtualJoystick::Current(); current && current->gameObject().scene() == &scene) return;
+  if (VirtualJoystick* current = VirtualJoystick::Current();
+      current && engine::SceneOf(current->gameObject()) == &scene)
+    return;
   engine::RawImage* screen = mobileGameScreenImages.empty() ? nullptr : mobileGameScreenImages.front();
   engine::Transform* parent = screen ? screen->transform().parent() : nullptr;
   engine::Canvas* canvas = parent ? parent->GetComponentInParent<engine::Canvas>(true) : nullptr;
@@ -222,9 +224,10 @@ void GameInitializer::SpawnMobileJoystick(engine::Scene& scene) {
   if (!t) return;
   engine::GameObject* stick = engine::Instantiate(engine::Ref<engine::GameObject>(&t->gameObject()), parent);
   if (!stick) return;
-  stick->SetName(t->name());
-  stick->transform().SetSiblingIndex(screen->transform().GetSiblingIndex() + 1);
-  if (VirtualJoystick* joystick = stick->GetComponent<VirtualJoystick>()) PassThroughDecorativeHudRaycasts(*parent, *joystick);
+  engine::SetName(*stick, t->name());
+  engine::TransformOf(*stick).SetSiblingIndex(screen->transform().GetSiblingIndex() + 1);
+  if (VirtualJoystick* joystick = engine::FindComponent<VirtualJoystick>(*stick))
+    PassThroughDecorativeHudRaycasts(*parent, *joystick);
 }
 
 VirtualJoystick* GameInitializer::GetMobileJoystickTemplate() {

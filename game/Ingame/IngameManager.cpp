@@ -7,7 +7,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -423,10 +423,10 @@ void IngameManager::DropModuleItem(int moduleId, engine::Vector3 dropPosition) {
   }
   engine::GameObject* box = engine::Instantiate(prototype, dropPosition, engine::Quaternion::identity);
   if (!box) return;
-  auto* item = box->GetComponent<DropItemBehaviour>();
-  if (!item) item = &box->AddComponent<DropItemBehaviour>();
+  auto* item = engine::FindComponent<DropItemBehaviour>(*box);
+  if (!item) item = &engine::AddComponentTo<DropItemBehaviour>(*box);
   item->InitItem(DropItemData::CreateModuleData(moduleId, 1));
-  auto& flight = box->AddComponent<ModuleBoxThrow>();
+  auto& flight = engine::AddComponentTo<ModuleBoxThrow>(*box);
   flight.start = dropPosition;
   flight.target = GetRandomPositionInPlayerArea();
   flight.throwDuration = throwDuration;

@@ -2,7 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -100,6 +100,6 @@ void Benchmark_AttackFunction::ExecuteAttackRoutine() {
                           engine::Quaternion::Euler(0, 0, angle));
   if (!attack) return;
   ++attacksFired;
-  if (auto* object = attack->GetComponent<Benchmark_AttackObject>())
+  if (auto* object = engine::FindComponent<Benchmark_AttackObject>(*attack))
     object->Initialize(BigDouble(static_cast<double>(row->Attack_DMG)), range, row->Attack_WaitTime);
 }

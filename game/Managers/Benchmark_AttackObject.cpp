@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
@@ -21,7 +21,7 @@ void Benchmark_AttackObject::Initialize(const BigDouble& attackDamage, float att
     fillScale_ = fill->localScale();
     fill->SetLocalScale({0, fillScale_.y, fillScale_.z});
   }
-  if (engine::GameObject* flash = hitFlash.Get()) flash->SetActive(false);
+  if (engine::GameObject* flash = hitFlash.Get()) engine::SetActive(*flash, false);
   isInitialized = true;
   if (waitTime <= 0) {
     Hit();
@@ -49,7 +49,7 @@ void Benchmark_AttackObject::OnUpdate(float deltaTime) {
 void Benchmark_AttackObject::Hit() {
   hit_ = true;
   if (engine::Transform* fill = fillTransform.Get()) fill->SetLocalScale(fillScale_);
-  if (engine::GameObject* flash = hitFlash.Get()) flash->SetActive(true);
+  if (engine::GameObject* flash = hitFlash.Get()) engine::SetActive(*flash, true);
   if (explosionSound)
     if (Velkor::SoundManager* sound = Velkor::SoundManager::instance()) sound->PlaySFX(explosionSound);
   const engine::BoxCollider2D* box = GetComponent<engine::BoxCollider2D>();

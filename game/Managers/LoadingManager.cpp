@@ -1,7 +1,7 @@
 #include "game/Managers/LoadingManager.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/Canvas.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
@@ -10,7 +10,8 @@ void LoadingManager::Awake() { SetDontDestroy(true); }
 bool LoadingManager::IsLoading() {
   if (ApplicationIsQuitting()) return false;
   LoadingManager* self = instance();
-  return self && self->_loadingTransition && self->_loadingTransition->gameObject().activeInHierarchy();
+  return self && self->_loadingTransition &&
+         engine::ActiveInHierarchy(self->_loadingTransition->gameObject());
 }
 
 void LoadingManager::Init() {
@@ -19,18 +20,18 @@ void LoadingManager::Init() {
       ResourceLoader::instance()->LoadTemplate(canvasTemplatePath);
   if (!canvasTemplate) return;
   _canvas = engine::Instantiate(canvasTemplate, &transform());
-  if (_canvas) loadingCamera = _canvas->GetComponentInChildren<engine::Camera>(true);
+  if (_canvas) loadingCamera = engine::FindComponentInChildren<engine::Camera>(*_canvas, true);
   engine::Ref<engine::GameObject> transitionTemplate =
       ResourceLoader::instance()->LoadTemplate(templateObjectPath);
   if (!_canvas || !transitionTemplate) return;
   // Under the canvas component, which may sit below the template's root beside the camera.
-  engine::Canvas* canvas = _canvas->GetComponentInChildren<engine::Canvas>(true);
-  engine::Transform& parent = canvas != nullptr ? canvas->transform() : _canvas->transform();
+  engine::Canvas* canvas = engine::FindComponentInChildren<engine::Canvas>(*_canvas, true);
+  engine::Transform& parent = canvas != nullptr ? canvas->transform() : engine::TransformOf(*_canvas);
   engine::GameObject* transitionObject = engine::Instantiate(transitionTemplate, &parent);
   if (!transitionObject) return;
-  _loadingTransition = transitionObject->GetComponent<UI_LoadingTransition>();
+  _loadingTransition = engine::FindComponent<UI_LoadingTransition>(*transitionObject);
   if (!_loadingTransition) return;
-  transitionObject->SetActive(false);
+  engine::SetActive(*transitionObject, false);
   engine::Ref<LoadingManager> self(this);
   _loadingTransition->OnTriggerAnimationCompleted = [self](const std::string& trigger) {
     if (self) self->HandleAnimationCompleted(trigger);
@@ -39,7 +40,7 @@ void LoadingManager::Init() {
     if (self && self->OnDoEndCompleted) self->OnDoEndCompleted();
   };
   _loadingTransition->endAction = [self] {
-    if (self && self->loadingCamera) self->loadingCamera->gameObject().SetActive(false);
+    if (self && self->loadingCamera) engine::SetActive(self->loadingCamera->gameObject(), false);
   };
   _isInit = true;
 }
@@ -57,8 +58,8 @@ void LoadingManager::TryProcessNext() {
   if (!next) return;
   queue._isAnimating = true;
   if (*next) {
-    if (loadingCamera) loadingCamera->gameObject().SetActive(true);
-    _loadingTransition->gameObject().SetActive(true);
+    if (loadingCamera) engine::SetActive(loadingCamera->gameObject(), true);
+    engine::SetActive(_loadingTransition->gameObject(), true);
     _loadingTransition->SetTrigger("doStart");
   } else {
     _loadingTransition->SetTrigger("doEnd");

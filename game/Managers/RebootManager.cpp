@@ -1,7 +1,7 @@
 #include "game/Managers/RebootManager.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/GameFlow/SceneAssetLoader.h"
 #include "game/HalcyFramework/Base/ContentAddresses.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -12,7 +12,7 @@ void RebootManager::Awake() { SetDontDestroy(true); }
 bool RebootManager::IsReboot() {
   if (ApplicationIsQuitting()) return false;
   RebootManager* self = instance();
-  return self && self->_loadingTransition && self->_loadingTransition->activeInHierarchy();
+  return self && self->_loadingTransition && engine::ActiveInHierarchy(*self->_loadingTransition);
 }
 
 void RebootManager::Init() {
@@ -23,10 +23,10 @@ void RebootManager::Init() {
   if (!canvasTemplate || !animTemplate) return;
   engine::GameObject* canvasObject = engine::Instantiate(canvasTemplate, &transform());
   if (!canvasObject) return;
-  _canvas = canvasObject->GetComponent<engine::Canvas>();
-  _loadingTransition = engine::Instantiate(animTemplate, &canvasObject->transform());
+  _canvas = engine::FindComponent<engine::Canvas>(*canvasObject);
+  _loadingTransition = engine::Instantiate(animTemplate, &engine::TransformOf(*canvasObject));
   if (!_loadingTransition) return;
-  _animator = _loadingTransition->GetComponent<engine::Animator>();
+  _animator = engine::FindComponent<engine::Animator>(*_loadingTransition);
   _isInit = true;
 }
 

@@ -1,6 +1,6 @@
 #include "game/Managers/UI_LoadingTransition.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 void UI_LoadingTransition::SetTrigger(const std::string& trigger) {
   if (trigger == watching_) return;
@@ -19,7 +19,7 @@ void UI_LoadingTransition::LateUpdate() {
   const std::string finished = watching_;
   watching_.clear();
   if (finished == "doEnd") {
-    gameObject().SetActive(false);
+    engine::SetActive(gameObject(), false);
     if (OnDoEndCompleted) OnDoEndCompleted();
     if (endAction) endAction();
   }

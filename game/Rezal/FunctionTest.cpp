@@ -7,8 +7,8 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -24,7 +24,7 @@ namespace {
 
 bool IsAlive(const engine::Ref<engine::GameObject>& entry) {
   engine::GameObject* g = entry.Get();
-  if (!g || g->IsPendingDestroy()) return false;
+  if (!g || engine::IsPendingDestroy(*g)) return false;
   const IDamageable* d = FindDamageable(*g);
   return d && !d->IsDead();
 }
@@ -211,7 +211,8 @@ void FunctionTest::SpawnBoss() {
     engine::Instantiate(bossData.spawnEffectTemplate, at, engine::Quaternion::identity);
   engine::GameObject* boss = engine::Instantiate(bossData.bossTemplate, at, engine::Quaternion::identity);
   if (!boss) return;
-  boss->transform().SetLocalScale(boss->transform().localScale() * bossData.bossScaleMultiplier);
+  engine::TransformOf(*boss).SetLocalScale(engine::TransformOf(*boss).localScale() *
+                                           bossData.bossScaleMultiplier);
   if (IMonsterStats* stats = FindMonsterStats(*boss)) stats->SetStats(bossData.bossHealth, bossData.bossDamage);
   MonsterStateComponent& state = MonsterStateComponent::GetOrAdd(*boss);
   state.currentHealth = state.maxHealth = bossData.bossHealth;
@@ -220,7 +221,7 @@ void FunctionTest::SpawnBoss() {
 }
 
 void FunctionTest::ShowGauge(bool shown) {
-  if (engine::GameObject* c = bossGaugeUIContainer.Get()) c->SetActive(shown);
+  if (engine::GameObject* c = bossGaugeUIContainer.Get()) engine::SetActive(*c, shown);
 }
 
 void FunctionTest::SetGaugeFill(float fill) {
@@ -248,7 +249,7 @@ engine::Routine FunctionTest::BossHealthRoutine() {
     ShowGauge(false);
     co_return;
   }
-  if (bossData.bossTemplate.Get()) SetText(bossGaugeText, bossData.bossTemplate->name());
+  if (bossData.bossTemplate.Get()) SetText(bossGaugeText, engine::NameOf(*bossData.bossTemplate));
   while (MonsterStateComponent* s = spawnedBossState.Get()) {
     if (s->currentHealth <= 0.0f) break;
     SetGaugeFill(s->maxHealth > 0.0f ? s->currentHealth / s->maxHealth : 0.0f);

@@ -1,7 +1,7 @@
 #include "game/Rezal/ItemDropper.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -27,7 +27,7 @@ engine::GameObject* ItemDropper::CreateDroppedItem(const engine::Ref<engine::Gam
   const engine::Vector3 at = GetRandomDropPosition(centre);
   engine::GameObject* g = engine::Instantiate(itemTemplate, at, engine::Quaternion::identity);
   if (!g) return nullptr;
-  if (auto* body = g->GetComponent<engine::Rigidbody2D>()) ApplyDropPhysics(*body, centre, at);
+  if (auto* body = engine::FindComponent<engine::Rigidbody2D>(*g)) ApplyDropPhysics(*body, centre, at);
   return g;
 }
 
@@ -47,7 +47,7 @@ void ItemDropper::ApplyDropPhysics(engine::Rigidbody2D& body, engine::Vector3 ce
 }
 
 void DropFrom(engine::GameObject& object) {
-  if (auto* d = object.GetComponent<ItemDropper>()) d->DropItems();
+  if (auto* d = engine::FindComponent<ItemDropper>(object)) d->DropItems();
 }
 
 }  // namespace Rezal

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -26,12 +26,12 @@ void ItemMagnet::SetupColliders() {
       collectionTrigger = firstDetects ? shapes[1] : shapes[0];
     } else {
       if (!detectionTrigger.Get()) {
-        auto& c = gameObject().AddComponent<engine::CircleCollider2D>();
+        auto& c = engine::AddComponentTo<engine::CircleCollider2D>(gameObject());
         c.SetRadius(3.0f);
         detectionTrigger = &c;
       }
       if (!collectionTrigger.Get()) {
-        auto& c = gameObject().AddComponent<engine::CircleCollider2D>();
+        auto& c = engine::AddComponentTo<engine::CircleCollider2D>(gameObject());
         c.SetRadius(0.5f);
         collectionTrigger = &c;
       }
@@ -54,7 +54,7 @@ void ItemMagnet::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
 }
 
 void ItemMagnet::StartAttraction(engine::GameObject& item) {
-  const engine::Vector3 at = item.transform().position();
+  const engine::Vector3 at = engine::TransformOf(item).position();
   const engine::Vector3 d = (at - transform().position()).normalized();
   items_.push_back({&item, Phase::Hop, 0.0f, at, at + d * pushDistance});
 }
@@ -62,19 +62,21 @@ void ItemMagnet::StartAttraction(engine::GameObject& item) {
 void ItemMagnet::StartRealTimeTracking(Attracted& a) {
   a.phase = Phase::Pull;
   a.elapsed = 0.0f;
-  if (engine::GameObject* g = a.item.Get()) a.from = g->transform().position();
+  if (engine::GameObject* g = a.item.Get()) a.from = engine::TransformOf(*g).position();
 }
 
 bool ItemMagnet::TrackPlayerRealTime(Attracted& a, float dt) {
   engine::GameObject* g = a.item.Get();
   if (!g) return false;
   const engine::Vector3 magnet = transform().position();
-  if (a.elapsed >= pullDuration || engine::Vector3::Distance(g->transform().position(), magnet) < collectionDistance) {
+  if (a.elapsed >= pullDuration ||
+      engine::Vector3::Distance(engine::TransformOf(*g).position(), magnet) < collectionDistance) {
     engine::Destroy(g);
     return false;
   }
   const float t = pullDuration > 0.0f ? a.elapsed / pullDuration : 1.0f;
-  g->transform().SetPosition(a.from + (magnet - a.from) * engine::Mathf::Clamp01(pullCurve.Evaluate(t)));
+  engine::TransformOf(*g).SetPosition(a.from +
+                                      (magnet - a.from) * engine::Mathf::Clamp01(pullCurve.Evaluate(t)));
   a.elapsed += dt;
   return true;
 }
@@ -88,7 +90,8 @@ void ItemMagnet::Update() {
     if (keep && a.phase == Phase::Hop) {
       a.elapsed += dt;
       const float t = pushDuration > 0.0f ? engine::Mathf::Clamp01(a.elapsed / pushDuration) : 1.0f;
-      g->transform().SetPosition(engine::Vector3::LerpUnclamped(a.from, a.to, pushCurve.Evaluate(t)));
+      engine::TransformOf(*g).SetPosition(
+          engine::Vector3::LerpUnclamped(a.from, a.to, pushCurve.Evaluate(t)));
       if (t >= 1.0f) {
         a.phase = Phase::Pause;
         a.elapsed = 0.0f;

@@ -12,8 +12,8 @@ void MonsterStateComponent::SetInitialStats(float health, float damage) {
 }
 
 MonsterStateComponent& MonsterStateComponent::GetOrAdd(engine::GameObject& object) {
-  if (auto* s = object.GetComponent<MonsterStateComponent>()) return *s;
-  return object.AddComponent<MonsterStateComponent>();
+  if (auto* s = engine::FindComponent<MonsterStateComponent>(object)) return *s;
+  return engine::AddComponentTo<MonsterStateComponent>(object);
 }
 
 IDamageable* FindDamageable(const engine::GameObject& object) {

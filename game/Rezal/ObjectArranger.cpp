@@ -5,7 +5,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -14,7 +14,7 @@ namespace Rezal {
 namespace {
 engine::GameObject* Container(const engine::Transform& t) {
   for (engine::Transform* c : t.children())
-    if (c->name() == ObjectArranger::CONTAINER_NAME && !c->gameObject().IsPendingDestroy())
+    if (c->name() == ObjectArranger::CONTAINER_NAME && !engine::IsPendingDestroy(c->gameObject()))
       return &c->gameObject();
   return nullptr;
 }
@@ -36,10 +36,10 @@ float ObjectArranger::CalculateYPosition(int index, int total, float y0, float s
 engine::Transform& ObjectArranger::FindOrCreateContainer() {
   // The old container goes before the new one is named alike, so no search finds two.
   ClearObjects();
-  engine::GameObject& g = engine::GameObject::Create(CONTAINER_NAME, &transform());
-  g.transform().SetLocalPosition(engine::Vector3::zero);
-  g.transform().SetLocalRotation(engine::Quaternion::identity);
-  return g.transform();
+  engine::GameObject& g = engine::CreateObject(CONTAINER_NAME, &transform());
+  engine::TransformOf(g).SetLocalPosition(engine::Vector3::zero);
+  engine::TransformOf(g).SetLocalRotation(engine::Quaternion::identity);
+  return engine::TransformOf(g);
 }
 
 void ObjectArranger::ArrangeObjects() {
@@ -55,17 +55,17 @@ void ObjectArranger::ArrangeObjects() {
 void ObjectArranger::CreateObject(int row, int column, engine::Vector3 position, engine::Transform& parent) {
   if (engine::GameObject* source = objectToPlace.Get()) {
     if (engine::GameObject* g = engine::Instantiate(objectToPlace, position, engine::Quaternion::identity, &parent))
-      g->SetName(fmt::format("{}_{}_{}", source->name(), row, column));
+      engine::SetName(*g, fmt::format("{}_{}_{}", engine::NameOf(*source), row, column));
     return;
   }
-  engine::GameObject& g = engine::GameObject::Create(fmt::format("Object_{}_{}", row, column), &parent);
-  g.transform().SetPosition(position);
+  engine::GameObject& g = engine::CreateObject(fmt::format("Object_{}_{}", row, column), &parent);
+  engine::TransformOf(g).SetPosition(position);
 }
 
 void ObjectArranger::ClearObjects() {
   // Marked for the end of the frame and renamed at once, so the next search misses it.
   if (engine::GameObject* old = Container(transform())) {
-    old->SetName(std::string(CONTAINER_NAME) + " (cleared)");
+    engine::SetName(*old, std::string(CONTAINER_NAME) + " (cleared)");
     engine::Destroy(old);
   }
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -16,7 +16,7 @@ namespace Rezal {
 
 engine::GameObject* FindWithTag(const std::string& tag) {
   for (engine::Transform* t : engine::FindObjectsByType<engine::Transform>())
-    if (t->CompareTag(tag) && !t->gameObject().IsPendingDestroy()) return &t->gameObject();
+    if (t->CompareTag(tag) && !engine::IsPendingDestroy(t->gameObject())) return &t->gameObject();
   return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -41,20 +41,20 @@ void RansomBehaviour::Update() {
     return;
   }
   engine::GameObject* player = player_.Get();
-  if (!player || !player->activeInHierarchy()) {
+  if (!player || !engine::ActiveInHierarchy(*player)) {
     ShowLine(false);
     player_ = FindWithTag(PLAYER_TAG);
     return;
   }
   if (latched_) ShowLine(true);
-  const engine::Vector3 d3 = player->transform().position() - transform().position();
+  const engine::Vector3 d3 = engine::TransformOf(*player).position() - transform().position();
   const engine::Vector2 d(d3.x, d3.y);
   const float dist = d.magnitude();
   if (!latched_ && dist <= attackRange) Latch();
   motion.Move(transform(), d, TargetSpeed(dist), dt, static_cast<float>(engine::Time::time()));
   if (auto* line = line_.Get())
-    if (auto* lr = line->GetComponent<engine::LineRenderer>())
-      lr->SetPositions({transform().position(), player->transform().position()});
+    if (auto* lr = engine::FindComponent<engine::LineRenderer>(*line))
+      lr->SetPositions({transform().position(), engine::TransformOf(*player).position()});
   if (!latched_) return;
   cooldown_ -= dt;
   if (cooldown_ <= 0.0f) {
@@ -67,7 +67,7 @@ void RansomBehaviour::Latch() {
   latched_ = true;
   if (!lineTemplate.Get() || line_.Get()) return;
   engine::GameObject* made = SpawnAt(lineTemplate, engine::Vector3::zero);
-  if (made && !made->GetComponent<engine::LineRenderer>()) {
+  if (made && !engine::FindComponent<engine::LineRenderer>(*made)) {
     engine::Log::Error("RansomBehaviour: the line template has no line to bind.");
     engine::Destroy(made);
     latched_ = false;
@@ -83,7 +83,7 @@ void RansomBehaviour::Drain() {
 }
 
 void RansomBehaviour::ShowLine(bool shown) {
-  if (auto* line = line_.Get()) line->SetActive(shown);
+  if (auto* line = line_.Get()) engine::SetActive(*line, shown);
 }
 
 void RansomBehaviour::TakeDamage(float damage) {

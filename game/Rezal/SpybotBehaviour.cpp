@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -39,7 +39,7 @@ void SpybotBehaviour::Update() {
   hit.Step(dt, sprite_.Get());
   engine::GameObject* player = player_.Get();
   if (dead_ || stunned_ || !player) return;
-  const engine::Vector3 d3 = player->transform().position() - transform().position();
+  const engine::Vector3 d3 = engine::TransformOf(*player).position() - transform().position();
   const engine::Vector2 d(d3.x, d3.y);
   const float dist = d.magnitude();
   attacking_ = dist <= maintainDistance + 0.5f;
@@ -61,11 +61,11 @@ void SpybotBehaviour::Fire() {
   engine::GameObject* shot = SpawnAt(projectileTemplate, transform().position());
   if (!shot) return;
   const engine::Vector3 facing = transform().rotation() * engine::Vector3::up;
-  if (auto* body = shot->GetComponent<engine::Rigidbody2D>())
+  if (auto* body = engine::FindComponent<engine::Rigidbody2D>(*shot))
     body->SetVelocity(engine::Vector2(facing.x, facing.y) * projectileSpeed);
   else
     engine::Log::Warning(fmt::format("SpybotBehaviour: the projectile template '{}' has no physics body.",
-                                     projectileTemplate->name()));
+                                     engine::NameOf(*projectileTemplate)));
 }
 
 void SpybotBehaviour::TakeDamage(float damage) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
@@ -51,7 +51,7 @@ void TemplateGridArranger::Arrange() {
                                start.z);
       if (engine::GameObject* g = engine::Instantiate(t, at, engine::Quaternion::identity, &parent)) {
         arrangedObjects.emplace_back(g);
-        engine::Log::Info(fmt::format("{} at ({:.2f}, {:.2f})", t->name(), at.x, at.y));
+        engine::Log::Info(fmt::format("{} at ({:.2f}, {:.2f})", engine::NameOf(*t), at.x, at.y));
       }
     }
   }

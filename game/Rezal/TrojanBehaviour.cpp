@@ -6,7 +6,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -62,7 +62,7 @@ void TrojanBehaviour::Update() {
       return;
     }
   } else if (engine::GameObject* player = player_.Get()) {
-    const engine::Vector3 to = (player->transform().position() - t.position()).normalized();
+    const engine::Vector3 to = (engine::TransformOf(*player).position() - t.position()).normalized();
     t.SetPosition(t.position() + to * (moveSpeed * dt));
   }
   t.SetLocalEulerAngles({0, 0, t.localEulerAngles().z + currentRotationSpeed * dt});
@@ -116,7 +116,8 @@ void TrojanBehaviour::Split() {
   for (int i = 0; i < splitCount; ++i) {
     const engine::Vector2 off = engine::Random::InsideUnitCircle() * 0.5f;
     engine::GameObject* made = SpawnAt(selfTemplate, transform().position() + engine::Vector3(off.x, off.y, 0));
-    if (auto* copy = made ? made->GetComponent<TrojanBehaviour>() : nullptr) copy->BecomeSplitOf(*this);
+    if (auto* copy = made ? engine::FindComponent<TrojanBehaviour>(*made) : nullptr)
+      copy->BecomeSplitOf(*this);
   }
 }
 

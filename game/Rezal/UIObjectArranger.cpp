@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -18,7 +18,7 @@ void UIObjectArranger::ArrangeChildren() {
   float cursor = direction == LayoutDirection::Horizontal ? initialOffset.x : initialOffset.y;
   for (engine::Transform* child : children) {
     auto* rect = dynamic_cast<engine::RectTransform*>(child);
-    if (rect == nullptr || !child->gameObject().activeSelf()) continue;
+    if (rect == nullptr || !engine::ActiveSelf(child->gameObject())) continue;
     const engine::Vector2 size{rect->rect().width, rect->rect().height};
     const engine::Vector2 pivot = rect->pivot();
     if (direction == LayoutDirection::Horizontal) {

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -48,7 +48,7 @@ void WormBehaviour::StartSurge() {
   SpawnAt(moveEffectTemplate, transform().position());
   engine::Vector3 base = currentDirection;
   if (engine::GameObject* player = player_.Get()) {
-    base = player->transform().position() - transform().position();
+    base = engine::TransformOf(*player).position() - transform().position();
     base.z = 0.0f;
   }
   if (base.sqrMagnitude() <= 0.0f) base = engine::Vector3::up;
@@ -103,7 +103,7 @@ void WormBehaviour::Die() {
   if (CameraShaker* shaker = CameraShaker::Instance())
     shaker->RequestShake(deathShakeDuration, deathShakeIntensity / 100.0f, false);
   hit.Stop();
-  gameObject().SetTag("Untagged");
+  engine::SetTag(gameObject(), "Untagged");
   currentSpeed = 0.0f;
   for (auto* r : GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
   for (auto* c : GetComponentsInChildren<engine::Collider2D>(true)) c->SetEnabled(false);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/EnemyManager.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
 #include "game/HalcyFramework/UI/Popup/PopupManager.h"
@@ -18,12 +18,12 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
 }
 void Show(const engine::Ref<engine::GameObject>& o) {
-  if (o) o->SetActive(true);
+  if (o) engine::SetActive(*o, true);
 }
 void HideAll(const StageClearFunction& f) {
   for (const engine::Ref<engine::GameObject>* o :
        {&f.ui_Killall.obj, &f.ui_KillallTime.obj, &f.ui_Time.obj, &f.ui_BeshotTime.obj})
-    if (*o) (*o)->SetActive(false);
+    if (*o) engine::SetActive(*(*o), false);
 }
 }  // namespace
 

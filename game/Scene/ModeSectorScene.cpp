@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/Text.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
@@ -29,8 +29,8 @@ void ModeSectorScene::OnStart() {
   SaveDataManager& save = SaveDataManager::instance();
   TimeScaleHelper::instance()->SetBaseTimeScale(StageSpeed(save.Options().gameSpeedRate));
   const bool cleared = save.GetSectorCleared(ModeSectorManager::ModeId);
-  if (obj_EarnedCurrency[0]) obj_EarnedCurrency[0]->SetActive(cleared);
-  if (obj_EarnedCurrency[1]) obj_EarnedCurrency[1]->SetActive(!cleared);
+  if (obj_EarnedCurrency[0]) engine::SetActive(*obj_EarnedCurrency[0], cleared);
+  if (obj_EarnedCurrency[1]) engine::SetActive(*obj_EarnedCurrency[1], !cleared);
   if (cancelAction) {
     cancelAction->Enable();
     if (input) input->RegisterInputActionReference(this, cancelAction);

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementManager.h"
@@ -85,11 +85,11 @@ void NodeScene::OnOnDestroy() {
 void NodeScene::Refresh() {
   PlayerStat::instance()->UpdateOutgameStat();
   const bool allowed = AccessAllowed();
-  if (auto* access = btn_Access.Get(); access && access->gameObject().activeSelf() != allowed) {
-    access->gameObject().SetActive(allowed);
+  if (auto* access = btn_Access.Get(); access && engine::ActiveSelf(access->gameObject()) != allowed) {
+    engine::SetActive(access->gameObject(), allowed);
   }
-  if (auto* info = obj_SelectWeaponInfo.Get(); info && info->activeSelf() == allowed)
-    info->SetActive(!allowed);
+  if (auto* info = obj_SelectWeaponInfo.Get(); info && engine::ActiveSelf(*info) == allowed)
+    engine::SetActive(*info, !allowed);
 }
 
 PopupBaseBehaviour* NodeScene::OpenPopup(const char* address) {
@@ -228,7 +228,7 @@ void NodeScene::OnUpdate(float deltaTime) {
   if (menuAction && menuAction->WasPressedThisFrame()) OpenOptions();
   if (viewAction && viewAction->WasPressedThisFrame()) OpenDisplayStat();
   if (northAction && northAction->WasPressedThisFrame())
-    if (engine::Button* access = btn_Access.Get(); access && access->gameObject().activeInHierarchy())
+    if (engine::Button* access = btn_Access.Get(); access && engine::ActiveInHierarchy(access->gameObject()))
       access->onClick().Invoke();
   if (!self) return;
   if (navigateAction) GamepadScroll(deltaTime);

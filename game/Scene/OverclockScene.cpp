@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/Ingame/IngameManager.h"
 #include "game/Ingame/StatisticsManager.h"
@@ -12,7 +12,7 @@
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
+  if (obj) engine::SetActive(*obj, shown);
 }
 void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);

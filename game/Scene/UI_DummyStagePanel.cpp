@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/platform/Random.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
@@ -38,7 +38,7 @@ std::string UI_DummyStagePanel::FormatEntityHP(std::int64_t hp) {
 void UI_DummyStagePanel::OnAwake() {
   if (!dict_EnemySpawnPoint.empty() || !arrangedObjectsContainer) return;
   for (engine::BoxCollider2D* box :
-       arrangedObjectsContainer->GetComponentsInChildren<engine::BoxCollider2D>())
+       engine::FindComponentsInChildren<engine::BoxCollider2D>(*arrangedObjectsContainer))
     if (box->enabled()) dict_EnemySpawnPoint.emplace_back(&box->gameObject(), nullptr);
 }
 
@@ -62,7 +62,7 @@ void UI_DummyStagePanel::OnStart() {
   const SaveDataManager& save = SaveDataManager::instance();
   if (showDamageDebug) showDamageDebug(save.GetDamageDebug());
   if (showDPSCount) showDPSCount(save.GetDPSCounter());
-  if (obj_DPSCounter) obj_DPSCounter->SetActive(save.GetDPSCounter());
+  if (obj_DPSCounter) engine::SetActive(*obj_DPSCounter, save.GetDPSCounter());
   if (HalcyInputManager* input = HalcyInputManager::instance()) {
     input->RegisterInputScript(this);
     registered_ = true;
@@ -107,8 +107,9 @@ EnemyCharacterBehaviour* UI_DummyStagePanel::OnEntitySpawnClicked() {
           : free.front();
   EnemyManager* enemies = EnemyManager::Current();
   if (!enemies) return nullptr;
-  EnemyCharacterBehaviour* dummy = enemies->SpawnDummyEnemy(
-      static_cast<float>(currentEntityHP), dict_EnemySpawnPoint[at].first->transform(), isInvincible);
+  EnemyCharacterBehaviour* dummy =
+      enemies->SpawnDummyEnemy(static_cast<float>(currentEntityHP),
+                               engine::TransformOf(*dict_EnemySpawnPoint[at].first), isInvincible);
   dict_EnemySpawnPoint[at].second = dummy;
   return dummy;
 }
@@ -130,7 +131,7 @@ void UI_DummyStagePanel::OnEntityClearHold() {
 
 void UI_DummyStagePanel::OnDPSCountChanged(bool value) {
   SaveDataManager::instance().SetDPSCounter(value);
-  if (obj_DPSCounter) obj_DPSCounter->SetActive(value);
+  if (obj_DPSCounter) engine::SetActive(*obj_DPSCounter, value);
 }
 
 void UI_DummyStagePanel::OnDamageDebugChanged(bool value) {
@@ -152,7 +153,7 @@ void UI_DummyStagePanel::SetInputScriptActive(bool active) {
     input->SetInputScriptActive(this, active);
     if (dummyStageScene) input->SetInputScriptActive(dummyStageScene.Get(), !active);
   }
-  if (obj_PanelSelectable) obj_PanelSelectable->SetActive(active);
+  if (obj_PanelSelectable) engine::SetActive(*obj_PanelSelectable, active);
   if (active) {
     SelectOption(selectIndex);
     return;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -25,12 +25,12 @@ namespace OneShotAudio {
 
 void PlayClip2D(const std::shared_ptr<const engine::AudioClip>& clip, engine::Vector3 position) {
   if (!clip) return;
-  engine::GameObject& host = engine::GameObject::Create("OneShotAudio");
-  host.transform().SetPosition(position);
-  engine::AudioSource& source = host.AddComponent<engine::AudioSource>();
+  engine::GameObject& host = engine::CreateObject("OneShotAudio");
+  engine::TransformOf(host).SetPosition(position);
+  engine::AudioSource& source = engine::AddComponentTo<engine::AudioSource>(host);
   source.SetClip(clip);
   source.Play();
-  host.AddComponent<ReleaseAfterClip>().remaining = clip->length();
+  engine::AddComponentTo<ReleaseAfterClip>(host).remaining = clip->length();
 }
 
 }  // namespace OneShotAudio

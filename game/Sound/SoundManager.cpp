@@ -6,7 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
@@ -25,7 +25,7 @@ engine::GameObject* SoundManager::hostObject() const { return _host.Get(); }
 engine::GameObject& SoundManager::Host() {
   // A second initialisation (after a failure or cleanup) keeps the one host object.
   if (engine::GameObject* host = _host.Get()) return *host;
-  engine::GameObject& host = engine::GameObject::Create(kHostName);
+  engine::GameObject& host = engine::CreateObject(kHostName);
   engine::Engine::Current().world().DontDestroyOnLoad(host);
   _host = &host;
   return host;
@@ -34,8 +34,8 @@ engine::GameObject& SoundManager::Host() {
 void SoundManager::Initialize(int sfxPoolSize) {
   if (_isInitialized) return;
   engine::GameObject& host = Host();
-  auto* cleanup = host.GetComponent<SoundManagerCleanup>();
-  if (!cleanup) cleanup = &host.AddComponent<SoundManagerCleanup>();
+  auto* cleanup = engine::FindComponent<SoundManagerCleanup>(host);
+  if (!cleanup) cleanup = &engine::AddComponentTo<SoundManagerCleanup>(host);
   cleanup->SetManager(this);
 
   _audioMixer = engine::Engine::Current().assets().LoadAudioMixer(kMixerAddress);

@@ -67,7 +67,7 @@ bool TutorialCheckManager::IsNodeActivate(std::int32_t nodeId) const {
   const auto it = nodeActivateSet.find(nodeId);
   if (it == nodeActivateSet.end()) return false;
   const engine::GameObject* cell = it->second.Get();
-  return cell && cell->activeInHierarchy();
+  return cell && engine::ActiveInHierarchy(*cell);
 }
 
 void TutorialCheckManager::ResetData() { nodeActivateSet.clear(); }

@@ -14,7 +14,7 @@
 
 namespace {
 void SetShown(engine::GameObject* g, bool shown) {
-  if (g && g->activeSelf() != shown) g->SetActive(shown);
+  if (g && engine::ActiveSelf(*g) != shown) engine::SetActive(*g, shown);
 }
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get(); t && t->text() != text) t->SetText(text);
@@ -36,9 +36,9 @@ void UI_Tutorial_Frame::InitData(std::int32_t tutorialGroupId) {
     const engine::Ref<engine::GameObject> prototype = ResourceLoader::instance()->LoadTemplate(*row.templates);
     engine::GameObject* page = prototype ? engine::Instantiate(prototype, parent) : nullptr;
     if (!page) continue;
-    page->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
-    page->transform().SetLocalScale(engine::Vector3(1, 1, 1));
-    page->transform().SetLocalRotation(engine::Quaternion::identity);
+    engine::TransformOf(*page).SetLocalPosition(engine::Vector3(0, 0, 0));
+    engine::TransformOf(*page).SetLocalScale(engine::Vector3(1, 1, 1));
+    engine::TransformOf(*page).SetLocalRotation(engine::Quaternion::identity);
     list_Page.emplace_back(page);
   }
   currentPageIndex = 0;
@@ -106,10 +106,10 @@ void UI_Tutorial_Frame::OnUpdate(float /*deltaTime*/) {
   if (navigateAction && navigateAction->WasPressedThisFrame()) {
     const float x = navigateAction->ReadVector2().x;
     if (x < -kNavigateThreshold) {
-      if (auto* left = btn_Direction_Left.Get(); left && left->gameObject().activeInHierarchy())
+      if (auto* left = btn_Direction_Left.Get(); left && engine::ActiveInHierarchy(left->gameObject()))
         left->InvokeClickButton();
     } else if (x > kNavigateThreshold) {
-      if (auto* right = btn_Direction_Right.Get(); right && right->gameObject().activeInHierarchy())
+      if (auto* right = btn_Direction_Right.Get(); right && engine::ActiveInHierarchy(right->gameObject()))
         right->InvokeClickButton();
     }
   }

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/Visual/VisualAnimationEvents.h"
 
@@ -28,7 +28,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 void Error(const engine::GameObject& context, const std::string& message) {
-  engine::Log::Error(fmt::format("{} ({})", message, context.name()));
+  engine::Log::Error(fmt::format("{} ({})", message, engine::NameOf(context)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
@@ -21,9 +21,9 @@ DebugDamageText* DebugDamageText::CreateDamageText(engine::GameObject* target, A
       ResourceLoader::instance()->LoadTemplate(kTemplateAddress);
   if (!prototype) return nullptr;
   engine::GameObject* made =
-      engine::Instantiate(prototype, target->transform().position(), engine::Quaternion::identity);
+      engine::Instantiate(prototype, engine::TransformOf(*target).position(), engine::Quaternion::identity);
   if (made == nullptr) return nullptr;
-  auto* label = made->GetComponent<DebugDamageText>();
+  auto* label = engine::FindComponent<DebugDamageText>(*made);
   if (label == nullptr) return nullptr;
   label->SetDamage(type, damage, fixedDamage, isCritical, isCriticalFixdamage, extraText);
   return label;

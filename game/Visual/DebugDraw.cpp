@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
+#include "engine/core/ObjectCalls.h"
 
 namespace {
 constexpr float kDegToRad = 0.01745329252f;
@@ -13,15 +13,15 @@ constexpr float kDegToRad = 0.01745329252f;
 
 DebugDraw* DebugDraw::AddOrGetDebugDraw(engine::GameObject* object) {
   if (object == nullptr) return nullptr;
-  if (auto* existing = object->GetComponent<DebugDraw>()) return existing;
-  return &object->AddComponent<DebugDraw>();
+  if (auto* existing = engine::FindComponent<DebugDraw>(*object)) return existing;
+  return &engine::AddComponentTo<DebugDraw>(*object);
 }
 
 engine::LineRenderer* DebugDraw::GetOrCreateLineRenderer(const std::string& id) {
   if (auto it = lineRenderers.find(id); it != lineRenderers.end() && it->second) return it->second.Get();
-  engine::GameObject& child = engine::GameObject::Create("DebugCircle_" + id, &transform());
-  child.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-  auto& line = child.AddComponent<engine::LineRenderer>();
+  engine::GameObject& child = engine::CreateObject("DebugCircle_" + id, &transform());
+  engine::TransformOf(child).SetLocalPosition({0.0f, 0.0f, 0.0f});
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(child);
   line.SetSharedMaterial(std::make_shared<engine::Material>("Sprites-Default"));
   lineRenderers[id] = &line;
   return &line;

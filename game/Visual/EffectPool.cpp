@@ -39,9 +39,9 @@ std::optional<std::string> FindForeignComponent(const GameObject& go) {
   for (const auto& c : go.components()) {
     if (c->IsDestroyed() || IsResettable(*c)) continue;
     return fmt::format("'{}' has a {}; only transforms, particle systems and particle renderers can be reset",
-                       go.name(), c->TypeName());
+                       engine::NameOf(go), c->TypeName());
   }
-  for (engine::Transform* child : go.transform().children())
+  for (engine::Transform* child : engine::TransformOf(go).children())
     if (auto reason = FindForeignComponent(child->gameObject())) return reason;
   return std::nullopt;
 }
@@ -51,8 +51,8 @@ std::optional<std::string> FindForeignComponent(const GameObject& go) {
 GameObject* EffectPool::Spawn(const Ref<GameObject>& effectTemplate, Vector3 position, Quaternion rotation) {
   if (!effectTemplate) return nullptr;
   if (!current) {
-    GameObject& host = GameObject::Create("EffectPool");
-    current = &host.AddComponent<EffectPool>();
+    GameObject& host = engine::CreateObject("EffectPool");
+    current = &engine::AddComponentTo<EffectPool>(host);
   }
   return current->SpawnFromPool(effectTemplate, position, rotation);
 }
@@ -74,14 +74,15 @@ GameObject* EffectPool::SpawnFromPool(const Ref<GameObject>& effectTemplate, Vec
     Ref<PooledEffect> effect = entry->idle.back();
     entry->idle.pop_back();
     --idleCount;
-    if (!effect || effect->gameObject().IsPendingDestroy()) continue;  // destroyed from outside meanwhile
+    if (!effect || engine::IsPendingDestroy(effect->gameObject()))
+      continue;  // destroyed from outside meanwhile
     effect->ActivateFromPool(position, rotation);
     return &effect->gameObject();
   }
 
   GameObject* made = engine::Instantiate(effectTemplate, position, rotation);
   if (!made) return nullptr;
-  made->AddComponent<PooledEffect>().AttachToPool(*this, entry);
+  engine::AddComponentTo<PooledEffect>(*made).AttachToPool(*this, entry);
   return made;
 }
 
@@ -89,14 +90,15 @@ std::shared_ptr<EffectPool::Entry> EffectPool::CreateEntry(const GameObject& eff
   const std::optional<std::string> reason = FindNotPoolableReason(effectTemplate);
   if (reason && warnedTemplateIds.insert(effectTemplate.GetInstanceID()).second) {
     engine::Log::Warning(fmt::format("[EffectPool] '{}' is not pooled and is instantiated on every spawn: {}",
-                                     effectTemplate.name(), *reason));
+                                     engine::NameOf(effectTemplate), *reason));
   }
   return std::make_shared<Entry>(!reason);
 }
 
 std::optional<std::string> EffectPool::FindNotPoolableReason(const GameObject& effectTemplate) {
-  if (!effectTemplate.activeSelf()) return "the root object is inactive, so a new instance would not play";
-  const ParticleSystem* root = effectTemplate.GetComponent<ParticleSystem>();
+  if (!engine::ActiveSelf(effectTemplate))
+    return "the root object is inactive, so a new instance would not play";
+  const ParticleSystem* root = engine::FindComponent<ParticleSystem>(effectTemplate);
   if (!root) return "the root has no particle system, so there is no way to tell when the effect ends";
   if (root->main.stopAction != ParticleSystemStopAction::Destroy)
     return fmt::format("the root system's stop action is {}, not Destroy; only Destroy templates are reused",
@@ -105,7 +107,7 @@ std::optional<std::string> EffectPool::FindNotPoolableReason(const GameObject& e
   if (!root->main.playOnAwake) return "the root system does not play on creation";
   // A missing script cannot occur here: every component is a compiled type.
   if (auto foreign = FindForeignComponent(effectTemplate)) return foreign;
-  for (const ParticleSystem* ps : effectTemplate.GetComponentsInChildren<ParticleSystem>(true)) {
+  for (const ParticleSystem* ps : engine::FindComponentsInChildren<ParticleSystem>(effectTemplate, true)) {
     const std::string& name = ps->name();
     if (ps != root && ps->main.stopAction != ParticleSystemStopAction::None)
       return fmt::format("the child system '{}' has the stop action {}; children must use None", name,

@@ -1,6 +1,6 @@
 #include "game/Visual/PooledEffect.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 using engine::ParticleSystem;
 
@@ -12,7 +12,7 @@ void PooledEffect::AttachToPool(EffectPool& owner, std::shared_ptr<EffectPool::E
   initialLocalScale = transform().localScale();
   autoPlaySystems.clear();
   for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true))
-    if (ps->main.playOnAwake && ps->gameObject().activeInHierarchy()) autoPlaySystems.emplace_back(ps);
+    if (ps->main.playOnAwake && engine::ActiveInHierarchy(ps->gameObject())) autoPlaySystems.emplace_back(ps);
   // The particle engine tells this component when the root ends instead of destroying the object.
   if (root) root->main.stopAction = engine::ParticleSystemStopAction::Callback;
 }
@@ -21,7 +21,7 @@ void PooledEffect::ActivateFromPool(engine::Vector3 position, engine::Quaternion
   isReleased = false;
   transform().SetPositionAndRotation(position, rotation);
   transform().SetLocalScale(initialLocalScale);
-  gameObject().SetActive(true);
+  engine::SetActive(gameObject(), true);
   for (const auto& ps : autoPlaySystems)
     if (ps && !ps->isPlaying()) ps->Play(false);
 }
@@ -36,6 +36,6 @@ void PooledEffect::OnParticleSystemStopped() {
   }
   if (ParticleSystem* root = rootSystem.Get())
     root->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-  gameObject().SetActive(false);
+  engine::SetActive(gameObject(), false);
   owner->Return(*this, *entry);
 }

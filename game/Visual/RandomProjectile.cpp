@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -25,7 +25,7 @@ void RandomProjectile::Awake() {
     originalColors.push_back(r->color());
   }
   audioSource = GetComponent<engine::AudioSource>();
-  if (!audioSource) audioSource = &gameObject().AddComponent<engine::AudioSource>();
+  if (!audioSource) audioSource = &engine::AddComponentTo<engine::AudioSource>(gameObject());
 }
 
 void RandomProjectile::SetDirection(engine::Vector3 value) { direction = UnitOrZero(value); }
@@ -132,7 +132,7 @@ void RandomProjectile::Explode() {
   if (explosionEffectTemplate) {
     if (engine::GameObject* boom = engine::Instantiate(explosionEffectTemplate, transform().position(),
                                                        engine::Quaternion::identity)) {
-      boom->transform().SetLocalScale({explosionScale, explosionScale, explosionScale});
+      engine::TransformOf(*boom).SetLocalScale({explosionScale, explosionScale, explosionScale});
     }
   }
   if (!explosionSound || !audioSource) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -38,8 +38,8 @@ RandomProjectile* RandomProjectileLauncher::Launch() {
   engine::GameObject* made = engine::Instantiate(projectileTemplate, transform().position() + spawnOffset,
                                                  engine::Quaternion::identity);
   if (made == nullptr) return nullptr;
-  auto* projectile = made->GetComponent<RandomProjectile>();
-  if (projectile == nullptr) projectile = &made->AddComponent<RandomProjectile>();
+  auto* projectile = engine::FindComponent<RandomProjectile>(*made);
+  if (projectile == nullptr) projectile = &engine::AddComponentTo<RandomProjectile>(*made);
 
   engine::Vector3 dir;
   if (is2DMode) {

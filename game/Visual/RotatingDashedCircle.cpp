@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 
@@ -50,7 +50,7 @@ void RotatingDashedCircle::Regenerate() {
   while (self.childCount() > 0) {
     engine::Transform* child = self.GetChild(self.childCount() - 1);
     engine::GameObject& g = child->gameObject();
-    g.SetActive(false);
+    engine::SetActive(g, false);
     child->SetParent(nullptr, false);
     engine::Destroy(&g);
   }
@@ -60,7 +60,7 @@ void RotatingDashedCircle::Regenerate() {
     const float a = 360.0f / static_cast<float>(dashCount) * static_cast<float>(i);
     engine::GameObject* dash = engine::Instantiate(dashTemplate, &self);
     if (dash == nullptr) continue;
-    engine::Transform& t = dash->transform();
+    engine::Transform& t = engine::TransformOf(*dash);
     t.SetLocalPosition({std::cos(a * kDegToRad) * radius, std::sin(a * kDegToRad) * radius, 0.0f});
     t.SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, a - 90.0f));
     t.SetLocalScale({dashWidth, dashHeight * SafeInverse(parent.y), SafeInverse(parent.z)});

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 
 namespace REZAL {
@@ -27,7 +27,7 @@ void TextTypingEffect::StartTyping(const std::string& text, float delay,
   StopAllEffects();
   // Before the routine starts: with no delay it finishes inside the first step.
   onComplete_ = std::move(onComplete);
-  const bool active = gameObject().activeInHierarchy();
+  const bool active = engine::ActiveInHierarchy(gameObject());
   // The typing routine's first step runs here, so the sound routine finds IsTyping set.
   if (active) typingRoutine = StartRoutine(Type(delay, blinkCursor, cursorChar, blinkSpeed));
   if (typingSound && audioSource && soundInterval > 0.0f && active && isTyping_) {

@@ -1,11 +1,11 @@
 #include "game/Visual/UICanvasSetup.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Canvas.h"
 
 engine::Camera& UICanvasSetup::CreateUICamera() {
-  auto& camera = engine::GameObject::Create("UI Camera").AddComponent<engine::Camera>();
+  auto& camera = engine::AddComponentTo<engine::Camera>(engine::CreateObject("UI Camera"));
   // An overlay clears only depth: it draws over whatever the base camera left.
   camera.SetRenderType(engine::Camera::RenderType::Overlay);
   camera.SetDepth(10.0f);

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "engine/ui/CanvasScaler.h"
@@ -73,18 +73,18 @@ void UIGridRenderer::GenerateGrid() {
 }
 
 void UIGridRenderer::MakeLine(engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject& line = engine::GameObject::CreateUI("GridLine", &transform());
+  engine::GameObject& line = engine::CreateUIObject("GridLine", &transform());
   if (!useRawCoordinates) {
     position = SnapToPixel(position);
     size = SnapToPixel(size);
   }
-  auto* rect = line.GetComponent<engine::RectTransform>();
+  auto* rect = engine::FindComponent<engine::RectTransform>(line);
   rect->SetAnchorMin({0.5f, 0.5f});
   rect->SetAnchorMax({0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta(size);
-  auto& image = line.AddComponent<engine::Image>();
+  auto& image = engine::AddComponentTo<engine::Image>(line);
   image.SetSprite(pixelSprite);
   image.SetColor(gridColor);
   image.SetType(engine::Image::Type::Simple);

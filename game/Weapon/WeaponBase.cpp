@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
@@ -73,7 +73,7 @@ void WeaponBase::SetWeaponData(std::int32_t dataId) {
   attackType = weaponData->attack_type;
   const WeaponKind* kind = FindWeaponKind(attackType);
   if (kind && !kind->rangeLayers.front().empty()) {
-    auto& checker = gameObject().AddComponent<RealDistanceChecker>();
+    auto& checker = engine::AddComponentTo<RealDistanceChecker>(gameObject());
     checker.SetLayer("PlayerAttack");
     const auto layers = static_cast<std::size_t>(std::count_if(
         kind->rangeLayers.begin(), kind->rangeLayers.end(), [](std::string_view l) { return !l.empty(); }));
@@ -183,14 +183,14 @@ void WeaponBase::UpdateAttackCoolTime(float deltaTime) {
 AttackBase* WeaponBase::MakeAttackObject(const std::string& path, engine::Vector3 position,
                                          engine::Quaternion rotation) {
   engine::GameObject* prototype = CombatTemplate(path);
-  auto* templ = prototype ? prototype->GetComponent<AttackBase>() : nullptr;
+  auto* templ = prototype ? engine::FindComponent<AttackBase>(*prototype) : nullptr;
   if (!templ) return nullptr;
   AttackBase* made = nullptr;
   if (auto* projectile = dynamic_cast<ProjectileBase*>(templ)) {
     made = ProjectilePool::Spawn(projectile, position, rotation);
   } else if (engine::GameObject* copy =
                  engine::Instantiate(engine::Ref<engine::GameObject>(prototype), position, rotation)) {
-    made = copy->GetComponent<AttackBase>();
+    made = engine::FindComponent<AttackBase>(*copy);
   }
   if (!made) return nullptr;
   made->onHit = AttackBase::Listener::Of(this);
@@ -238,7 +238,7 @@ ExplosionBase* WeaponBase::Create_Explosion_Grenade(
   const std::string path = row && row->resource_path ? ForwardSlashes(*row->resource_path) : std::string();
   auto* grenade = CreateAttackBase<ExplosionBase>(path);
   if (!grenade) return nullptr;
-  grenade->gameObject().SetName("Grenade");
+  engine::SetName(grenade->gameObject(), "Grenade");
   grenade->SetGrenade(true);
   grenade->Owner = Owner;
   grenade->SetFunctionData(functionData);
@@ -273,7 +273,7 @@ bool WeaponBase::OnAttack(BaseCharacterBehaviour* target) {
   if (!f || !f->weaponStat || !(f->static_Rate() > randomValue())) return true;
   if (!realDistanceChecker_Static) {
     f->weaponStat->RefreshTotalStat();
-    auto& checker = gameObject().AddComponent<RealDistanceChecker>();
+    auto& checker = engine::AddComponentTo<RealDistanceChecker>(gameObject());
     checker.SetLayer("PlayerAttack");
     checker.SetCheckLayer("EnemyBody");
     checker.SetCheckDistance(f->weaponStat->weaponData().distance.ToFloat() +
@@ -284,7 +284,7 @@ bool WeaponBase::OnAttack(BaseCharacterBehaviour* target) {
   const bool skipTarget = closest.size() >= 2 && weaponStat->AttackType() == AttackType::Electric;
   for (const auto& ref : closest) {
     engine::GameObject* go = ref.Get();
-    auto* body = go ? go->GetComponent<CollisionTriggerBody>() : nullptr;
+    auto* body = go ? engine::FindComponent<CollisionTriggerBody>(*go) : nullptr;
     if (!body) continue;
     BaseCharacterBehaviour* owner = body->OwnerCharacter();
     if (skipTarget && owner == target) continue;
@@ -345,7 +345,8 @@ void WeaponBase::UpdateRangedAttack(float deltaTime) {
     if (RealDistanceChecker* checker = realDistanceChecker.Get()) {
       checker->SetCheckDistance(range);
       if (engine::GameObject* closest = checker->GetClosestObject())
-        if (auto* body = closest->GetComponent<CollisionTriggerBody>()) Attack(body->OwnerCharacter());
+        if (auto* body = engine::FindComponent<CollisionTriggerBody>(*closest))
+          Attack(body->OwnerCharacter());
     }
   }
   ShowDebug_AttackDistance();
@@ -383,10 +384,10 @@ void WeaponBase::OnHitAction(BaseCharacterBehaviour& target, AttackBase& attack)
             .vfxCorrosionTemplate = fx;
     } else if (fx) {
       if (engine::GameObject* made = engine::Instantiate(fx, &target.GetScaleTransform())) {
-        made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        engine::TransformOf(*made).SetLocalPosition({0.0f, 0.0f, 0.0f});
         if (const int m = stat->BeshotVFX_multiply(); m > 0) {
           const auto s = static_cast<float>(m);
-          made->transform().SetLocalScale({s, s, s});
+          engine::TransformOf(*made).SetLocalScale({s, s, s});
         }
       }
     }

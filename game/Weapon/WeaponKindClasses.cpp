@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Function/WeaponFunction/Function_Weapon_CorrosionParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_ElectricParams.h"
 #include "game/Function/WeaponFunction/Function_Weapon_Extra_Deadbolt.h"
@@ -20,7 +20,7 @@ using MakeFunction = std::shared_ptr<Function_WeaponBase> (*)();
 
 template <class W>
 WeaponBase& Add(engine::GameObject& object) {
-  return object.AddComponent<W>();
+  return engine::AddComponentTo<W>(object);
 }
 template <class F>
 std::shared_ptr<Function_WeaponBase> Make() {

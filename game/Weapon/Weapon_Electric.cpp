@@ -1,7 +1,7 @@
 #include "game/Weapon/Weapon_Electric.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
 #include "game/Character/Enemy/RepeaterMovement.h"
 #include "game/Function/CombatAssets.h"
@@ -17,11 +17,11 @@ void Weapon_Electric::OnWeaponStart() {
                                        : nullptr;
   if (!made) return;
   repeater = made;
-  if (auto* movement = made->GetComponent<RepeaterMovement>()) {
+  if (auto* movement = engine::FindComponent<RepeaterMovement>(*made)) {
     movement->SetData(repeaterSpeed, repeaterRadius);
     movement->SetTarget(Owner ? &Owner->transform() : nullptr);
   }
-  if (auto* character = made->GetComponent<EnemyCharacterBehaviour>()) {
+  if (auto* character = engine::FindComponent<EnemyCharacterBehaviour>(*made)) {
     character->enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(1.0),
                                                      .hpCorrect = 1.0f,
                                                      .Dmg = BigDouble::Zero,

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/UI_Achievement_Toast.h"
@@ -17,17 +17,19 @@ struct ToastTest : ::testing::Test {
   engine::Engine engine;
   UI_Achievement_Toast* toast = nullptr;
   ToastTest() {
-    engine::GameObject& root = engine::GameObject::CreateUI("Toast");
-    engine::GameObject& panel = engine::GameObject::CreateUI("toastRoot", &root.transform());
-    panel.rectTransform()->SetAnchoredPosition(engine::Vector2(0, 300));
-    panel.rectTransform()->SetSizeDelta(engine::Vector2(460, 84));
-    root.SetActive(false);
-    toast = &root.AddComponent<UI_Achievement_Toast>();
-    toast->toastRoot = panel.rectTransform();
-    toast->alphaGroup = &panel.AddComponent<engine::CanvasGroup>();
-    toast->icon = &engine::GameObject::CreateUI("icon", &panel.transform()).AddComponent<engine::Image>();
-    toast->nameText = &engine::GameObject::CreateUI("name", &panel.transform()).AddComponent<engine::Text>();
-    root.SetActive(true);
+    engine::GameObject& root = engine::CreateUIObject("Toast");
+    engine::GameObject& panel = engine::CreateUIObject("toastRoot", &engine::TransformOf(root));
+    engine::RectTransformOf(panel)->SetAnchoredPosition(engine::Vector2(0, 300));
+    engine::RectTransformOf(panel)->SetSizeDelta(engine::Vector2(460, 84));
+    engine::SetActive(root, false);
+    toast = &engine::AddComponentTo<UI_Achievement_Toast>(root);
+    toast->toastRoot = engine::RectTransformOf(panel);
+    toast->alphaGroup = &engine::AddComponentTo<engine::CanvasGroup>(panel);
+    toast->icon =
+        &engine::AddComponentTo<engine::Image>(engine::CreateUIObject("icon", &engine::TransformOf(panel)));
+    toast->nameText =
+        &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("name", &engine::TransformOf(panel)));
+    engine::SetActive(root, true);
   }
   ~ToastTest() override { UI_Achievement_Toast::IsRebootPlaying = nullptr; }
   // Runs `seconds` in 1/100 s steps from `from`, returning the new time.
@@ -48,7 +50,7 @@ TEST_F(ToastTest, TwoUnlocksShowOneAfterTheOtherWithTheirTimings) {
   t = Run(t, 0.1);
   ASSERT_EQ(toast->GetPhase(), Phase::In);
   EXPECT_EQ(toast->ShownId(), 60);
-  EXPECT_TRUE(toast->toastRoot->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(toast->toastRoot->gameObject()));
   EXPECT_GT(toast->toastRoot->anchoredPosition().y, 300.0f);  // still sliding down
   t = Run(t, 0.4);
   EXPECT_EQ(toast->GetPhase(), Phase::Hold);
@@ -57,7 +59,7 @@ TEST_F(ToastTest, TwoUnlocksShowOneAfterTheOtherWithTheirTimings) {
   EXPECT_EQ(toast->GetPhase(), Phase::Out);
   t = Run(t, 0.3);
   EXPECT_EQ(toast->GetPhase(), Phase::Gap);
-  EXPECT_FALSE(toast->toastRoot->gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(toast->toastRoot->gameObject()));
   EXPECT_EQ(toast->QueuedCount(), 1u);  // the second waits out the gap
   t = Run(t, 0.3);
   EXPECT_EQ(toast->GetPhase(), Phase::In);

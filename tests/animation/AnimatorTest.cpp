@@ -29,7 +29,7 @@ class EventSink : public Behaviour {
 
 struct Animators : ::testing::Test {
   Engine engine;  // 1/60 s a frame
-  GameObject& go = GameObject::Create("animated");
+  GameObject& go = engine::CreateObject("animated");
   std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>();
   EventSink* sink = nullptr;
 
@@ -41,7 +41,7 @@ struct Animators : ::testing::Test {
       return true;
     }();
     (void)registered;
-    sink = &go.AddComponent<EventSink>();
+    sink = &engine::AddComponentTo<EventSink>(go);
   }
 
   static AnimationEvent Event(float time, std::string function, std::string text = {}, int number = 0) {
@@ -65,7 +65,7 @@ struct Animators : ::testing::Test {
     return clip;
   }
   Animator& Start() {
-    Animator& a = go.AddComponent<Animator>();
+    Animator& a = engine::AddComponentTo<Animator>(go);
     a.SetController(controller);
     return a;
   }
@@ -87,7 +87,7 @@ TEST_F(Animators, EventsFireOncePerPassOfTheirTime) {
   auto once = Clip("pop", 0.5f, false);
   once->AddEvent(Event(0.5f, "Note", "end", 3));
   controller->AddState("Pop", once);
-  go.GetComponent<Animator>()->Play("Pop");
+  engine::FindComponent<Animator>(go)->Play("Pop");
   sink->calls.clear();
   engine.RunFrames(120);
   EXPECT_EQ(sink->calls, (std::vector<std::string>{"end:3"}));
@@ -104,32 +104,32 @@ TEST_F(Animators, EventsWithoutReceiverAreLoggedOnce) {
 }
 
 TEST_F(Animators, CurvesDriveTransformsGraphicsGroupsActiveFlagsAndSprites) {
-  GameObject& child = GameObject::CreateUI("Icon", &go.transform());
-  auto& image = child.AddComponent<Image>();
-  auto& group = go.AddComponent<CanvasGroup>();
-  GameObject& flag = GameObject::Create("Flag", &go.transform());
+  GameObject& child = engine::CreateUIObject("Icon", &engine::TransformOf(go));
+  auto& image = engine::AddComponentTo<Image>(child);
+  auto& group = engine::AddComponentTo<CanvasGroup>(go);
+  GameObject& flag = engine::CreateObject("Flag", &engine::TransformOf(go));
   auto spriteA = std::make_shared<Sprite>();
   auto spriteB = std::make_shared<Sprite>();
   auto clip = Clip("show", 1.0f, false);
   clip->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 10));
   clip->SetCurve("Icon", "Image", "color.a", AnimationCurve::Linear(0, 1, 1, 0));
   clip->SetCurve("", "CanvasGroup", "alpha", AnimationCurve::Linear(0, 0, 1, 1));
-  auto& body = go.AddComponent<SpriteRenderer>();
+  auto& body = engine::AddComponentTo<SpriteRenderer>(go);
   clip->SetCurve("", "SpriteRenderer", "color.g", AnimationCurve::Linear(0, 1, 1, 0));
   clip->SetCurve("Flag", "GameObject", "m_IsActive", AnimationCurve{{0, 1, 0, 0}, {0.5f, 0, 0, 0}});
   clip->spriteCurves.push_back({"Icon", "Image", "sprite", {{0.0f, spriteA}, {0.75f, spriteB}}});
   controller->AddState("Show", clip);
   Animator& a = Start();
   engine.RunFrames(30);  // 0.5 s
-  EXPECT_NEAR(go.transform().localPosition().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(go).localPosition().x, 5.0f, 1e-3f);
   EXPECT_NEAR(image.color().a, 0.5f, 1e-3f);
   EXPECT_NEAR(group.alpha(), 0.5f, 1e-3f);
   EXPECT_NEAR(body.color().g, 0.5f, 1e-3f);
-  EXPECT_FALSE(flag.activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(flag));
   EXPECT_EQ(image.sprite(), spriteA);
   EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-3f);
   engine.RunFrames(60);  // held at the end; normalized time goes on
-  EXPECT_EQ(go.transform().localPosition().x, 10.0f);
+  EXPECT_EQ(engine::TransformOf(go).localPosition().x, 10.0f);
   EXPECT_EQ(image.sprite(), spriteB);
   EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-3f);
   EXPECT_FLOAT_EQ(a.GetClipLength("show"), 1.0f);
@@ -172,11 +172,11 @@ TEST_F(Animators, TransitionsOnExitTimeTriggersBoolsAndAnyState) {
   engine.RunFrames(15);  // half way through a 0.5 s cross-fade
   EXPECT_TRUE(a.IsInTransition(0));
   EXPECT_EQ(a.GetNextAnimatorStateInfo().name, "Open");
-  EXPECT_NEAR(go.transform().localScale().x, 3.0f, 0.1f);
+  EXPECT_NEAR(engine::TransformOf(go).localScale().x, 3.0f, 0.1f);
   engine.RunFrames(16);
   EXPECT_FALSE(a.IsInTransition(0));
   EXPECT_EQ(a.GetCurrentAnimatorStateInfo().name, "Open");
-  EXPECT_FLOAT_EQ(go.transform().localScale().x, 4.0f);
+  EXPECT_FLOAT_EQ(engine::TransformOf(go).localScale().x, 4.0f);
 
   a.SetTrigger("Hit");  // Hp is 0: the trigger waits
   engine.RunFrames(3);
@@ -201,8 +201,8 @@ TEST_F(Animators, SpeedUnscaledTimeAndResetOnEnable) {
   EXPECT_NEAR(a.GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-3f);
   a.SetBool("Flag", true);
   a.Play("T");
-  go.SetActive(false);
-  go.SetActive(true);
+  engine::SetActive(go, false);
+  engine::SetActive(go, true);
   EXPECT_EQ(a.GetCurrentAnimatorStateInfo().name, "S");
   EXPECT_FALSE(a.GetBool("Flag"));
   LogCapture log;
@@ -228,8 +228,8 @@ TEST(AnimatorEvents, AnEventMaySwapTheControllerOrDisableTheAnimator) {
   AnimationBindings::RegisterEvent<Swapper>("Swap", [](Swapper& s, const AnimationEvent&) {
     s.GetComponent<Animator>()->SetController(s.replacement);
   });
-  GameObject& go = GameObject::Create("swapping");
-  auto& swapper = go.AddComponent<Swapper>();
+  GameObject& go = engine::CreateObject("swapping");
+  auto& swapper = engine::AddComponentTo<Swapper>(go);
   swapper.replacement = std::make_shared<AnimatorController>();
   auto calm = std::make_shared<AnimationClip>();
   calm->name = "calm";
@@ -247,10 +247,10 @@ TEST(AnimatorEvents, AnEventMaySwapTheControllerOrDisableTheAnimator) {
     e.time = 0.11f;  // after the swap: must not run from the freed clip
     clip->AddEvent(e);
     first->AddState("First", clip);
-    go.AddComponent<Animator>().SetController(first);
+    engine::AddComponentTo<Animator>(go).SetController(first);
   }  // the animator holds the only reference now
   engine.RunFrames(10);
-  EXPECT_EQ(go.GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name, "Calm");
+  EXPECT_EQ(engine::FindComponent<Animator>(go)->GetCurrentAnimatorStateInfo().name, "Calm");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/WavDecoder.h"
 #include "engine/platform/Log.h"
 #include "tests/audio/AudioTestClips.h"
@@ -30,7 +30,7 @@ struct AudioEngineTest : ::testing::Test {
   AudioEngine audio{engine, AudioBackendKind::Capture};
 
   AudioSource& Source(const std::string& name = "voice") {
-    return engine::GameObject::Create(name).AddComponent<AudioSource>();
+    return engine::AddComponentTo<AudioSource>(engine::CreateObject(name));
   }
   // Frames of 1/60 s at 48 kHz.
   static constexpr std::size_t kFrame = 800;
@@ -175,7 +175,7 @@ TEST(AudioDeviceTest, DeviceThreadPlaysAClipToItsEnd) {
   AudioEngine audio(engine, AudioBackendKind::Device);
   unsetenv("SDL_AUDIODRIVER");
   if (audio.backend() != AudioBackendKind::Device) GTEST_SKIP() << "SDL has no dummy audio output here";
-  AudioSource& s = engine::GameObject::Create("voice").AddComponent<AudioSource>();
+  AudioSource& s = engine::AddComponentTo<AudioSource>(engine::CreateObject("voice"));
   s.SetClip(audiotest::Constant("dc", 0.05f, 0.1f));
   s.Play();
   EXPECT_TRUE(s.isPlaying());

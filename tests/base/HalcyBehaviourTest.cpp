@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Base/HalcyBehaviour.h"
 #include "game/HalcyFramework/Base/HalcyUIBehaviour.h"
@@ -56,9 +56,9 @@ struct Behaviours : ::testing::Test {
   Journal j;
   engine::Engine engine;
   Probe& Make(engine::GameObject** out = nullptr) {
-    engine::GameObject& g = engine::GameObject::Create("probe");
+    engine::GameObject& g = engine::CreateObject("probe");
     if (out) *out = &g;
-    return g.AddComponent<Probe>(j);
+    return engine::AddComponentTo<Probe>(g, j);
   }
 };
 
@@ -72,17 +72,17 @@ TEST_F(Behaviours, HookOrderThroughALifetime) {
       {"placed, toggled, destroyed with its scene",
        [](engine::GameObject& g, Probe&, engine::Engine& e) {
          e.Frame();
-         g.SetActive(false);
-         g.SetActive(true);
+         engine::SetActive(g, false);
+         engine::SetActive(g, true);
          engine::Destroy(&g);
          e.Frame();
        },
        {"OnAwake", "OnStart", "OnOnEnable", "OnOnDisable", "OnOnEnable", "OnOnDisable", "OnOnDestroy"}},
       {"deactivated before its first frame: disable without enable, then start before the first enable",
        [](engine::GameObject& g, Probe&, engine::Engine& e) {
-         g.SetActive(false);
+         engine::SetActive(g, false);
          e.Frame();
-         g.SetActive(true);
+         engine::SetActive(g, true);
          e.Frame();
        },
        {"OnAwake", "OnOnDisable", "OnStart", "OnOnEnable"}},
@@ -104,8 +104,8 @@ TEST_F(Behaviours, HookOrderThroughALifetime) {
     SCOPED_TRACE(c.name);
     Journal local;
     engine::Engine e;
-    engine::GameObject& g = engine::GameObject::Create("probe");
-    auto& p = g.AddComponent<Probe>(local);
+    engine::GameObject& g = engine::CreateObject("probe");
+    auto& p = engine::AddComponentTo<Probe>(g, local);
     c.act(g, p, e);
     EXPECT_EQ(local, c.expected);
   }
@@ -155,13 +155,13 @@ TEST_F(Behaviours, DeactiveAfterFrameCountsUnstoppedLateUpdates) {
     p.DeactiveAfterFrame(50);  // already armed: ignored
   };
   engine.Frame();  // late update: 2 -> 1
-  EXPECT_TRUE(g->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*g));
   HalcyBehaviour::BehaviourUpdateStop = true;  // a pause holds the countdown
   engine.Frame();
-  EXPECT_TRUE(g->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*g));
   HalcyBehaviour::BehaviourUpdateStop = false;
   engine.Frame();  // 1 -> 0: deactivated
-  EXPECT_FALSE(g->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*g));
   // On an inactive object it does nothing.
   p.DeactiveAfterFrame(1);
   EXPECT_FALSE(p.IsWillDeactive);
@@ -208,24 +208,24 @@ TEST(HalcyBehaviourHooks, SubclassesAreVisitedOnlyInThePhasesTheyUse) {
 TEST_F(Behaviours, DeactiveAfterFrameCountsDownWithoutALateHook) {
   // Armed during its own frame step, and armed before its first frame.
   for (bool beforeStart : {false, true}) {
-    engine::GameObject& g = engine::GameObject::Create("mover");
-    auto& m = g.AddComponent<Mover>();
+    engine::GameObject& g = engine::CreateObject("mover");
+    auto& m = engine::AddComponentTo<Mover>(g);
     if (beforeStart) {
       m.DeactiveAfterFrame(1);
     } else {
       engine.Frame();
       m.DeactiveAfterFrame(2);
       engine.Frame();  // 2 -> 1
-      EXPECT_TRUE(g.activeSelf());
+      EXPECT_TRUE(engine::ActiveSelf(g));
     }
     engine.Frame();
-    EXPECT_FALSE(g.activeSelf()) << (beforeStart ? "armed before start" : "armed while running");
+    EXPECT_FALSE(engine::ActiveSelf(g)) << (beforeStart ? "armed before start" : "armed while running");
     EXPECT_FALSE(m.IsWillDeactive);
     const int updates = m.updates;
-    g.SetActive(true);  // re-activated: runs again and is not deactivated again
+    engine::SetActive(g, true);  // re-activated: runs again and is not deactivated again
     engine.Frame();
     engine.Frame();
-    EXPECT_TRUE(g.activeSelf());
+    EXPECT_TRUE(engine::ActiveSelf(g));
     EXPECT_EQ(m.updates, updates + 2);
     engine::Destroy(&g);
     engine.Frame();
@@ -243,9 +243,9 @@ TEST_F(Behaviours, DelayedReleaseHappensOnceInScaledGameTime) {
     SCOPED_TRACE(c.timeScale);
     Journal local;
     engine::Engine e;
-    engine::GameObject& g = engine::GameObject::Create("enemy");
+    engine::GameObject& g = engine::CreateObject("enemy");
     engine::Ref<engine::GameObject> handle(&g);
-    auto& p = g.AddComponent<Probe>(local);
+    auto& p = engine::AddComponentTo<Probe>(g, local);
     e.Frame();
     engine::Time::SetTimeScale(c.timeScale);
     HalcyBehaviour::BehaviourUpdateStop = c.paused;
@@ -312,12 +312,12 @@ class Widget : public HalcyUIBehaviour {
 };
 
 TEST_F(Behaviours, UIBehaviourFirstFrameOrderAndEarlyInit) {
-  auto& w = engine::GameObject::Create("w").AddComponent<Widget>(j);
+  auto& w = engine::AddComponentTo<Widget>(engine::CreateObject("w"), j);
   engine.Frame();
   EXPECT_EQ(j, (Journal{"OnInitButton", "OnInitUIElement", "OnStart", "OnOnEnable"}));
 
   j.clear();
-  auto& early = engine::GameObject::Create("e").AddComponent<Widget>(j);
+  auto& early = engine::AddComponentTo<Widget>(engine::CreateObject("e"), j);
   early.InitUIElement();
   engine.Frame();
   EXPECT_EQ(j, (Journal{"OnInitUIElement", "OnInitButton", "OnStart", "OnOnEnable"}));
@@ -325,9 +325,9 @@ TEST_F(Behaviours, UIBehaviourFirstFrameOrderAndEarlyInit) {
 }
 
 TEST_F(Behaviours, UIBehaviourRunsThroughThePauseAndReleasesAtTheEndOfTheFrame) {
-  engine::GameObject& g = engine::GameObject::Create("popup");
+  engine::GameObject& g = engine::CreateObject("popup");
   engine::Ref<engine::GameObject> handle(&g);
-  auto& w = g.AddComponent<Widget>(j);
+  auto& w = engine::AddComponentTo<Widget>(g, j);
   engine.Frame();
   HalcyBehaviour::BehaviourUpdateStop = true;
   engine::Time::SetTimeScale(2);

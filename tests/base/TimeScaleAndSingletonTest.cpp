@@ -9,7 +9,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -112,19 +112,17 @@ TEST(Singleton, FirstReadFromTwoThreadsConstructsOnce) {
 struct SceneSingletons : ::testing::Test {
   void SetUp() override {
     engine::ContentRegistry::Clear();
-    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/One",
-                                           [] { engine::GameObject::Create("one"); });
-    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/Two",
-                                           [] { engine::GameObject::Create("two"); });
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/One", [] { engine::CreateObject("one"); });
+    engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/Two", [] { engine::CreateObject("two"); });
   }
   void TearDown() override { engine::ContentRegistry::Clear(); }
 };
 
 TEST_F(SceneSingletons, DuplicatesAreRepairedOnce) {
   engine::Engine engine;
-  engine::GameObject::Create("first").AddComponent<TestPopupManager>();
-  engine::GameObject& second = engine::GameObject::Create("second");
-  second.AddComponent<TestPopupManager>();
+  engine::AddComponentTo<TestPopupManager>(engine::CreateObject("first"));
+  engine::GameObject& second = engine::CreateObject("second");
+  engine::AddComponentTo<TestPopupManager>(second);
   engine::Ref<engine::GameObject> secondRef(&second);
   engine::LogCapture capture;
   TestPopupManager* a = TestPopupManager::instance();
@@ -154,7 +152,7 @@ TEST_F(SceneSingletons, MissingInstanceIsCreatedInTheSceneAndDiesWithIt) {
   EXPECT_FALSE(firstRef);
   TestPopupManager* second = TestPopupManager::instance();
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->gameObject().scene()->name(), "Two");
+  EXPECT_EQ(engine::SceneOf(second->gameObject())->name(), "Two");
   // A namespaced type carries its namespace.
   EXPECT_EQ(Halcy::TestGuard::instance()->name(), "(singleton) Halcy.TestGuard");
 }
@@ -165,7 +163,7 @@ TEST_F(SceneSingletons, ExistKindNeverCreatesAndLogsAtEveryMiss) {
   EXPECT_EQ(TestRunController::instance(), nullptr);
   EXPECT_EQ(TestRunController::instance(), nullptr);
   EXPECT_EQ(capture.Count(LogType::Info, "[Singleton] Singleton Object Not ExistT"), 2);
-  auto& placed = engine::GameObject::Create("run").AddComponent<TestRunController>();
+  auto& placed = engine::AddComponentTo<TestRunController>(engine::CreateObject("run"));
   EXPECT_EQ(TestRunController::instance(), &placed);
   EXPECT_TRUE(capture.Contains(LogType::Info, "[Singleton] Using instance already created: run"));
 }
@@ -174,7 +172,7 @@ TEST_F(SceneSingletons, ExistKindNeverCreatesAndLogsAtEveryMiss) {
 // every way an instance can turn up after the miss must still be seen.
 TEST_F(SceneSingletons, InstanceArrivingAfterAMissIsFound) {
   engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/WithRun", [] {
-    engine::GameObject::Create("placed run").AddComponent<TestRunController>();
+    engine::AddComponentTo<TestRunController>(engine::CreateObject("placed run"));
   });
   struct Arrival {
     const char* how;
@@ -184,25 +182,25 @@ TEST_F(SceneSingletons, InstanceArrivingAfterAMissIsFound) {
   engine::Ref<engine::GameObject> held;
   const std::vector<Arrival> arrivals = {
       {"added", [](engine::Engine&) {},
-       [](engine::Engine&) { engine::GameObject::Create("run").AddComponent<TestRunController>(); }},
+       [](engine::Engine&) { engine::AddComponentTo<TestRunController>(engine::CreateObject("run")); }},
       {"activated",
        [&](engine::Engine&) {
-         engine::GameObject& g = engine::GameObject::Create("run");
-         g.AddComponent<TestRunController>();
-         g.SetActive(false);
+         engine::GameObject& g = engine::CreateObject("run");
+         engine::AddComponentTo<TestRunController>(g);
+         engine::SetActive(g, false);
          held = &g;
        },
-       [&](engine::Engine&) { held->SetActive(true); }},
+       [&](engine::Engine&) { engine::SetActive(*held, true); }},
       {"moved out of an inactive parent",
        [&](engine::Engine&) {
-         engine::GameObject& parent = engine::GameObject::Create("off");
-         parent.SetActive(false);
-         engine::GameObject& g = engine::GameObject::Create("run");
-         g.transform().SetParent(&parent.transform());
-         g.AddComponent<TestRunController>();
+         engine::GameObject& parent = engine::CreateObject("off");
+         engine::SetActive(parent, false);
+         engine::GameObject& g = engine::CreateObject("run");
+         engine::TransformOf(g).SetParent(&engine::TransformOf(parent));
+         engine::AddComponentTo<TestRunController>(g);
          held = &g;
        },
-       [&](engine::Engine&) { held->transform().SetParent(nullptr); }},
+       [&](engine::Engine&) { engine::TransformOf(*held).SetParent(nullptr); }},
       {"loaded with a scene", [](engine::Engine&) {},
        [](engine::Engine& e) { e.scenes().LoadScene("Assets/Content/Scenes/WithRun"); }},
   };
@@ -213,14 +211,14 @@ TEST_F(SceneSingletons, InstanceArrivingAfterAMissIsFound) {
     engine::LogCapture capture;
     EXPECT_EQ(TestRunController::instance(), nullptr);
     // Unrelated objects coming and going do not hide a later arrival.
-    engine::GameObject::Create("scenery");
+    engine::CreateObject("scenery");
     EXPECT_EQ(TestRunController::instance(), nullptr);
     EXPECT_EQ(TestRunController::instance(), nullptr);
     EXPECT_EQ(capture.Count(LogType::Info, "[Singleton] Singleton Object Not ExistT"), 3);
     a.after(engine);
     TestRunController* found = TestRunController::instance();
     ASSERT_NE(found, nullptr);
-    EXPECT_TRUE(found->gameObject().activeInHierarchy());
+    EXPECT_TRUE(engine::ActiveInHierarchy(found->gameObject()));
   }
 }
 
@@ -231,14 +229,14 @@ TEST_F(SceneSingletons, MissDoesNotCarryIntoTheNextEngine) {
     EXPECT_EQ(TestRunController::instance(), nullptr);
   }
   engine::Engine engine;
-  auto& placed = engine::GameObject::Create("run").AddComponent<TestRunController>();
+  auto& placed = engine::AddComponentTo<TestRunController>(engine::CreateObject("run"));
   EXPECT_EQ(TestRunController::instance(), &placed);
 }
 
 TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {
   engine::Engine engine;
   ASSERT_TRUE(TestPopupManager::instance());
-  engine::GameObject::Create("run").AddComponent<TestRunController>();
+  engine::AddComponentTo<TestRunController>(engine::CreateObject("run"));
   ASSERT_TRUE(TestRunController::instance());
   engine.Quit();
   engine::LogCapture capture;
@@ -253,8 +251,8 @@ TEST_F(SceneSingletons, ReadsAfterQuitAnswerNothing) {
 TEST_F(SceneSingletons, DestructionAndQuitBindingsOfBothKinds) {
   engine::Engine engine;
   auto make = [] {
-    engine::GameObject::Create("listener").AddComponent<TestAudioListener>();
-    engine::GameObject::Create("enemies").AddComponent<TestEnemyManager>();
+    engine::AddComponentTo<TestAudioListener>(engine::CreateObject("listener"));
+    engine::AddComponentTo<TestEnemyManager>(engine::CreateObject("enemies"));
     EXPECT_TRUE(TestAudioListener::instance() && TestEnemyManager::instance());
   };
   // Destroyed while running: the destroy hook runs and the next read searches anew.
@@ -284,7 +282,7 @@ TEST_F(SceneSingletons, SetDontDestroyKeepsAndMovesBack) {
   ASSERT_EQ(TestPopupManager::instance(), m);  // kept, once
   EXPECT_EQ(engine.world().FindObjectsByType<TestPopupManager>().size(), 1u);
   m->SetDontDestroy(false);
-  EXPECT_EQ(m->gameObject().scene()->name(), "Two");
+  EXPECT_EQ(engine::SceneOf(m->gameObject())->name(), "Two");
   engine::Ref<TestPopupManager> ref(m);
   engine.scenes().LoadScene("Assets/Content/Scenes/One");
   EXPECT_FALSE(ref);
@@ -293,7 +291,7 @@ TEST_F(SceneSingletons, SetDontDestroyKeepsAndMovesBack) {
   TestPopupManager* fresh = TestPopupManager::instance();
   fresh->SetDontDestroy(false);
   EXPECT_FALSE(fresh->isDontDestroy);
-  EXPECT_EQ(fresh->gameObject().scene()->name(), "One");
+  EXPECT_EQ(engine::SceneOf(fresh->gameObject())->name(), "One");
 }
 
 }  // namespace

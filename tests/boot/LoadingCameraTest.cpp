@@ -5,7 +5,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -18,22 +18,25 @@ constexpr const char* kOther = "Tests/Boot/OtherScene";
 
 struct LoadingCameraTest : ::testing::Test {
   LoadingCameraTest() {
-    engine::ContentRegistry::RegisterScene(kEmpty, [] { engine::GameObject::Create("Nothing"); });
-    engine::ContentRegistry::RegisterScene(kOther, [] { engine::GameObject::Create("Other"); });
+    engine::ContentRegistry::RegisterScene(kEmpty, [] { engine::CreateObject("Nothing"); });
+    engine::ContentRegistry::RegisterScene(kOther, [] { engine::CreateObject("Other"); });
     // A canvas template with its camera beside the canvas; a transition without an animator
     // finishes each animation in the frame it starts.
-    engine::ContentRegistry::RegisterTemplate(LoadingManager::canvasTemplatePath, [](engine::GameObject& root) {
-      engine::Camera& camera = engine::GameObject::Create("Eye", &root.transform()).AddComponent<engine::Camera>();
-      camera.SetAboveOverlays(true);
-      engine::GameObject& overlay = engine::GameObject::CreateUI("Overlay", &root.transform());
-      auto& canvas = overlay.AddComponent<engine::Canvas>();
-      canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-      canvas.SetWorldCamera(&camera);
-    });
-    engine::ContentRegistry::RegisterTemplate(LoadingManager::templateObjectPath, [](engine::GameObject& root) {
-      root.AddRectTransform();
-      root.AddComponent<UI_LoadingTransition>();
-    });
+    engine::ContentRegistry::RegisterTemplate(
+        LoadingManager::canvasTemplatePath, [](engine::GameObject& root) {
+          engine::Camera& camera =
+              engine::AddComponentTo<engine::Camera>(engine::CreateObject("Eye", &engine::TransformOf(root)));
+          camera.SetAboveOverlays(true);
+          engine::GameObject& overlay = engine::CreateUIObject("Overlay", &engine::TransformOf(root));
+          auto& canvas = engine::AddComponentTo<engine::Canvas>(overlay);
+          canvas.SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+          canvas.SetWorldCamera(&camera);
+        });
+    engine::ContentRegistry::RegisterTemplate(LoadingManager::templateObjectPath,
+                                              [](engine::GameObject& root) {
+                                                engine::AddRectTransform(root);
+                                                engine::AddComponentTo<UI_LoadingTransition>(root);
+                                              });
     engine.Boot(kEmpty);
   }
   ~LoadingCameraTest() override { engine::ContentRegistry::Clear(); }
@@ -46,7 +49,7 @@ TEST_F(LoadingCameraTest, TheCameraIsOnWhileTheOverlayShowsAndGoesOffAfterTheClo
   loading->ShowLoading(true);
   engine::Camera* camera = loading->camera();
   ASSERT_NE(camera, nullptr);
-  EXPECT_TRUE(camera->gameObject().activeInHierarchy());
+  EXPECT_TRUE(engine::ActiveInHierarchy(camera->gameObject()));
   EXPECT_EQ(camera->name(), "Eye");
   // The transition sits under the canvas component, which draws with that camera.
   const auto* canvas = loading->transition()->GetComponentInParent<engine::Canvas>();
@@ -62,9 +65,9 @@ TEST_F(LoadingCameraTest, TheCameraIsOnWhileTheOverlayShowsAndGoesOffAfterTheClo
   loading->ShowLoading(false);
   engine.RunFrames(2);
   EXPECT_FALSE(LoadingManager::IsLoading());
-  EXPECT_FALSE(camera->gameObject().activeInHierarchy());
+  EXPECT_FALSE(engine::ActiveInHierarchy(camera->gameObject()));
   loading->ShowLoading(true);  // the next change turns it on again
-  EXPECT_TRUE(camera->gameObject().activeInHierarchy());
+  EXPECT_TRUE(engine::ActiveInHierarchy(camera->gameObject()));
 }
 
 }  // namespace

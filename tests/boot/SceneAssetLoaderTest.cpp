@@ -4,7 +4,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -17,8 +17,8 @@ constexpr const char* kB = "Tests/Boot/SceneB";
 
 struct LoaderFixture : ::testing::Test {
   LoaderFixture() {
-    engine::ContentRegistry::RegisterScene(kA, [] { engine::GameObject::Create("InA"); });
-    engine::ContentRegistry::RegisterScene(kB, [] { engine::GameObject::Create("InB"); });
+    engine::ContentRegistry::RegisterScene(kA, [] { engine::CreateObject("InA"); });
+    engine::ContentRegistry::RegisterScene(kB, [] { engine::CreateObject("InB"); });
     SceneAssetLoader::ResetForTests();
     engine.Boot(kA);
   }

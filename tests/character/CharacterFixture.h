@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -44,9 +44,9 @@ struct CharacterFixture : ::testing::Test {
     engine::Random::InitState(7);
     PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
     SetStats({});
-    run = &engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
-    stats = &engine::GameObject::Create("StatisticsManager").AddComponent<StatisticsManager>();
-    manager = &engine::GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+    run = &engine::AddComponentTo<IngameManager>(engine::CreateObject("IngameManager"));
+    stats = &engine::AddComponentTo<StatisticsManager>(engine::CreateObject("StatisticsManager"));
+    manager = &engine::AddComponentTo<EnemyManager>(engine::CreateObject("EnemyManager"));
   }
 
   // The base layer; the other layers stay empty.
@@ -65,12 +65,12 @@ struct CharacterFixture : ::testing::Test {
               {StatId::stat_common_def_base, def},
               {StatId::stat_common_def_rate, 1},
               {StatId::stat_common_movespeed, 5}});
-    engine::GameObject& go = engine::GameObject::Create("Player");
-    go.SetTag("Player");
-    go.SetLayer(engine::LayerMask::NameToLayer("PlayerBody"));
-    auto& player = go.AddComponent<PlayerCharacterBehaviour>();
-    go.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
-    go.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Player;
+    engine::GameObject& go = engine::CreateObject("Player");
+    engine::SetTag(go, "Player");
+    engine::SetLayer(go, engine::LayerMask::NameToLayer("PlayerBody"));
+    auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(go);
+    engine::AddComponentTo<engine::CircleCollider2D>(go).SetRadius(0.4f);
+    engine::AddComponentTo<CollisionTriggerBody>(go).characterType = Enum_CharacterType::Player;
     run->player = &player;
     engine.Frame();
     return player;
@@ -78,14 +78,14 @@ struct CharacterFixture : ::testing::Test {
 
   template <class T = PlainEnemy>
   T& MakeEnemy(double hp, engine::Vector3 at = {}) {
-    engine::GameObject& go = engine::GameObject::Create("Enemy");
-    go.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    go.transform().SetPosition(at);
-    auto& enemy = go.AddComponent<T>();
-    auto& col = go.AddComponent<engine::CircleCollider2D>();
+    engine::GameObject& go = engine::CreateObject("Enemy");
+    engine::SetLayer(go, engine::LayerMask::NameToLayer("EnemyBody"));
+    engine::TransformOf(go).SetPosition(at);
+    auto& enemy = engine::AddComponentTo<T>(go);
+    auto& col = engine::AddComponentTo<engine::CircleCollider2D>(go);
     col.SetRadius(0.5f);
     col.SetIsTrigger(true);
-    go.AddComponent<CollisionTriggerBody>().characterType = Enum_CharacterType::Enemy;
+    engine::AddComponentTo<CollisionTriggerBody>(go).characterType = Enum_CharacterType::Enemy;
     enemy.enemyStat = EnemyStat(EnemyStat::Args{.maxHp = BigDouble(hp),
                                                 .hpCorrect = 1,
                                                 .Dmg = BigDouble(10),

@@ -16,12 +16,12 @@
 namespace {
 
 engine::GameObject* MakePiece(const std::string&) {
-  engine::GameObject& go = engine::GameObject::Create("Piece");
-  go.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
-  auto& box = go.AddComponent<engine::BoxCollider2D>();
+  engine::GameObject& go = engine::CreateObject("Piece");
+  engine::SetLayer(go, engine::LayerMask::NameToLayer("DropItem"));
+  auto& box = engine::AddComponentTo<engine::BoxCollider2D>(go);
   box.SetSize({0.3f, 0.3f});
   box.SetIsTrigger(true);
-  go.AddComponent<DropItemBehaviour>();
+  engine::AddComponentTo<DropItemBehaviour>(go);
   return &go;
 }
 
@@ -33,12 +33,12 @@ struct DropTest : CharacterFixture {
   DropTest() {
     pool = &DropItemPool::instance();
     pool->createPiece = MakePiece;
-    dropper = &engine::GameObject::Create("Dropper");
+    dropper = &engine::CreateObject("Dropper");
   }
   std::vector<int> LyingAmounts() const {
     std::vector<int> out;
     for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>())
-      if (d->gameObject().activeInHierarchy()) out.push_back(d->Amount());
+      if (engine::ActiveInHierarchy(d->gameObject())) out.push_back(d->Amount());
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -85,7 +85,7 @@ TEST_F(DropTest, PiecesReturnAndAreReused) {
   auto lying = engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>();
   const int total = pool->GetTotalPoolSize(bit);
   for (DropItemBehaviour* d : lying)
-    if (d->gameObject().activeInHierarchy()) pool->Return(d);
+    if (engine::ActiveInHierarchy(d->gameObject())) pool->Return(d);
   EXPECT_EQ(pool->ActiveCount(bit), 0);
   EXPECT_EQ(run->OrdinaryItemCount(), 0u);
   engine::LogCapture log;
@@ -102,7 +102,7 @@ TEST_F(DropTest, IdlePiecesComeBackInTheOrderTheyWereReturned) {
   for (int i = 0; i < 6; ++i) {
     PooledItem* p = pool->GetPooled(bit, {}, engine::Quaternion::identity);
     ASSERT_NE(p, nullptr);
-    p->gameObject().SetActive(true);
+    engine::SetActive(p->gameObject(), true);
     pieces.push_back(p);
   }
   auto give = [&](std::initializer_list<int> order) {
@@ -112,7 +112,7 @@ TEST_F(DropTest, IdlePiecesComeBackInTheOrderTheyWereReturned) {
     std::vector<int> out;
     for (int k = 0; k < n; ++k) {
       PooledItem* p = pool->GetPooled(bit, {}, engine::Quaternion::identity);
-      p->gameObject().SetActive(true);
+      engine::SetActive(p->gameObject(), true);
       out.push_back(static_cast<int>(std::find(pieces.begin(), pieces.end(), p) - pieces.begin()));
     }
     return out;
@@ -227,8 +227,8 @@ namespace {
 TEST_F(DropTest, TheCurrencyRowNamesThePieceTemplate) {
   const std::string other = "Assets/Content/Prefabs/Currency/Test_GoldenPiece";
   engine::ContentRegistry::RegisterTemplate(other, [](engine::GameObject& root) {
-    root.SetName("GoldenPiece");
-    root.AddComponent<DropItemBehaviour>();
+    engine::SetName(root, "GoldenPiece");
+    engine::AddComponentTo<DropItemBehaviour>(root);
   });
   auto row = std::make_shared<DataTable_Currency>();
   row->ID = 10;
@@ -242,7 +242,7 @@ TEST_F(DropTest, TheCurrencyRowNamesThePieceTemplate) {
   EXPECT_EQ(pool->ActiveCount(other), 2);
   EXPECT_EQ(pool->ActiveCount(bit), 0);
   for (DropItemBehaviour* d : engine::Engine::Current().world().FindObjectsByType<DropItemBehaviour>())
-    if (d->gameObject().activeInHierarchy()) {
+    if (engine::ActiveInHierarchy(d->gameObject())) {
       EXPECT_EQ(d->name(), "GoldenPiece");
     }
 
@@ -263,20 +263,20 @@ namespace {
 
 TEST_F(DropTest, TheRegistryListsLivePickupsOnce) {
   DropItemRegistry::Clear();
-  engine::GameObject& a = engine::GameObject::Create("A");
-  engine::GameObject& b = engine::GameObject::Create("B");
-  DropItemRegistry::Add(&a.transform());
-  DropItemRegistry::Add(&a.transform());
+  engine::GameObject& a = engine::CreateObject("A");
+  engine::GameObject& b = engine::CreateObject("B");
+  DropItemRegistry::Add(&engine::TransformOf(a));
+  DropItemRegistry::Add(&engine::TransformOf(a));
   DropItemRegistry::Add(nullptr);
-  DropItemRegistry::Add(&b.transform());
-  std::vector<engine::Transform*> snapshot{&a.transform()};
+  DropItemRegistry::Add(&engine::TransformOf(b));
+  std::vector<engine::Transform*> snapshot{&engine::TransformOf(a)};
   DropItemRegistry::GetSnapshot(snapshot);
-  EXPECT_EQ(snapshot, (std::vector<engine::Transform*>{&a.transform(), &b.transform()}));
+  EXPECT_EQ(snapshot, (std::vector<engine::Transform*>{&engine::TransformOf(a), &engine::TransformOf(b)}));
   engine::Destroy(&b);
   engine.Frame();
   DropItemRegistry::GetSnapshot(snapshot);
   EXPECT_EQ(snapshot.size(), 1u) << "a destroyed pickup is not handed out";
-  DropItemRegistry::Remove(&a.transform());
+  DropItemRegistry::Remove(&engine::TransformOf(a));
   EXPECT_EQ(DropItemRegistry::Count(), 0u);
 }
 

@@ -128,9 +128,9 @@ TEST_F(EnemyKindTest, SpybotFiresOnEnteringItsBandThenAtItsRate) {
   int made = 0;
   SpybotCharacterBehaviour::projectileTemplate = [&made](Vector3 at) {
     ++made;
-    engine::GameObject& go = engine::GameObject::Create("Shot");
-    go.transform().SetPosition(at);
-    return &go.AddComponent<SpybotProjectileBehaviour>();
+    engine::GameObject& go = engine::CreateObject("Shot");
+    engine::TransformOf(go).SetPosition(at);
+    return &engine::AddComponentTo<SpybotProjectileBehaviour>(go);
   };
   auto& s = Kind<SpybotCharacterBehaviour>({4.5f, 0, 0});
   s.moveSpeed = 0;
@@ -146,13 +146,13 @@ TEST_F(EnemyKindTest, SpybotFiresOnEnteringItsBandThenAtItsRate) {
 }
 
 TEST_F(EnemyKindTest, SpybotShotHurtsOnlyThePlayerOnce) {
-  engine::GameObject& go = engine::GameObject::Create("Shot");
-  go.SetLayer(engine::LayerMask::NameToLayer("EnemyAttack"));
-  go.transform().SetPosition({-2, 0, 0});
-  auto& col = go.AddComponent<engine::CircleCollider2D>();
+  engine::GameObject& go = engine::CreateObject("Shot");
+  engine::SetLayer(go, engine::LayerMask::NameToLayer("EnemyAttack"));
+  engine::TransformOf(go).SetPosition({-2, 0, 0});
+  auto& col = engine::AddComponentTo<engine::CircleCollider2D>(go);
   col.SetRadius(0.1f);
   col.SetIsTrigger(true);
-  auto& shot = go.AddComponent<SpybotProjectileBehaviour>();
+  auto& shot = engine::AddComponentTo<SpybotProjectileBehaviour>(go);
   shot.Initialize({1, 0, 0}, 10);
   shot.damage = BigDouble(7);
   MakeEnemy(100, {-1, 0, 0});  // in the path: passed through
@@ -270,7 +270,7 @@ TEST_F(EnemyKindTest, InvincibleDummyCountsDamageAndAKilledOneCountsAKill) {
 }
 
 TEST_F(EnemyKindTest, RepeaterOrbitsOncePerSecondFromStraightAbove) {
-  auto& orbit = engine::GameObject::Create("Repeater").AddComponent<RepeaterMovement>();
+  auto& orbit = engine::AddComponentTo<RepeaterMovement>(engine::CreateObject("Repeater"));
   orbit.SetData(1, 2);
   orbit.SetTarget(&player->transform());
   EXPECT_NEAR(orbit.transform().position().y, 2, 1e-5);

@@ -46,20 +46,22 @@ struct EnemyLookTest : CharacterFixture {
   // An enemy of the type whose art is two outline lines.
   EnemyCharacterBehaviour& Enemy(EnemyType type) {
     EnemyCharacterBehaviour& e = MakeEnemy(10);
-    engine::GameObject& art = engine::GameObject::Create("Art", &e.transform());
+    engine::GameObject& art = engine::CreateObject("Art", &e.transform());
     for (int i = 0; i < 2; ++i) {
-      auto& line = engine::GameObject::Create("Line", &art.transform()).AddComponent<engine::LineRenderer>();
+      auto& line = engine::AddComponentTo<engine::LineRenderer>(
+          engine::CreateObject("Line", &engine::TransformOf(art)));
       line.SetSharedMaterial(templateLook);
     }
-    e.spriteRenderer = art.transform().children().front()->GetComponent<engine::Renderer>();
+    e.spriteRenderer = engine::TransformOf(art).children().front()->GetComponent<engine::Renderer>();
     auto row = std::make_shared<DataTable_Enemy>();
     row->Enemy_Type = type;
     e.SetEnemyData(row, e.enemyStat, 1);
     return e;
   }
   static std::string LookOf(const EnemyCharacterBehaviour& e, int line) {
-    const auto& m = e.spriteRenderer->transform().parent()->children()[line]->gameObject()
-                        .GetComponent<engine::Renderer>()->sharedMaterial();
+    const auto& m = engine::FindComponent<engine::Renderer>(
+                        e.spriteRenderer->transform().parent()->children()[line]->gameObject())
+                        ->sharedMaterial();
     return m ? m->name() : "none";
   }
 };
@@ -90,14 +92,14 @@ TEST_F(EnemyLookTest, TheInnerSpriteKeepsInsideTheParentSlices) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->pixelsPerUnit = 100;
   sprite->border = {10, 20, 30, 40};  // left, bottom, right, top
-  engine::GameObject& frame = engine::GameObject::Create("Frame");
-  auto& parent = frame.AddComponent<engine::SpriteRenderer>();
+  engine::GameObject& frame = engine::CreateObject("Frame");
+  auto& parent = engine::AddComponentTo<engine::SpriteRenderer>(frame);
   parent.SetSprite(sprite);
   parent.SetDrawMode(engine::SpriteRenderer::DrawMode::Sliced);
   parent.SetSize({2, 0.5f});
-  engine::GameObject& fill = engine::GameObject::Create("Fill", &frame.transform());
-  auto& mine = fill.AddComponent<engine::SpriteRenderer>();
-  fill.AddComponent<SyncSizeWithParent>();
+  engine::GameObject& fill = engine::CreateObject("Fill", &engine::TransformOf(frame));
+  auto& mine = engine::AddComponentTo<engine::SpriteRenderer>(fill);
+  engine::AddComponentTo<SyncSizeWithParent>(fill);
   engine.Frame();
   EXPECT_FLOAT_EQ(mine.size().x, 1.6f);
   EXPECT_FLOAT_EQ(mine.size().y, 0.0f) << "never below 0";

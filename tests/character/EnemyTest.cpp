@@ -179,8 +179,8 @@ TEST_F(EnemyTest, ADecidedRunSpawnsNoBossAndABossShowsItsMark) {
   m.Boss_SizeMultiply = 2.5f;
   manager->sources.createEnemy = [this](const DataTable_Enemy&, Vector3 at) -> EnemyCharacterBehaviour* {
     EnemyCharacterBehaviour& e = MakeEnemy(1, at);
-    engine::GameObject& mark = engine::GameObject::Create("BossMark", &e.transform());
-    mark.SetActive(false);
+    engine::GameObject& mark = engine::CreateObject("BossMark", &e.transform());
+    engine::SetActive(mark, false);
     e.obj_BossMark = mark;
     made.push_back(&e);
     return &e;
@@ -193,13 +193,13 @@ TEST_F(EnemyTest, ADecidedRunSpawnsNoBossAndABossShowsItsMark) {
   engine.RunFrames(5 * 60);  // past the boss's arrival time
   EXPECT_EQ(made.size(), before);
   EXPECT_EQ(manager->sector.bossSpawnCount, 0);
-  for (auto* e : made) EXPECT_FALSE(e->obj_BossMark->activeSelf());
+  for (auto* e : made) EXPECT_FALSE(engine::ActiveSelf(*e->obj_BossMark));
 
   // The same timer, running again, brings the boss (the frozen 5 s are not counted).
   run->isGameOver = false;
   engine.RunFrames(3 * 60);
   ASSERT_EQ(manager->sector.bossSpawnCount, 1);
-  for (auto* e : made) EXPECT_EQ(e->obj_BossMark->activeSelf(), e->isBoss);
+  for (auto* e : made) EXPECT_EQ(engine::ActiveSelf(*e->obj_BossMark), e->isBoss);
 }
 
 TEST_F(EnemyTest, ClearedSectorHasNoBossAndBadDataSkipsOnlyTheSpawn) {
@@ -244,9 +244,9 @@ TEST_F(EnemyTest, TrainingDummyStandsWhereAskedAndMayBeInvincible) {
   r->GroupID = 310;
   r->ID = 10;
   rows.push_back(r);
-  engine::GameObject& spot = engine::GameObject::Create("Spot");
-  spot.transform().SetPosition({2, 3, 4});
-  EnemyCharacterBehaviour* d = manager->SpawnDummyEnemy(250, spot.transform(), true);
+  engine::GameObject& spot = engine::CreateObject("Spot");
+  engine::TransformOf(spot).SetPosition({2, 3, 4});
+  EnemyCharacterBehaviour* d = manager->SpawnDummyEnemy(250, engine::TransformOf(spot), true);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->transform().position(), Vector3(2, 3, 0));
   EXPECT_EQ(d->maxHealth, BigDouble(250));

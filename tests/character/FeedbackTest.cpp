@@ -12,9 +12,10 @@ struct FeedbackTest : CharacterFixture {
   // An enemy whose art is one line child, with the flash as its feedback.
   std::pair<PlainEnemy*, engine::LineRenderer*> FlashingEnemy(double hp) {
     PlainEnemy& enemy = MakeEnemy(hp);
-    auto& line = engine::GameObject::Create("Art", &enemy.transform()).AddComponent<engine::LineRenderer>();
+    auto& line =
+        engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Art", &enemy.transform()));
     line.SetColors(kArt, kArt);
-    auto& flash = enemy.gameObject().AddComponent<CharacterHitFlash>();
+    auto& flash = engine::AddComponentTo<CharacterHitFlash>(enemy.gameObject());
     flash.flashFrames = 3;
     flash.fragmentCount = 8;
     enemy.feedback = &flash;
@@ -41,7 +42,8 @@ TEST_F(FeedbackTest, HitFlashesWhiteForItsFramesThenRestoresTheArt) {
   // back in their own colours, not in what the first flash remembered.
   const engine::Color recoloured{0.2f, 0.9f, 0.4f};
   line->SetColors(recoloured, recoloured);
-  auto& extra = engine::GameObject::Create("More", &enemy->transform()).AddComponent<engine::LineRenderer>();
+  auto& extra =
+      engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("More", &enemy->transform()));
   extra.SetColors(kArt, recoloured);
   enemy->TakeDamage(BigDouble(10));
   EXPECT_EQ(extra.colorGradient().Evaluate(1), engine::Color(1, 1, 1, 1));

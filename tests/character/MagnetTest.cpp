@@ -21,25 +21,25 @@ struct MagnetTest : CharacterFixture {
     player = &MakePlayer(100);
     SetStats({{StatId::resource_collect_range, 3}});
     auto child = [this](const char* name, float r) {
-      engine::GameObject& go = engine::GameObject::Create(name, &player->transform());
-      auto& c = go.AddComponent<engine::CircleCollider2D>();
+      engine::GameObject& go = engine::CreateObject(name, &player->transform());
+      auto& c = engine::AddComponentTo<engine::CircleCollider2D>(go);
       c.SetRadius(r);
       c.SetIsTrigger(true);
       return &c;
     };
-    magnet = &player->gameObject().AddComponent<ItemMagnetComponent>();
+    magnet = &engine::AddComponentTo<ItemMagnetComponent>(player->gameObject());
     magnet->detectionTrigger2D = child("Detection_Collider_2D", 3);
     magnet->collectionTrigger2D = child("Collection_Collider_2D", 0.4f);
     player->itemMagnetComponent = magnet;
     pool = &DropItemPool::instance();
     pool->prewarmPerFrame = 0;
     pool->createPiece = [](const std::string&) {
-      engine::GameObject& go = engine::GameObject::Create("Bit");
-      go.SetLayer(engine::LayerMask::NameToLayer("DropItem"));
-      auto& box = go.AddComponent<engine::BoxCollider2D>();
+      engine::GameObject& go = engine::CreateObject("Bit");
+      engine::SetLayer(go, engine::LayerMask::NameToLayer("DropItem"));
+      auto& box = engine::AddComponentTo<engine::BoxCollider2D>(go);
       box.SetSize({0.2f, 0.2f});
       box.SetIsTrigger(true);
-      go.AddComponent<DropItemBehaviour>();
+      engine::AddComponentTo<DropItemBehaviour>(go);
       return &go;
     };
   }
@@ -49,7 +49,7 @@ struct MagnetTest : CharacterFixture {
     PooledItem* piece = pool->GetPooled(DropItemPool::CurrencyAddress(10), at, engine::Quaternion::identity);
     DropItemBehaviour& item = *piece->dropItem;
     item.InitItem(DropItemData(10, 1, amount, 0));
-    piece->gameObject().SetActive(true);
+    engine::SetActive(piece->gameObject(), true);
     return item;
   }
   float Distance(const DropItemBehaviour& d) const {
@@ -62,7 +62,7 @@ TEST_F(MagnetTest, HopWaitThenPullAndCreditOnce) {
   DropItemBehaviour& item = Pickup({2, 0, 0}, 7);
   float farthest = 0;
   int frames = 0;
-  while (item.gameObject().activeInHierarchy() && frames < 120) {
+  while (engine::ActiveInHierarchy(item.gameObject()) && frames < 120) {
     engine.Frame();
     ++frames;
     farthest = std::max(farthest, Distance(item));
@@ -112,10 +112,10 @@ TEST_F(MagnetTest, NotCollectableUntilAllowed) {
   box.SetCanBeCollected(false);
   engine.RunFrames(60);
   EXPECT_EQ(magnet->AttractedCount(), 0);
-  EXPECT_TRUE(box.gameObject().activeInHierarchy());
+  EXPECT_TRUE(engine::ActiveInHierarchy(box.gameObject()));
   box.SetCanBeCollected(true);
   engine.RunFrames(60);
-  EXPECT_FALSE(box.gameObject().activeInHierarchy());
+  EXPECT_FALSE(engine::ActiveInHierarchy(box.gameObject()));
   EXPECT_EQ(run->Currency(CurrencyType::Bit), 1);
 }
 
@@ -124,8 +124,8 @@ TEST_F(MagnetTest, LeftoversOfAnEndedRunCreditNothing) {
   stale.runId = run->RunId() + 1000;
   DropItemBehaviour& fresh = Pickup({-0.1f, 0, 0}, 5);
   engine.RunFrames(30);
-  EXPECT_FALSE(stale.gameObject().activeInHierarchy());
-  EXPECT_FALSE(fresh.gameObject().activeInHierarchy());
+  EXPECT_FALSE(engine::ActiveInHierarchy(stale.gameObject()));
+  EXPECT_FALSE(engine::ActiveInHierarchy(fresh.gameObject()));
   EXPECT_EQ(run->Currency(CurrencyType::Bit), 5);
 }
 

@@ -20,12 +20,12 @@ struct MovementTest : CharacterFixture {
   Character2DController* controller = nullptr;
 
   MovementTest() {
-    auto& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag(engine::Camera::kMainCameraTag);
-    cam.transform().SetPosition({0, 0, -10});
-    camera = &cam.AddComponent<engine::Camera>();
+    auto& cam = engine::CreateObject("Main Camera");
+    engine::SetTag(cam, engine::Camera::kMainCameraTag);
+    engine::TransformOf(cam).SetPosition({0, 0, -10});
+    camera = &engine::AddComponentTo<engine::Camera>(cam);
     camera->SetOrthographicSize(5);
-    controller = &engine::GameObject::Create("Mover").AddComponent<Character2DController>();
+    controller = &engine::AddComponentTo<Character2DController>(engine::CreateObject("Mover"));
     controller->moveSpeed = 6;
   }
   ~MovementTest() override { engine::Platform::SetMobile(false); }
@@ -104,7 +104,7 @@ TEST_F(MovementTest, BoundsHoldTheEdgeAndTheLoweredTop) {
 }
 
 TEST_F(MovementTest, EnemyMoverRules) {
-  auto& mover = engine::GameObject::Create("Mover").AddComponent<EnemyMovement>();
+  auto& mover = engine::AddComponentTo<EnemyMovement>(engine::CreateObject("Mover"));
   int changes = 0;
   mover.onMovementChanged = [&changes](bool) { ++changes; };
   mover.SetSpeed(-3);
@@ -137,10 +137,10 @@ namespace {
 // With a rigid body the character moves by its velocity; halting, pausing or meeting an edge
 // leaves no velocity behind for the physics step to carry on.
 TEST_F(MovementTest, RigidBodyMovesByVelocityAndStopsWhenHalted) {
-  engine::GameObject& go = engine::GameObject::Create("BodyMover");
-  auto& body = go.AddComponent<engine::Rigidbody2D>();
+  engine::GameObject& go = engine::CreateObject("BodyMover");
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(go);
   body.SetGravityScale(0);
-  auto& c = go.AddComponent<Character2DController>();
+  auto& c = engine::AddComponentTo<Character2DController>(go);
   c.moveSpeed = 6;
   c.currentInputType = Character2DController::InputType::Keyboard;
   c.moveAction = [] { return Vector2(0.5f, 0); };
@@ -161,16 +161,16 @@ TEST_F(MovementTest, RigidBodyMovesByVelocityAndStopsWhenHalted) {
   // Pressing into the right edge puts the character on it with no velocity.
   float left = 0, right = 0, bottom = 0, top = 0;
   c.GetCameraBounds(left, right, bottom, top);
-  go.transform().SetPosition({right, 0, 0});
+  engine::TransformOf(go).SetPosition({right, 0, 0});
   engine.Frame();
   EXPECT_EQ(body.velocity(), Vector2(0, 0));
-  EXPECT_FLOAT_EQ(go.transform().position().x, right);
+  EXPECT_FLOAT_EQ(engine::TransformOf(go).position().x, right);
 }
 
 // The real keyboard reaches the controller through the player's "Move" action, owned by the
 // input manager, once the keyboard is the device in use.
 TEST_F(MovementTest, MoveActionReadsTheKeyboard) {
-  auto& binding = controller->gameObject().AddComponent<PlayerMoveInput>();
+  auto& binding = engine::AddComponentTo<PlayerMoveInput>(controller->gameObject());
   binding.controller = controller;
   HalcyInputManager::instance()->SetInputType(Enum_InputType::Keyboard);
   engine.Frame();

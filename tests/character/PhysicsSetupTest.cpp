@@ -9,13 +9,13 @@ namespace {
 using PhysicsSetupTest = CharacterFixture;
 
 TEST_F(PhysicsSetupTest, WakingBuildsTheBodyAndTheMagnetTriggers) {
-  engine::GameObject& player = engine::GameObject::Create("Player");
-  auto& magnet = player.AddComponent<ItemMagnetComponent>();
+  engine::GameObject& player = engine::CreateObject("Player");
+  auto& magnet = engine::AddComponentTo<ItemMagnetComponent>(player);
   // An existing child is reused, not doubled.
-  engine::GameObject::Create(PhysicsOptimizationHelper::kCollectionChild2D, &player.transform());
+  engine::CreateObject(PhysicsOptimizationHelper::kCollectionChild2D, &engine::TransformOf(player));
   engine::LogCapture log;
-  player.AddComponent<PhysicsOptimizationHelper>();
-  auto* body = player.GetComponent<engine::Rigidbody2D>();
+  engine::AddComponentTo<PhysicsOptimizationHelper>(player);
+  auto* body = engine::FindComponent<engine::Rigidbody2D>(player);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Kinematic);
   EXPECT_EQ(body->gravityScale(), 0.0f);
@@ -25,16 +25,16 @@ TEST_F(PhysicsSetupTest, WakingBuildsTheBodyAndTheMagnetTriggers) {
   EXPECT_TRUE(magnet.detectionTrigger2D->isTrigger());
   EXPECT_EQ(magnet.collectionTrigger2D->radius(), 1.0f);
   EXPECT_EQ(magnet.detectionTrigger2D->name(), PhysicsOptimizationHelper::kDetectionChild2D);
-  EXPECT_EQ(player.transform().children().size(), 2u);
+  EXPECT_EQ(engine::TransformOf(player).children().size(), 2u);
   EXPECT_EQ(log.Count(engine::LogType::Info, "Physics 2D 설정이 완료되었습니다!"), 1);
 }
 
 TEST_F(PhysicsSetupTest, WithoutAMagnetNothingIsBuilt) {
-  engine::GameObject& other = engine::GameObject::Create("NotThePlayer");
+  engine::GameObject& other = engine::CreateObject("NotThePlayer");
   engine::LogCapture log;
-  other.AddComponent<PhysicsOptimizationHelper>();
-  EXPECT_EQ(other.GetComponent<engine::Rigidbody2D>(), nullptr);
-  EXPECT_TRUE(other.transform().children().empty());
+  engine::AddComponentTo<PhysicsOptimizationHelper>(other);
+  EXPECT_EQ(engine::FindComponent<engine::Rigidbody2D>(other), nullptr);
+  EXPECT_TRUE(engine::TransformOf(other).children().empty());
   EXPECT_EQ(log.Count(engine::LogType::Warning, "ItemMagnetComponent를 찾을 수 없습니다"), 1);
 }
 

@@ -1,7 +1,7 @@
 // The player arms itself on its first frame from the unlock stats.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Character/Weapons/PlayerWeaponEquip.h"
 #include "game/Stat/StatId.h"
@@ -31,9 +31,9 @@ struct PlayerWeaponEquipTest : WeaponTest {
     layers.Node_Stat(std::make_shared<StatBase>());
     layers.Overclock_Stat(std::make_shared<StatBase>());
     layers.CommonModule_Stat(std::make_shared<StatBase>());
-    engine::GameObject& go = engine::GameObject::Create("Player");
-    auto& player = go.AddComponent<PlayerCharacterBehaviour>();
-    player.weaponParent = &engine::GameObject::Create("Weapons", &go.transform()).transform();
+    engine::GameObject& go = engine::CreateObject("Player");
+    auto& player = engine::AddComponentTo<PlayerCharacterBehaviour>(go);
+    player.weaponParent = &engine::TransformOf(engine::CreateObject("Weapons", &engine::TransformOf(go)));
     return player;
   }
   static constexpr int kProjectile = static_cast<int>(StatId::unlock_weapon_projectile);

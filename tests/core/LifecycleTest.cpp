@@ -8,7 +8,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -23,17 +23,17 @@ struct Lifecycle : ::testing::Test {
   Journal j;
   engine::Engine engine;
   Recorder& Make(const std::string& label = "", GameObject** out = nullptr) {
-    GameObject& g = GameObject::Create(label.empty() ? "obj" : label);
+    GameObject& g = engine::CreateObject(label.empty() ? "obj" : label);
     if (out) *out = &g;
-    auto& r = g.AddComponent<Recorder>(j, label);
+    auto& r = engine::AddComponentTo<Recorder>(g, j, label);
     r.recordFrames = false;
     return r;
   }
 };
 
 TEST_F(Lifecycle, CreationRunsAwakeAndEnableAtOnceAndStartAtTheNextFrame) {
-  GameObject& g = GameObject::Create("a");
-  g.AddComponent<Recorder>(j, "");
+  GameObject& g = engine::CreateObject("a");
+  engine::AddComponentTo<Recorder>(g, j, "");
   EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
   // 1/60 s frames: the first fixed step of 0.02 s falls in the second frame.
   engine.Frame();
@@ -51,9 +51,9 @@ TEST_F(Lifecycle, EnableAndDisableBeforeAndAfterTheFirstFrame) {
   const std::vector<Case> cases = {
       {"deactivated before the first frame: disable, no start until active again",
        [](GameObject& g, Recorder&, engine::Engine& e) {
-         g.SetActive(false);
+         engine::SetActive(g, false);
          e.Frame();
-         g.SetActive(true);
+         engine::SetActive(g, true);
          e.Frame();
        },
        {"Awake", "OnEnable", "OnDisable", "OnEnable", "Start"}},
@@ -68,8 +68,8 @@ TEST_F(Lifecycle, EnableAndDisableBeforeAndAfterTheFirstFrame) {
       {"after the first frame, toggles run disable and enable only",
        [](GameObject& g, Recorder& r, engine::Engine& e) {
          e.Frame();
-         g.SetActive(false);
-         g.SetActive(true);
+         engine::SetActive(g, false);
+         engine::SetActive(g, true);
          r.SetEnabled(false);
          r.SetEnabled(false);
          e.Frame();
@@ -89,28 +89,28 @@ TEST_F(Lifecycle, EnableAndDisableBeforeAndAfterTheFirstFrame) {
 }
 
 TEST_F(Lifecycle, ObjectCreatedInactiveAwakesOnFirstActivation) {
-  GameObject& g = GameObject::Create("a");
-  g.SetActive(false);
-  g.AddComponent<Recorder>(j, "");
+  GameObject& g = engine::CreateObject("a");
+  engine::SetActive(g, false);
+  engine::AddComponentTo<Recorder>(g, j, "");
   engine.Frame();
   EXPECT_TRUE(j.empty());
-  g.SetActive(true);
+  engine::SetActive(g, true);
   EXPECT_EQ(j, (Journal{"Awake", "OnEnable"}));
 }
 
 TEST_F(Lifecycle, ParentDeactivationReachesTheWholeSubtree) {
-  GameObject& parent = GameObject::Create("p");
-  parent.AddComponent<Recorder>(j, "p");
-  GameObject& child = GameObject::Create("c", &parent.transform());
-  child.AddComponent<Recorder>(j, "c");
+  GameObject& parent = engine::CreateObject("p");
+  engine::AddComponentTo<Recorder>(parent, j, "p");
+  GameObject& child = engine::CreateObject("c", &engine::TransformOf(parent));
+  engine::AddComponentTo<Recorder>(child, j, "c");
   j.clear();
-  parent.SetActive(false);
-  EXPECT_FALSE(child.activeInHierarchy());
-  EXPECT_TRUE(child.activeSelf());
+  engine::SetActive(parent, false);
+  EXPECT_FALSE(engine::ActiveInHierarchy(child));
+  EXPECT_TRUE(engine::ActiveSelf(child));
   EXPECT_EQ(j, (Journal{"p.OnDisable", "c.OnDisable"}));
   j.clear();
-  child.SetActive(false);  // no change in hierarchy activity: no hooks
-  parent.SetActive(true);
+  engine::SetActive(child, false);  // no change in hierarchy activity: no hooks
+  engine::SetActive(parent, true);
   EXPECT_EQ(j, (Journal{"p.OnEnable"}));
 }
 
@@ -140,20 +140,20 @@ TEST_F(Lifecycle, ComponentCanBeDestroyedAlone) {
   engine.Frame();
   EXPECT_FALSE(rh);
   ASSERT_TRUE(gh);
-  EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(engine::FindComponent<Recorder>(*g), nullptr);
   EXPECT_EQ(j.back(), "OnDestroy");
 }
 
 TEST_F(Lifecycle, TeardownRunsEveryHookBeforeFreeingAnything) {
   // b is torn down first; a's OnDestroy still reads b through a raw pointer. Freeing
   // per object would make that a use-after-free (the sanitizer build catches it).
-  GameObject& b = GameObject::Create("b");
-  b.AddComponent<Recorder>(j, "b");
-  GameObject& a = GameObject::Create("a");
-  auto& ra = a.AddComponent<Recorder>(j, "a");
+  GameObject& b = engine::CreateObject("b");
+  engine::AddComponentTo<Recorder>(b, j, "b");
+  GameObject& a = engine::CreateObject("a");
+  auto& ra = engine::AddComponentTo<Recorder>(a, j, "a");
   GameObject* raw = &b;
   std::string seen;
-  ra.onDestroy = [&] { seen = raw->name(); };
+  ra.onDestroy = [&] { seen = engine::NameOf(*raw); };
   engine::Destroy(&b);
   engine::Destroy(&a);
   engine.Frame();
@@ -168,9 +168,9 @@ TEST_F(Lifecycle, ObjectsMadeByTeardownHooksUnderDyingParentsGoWithThem) {
   Recorder& r = Make("dying", &g);
   engine::Ref<GameObject> late;
   r.onDestroy = [&] {
-    GameObject& child = GameObject::Create("late", &g->transform());
-    child.AddComponent<Recorder>(j, "late");
-    g->AddComponent<Recorder>(j, "added");  // on the dying object itself
+    GameObject& child = engine::CreateObject("late", &engine::TransformOf(*g));
+    engine::AddComponentTo<Recorder>(child, j, "late");
+    engine::AddComponentTo<Recorder>(*g, j, "added");  // on the dying object itself
     late = &child;
   };
   engine::Destroy(g);
@@ -189,14 +189,14 @@ TEST_F(Lifecycle, ChildrenAskedToGoBeforeTheirParentGoWithIt) {
   GameObject& parent = *parentObject;
   std::vector<engine::Ref<GameObject>> children;
   for (const char* name : {"c0", "c1", "c2"}) {
-    GameObject& c = GameObject::Create(name, &parent.transform());
-    c.AddComponent<Recorder>(j, name).recordFrames = false;
+    GameObject& c = engine::CreateObject(name, &engine::TransformOf(parent));
+    engine::AddComponentTo<Recorder>(c, j, name).recordFrames = false;
     children.emplace_back(&c);
   }
-  GameObject& grandchild = GameObject::Create("g", &children[1]->transform());
-  GameObject& keeper = GameObject::Create("keeper");
-  GameObject& kept = GameObject::Create("kept", &keeper.transform());
-  GameObject& gone = GameObject::Create("gone", &keeper.transform());
+  GameObject& grandchild = engine::CreateObject("g", &engine::TransformOf(*children[1]));
+  GameObject& keeper = engine::CreateObject("keeper");
+  GameObject& kept = engine::CreateObject("kept", &engine::TransformOf(keeper));
+  GameObject& gone = engine::CreateObject("gone", &engine::TransformOf(keeper));
   engine.Frame();
   j.clear();
   engine::Ref<GameObject> grand(&grandchild);
@@ -210,8 +210,8 @@ TEST_F(Lifecycle, ChildrenAskedToGoBeforeTheirParentGoWithIt) {
                         "c0.OnDestroy", "parent.OnDestroy", "c1.OnDestroy"}));
   for (auto& c : children) EXPECT_FALSE(c);
   EXPECT_FALSE(grand);
-  ASSERT_EQ(keeper.transform().childCount(), 1);
-  EXPECT_EQ(keeper.transform().GetChild(0), &kept.transform());
+  ASSERT_EQ(engine::TransformOf(keeper).childCount(), 1);
+  EXPECT_EQ(engine::TransformOf(keeper).GetChild(0), &engine::TransformOf(kept));
   EXPECT_EQ(engine.world().ObjectCount(), 2u);
   engine.Frame();
 }
@@ -224,12 +224,12 @@ TEST_F(Lifecycle, ARoutineStartedByATeardownHookStopsBeforeAnythingIsFreed) {
   struct Reader {
     const GameObject* other;
     std::string* seen;
-    ~Reader() { *seen = other->name(); }
+    ~Reader() { *seen = engine::NameOf(*other); }
   };
-  GameObject& first = GameObject::Create("first");
-  auto& starter = first.AddComponent<Recorder>(j, "first");
-  GameObject& second = GameObject::Create("second");
-  auto& plain = second.AddComponent<Plain>();
+  GameObject& first = engine::CreateObject("first");
+  auto& starter = engine::AddComponentTo<Recorder>(first, j, "first");
+  GameObject& second = engine::CreateObject("second");
+  auto& plain = engine::AddComponentTo<Plain>(second);
   std::string seen;
   auto wait = [](const GameObject* other, std::string* out) -> engine::Routine {
     Reader reader{other, out};
@@ -260,7 +260,7 @@ TEST_F(Lifecycle, FocusAndPauseReachActiveBehaviours) {
   Make("x");
   GameObject* off = nullptr;
   Make("off", &off);
-  off->SetActive(false);
+  engine::SetActive(*off, false);
   j.clear();
   engine.NotifyFocus(false);
   engine.NotifyPause(true);
@@ -272,7 +272,7 @@ TEST_F(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
   struct Thrower : engine::Behaviour {
     void Update() override { throw std::runtime_error("boom"); }
   };
-  GameObject::Create("bad").AddComponent<Thrower>();
+  engine::AddComponentTo<Thrower>(engine::CreateObject("bad"));
   auto& good = Make("good");
   good.recordFrames = true;
   engine.Frame();
@@ -288,7 +288,7 @@ TEST_F(Lifecycle, ExecutionOrderComesBeforeCreationOrder) {
   };
   auto& late = Make("late");
   late.recordFrames = true;
-  auto& early = GameObject::Create("e").AddComponent<Early>(j, "early");
+  auto& early = engine::AddComponentTo<Early>(engine::CreateObject("e"), j, "early");
   engine.Frame();
   j.clear();
   engine.Frame();
@@ -299,14 +299,14 @@ TEST_F(Lifecycle, ExecutionOrderComesBeforeCreationOrder) {
 }
 
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
-  GameObject& host = GameObject::Create("host");
-  auto& r = host.AddComponent<Recorder>(j, "host");
+  GameObject& host = engine::CreateObject("host");
+  auto& r = engine::AddComponentTo<Recorder>(host, j, "host");
   r.recordFrames = false;
   bool added = false;
   r.onUpdate = [&] {
     if (added) return;
     added = true;
-    auto& n = host.AddComponent<Recorder>(j, "new");
+    auto& n = engine::AddComponentTo<Recorder>(host, j, "new");
     n.recordFrames = true;
   };
   engine.Frame();

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -24,105 +24,106 @@ struct ObjectModel : ::testing::Test {
 };
 
 TEST_F(ObjectModel, HandleToADestroyedObjectReadsNullAndNeverAliasesItsSlot) {
-  GameObject& a = GameObject::Create("a");
+  GameObject& a = engine::CreateObject("a");
   Ref<GameObject> ra(&a);
-  Ref<Marker> rm(&a.AddComponent<Marker>());
+  Ref<Marker> rm(&engine::AddComponentTo<Marker>(a));
   engine::Destroy(&a);
   engine.Frame();
   EXPECT_FALSE(ra);
   EXPECT_FALSE(rm);
   // The freed slot is reused with a new generation: the old handle stays null.
-  GameObject& b = GameObject::Create("b");
+  GameObject& b = engine::CreateObject("b");
   Ref<GameObject> rb(&b);
   EXPECT_FALSE(ra);
   EXPECT_TRUE(rb);
   EXPECT_FALSE(ra == rb);
   // A handle converts to a base type and back by checked cast.
-  Ref<engine::Behaviour> asBase = Ref<Marker>(&b.AddComponent<Marker>());
+  Ref<engine::Behaviour> asBase = Ref<Marker>(&engine::AddComponentTo<Marker>(b));
   EXPECT_TRUE(engine::RefCast<Marker>(asBase));
   EXPECT_FALSE(engine::RefCast<Special>(asBase));
 }
 
 TEST_F(ObjectModel, ComponentLookupsFollowTheHierarchyAndActivity) {
-  GameObject& root = GameObject::Create("root");
-  GameObject& mid = GameObject::Create("mid", &root.transform());
-  GameObject& leaf = GameObject::Create("leaf", &mid.transform());
-  auto& onRoot = root.AddComponent<Marker>();
-  auto& onLeaf = leaf.AddComponent<Special>();
+  GameObject& root = engine::CreateObject("root");
+  GameObject& mid = engine::CreateObject("mid", &engine::TransformOf(root));
+  GameObject& leaf = engine::CreateObject("leaf", &engine::TransformOf(mid));
+  auto& onRoot = engine::AddComponentTo<Marker>(root);
+  auto& onLeaf = engine::AddComponentTo<Special>(leaf);
 
-  EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &onLeaf);  // itself first
-  EXPECT_EQ(mid.GetComponentInParent<Marker>(), &onRoot);
-  EXPECT_EQ(root.GetComponentInChildren<Special>(), &onLeaf);
-  EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 2u);
+  EXPECT_EQ(engine::FindComponentInParent<Marker>(leaf), &onLeaf);  // itself first
+  EXPECT_EQ(engine::FindComponentInParent<Marker>(mid), &onRoot);
+  EXPECT_EQ(engine::FindComponentInChildren<Special>(root), &onLeaf);
+  EXPECT_EQ(engine::FindComponentsInChildren<Marker>(root).size(), 2u);
 
-  mid.SetActive(false);
-  EXPECT_EQ(root.GetComponentInChildren<Special>(), nullptr);
-  EXPECT_EQ(root.GetComponentInChildren<Special>(true), &onLeaf);
-  EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
+  engine::SetActive(mid, false);
+  EXPECT_EQ(engine::FindComponentInChildren<Special>(root), nullptr);
+  EXPECT_EQ(engine::FindComponentInChildren<Special>(root, true), &onLeaf);
+  EXPECT_EQ(engine::FindComponentsInChildren<Marker>(root).size(), 1u);
 
   auto& world = engine.world();
   EXPECT_EQ(world.FindObjectsByType<Marker>().size(), 1u);
   EXPECT_EQ(world.FindObjectsByType<Marker>(true).size(), 2u);
   EXPECT_EQ(world.FindFirstObjectByType<Special>(), nullptr);
   EXPECT_EQ(world.FindFirstObjectByType<Special>(true), &onLeaf);
-  EXPECT_EQ(root.transform().Find("mid/leaf"), &leaf.transform());
-  EXPECT_EQ(root.transform().Find("mid/none"), nullptr);
+  EXPECT_EQ(engine::TransformOf(root).Find("mid/leaf"), &engine::TransformOf(leaf));
+  EXPECT_EQ(engine::TransformOf(root).Find("mid/none"), nullptr);
 }
 
 TEST_F(ObjectModel, DestroyingAParentTakesItsChildren) {
-  GameObject& root = GameObject::Create("root");
-  GameObject& child = GameObject::Create("child", &root.transform());
+  GameObject& root = engine::CreateObject("root");
+  GameObject& child = engine::CreateObject("child", &engine::TransformOf(root));
   Ref<GameObject> rc(&child);
-  GameObject& other = GameObject::Create("other");
-  child.transform().SetParent(&other.transform());
-  child.transform().SetParent(&root.transform());
+  GameObject& other = engine::CreateObject("other");
+  engine::TransformOf(child).SetParent(&engine::TransformOf(other));
+  engine::TransformOf(child).SetParent(&engine::TransformOf(root));
   engine::Destroy(&root);
   engine::Destroy(&child);  // already covered by its parent: destroyed once
   engine.Frame();
   EXPECT_FALSE(rc);
-  EXPECT_EQ(other.transform().childCount(), 0);
+  EXPECT_EQ(engine::TransformOf(other).childCount(), 0);
 }
 
 TEST_F(ObjectModel, ReparentingKeepsWorldPlacementUnlessAskedNot) {
-  GameObject& parent = GameObject::Create("p");
-  parent.transform().SetPosition({10, 0, 0});
-  parent.transform().SetLocalScale({2, 2, 1});
-  parent.transform().SetLocalEulerAngles({0, 0, 90});
-  GameObject& child = GameObject::Create("c");
-  child.transform().SetPosition({10, 4, 0});
+  GameObject& parent = engine::CreateObject("p");
+  engine::TransformOf(parent).SetPosition({10, 0, 0});
+  engine::TransformOf(parent).SetLocalScale({2, 2, 1});
+  engine::TransformOf(parent).SetLocalEulerAngles({0, 0, 90});
+  GameObject& child = engine::CreateObject("c");
+  engine::TransformOf(child).SetPosition({10, 4, 0});
 
-  child.transform().SetParent(&parent.transform());
-  auto p = child.transform().position();
+  engine::TransformOf(child).SetParent(&engine::TransformOf(parent));
+  auto p = engine::TransformOf(child).position();
   EXPECT_NEAR(p.x, 10, 1e-4);
   EXPECT_NEAR(p.y, 4, 1e-4);
-  auto local = child.transform().localPosition();  // (0,4) world offset, rotated back by 90, halved
+  auto local = engine::TransformOf(child).localPosition();  // (0,4) world offset, rotated back by 90, halved
   EXPECT_NEAR(local.x, 2, 1e-4);
   EXPECT_NEAR(local.y, 0, 1e-4);
 
-  GameObject& other = GameObject::Create("o");
-  child.transform().SetParent(&other.transform(), false);
-  EXPECT_NEAR(child.transform().localPosition().x, 2, 1e-4);
-  EXPECT_NEAR(child.transform().position().x, 2, 1e-4);
+  GameObject& other = engine::CreateObject("o");
+  engine::TransformOf(child).SetParent(&engine::TransformOf(other), false);
+  EXPECT_NEAR(engine::TransformOf(child).localPosition().x, 2, 1e-4);
+  EXPECT_NEAR(engine::TransformOf(child).position().x, 2, 1e-4);
   // A parent cannot move under its own child.
-  other.transform().SetParent(&child.transform());
-  EXPECT_EQ(other.transform().parent(), nullptr);
+  engine::TransformOf(other).SetParent(&engine::TransformOf(child));
+  EXPECT_EQ(engine::TransformOf(other).parent(), nullptr);
 }
 
 TEST_F(ObjectModel, ChildPositionsAgreeWithTheMatricesAndEveryWriteRenewsTheStamp) {
   // Three levels, each turned and scaled unevenly: reading and writing a child's world
   // position match the composed matrices.
-  GameObject& a = GameObject::Create("A");
-  GameObject& b = GameObject::Create("B", &a.transform());
-  GameObject& c = GameObject::Create("C", &b.transform());
-  a.transform().SetLocalPosition({3, -2, 1});
-  a.transform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 30}));
-  a.transform().SetLocalScale({2, 0.5f, 1});
-  b.transform().SetLocalPosition({-1, 4, 0});
-  b.transform().SetLocalRotation(engine::Quaternion::Euler({10, 20, -75}));
-  b.transform().SetLocalScale({1.5f, 3, 0.25f});
-  c.transform().SetLocalPosition({0.5f, -0.75f, 2});
-  engine::Transform& t = c.transform();
-  const engine::Vector3 byMatrix = b.transform().localToWorldMatrix().MultiplyPoint3x4(t.localPosition());
+  GameObject& a = engine::CreateObject("A");
+  GameObject& b = engine::CreateObject("B", &engine::TransformOf(a));
+  GameObject& c = engine::CreateObject("C", &engine::TransformOf(b));
+  engine::TransformOf(a).SetLocalPosition({3, -2, 1});
+  engine::TransformOf(a).SetLocalRotation(engine::Quaternion::Euler({0, 0, 30}));
+  engine::TransformOf(a).SetLocalScale({2, 0.5f, 1});
+  engine::TransformOf(b).SetLocalPosition({-1, 4, 0});
+  engine::TransformOf(b).SetLocalRotation(engine::Quaternion::Euler({10, 20, -75}));
+  engine::TransformOf(b).SetLocalScale({1.5f, 3, 0.25f});
+  engine::TransformOf(c).SetLocalPosition({0.5f, -0.75f, 2});
+  engine::Transform& t = engine::TransformOf(c);
+  const engine::Vector3 byMatrix =
+      engine::TransformOf(b).localToWorldMatrix().MultiplyPoint3x4(t.localPosition());
   const engine::Vector3 read = t.position();
   EXPECT_NEAR(read.x, byMatrix.x, 1e-4f);
   EXPECT_NEAR(read.y, byMatrix.y, 1e-4f);
@@ -131,7 +132,7 @@ TEST_F(ObjectModel, ChildPositionsAgreeWithTheMatricesAndEveryWriteRenewsTheStam
   const std::uint64_t stamp = t.changeStamp();
   t.SetPosition(target);
   EXPECT_NE(t.changeStamp(), stamp);
-  const engine::Vector3 local = b.transform().worldToLocalMatrix().MultiplyPoint3x4(target);
+  const engine::Vector3 local = engine::TransformOf(b).worldToLocalMatrix().MultiplyPoint3x4(target);
   EXPECT_NEAR(t.localPosition().x, local.x, 1e-3f);
   EXPECT_NEAR(t.localPosition().y, local.y, 1e-3f);
   EXPECT_NEAR(t.localPosition().z, local.z, 1e-3f);
@@ -139,7 +140,7 @@ TEST_F(ObjectModel, ChildPositionsAgreeWithTheMatricesAndEveryWriteRenewsTheStam
   EXPECT_NEAR(t.position().y, target.y, 1e-3f);
 
   // Stamps differ between transforms and change with every kind of write.
-  EXPECT_NE(a.transform().changeStamp(), b.transform().changeStamp());
+  EXPECT_NE(engine::TransformOf(a).changeStamp(), engine::TransformOf(b).changeStamp());
   for (const auto& write : std::initializer_list<std::function<void(engine::Transform&)>>{
            [](engine::Transform& x) {
              x.SetLocalScale({1, 1, 1});
@@ -160,12 +161,12 @@ TEST_F(ObjectModel, ReparentingUnderAnInactiveParentDisables) {
     int disables = 0;
     void OnDisable() override { ++disables; }
   };
-  GameObject& off = GameObject::Create("off");
-  off.SetActive(false);
-  GameObject& g = GameObject::Create("g");
-  auto& c = g.AddComponent<Counter>();
-  g.transform().SetParent(&off.transform());
-  EXPECT_FALSE(g.activeInHierarchy());
+  GameObject& off = engine::CreateObject("off");
+  engine::SetActive(off, false);
+  GameObject& g = engine::CreateObject("g");
+  auto& c = engine::AddComponentTo<Counter>(g);
+  engine::TransformOf(g).SetParent(&engine::TransformOf(off));
+  EXPECT_FALSE(engine::ActiveInHierarchy(g));
   EXPECT_EQ(c.disables, 1);
   EXPECT_FALSE(c.isActiveAndEnabled());
 }
@@ -178,25 +179,25 @@ TEST_F(ObjectModel, ReparentingNotifiesTheSubtreeAndBothParents) {
   };
   std::vector<std::string> j;
   auto make = [&](const char* name, engine::Transform* parent) -> GameObject& {
-    GameObject& g = GameObject::Create(name, parent);
-    g.AddComponent<Watch>().j = &j;
+    GameObject& g = engine::CreateObject(name, parent);
+    engine::AddComponentTo<Watch>(g).j = &j;
     return g;
   };
   GameObject& a = make("a", nullptr);
   GameObject& b = make("b", nullptr);
-  GameObject& moved = make("moved", &a.transform());
-  make("leaf", &moved.transform());
-  moved.transform().SetParent(&b.transform());
+  GameObject& moved = make("moved", &engine::TransformOf(a));
+  make("leaf", &engine::TransformOf(moved));
+  engine::TransformOf(moved).SetParent(&engine::TransformOf(b));
   EXPECT_EQ(j, (std::vector<std::string>{"moved parent", "leaf parent", "a children", "b children"}));
 }
 
 TEST_F(ObjectModel, TheTransformCannotBeDestroyedAlone) {
   engine::LogCapture capture;
-  GameObject& g = GameObject::Create("g");
-  engine::Destroy(&g.transform());
+  GameObject& g = engine::CreateObject("g");
+  engine::Destroy(&engine::TransformOf(g));
   engine.Frame();
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "Transform of 'g'"));
-  EXPECT_FALSE(g.IsDestroyed());
+  EXPECT_FALSE(engine::IsDestroyed(g));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/ObjectStorage.h"
 #include "engine/core/World.h"
 
@@ -58,8 +58,8 @@ TEST(ObjectStorage, WavesOfObjectsLeaveNoHandleAlive) {
   for (int wave = 0; wave < 3; ++wave) {
     std::vector<engine::Ref<engine::GameObject>> made;
     for (int i = 0; i < 500; ++i) {
-      engine::GameObject& g = engine::GameObject::Create("w");
-      g.AddComponent<Mover>();
+      engine::GameObject& g = engine::CreateObject("w");
+      engine::AddComponentTo<Mover>(g);
       made.emplace_back(&g);
     }
     for (auto& r : old) EXPECT_FALSE(r);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -58,11 +58,11 @@ TEST(PhaseLists, ATypeIsVisitedOnlyInThePhasesItOverrides) {
   static_assert(engine::HookTraits::TeardownOf<Inherits>() == engine::kHookTeardown);
   engine::Engine e;
   Log log;
-  auto& quiet = GameObject::Create("quiet").AddComponent<OnlyStart>();
-  auto& late = GameObject::Create("late").AddComponent<OnlyLate>();
+  auto& quiet = engine::AddComponentTo<OnlyStart>(engine::CreateObject("quiet"));
+  auto& late = engine::AddComponentTo<OnlyLate>(engine::CreateObject("late"));
   late.log = &log;
   late.label = "late";
-  auto& step = GameObject::Create("step").AddComponent<Stepper>();
+  auto& step = engine::AddComponentTo<Stepper>(engine::CreateObject("step"));
   step.log = &log;
   step.label = "step";
   e.RunFrames(2);
@@ -76,7 +76,7 @@ TEST(PhaseLists, ChangesDuringAPhaseAreSeenWhenTheWalkReachesThem) {
   Log log;
   std::vector<Stepper*> s;
   for (const char* name : {"a", "b", "c", "d"}) {
-    auto& b = GameObject::Create(name).AddComponent<Stepper>();
+    auto& b = engine::AddComponentTo<Stepper>(engine::CreateObject(name));
     b.log = &log;
     b.label = name;
     s.push_back(&b);
@@ -151,15 +151,16 @@ TEST(PhaseLists, OrderHoldsThroughHeavyChurn) {
   for (int round = 0; round < 5; ++round) {
     std::vector<GameObject*> spawned;
     for (int i = 0; i < 50; ++i) {
-      GameObject& g = GameObject::Create("n");
-      auto& b = g.AddComponent<Stepper>();
+      GameObject& g = engine::CreateObject("n");
+      auto& b = engine::AddComponentTo<Stepper>(g);
       b.log = &log;
       b.label = std::to_string(round * 50 + i);
       spawned.push_back(&g);
       if (i % 10 == 0) kept.emplace_back(&b);
     }
     for (GameObject* g : spawned)
-      if (!g->GetComponent<Stepper>() || g->GetComponent<Stepper>()->label.back() != '0') engine::Destroy(g);
+      if (!engine::FindComponent<Stepper>(*g) || engine::FindComponent<Stepper>(*g)->label.back() != '0')
+        engine::Destroy(g);
     e.Frame();
   }
   log.clear();
@@ -178,15 +179,15 @@ TEST(PhaseLists, OrderHoldsThroughHeavyChurn) {
 
 TEST(PhaseLists, DestroyingManyChildrenKeepsTheSiblingsInOrder) {
   engine::Engine e;
-  GameObject& parent = GameObject::Create("parent");
+  GameObject& parent = engine::CreateObject("parent");
   std::vector<GameObject*> children;
   children.reserve(20);
   for (int i = 0; i < 20; ++i)
-    children.push_back(&GameObject::Create(std::to_string(i), &parent.transform()));
+    children.push_back(&engine::CreateObject(std::to_string(i), &engine::TransformOf(parent)));
   for (int i = 0; i < 20; i += 3) engine::Destroy(children[static_cast<std::size_t>(i)]);
   e.Frame();
   std::vector<std::string> names;
-  for (auto* t : parent.transform().children()) names.push_back(t->name());
+  for (auto* t : engine::TransformOf(parent).children()) names.push_back(t->name());
   EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "4", "5", "7", "8", "10", "11", "13", "14", "16", "17",
                                              "19"}));
 }

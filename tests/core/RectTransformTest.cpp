@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 
 using engine::GameObject;
@@ -16,13 +16,13 @@ namespace {
 
 struct RectTransforms : ::testing::Test {
   engine::Engine engine;
-  RectTransform& panel = *GameObject::CreateUI("panel").rectTransform();
+  RectTransform& panel = *engine::RectTransformOf(engine::CreateUIObject("panel"));
 
   RectTransforms() { panel.SetSizeDelta({1000, 500}); }
 
   RectTransform& Child(const char* name, Vector2 anchorMin, Vector2 anchorMax, Transform* parent = nullptr) {
-    RectTransform& rt =
-        *GameObject::CreateUI(name, parent ? parent : static_cast<Transform*>(&panel)).rectTransform();
+    RectTransform& rt = *engine::RectTransformOf(
+        engine::CreateUIObject(name, parent ? parent : static_cast<Transform*>(&panel)));
     rt.SetAnchorMin(anchorMin);
     rt.SetAnchorMax(anchorMax);
     return rt;
@@ -73,7 +73,7 @@ TEST_F(RectTransforms, ChildrenKeepTheirAnchoredPositionsWhenTheParentChanges) {
 }
 
 TEST_F(RectTransforms, ReparentingKeepsLocalValuesOrWorldPlacement) {
-  RectTransform& other = *GameObject::CreateUI("other").rectTransform();
+  RectTransform& other = *engine::RectTransformOf(engine::CreateUIObject("other"));
   other.SetSizeDelta({200, 100});
   other.SetLocalPosition({1000, 0, 0});
   RectTransform& item = Child("item", {0, 0}, {0, 0});
@@ -90,25 +90,25 @@ TEST_F(RectTransforms, ReparentingKeepsLocalValuesOrWorldPlacement) {
   EXPECT_EQ(item.anchoredPosition(), Vector2(1450, 250));
 
   // A parent that is no rect transform counts as an empty rectangle.
-  GameObject& plain = GameObject::Create("plain");
-  item.SetParent(&plain.transform(), false);
+  GameObject& plain = engine::CreateObject("plain");
+  item.SetParent(&engine::TransformOf(plain), false);
   EXPECT_EQ(item.parentRectTransform(), nullptr);
   EXPECT_EQ(item.rect(), Rect(-50, -50, 100, 100));
 }
 
 TEST_F(RectTransforms, AnObjectBecomesAUiElementInPlace) {
-  GameObject& root = GameObject::Create("root", &panel);
-  root.transform().SetLocalPosition({7, 8, 9});
-  GameObject& child = GameObject::Create("child", &root.transform());
-  engine::Ref<engine::Transform> old(&root.transform());
+  GameObject& root = engine::CreateObject("root", &panel);
+  engine::TransformOf(root).SetLocalPosition({7, 8, 9});
+  GameObject& child = engine::CreateObject("child", &engine::TransformOf(root));
+  engine::Ref<engine::Transform> old(&engine::TransformOf(root));
 
-  RectTransform& rt = root.AddRectTransform();
+  RectTransform& rt = engine::AddRectTransform(root);
   EXPECT_FALSE(old);  // the plain transform is gone, and its handles read null
-  EXPECT_EQ(&root.transform(), &rt);
-  EXPECT_EQ(&root.AddRectTransform(), &rt) << "a second call changes nothing";
+  EXPECT_EQ(&engine::TransformOf(root), &rt);
+  EXPECT_EQ(&engine::AddRectTransform(root), &rt) << "a second call changes nothing";
   EXPECT_EQ(rt.parent(), &panel);
   EXPECT_EQ(panel.GetChild(0), &rt);
-  EXPECT_EQ(child.transform().parent(), &rt);
+  EXPECT_EQ(engine::TransformOf(child).parent(), &rt);
   EXPECT_EQ(rt.localPosition(), Vector3(7, 8, 9));
   engine.Frame();
   engine::Destroy(&panel.gameObject());

@@ -8,7 +8,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -38,13 +38,13 @@ TEST(Routines, StopWithDeactivationAndDestructionButNotWithDisable) {
     SCOPED_TRACE(static_cast<int>(how));
     int ticks = 0;
     bool released = false;
-    engine::GameObject& g = engine::GameObject::Create("host");
-    auto& host = g.AddComponent<Host>();
+    engine::GameObject& g = engine::CreateObject("host");
+    auto& host = engine::AddComponentTo<Host>(g);
     auto handle = host.StartRoutine(Ticker(ticks, released));
     engine.RunFrames(2);
     EXPECT_EQ(ticks, 2);
     switch (how) {
-      case Stop::Deactivate: g.SetActive(false); break;
+      case Stop::Deactivate: engine::SetActive(g, false); break;
       case Stop::Destroy: engine::Destroy(&g); break;
       case Stop::Disable: host.SetEnabled(false); break;
       case Stop::StopAll: host.StopAllRoutines(); break;
@@ -71,28 +71,29 @@ TEST(Routines, ADeactivationInsideAnotherStopsTheRoutinesOfBoth) {
   struct Chain : engine::Behaviour {
     engine::GameObject* next = nullptr;
     void OnDisable() override {
-      if (next) next->SetActive(false);
+      if (next) engine::SetActive(*next, false);
     }
   };
-  engine::GameObject& outer = engine::GameObject::Create("outer");
-  engine::GameObject& inner = engine::GameObject::Create("inner");
+  engine::GameObject& outer = engine::CreateObject("outer");
+  engine::GameObject& inner = engine::CreateObject("inner");
   std::vector<engine::GameObject*> children;
   for (engine::GameObject* parent : {&outer, &inner})
-    for (int i = 0; i < 3; ++i) children.push_back(&engine::GameObject::Create("child", &parent->transform()));
+    for (int i = 0; i < 3; ++i)
+      children.push_back(&engine::CreateObject("child", &engine::TransformOf(*parent)));
   // On the first child: the outer walk is among its children when the inner one runs.
-  children[0]->AddComponent<Chain>().next = &inner;
+  engine::AddComponentTo<Chain>(*children[0]).next = &inner;
   std::array<int, 6> ticks{};
   std::array<bool, 6> released{};
   std::vector<engine::RoutineHandle> handles;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    auto& host = children[i]->AddComponent<Host>();
+    auto& host = engine::AddComponentTo<Host>(*children[i]);
     handles.push_back(host.StartRoutine(Ticker(ticks[i], released[i])));
   }
   engine.RunFrames(1);
-  outer.SetActive(false);
+  engine::SetActive(outer, false);
   for (std::size_t i = 0; i < children.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FALSE(children[i]->activeInHierarchy());
+    EXPECT_FALSE(engine::ActiveInHierarchy(*children[i]));
     EXPECT_FALSE(handles[i].IsRunning());
     EXPECT_TRUE(released[i]);
   }
@@ -114,7 +115,7 @@ TEST(Routines, NestedRoutinesAndWaits) {
     co_await engine::WaitForEndOfFrame();
     out.push_back("end of frame");
   };
-  auto& host = engine::GameObject::Create("h").AddComponent<Host>();
+  auto& host = engine::AddComponentTo<Host>(engine::CreateObject("h"));
   host.StartRoutine(parent(j));
   EXPECT_EQ(j, (std::vector<std::string>{"parent start"}));  // runs at once up to its first wait
   engine.RunFrames(2);
@@ -148,7 +149,7 @@ TEST(Routines, WaitsOfEveryKindInARowEachResumeOnTheirOwnFrame) {
       note("next");
     }
   };
-  auto& host = engine::GameObject::Create("h").AddComponent<Host>();
+  auto& host = engine::AddComponentTo<Host>(engine::CreateObject("h"));
   engine.Frame();  // frame 1
   host.StartRoutine(mixed());
   engine.RunFrames(16);
@@ -159,9 +160,9 @@ TEST(Routines, WaitsOfEveryKindInARowEachResumeOnTheirOwnFrame) {
 
 TEST(Routines, StartOnAnInactiveObjectIsRefused) {
   engine::Engine engine;
-  engine::GameObject& g = engine::GameObject::Create("h");
-  auto& host = g.AddComponent<Host>();
-  g.SetActive(false);
+  engine::GameObject& g = engine::CreateObject("h");
+  auto& host = engine::AddComponentTo<Host>(g);
+  engine::SetActive(g, false);
   int ticks = 0;
   bool released = false;
   engine::LogCapture capture;
@@ -169,19 +170,19 @@ TEST(Routines, StartOnAnInactiveObjectIsRefused) {
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(capture.Contains(engine::LogType::Warning,
                                "couldn't be started because the game object 'h' is inactive"));
-  g.SetActive(true);
+  engine::SetActive(g, true);
   engine.RunFrames(2);
   EXPECT_EQ(ticks, 0);
 }
 
 TEST(Routines, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
   engine::Engine engine;
-  engine::GameObject& g = engine::GameObject::Create("h");
-  auto& host = g.AddComponent<Host>();
+  engine::GameObject& g = engine::CreateObject("h");
+  auto& host = engine::AddComponentTo<Host>(g);
   int after = 0;
   host.StartRoutine([](engine::GameObject& obj, int& count) -> engine::Routine {
     co_await engine::WaitForNextFrame();
-    obj.SetActive(false);  // stops this very routine while it runs
+    engine::SetActive(obj, false);  // stops this very routine while it runs
     ++count;
     co_await engine::WaitForNextFrame();
     ++count;
@@ -193,10 +194,8 @@ TEST(Routines, RoutineThatDeactivatesItsOwnObjectStopsSafely) {
 
 TEST(Routines, ProcessRoutineOutlivesASceneChange) {
   engine::ContentRegistry::Clear();
-  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity",
-                                         [] { engine::GameObject::Create("a"); });
-  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity",
-                                         [] { engine::GameObject::Create("b"); });
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [] { engine::CreateObject("a"); });
+  engine::ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity", [] { engine::CreateObject("b"); });
   engine::Engine engine;
   engine.scenes().LoadScene("Assets/Content/Scenes/A");
   bool loaded = false;

@@ -136,9 +136,9 @@ TEST_F(Content, SettingsAssetsAreTypedAndShared) {
 
 TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
   ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Enemy.prefab", [this](GameObject& root) {
-    root.AddComponent<Recorder>(j, "enemy").recordFrames = false;
-    GameObject& eye = GameObject::Create("Eye", &root.transform());
-    eye.transform().SetLocalPosition({1, 0, 0});
+    engine::AddComponentTo<Recorder>(root, j, "enemy").recordFrames = false;
+    GameObject& eye = engine::CreateObject("Eye", &engine::TransformOf(root));
+    engine::TransformOf(eye).SetLocalPosition({1, 0, 0});
   });
   engine::Engine engine(Config());
   auto proto = engine.assets().LoadTemplate("Assets/Content/Prefabs/Enemy");
@@ -147,16 +147,16 @@ TEST_F(Content, TemplatePrototypesAreDormantAndInstancesLive) {
   EXPECT_TRUE(j.empty());
   EXPECT_EQ(engine.world().FindObjectsByType<Recorder>(true).size(), 0u);
 
-  GameObject& parent = GameObject::Create("Parent");
-  parent.transform().SetPosition({10, 0, 0});
+  GameObject& parent = engine::CreateObject("Parent");
+  engine::TransformOf(parent).SetPosition({10, 0, 0});
   GameObject* a = engine::Instantiate(proto, {5, 5, 0}, engine::Quaternion::identity);
-  GameObject* b = engine::Instantiate(proto, &parent.transform());
+  GameObject* b = engine::Instantiate(proto, &engine::TransformOf(parent));
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->name(), "Enemy(Clone)");
+  EXPECT_EQ(engine::NameOf(*a), "Enemy(Clone)");
   EXPECT_EQ(j, (Journal{"enemy.Awake", "enemy.OnEnable", "enemy.Awake", "enemy.OnEnable"}));
-  EXPECT_NEAR(a->transform().Find("Eye")->position().x, 6, 1e-5);
-  EXPECT_NEAR(b->transform().Find("Eye")->position().x, 11, 1e-5);
-  EXPECT_EQ(b->scene(), parent.scene());
+  EXPECT_NEAR(engine::TransformOf(*a).Find("Eye")->position().x, 6, 1e-5);
+  EXPECT_NEAR(engine::TransformOf(*b).Find("Eye")->position().x, 11, 1e-5);
+  EXPECT_EQ(engine::SceneOf(*b), engine::SceneOf(parent));
   EXPECT_EQ(engine.world().FindObjectsByType<Recorder>().size(), 2u);
 
   engine::LogCapture capture;
@@ -173,8 +173,8 @@ TEST_F(Content, ATemplateBuilderThatThrowsAnythingLeavesLaterObjectsLive) {
   EXPECT_NE(engine::Instantiate(proto), nullptr);
   EXPECT_EQ(capture.Count(engine::LogType::Error, "Building template 'Assets/Content/Prefabs/Bad' threw"), 2);
   // Objects made afterwards are ordinary scene objects with their hooks.
-  GameObject& later = GameObject::Create("later");
-  later.AddComponent<Recorder>(j, "later");
+  GameObject& later = engine::CreateObject("later");
+  engine::AddComponentTo<Recorder>(later, j, "later");
   EXPECT_FALSE(later.IsDormant());
   EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable"}));
 }
@@ -185,36 +185,36 @@ TEST_F(Content, InstanceUnderAParentKeepsTheTemplatePlacementInTheWorldWhenAsked
     void Awake() override { awakeX = transform().position().x; }
   };
   ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Spark.prefab", [](GameObject& root) {
-    root.transform().SetLocalPosition({1, 0, 0});
-    root.AddComponent<Pose>();
+    engine::TransformOf(root).SetLocalPosition({1, 0, 0});
+    engine::AddComponentTo<Pose>(root);
   });
   engine::Engine engine(Config());
   auto proto = engine.assets().LoadTemplate("Assets/Content/Prefabs/Spark");
-  GameObject& parent = GameObject::Create("Weapon");
-  parent.transform().SetPosition({10, 0, 0});
-  parent.transform().SetLocalEulerAngles({0, 0, 90});
-  parent.transform().SetLocalScale({2, 2, 2});
+  GameObject& parent = engine::CreateObject("Weapon");
+  engine::TransformOf(parent).SetPosition({10, 0, 0});
+  engine::TransformOf(parent).SetLocalEulerAngles({0, 0, 90});
+  engine::TransformOf(parent).SetLocalScale({2, 2, 2});
   for (bool world : {false, true}) {
     SCOPED_TRACE(world);
-    GameObject* g = engine::Instantiate(proto, &parent.transform(), world);
+    GameObject* g = engine::Instantiate(proto, &engine::TransformOf(parent), world);
     ASSERT_TRUE(g);
-    const engine::Vector3 p = g->transform().position();
-    const engine::Vector3 s = g->transform().lossyScale();
+    const engine::Vector3 p = engine::TransformOf(*g).position();
+    const engine::Vector3 s = engine::TransformOf(*g).lossyScale();
     EXPECT_NEAR(p.x, world ? 1 : 10, 1e-4);
     EXPECT_NEAR(p.y, world ? 0 : 2, 1e-4);
     EXPECT_NEAR(s.x, world ? 1 : 2, 1e-4);
-    EXPECT_NEAR(g->transform().eulerAngles().z, world ? 0 : 90, 1e-3);
-    EXPECT_NEAR(g->GetComponent<Pose>()->awakeX, p.x, 1e-4);
+    EXPECT_NEAR(engine::TransformOf(*g).eulerAngles().z, world ? 0 : 90, 1e-3);
+    EXPECT_NEAR(engine::FindComponent<Pose>(*g)->awakeX, p.x, 1e-4);
   }
 }
 
 struct Scenes : Content {
   void Register() {
     ContentRegistry::RegisterScene("Assets/Content/Scenes/A.unity", [this] {
-      GameObject::Create("a").AddComponent<Recorder>(j, "a").recordFrames = false;
+      engine::AddComponentTo<Recorder>(engine::CreateObject("a"), j, "a").recordFrames = false;
     });
     ContentRegistry::RegisterScene("Assets/Content/Scenes/B.unity", [this] {
-      GameObject::Create("b").AddComponent<Recorder>(j, "b").recordFrames = false;
+      engine::AddComponentTo<Recorder>(engine::CreateObject("b"), j, "b").recordFrames = false;
     });
   }
 };
@@ -229,8 +229,8 @@ TEST_F(Scenes, PreloadHoldsTheSceneUntilActivationThenReleasesTheOldOne) {
   });
   ASSERT_TRUE(engine.scenes().LoadScene("Assets/Content/Scenes/A"));
   EXPECT_EQ(engine.scenes().ActiveSceneName(), "A");
-  GameObject& kept = GameObject::Create("kept");
-  kept.AddComponent<Recorder>(j, "kept").recordFrames = false;
+  GameObject& kept = engine::CreateObject("kept");
+  engine::AddComponentTo<Recorder>(kept, j, "kept").recordFrames = false;
   engine.world().DontDestroyOnLoad(kept);
   engine.Frame();
   j.clear();
@@ -251,18 +251,18 @@ TEST_F(Scenes, PreloadHoldsTheSceneUntilActivationThenReleasesTheOldOne) {
 TEST_F(Scenes, TemplateInstancesMadeByBuildersBelongToWhatIsBeingBuilt) {
   Register();
   ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Eye.prefab", [this](GameObject& root) {
-    root.AddComponent<Recorder>(j, "eye").recordFrames = false;
+    engine::AddComponentTo<Recorder>(root, j, "eye").recordFrames = false;
   });
   // A template made of another, and a scene holding instances at its root and below.
   ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/Face.prefab", [](GameObject& root) {
     auto eye = engine::Engine::Current().assets().LoadTemplate("Assets/Content/Prefabs/Eye");
-    engine::Instantiate(eye, &root.transform());
+    engine::Instantiate(eye, &engine::TransformOf(root));
   });
   ContentRegistry::RegisterScene("Assets/Content/Scenes/Room.unity", [] {
     auto eye = engine::Engine::Current().assets().LoadTemplate("Assets/Content/Prefabs/Eye");
     engine::Instantiate(eye);
     engine::Instantiate(eye, {3, 0, 0}, engine::Quaternion::identity);
-    engine::Instantiate(eye, &GameObject::Create("Shelf").transform());
+    engine::Instantiate(eye, &engine::TransformOf(engine::CreateObject("Shelf")));
   });
   engine::Engine engine(Config());
   engine.scenes().LoadScene("Assets/Content/Scenes/A");
@@ -277,7 +277,7 @@ TEST_F(Scenes, TemplateInstancesMadeByBuildersBelongToWhatIsBeingBuilt) {
   engine.scenes().LoadScene("Assets/Content/Scenes/Room");
   auto eyes = engine.world().FindObjectsByType<Recorder>();
   ASSERT_EQ(eyes.size(), 3u);
-  for (Recorder* eye : eyes) EXPECT_EQ(eye->gameObject().scene()->name(), "Room");
+  for (Recorder* eye : eyes) EXPECT_EQ(engine::SceneOf(eye->gameObject())->name(), "Room");
   EXPECT_EQ(std::count(j.begin(), j.end(), "eye.Awake"), 3);
   EXPECT_EQ(std::count(j.begin(), j.end(), "a.OnDestroy"), 1);
 }
@@ -311,7 +311,7 @@ TEST_F(Scenes, ASceneThatLoadsAnotherFromItsHooksCompletesInOrder) {
     void Awake() override { engine::Engine::Current().scenes().LoadScene("Assets/Content/Scenes/B"); }
   };
   ContentRegistry::RegisterScene("Assets/Content/Scenes/Gate",
-                                 [] { GameObject::Create("gate").AddComponent<Forward>(); });
+                                 [] { engine::AddComponentTo<Forward>(engine::CreateObject("gate")); });
   engine::Engine engine(Config());
   std::vector<std::string> loaded;
   engine.scenes().AddSceneLoadedListener([&](engine::Scene& s, engine::LoadSceneMode) {
@@ -338,7 +338,7 @@ TEST_F(Scenes, BootHooksRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
     engine::RuntimeInitialize::Register(engine::InitializePhase::BeforeSceneLoad, "test", [] {
       if (!journal) return;
       journal->push_back("before");
-      GameObject::Create("early");
+      engine::CreateObject("early");
     });
     engine::RuntimeInitialize::Register(engine::InitializePhase::AfterSceneLoad, "test", [] {
       if (journal) journal->push_back("after");
@@ -349,7 +349,7 @@ TEST_F(Scenes, BootHooksRunAroundTheFirstSceneAndTheirObjectsLandInIt) {
   EXPECT_EQ(j, (Journal{"before", "a.Awake", "a.OnEnable", "after"}));
   GameObject* early = engine.world().FindByName("early");
   ASSERT_TRUE(early);
-  EXPECT_EQ(early->scene()->name(), "A");
+  EXPECT_EQ(engine::SceneOf(*early)->name(), "A");
   // It goes with the first scene.
   engine.scenes().LoadScene("Assets/Content/Scenes/B");
   EXPECT_EQ(engine.world().FindByName("early"), nullptr);

@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "Recorder.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Task.h"
 #include "engine/platform/Log.h"
 
@@ -47,7 +48,7 @@ TEST_F(Tasks, DelayCountsFrameDeltasFromTheNextFrame) {
 }
 
 TEST_F(Tasks, WaitsResumeAtTheirPhaseOfTheFrame) {
-  auto& r = engine::GameObject::Create("r").AddComponent<coretest::Recorder>(j, "");
+  auto& r = engine::AddComponentTo<coretest::Recorder>(engine::CreateObject("r"), j, "");
   engine.Frame();  // past the start
   j.clear();
   auto task = [](Journal& out) -> Task<> {
@@ -100,8 +101,8 @@ TEST_F(Tasks, DestroyTokenCancelsWhileTheComponentStillExists) {
     }
   };
   bool sawCancel = false;
-  engine::GameObject& g = engine::GameObject::Create("w");
-  auto& w = g.AddComponent<Waiter>();
+  engine::GameObject& g = engine::CreateObject("w");
+  auto& w = engine::AddComponentTo<Waiter>(g);
   w.sawCancel = &sawCancel;
   w.Run().Forget();
   engine.Frame();
@@ -127,8 +128,8 @@ TEST_F(Tasks, DestroyTokenFirstAskedForInOnDestroyHasFired) {
     }
   };
   std::vector<std::string> seen;
-  engine::GameObject& g = engine::GameObject::Create("asker");
-  g.AddComponent<Asker>().seen = &seen;
+  engine::GameObject& g = engine::CreateObject("asker");
+  engine::AddComponentTo<Asker>(g).seen = &seen;
   engine.Frame();
   engine::Destroy(&g);
   engine.RunFrames(10);

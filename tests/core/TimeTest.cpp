@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(Time, FixedStepsFollowScaledTime) {
   for (const Case c : {Case{1, 60, 50}, Case{2, 60, 100}, Case{0, 60, 0}, Case{0.5f, 60, 25}}) {
     SCOPED_TRACE(c.scale);
     engine::Engine engine;
-    auto& counter = engine::GameObject::Create("c").AddComponent<FixedCounter>();
+    auto& counter = engine::AddComponentTo<FixedCounter>(engine::CreateObject("c"));
     engine::Time::SetTimeScale(c.scale);
     engine.RunFrames(c.frames);
     EXPECT_EQ(counter.steps, c.steps);
@@ -61,7 +61,7 @@ TEST(Time, AHugeTimeScaleRunsAtMostTheStepCapPerFrame) {
   for (float scale : {1e30f, 1e6f, 3e38f}) {
     SCOPED_TRACE(scale);
     engine::Engine engine;
-    auto& counter = engine::GameObject::Create("c").AddComponent<FixedCounter>();
+    auto& counter = engine::AddComponentTo<FixedCounter>(engine::CreateObject("c"));
     engine::Time::SetTimeScale(scale);
     engine.RunFrames(3);
     EXPECT_LE(counter.steps, 3 * engine::TimeState::kMaxFixedStepsPerFrame);

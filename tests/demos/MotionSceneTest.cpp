@@ -8,7 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/demos/MotionTestScene.h"
@@ -96,7 +96,7 @@ TEST_F(MotionScene, ShowsTheBurstThePickupAndMovingEnemies) {
   GameObject* byte = nullptr;
   for (Animator* a : FindObjectsByType<Animator>()) byte = &a->gameObject();
   ASSERT_NE(byte, nullptr);
-  const int yellow = CountAround(early, byte->transform().position(), 20,
+  const int yellow = CountAround(early, engine::TransformOf(*byte).position(), 20,
                                  [](Color32 c) { return c.r > 200 && c.g > 160 && c.b < 120; });
   EXPECT_GT(yellow, 10);
 
@@ -105,16 +105,16 @@ TEST_F(MotionScene, ShowsTheBurstThePickupAndMovingEnemies) {
   for (auto* t : FindObjectsByType<Transform>())
     if (t->name() == "Malware") malware = &t->gameObject();
   ASSERT_NE(malware, nullptr);
-  const Vector3 before = malware->transform().position();
+  const Vector3 before = engine::TransformOf(*malware).position();
   engine.RunFrames(40);
   const Texture2D later = Capture("motion_later");
-  const Vector3 after = malware->transform().position();
+  const Vector3 after = engine::TransformOf(*malware).position();
   EXPECT_GT(after.x - before.x, 1.0f);
   auto magenta = [](Color32 c) { return c.r > 200 && c.b > 120 && c.g < 120; };
   EXPECT_GT(CountAround(later, after, 30, magenta), 20);
   EXPECT_LT(CountAround(later, before, 45, magenta), CountAround(later, after, 45, magenta));
   // Its clip event at 0.6 s made the pickup sparkle.
-  EXPECT_EQ(byte->GetComponent<SparkleOnEvent>()->sparkles, 1);
+  EXPECT_EQ(engine::FindComponent<SparkleOnEvent>(*byte)->sparkles, 1);
 }
 
 }  // namespace

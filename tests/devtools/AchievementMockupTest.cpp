@@ -5,9 +5,8 @@
 #include <set>
 
 #include "content/devtools/DevToolsAddresses.h"
-#include "tests/devtools/DevToolsContent.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/DevTools/AchievementMockupDriver.h"
 #include "game/DevTools/AchievementMockupMotion.h"
+#include "tests/devtools/DevToolsContent.h"
 
 namespace {
 namespace m = AchievementMockupMotion;
@@ -117,9 +117,9 @@ TEST_F(MockupScene, PlaysQueuedToastsThroughTheirPhasesAtTheSettingsTimes) {
   EXPECT_EQ(driver->Phase(), ToastPhase::Gap);
   engine::GameObject* toast = e.world().FindByName("ToastA", true);
   ASSERT_NE(toast, nullptr);
-  EXPECT_FALSE(toast->activeSelf()) << "hidden after its out phase";
-  EXPECT_FLOAT_EQ(toast->rectTransform()->anchoredPosition().y, -70) << "back at rest";
-  EXPECT_FLOAT_EQ(toast->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+  EXPECT_FALSE(engine::ActiveSelf(*toast)) << "hidden after its out phase";
+  EXPECT_FLOAT_EQ(engine::RectTransformOf(*toast)->anchoredPosition().y, -70) << "back at rest";
+  EXPECT_FLOAT_EQ(engine::FindComponent<engine::CanvasGroup>(*toast)->alpha(), 1);
   FramesUntilNot(ToastPhase::Gap);
   e.RunFrames(1);
   EXPECT_EQ(driver->Phase(), ToastPhase::In);
@@ -135,7 +135,7 @@ TEST_F(MockupScene, TheCrtToastTypesItsTitleThenItsNameAndTheLanguageSwapsTheNam
   e.RunFrames(1);
   engine::GameObject* toast = e.world().FindByName("ToastC", true);
   ASSERT_NE(toast, nullptr);
-  auto texts = toast->GetComponentsInChildren<engine::Text>(true);
+  auto texts = engine::FindComponentsInChildren<engine::Text>(*toast, true);
   ASSERT_GE(texts.size(), 2u);
   engine::Text& title = *texts[0];
   engine::Text& name = *texts[1];
@@ -158,22 +158,22 @@ TEST_F(MockupScene, VariantsWrapAndAFullQueueWarnsOnce) {
   engine::GameObject* a = e.world().FindByName("TrophyA", true);
   engine::GameObject* b = e.world().FindByName("TrophyB", true);
   ASSERT_TRUE(a && b);
-  EXPECT_TRUE(a->activeSelf());
-  EXPECT_FALSE(b->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*a));
+  EXPECT_FALSE(engine::ActiveSelf(*b));
   driver->NextTrophyPosition();
-  EXPECT_FALSE(a->activeSelf());
-  EXPECT_TRUE(b->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*a));
+  EXPECT_TRUE(engine::ActiveSelf(*b));
   for (int i = 0; i < 2; ++i) driver->NextTrophyPosition();
-  EXPECT_TRUE(a->activeSelf()) << "three positions wrap to the first";
+  EXPECT_TRUE(engine::ActiveSelf(*a)) << "three positions wrap to the first";
 
   engine::GameObject* popupA = e.world().FindByName("PopupA", true);
   ASSERT_NE(popupA, nullptr);
-  EXPECT_FALSE(popupA->activeSelf()) << "starts closed";
+  EXPECT_FALSE(engine::ActiveSelf(*popupA)) << "starts closed";
   driver->TogglePopup();
-  EXPECT_TRUE(popupA->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*popupA));
   driver->NextPopupVariant();
-  EXPECT_FALSE(popupA->activeSelf());
-  EXPECT_TRUE(e.world().FindByName("PopupB", true)->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*popupA));
+  EXPECT_TRUE(engine::ActiveSelf(*e.world().FindByName("PopupB", true)));
 
   for (int i = 0; i < 12; ++i) driver->PlayThreeToasts();
   EXPECT_EQ(driver->QueuedToasts(), AchievementMockupDriver::MAX_TOAST_QUEUE);

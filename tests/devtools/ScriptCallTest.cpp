@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "content/devtools/DevToolsAddresses.h"
-#include "tests/devtools/DevToolsContent.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/launch/InputScript.h"
 #include "engine/platform/Log.h"
 #include "game/Rezal/UIObjectArranger.h"
+#include "tests/devtools/DevToolsContent.h"
 
 namespace {
 
 engine::Vector2 At(engine::Engine& e, const char* name) {
   engine::GameObject* g = e.world().FindByName(name, true);
-  return g ? g->rectTransform()->anchoredPosition() : engine::Vector2(-1e6f, -1e6f);
+  return g ? engine::RectTransformOf(*g)->anchoredPosition() : engine::Vector2(-1e6f, -1e6f);
 }
 
 TEST(ScriptCall, ArrangesTheRigsChildrenAndNamesWhatIsMissing) {
@@ -66,8 +66,8 @@ TEST(ScriptCall, ArrangesTheRigsChildrenAndNamesWhatIsMissing) {
 TEST(UIObjectArranger, WithoutChildrenSaysSoAndMovesNothing) {
   engine::LogCapture log;
   engine::Engine e;
-  engine::GameObject& g = engine::GameObject::CreateUI("Empty");
-  g.AddComponent<Rezal::UIObjectArranger>().ArrangeChildren();
+  engine::GameObject& g = engine::CreateUIObject("Empty");
+  engine::AddComponentTo<Rezal::UIObjectArranger>(g).ArrangeChildren();
   EXPECT_TRUE(log.Contains(engine::LogType::Info, "정렬할 자식 오브젝트가 없습니다."));
   EXPECT_FALSE(log.Contains(engine::LogType::Info, "정렬을 완료했습니다"));
 }

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/DevTools/SteamDebugHelper.h"
 #include "tests/support/TempFolder.h"
@@ -35,7 +35,7 @@ TEST(SteamDebugHelper, ReadsTheAppIdThroughStrayWhitespaceAndNamesTheTestApplica
     std::ofstream("steam_appid.txt") << c.file;
     engine::LogCapture log;
     engine::Engine e;
-    engine::GameObject::Create("Helper").AddComponent<SteamDebugHelper>();
+    engine::AddComponentTo<SteamDebugHelper>(engine::CreateObject("Helper"));
     e.RunFrames(1);
     if (c.info) {
       EXPECT_TRUE(log.Contains(engine::LogType::Info, c.info)) << c.file;
@@ -53,13 +53,13 @@ TEST(SteamDebugHelper, WithoutAFileSaysWhereToPutItAndOffSaysNothing) {
   {
     engine::LogCapture log;
     engine::Engine e;
-    engine::GameObject::Create("Helper").AddComponent<SteamDebugHelper>();
+    engine::AddComponentTo<SteamDebugHelper>(engine::CreateObject("Helper"));
     e.RunFrames(1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "steam_appid.txt"), 2);
   }
   engine::LogCapture log;
   engine::Engine e;
-  engine::GameObject::Create("Helper").AddComponent<SteamDebugHelper>().showDebugOnStart = false;
+  engine::AddComponentTo<SteamDebugHelper>(engine::CreateObject("Helper")).showDebugOnStart = false;
   e.RunFrames(3);
   for (const auto& m : log.Messages()) {
     EXPECT_EQ(m.text.find("steam"), std::string::npos) << m.text;

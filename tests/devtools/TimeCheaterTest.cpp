@@ -4,8 +4,8 @@
 
 #include "content/devtools/DevToolsAddresses.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -28,7 +28,7 @@ TEST(TimeCheater, SetsTheDeveloperFactorAtItsFirstFrameWithinZeroToTen) {
     helper.SetBaseTimeScale(c.base);
     helper.SetCheatTimeScale(1);
     helper.UpdateTimeScale();
-    auto& cheat = engine::GameObject::Create("Cheat").AddComponent<TimeCheater>();
+    auto& cheat = engine::AddComponentTo<TimeCheater>(engine::CreateObject("Cheat"));
     cheat.SetGlobal_TimeScale(c.value);
     EXPECT_FLOAT_EQ(helper.CheatTimeScale(), 1) << "nothing before the first frame";
     e.RunFrames(1);

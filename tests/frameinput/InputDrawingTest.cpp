@@ -37,25 +37,25 @@ struct InputDrawingTest : InputFixture {
     content::RegisterInputContent();
     system = std::make_unique<RenderSystem>(engine, RenderDevice::CreateOffscreen(1280, 720));
     InstallCanvasDrawing(*system);
-    GameObject& cam = GameObject::Create("Main Camera");
-    cam.SetTag(Camera::kMainCameraTag);
-    cam.transform().SetPosition(Vector3(0, 0, -10));
-    cam.AddComponent<Camera>().SetBackgroundColor(Color(0.051f, 0.082f, 0.149f));
+    GameObject& cam = engine::CreateObject("Main Camera");
+    engine::SetTag(cam, Camera::kMainCameraTag);
+    engine::TransformOf(cam).SetPosition(Vector3(0, 0, -10));
+    engine::AddComponentTo<Camera>(cam).SetBackgroundColor(Color(0.051f, 0.082f, 0.149f));
   }
   ~InputDrawingTest() override { system.reset(); }
 
   GameObject& Button(const std::string& label, float x, float y) {
     GameObject& b = Box(label, x, y, 300, 64);
-    b.GetComponent<Image>()->SetColor(Color(0.173f, 0.227f, 0.322f, 1));
-    GameObject& t = GameObject::CreateUI("Label", b.rectTransform());
-    t.rectTransform()->SetSizeDelta(Vector2(300, 64));
-    Text& text = t.AddComponent<Text>();
+    engine::FindComponent<Image>(b)->SetColor(Color(0.173f, 0.227f, 0.322f, 1));
+    GameObject& t = engine::CreateUIObject("Label", engine::RectTransformOf(b));
+    engine::RectTransformOf(t)->SetSizeDelta(Vector2(300, 64));
+    Text& text = engine::AddComponentTo<Text>(t);
     text.SetText(label);
     text.SetFontSize(26);
     text.SetAlignment(TextAlignment::Center);
     text.SetColor(Color(0.86f, 0.95f, 1.0f));
-    auto& marker = b.AddComponent<SelectableRectTransform>();
-    marker.rectTransform = b.rectTransform();
+    auto& marker = engine::AddComponentTo<SelectableRectTransform>(b);
+    marker.rectTransform = engine::RectTransformOf(b);
     return b;
   }
 };
@@ -64,17 +64,17 @@ TEST_F(InputDrawingTest, SelectionFrameAndStickShowInTheGameStyle) {
   HalcyInputManager* input = HalcyInputManager::instance();
   input->InitInput();
   GameObject& panel = Box("Panel", 880, 360, 420, 400);
-  panel.GetComponent<Image>()->SetColor(Color(0.102f, 0.133f, 0.2f, 0.92f));
+  engine::FindComponent<Image>(panel)->SetColor(Color(0.102f, 0.133f, 0.2f, 0.92f));
   GameObject& deploy = Button("DEPLOY", 880, 470);
   Button("MODULES", 880, 370);
   Button("OPTIONS", 880, 270);
-  input->MakeGlobalSelectBox(deploy.GetComponent<SelectableRectTransform>());
+  input->MakeGlobalSelectBox(engine::FindComponent<SelectableRectTransform>(deploy));
 
   GameObject* stickObject =
       Instantiate(engine.assets().LoadTemplate("Assets/Content/Prefabs/MobileJoystick.prefab"),
-                  &canvasObject->transform());
+                  &engine::TransformOf(*canvasObject));
   ASSERT_NE(nullptr, stickObject);
-  auto* stick = stickObject->GetComponent<VirtualJoystick>();
+  auto* stick = engine::FindComponent<VirtualJoystick>(*stickObject);
   ASSERT_NE(nullptr, stick);
   ASSERT_TRUE(stick->isConfigured());
   engine.Frame();

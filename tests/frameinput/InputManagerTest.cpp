@@ -23,8 +23,8 @@ struct InputManagerTest : InputFixture {
   Owner* b = nullptr;
   InputManagerTest() {
     input = HalcyInputManager::instance();
-    a = &GameObject::Create("A").AddComponent<Owner>();
-    b = &GameObject::Create("B").AddComponent<Owner>();
+    a = &engine::AddComponentTo<Owner>(engine::CreateObject("A"));
+    b = &engine::AddComponentTo<Owner>(engine::CreateObject("B"));
     input->RegisterInputScript(a);
     input->RegisterInputScript(b);
   }
@@ -118,9 +118,9 @@ TEST_F(InputManagerTest, RegistryMisuseWarnsAndDestroyedOrHiddenOwnersReadInacti
 
   input->SetAllInputScriptActive(true);
   EXPECT_TRUE(input->IsInputScriptActive(a));
-  a->gameObject().SetActive(false);
+  engine::SetActive(a->gameObject(), false);
   EXPECT_FALSE(input->IsInputScriptActive(a));
-  a->gameObject().SetActive(true);
+  engine::SetActive(a->gameObject(), true);
 
   // An owner destroyed without unregistering leaves an entry that reads inactive.
   Destroy(&b->gameObject());
@@ -212,7 +212,7 @@ struct DeviceReader : Behaviour {
 };
 
 TEST_F(InputManagerTest, ReadersInUpdateSeeTheSwitchInTheFrameOfThePress) {
-  DeviceReader& reader = GameObject::Create("reader").AddComponent<DeviceReader>();
+  DeviceReader& reader = engine::AddComponentTo<DeviceReader>(engine::CreateObject("reader"));
   MouseMove(300, 300);
   engine.Frame();
   struct Step {
@@ -280,8 +280,8 @@ struct SelectBoxTest : InputManagerTest {
   SelectBoxTest() {
     content::RegisterInputContent();
     GameObject& button = Box("Button", 640, 360, 240, 60);
-    marker = &button.AddComponent<SelectableRectTransform>();
-    marker->rectTransform = button.rectTransform();
+    marker = &engine::AddComponentTo<SelectableRectTransform>(button);
+    marker->rectTransform = engine::RectTransformOf(button);
   }
   float Alpha() { return input->GetGlobalSelectBox()->img->color().a; }
 };
@@ -322,8 +322,8 @@ TEST_F(SelectBoxTest, FrameFitsItsMarkerAndShowsOnlyForKeyboardAndGamepad) {
   // Under an object without a marker the frame keeps the template's size.
   GameObject& plain = Box("Plain", 200, 200, 50, 50);
   GameObject* made = Instantiate(engine.assets().LoadTemplate(HalcyInputManager::GLOBAL_SELECT_BOX_PATH),
-                                 &plain.transform());
-  GlobalSelectBox* copy = made->GetComponent<GlobalSelectBox>();
+                                 &engine::TransformOf(plain));
+  GlobalSelectBox* copy = engine::FindComponent<GlobalSelectBox>(*made);
   copy->AutoSizeFit();
   EXPECT_EQ(Vector2(160, 64), copy->rectTransform->sizeDelta());
 

@@ -56,7 +56,7 @@ TEST(FloatBufferTest, SlidesOverItsDurationAndLandsOneFrameAfter) {
   EngineConfig config;
   config.fixedFrameDelta = 0.1f;
   Engine engine(config);
-  GameObject& host = GameObject::Create("Bar");
+  GameObject& host = engine::CreateObject("Bar");
   FloatBuffer& buffer = FloatBuffer::CreateInstance(host, 0.0f);
   engine.Frame();
   buffer.SetValue(1.0f, 1.0f);
@@ -88,8 +88,8 @@ TEST(ControlIconViewerTest, ShowsItsHintOnlyForTheDevicesInItsCondition) {
   Engine engine;
   HalcyInputManager* input = HalcyInputManager::instance();
   input->changeInputStyle = Enum_ChangeInputStyle::Auto;
-  GameObject& hint = GameObject::Create("Hint");
-  ControlIconViewer& viewer = GameObject::Create("Viewer").AddComponent<ControlIconViewer>();
+  GameObject& hint = engine::CreateObject("Hint");
+  ControlIconViewer& viewer = engine::AddComponentTo<ControlIconViewer>(engine::CreateObject("Viewer"));
   viewer.obj = &hint;
   viewer.inputCondition = Enum_InputType::Keyboard | Enum_InputType::Gamepad;
   struct Case {
@@ -102,7 +102,7 @@ TEST(ControlIconViewerTest, ShowsItsHintOnlyForTheDevicesInItsCondition) {
   for (const Case& c : cases) {
     input->SetInputType(c.type);
     engine.Frame();
-    EXPECT_EQ(c.shown, hint.activeSelf()) << static_cast<int>(c.type);
+    EXPECT_EQ(c.shown, engine::ActiveSelf(hint)) << static_cast<int>(c.type);
   }
 }
 
@@ -142,8 +142,8 @@ class Loose : public INavigate {
 
 TEST(NavigateBaseTest, LinksReadTheCellOnTheLinkedObjectAndClearForNonComponents) {
   Engine engine;
-  Cell& a = GameObject::CreateUI("A").AddComponent<Cell>();
-  Cell& b = GameObject::CreateUI("B").AddComponent<Cell>();
+  Cell& a = engine::AddComponentTo<Cell>(engine::CreateUIObject("A"));
+  Cell& b = engine::AddComponentTo<Cell>(engine::CreateUIObject("B"));
   a.SetRight(&b);
   EXPECT_EQ(&b.gameObject(), a.rightKeyNavigateObject.Get());
   EXPECT_EQ(static_cast<INavigate*>(&b), a.Right());
@@ -152,13 +152,13 @@ TEST(NavigateBaseTest, LinksReadTheCellOnTheLinkedObjectAndClearForNonComponents
   EXPECT_EQ(nullptr, a.Right());
   EXPECT_FALSE(a.rightKeyNavigateObject);
   // A linked object without a cell reads as none.
-  a.downKeyNavigateObject = &GameObject::CreateUI("Plain");
+  a.downKeyNavigateObject = &engine::CreateUIObject("Plain");
   EXPECT_EQ(nullptr, a.Down());
 }
 
 TEST_F(InputFixture, DesktopModuleNamesTheObjectUnderThePointer) {
   events->SetEnabled(false);
-  auto& module = GameObject::Create("Module").AddComponent<DesktopInputModuleV2>();
+  auto& module = engine::AddComponentTo<DesktopInputModuleV2>(engine::CreateObject("Module"));
   EXPECT_EQ(nullptr, module.SceneObjectUnderPointer());
   GameObject& box = Box("Box", 300, 300, 100, 100);
   MouseMove(300, 300);

@@ -28,8 +28,8 @@ struct TouchSelectionTest : InputFixture {
   }
   Item& Make(const char* name, float x, float y) {
     GameObject& g = Box(name, x, y, 200, 100);
-    Item& item = g.AddComponent<Item>();
-    item.root = &g.transform();
+    Item& item = engine::AddComponentTo<Item>(g);
+    item.root = &engine::TransformOf(g);
     return item;
   }
   void Step(float seconds) { engine.Frame(seconds); }
@@ -132,7 +132,7 @@ TEST_F(TouchSelectionTest, PressesInsideKeepTheSelectionAndEverythingElseClearsI
 
 TEST_F(TouchSelectionTest, SelectionOfAHiddenItemIsClearedAndTheRunnerSurvivesSceneLoads) {
   TouchSelection::Tap(a);
-  a->gameObject().SetActive(false);
+  engine::SetActive(a->gameObject(), false);
   Step(0.02f);
   EXPECT_EQ(nullptr, TouchSelection::current());
   EXPECT_EQ((std::vector<bool>{true, false}), a->calls);
@@ -143,9 +143,9 @@ TEST_F(TouchSelectionTest, SelectionOfAHiddenItemIsClearedAndTheRunnerSurvivesSc
 
 TEST_F(TouchSelectionTest, HoverTriggersAreGatedOnPhonesOnce) {
   GameObject& cell = Box("Cell", 300, 300, 100, 100);
-  GameObject& child = Box("Icon", 300, 300, 40, 40, &cell.transform());
-  child.SetActive(false);
-  EventTrigger& trigger = child.AddComponent<EventTrigger>();
+  GameObject& child = Box("Icon", 300, 300, 40, 40, &engine::TransformOf(cell));
+  engine::SetActive(child, false);
+  EventTrigger& trigger = engine::AddComponentTo<EventTrigger>(child);
   int enters = 0, clicks = 0;
   trigger.triggers().push_back({EventTriggerType::PointerEnter, {}});
   trigger.triggers().back().callback.AddListener([&](BaseEventData&) { ++enters; });
@@ -165,8 +165,8 @@ TEST_F(TouchSelectionTest, HoverTriggersAreGatedOnPhonesOnce) {
 TEST(TouchSelectionDesktop, OffAPhoneHoverTriggersStayAndDragReleasesAreMeasured) {
   Engine engine;
   Platform::SimulateDesktop();
-  GameObject& cell = GameObject::CreateUI("Cell");
-  EventTrigger& trigger = cell.AddComponent<EventTrigger>();
+  GameObject& cell = engine::CreateUIObject("Cell");
+  EventTrigger& trigger = engine::AddComponentTo<EventTrigger>(cell);
   int enters = 0;
   trigger.triggers().push_back({EventTriggerType::PointerEnter, {}});
   trigger.triggers().back().callback.AddListener([&](BaseEventData&) { ++enters; });
@@ -180,7 +180,7 @@ TEST(TouchSelectionDesktop, OffAPhoneHoverTriggersStayAndDragReleasesAreMeasured
   data.pressPosition = Vector2(0, 0);
   data.position = Vector2(10, 0);
   EXPECT_FALSE(TouchSelection::IsDragRelease(&data));
-  EventSystem& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+  EventSystem& events = engine::AddComponentTo<EventSystem>(engine::CreateObject("EventSystem"));
   events.SetPixelDragThreshold(10);
   EXPECT_TRUE(TouchSelection::IsDragRelease(&data));
   data.position = Vector2(9.9f, 0);

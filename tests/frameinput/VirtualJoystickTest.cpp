@@ -21,24 +21,24 @@ struct VirtualJoystickTest : InputFixture {
   // a knob; the root's image takes every press. Built inactive so it wakes complete.
   VirtualJoystick& Make(const char* name, Enum_JoystickMode mode, float deadZone,
                         Vector2 anchorMax = Vector2(1, 1), bool respectSafeArea = false) {
-    GameObject& root = GameObject::CreateUI(name, &canvasObject->transform());
-    root.SetActive(false);
-    RectTransform& rt = *root.rectTransform();
+    GameObject& root = engine::CreateUIObject(name, &engine::TransformOf(*canvasObject));
+    engine::SetActive(root, false);
+    RectTransform& rt = *engine::RectTransformOf(root);
     rt.SetAnchorMin(Vector2(0, 0));
     rt.SetAnchorMax(anchorMax);
     rt.SetSizeDelta(Vector2(0, 0));
-    root.AddComponent<Image>().SetColor(Color(0, 0, 0, 0));
-    GameObject& bg = GameObject::CreateUI("Background", &rt);
-    bg.rectTransform()->SetSizeDelta(Vector2(220, 220));
-    GameObject& k = GameObject::CreateUI("Knob", bg.rectTransform());
-    k.rectTransform()->SetSizeDelta(Vector2(96, 96));
-    VirtualJoystick& v = root.AddComponent<VirtualJoystick>();
-    v.background = bg.rectTransform();
-    v.knob = k.rectTransform();
+    engine::AddComponentTo<Image>(root).SetColor(Color(0, 0, 0, 0));
+    GameObject& bg = engine::CreateUIObject("Background", &rt);
+    engine::RectTransformOf(bg)->SetSizeDelta(Vector2(220, 220));
+    GameObject& k = engine::CreateUIObject("Knob", engine::RectTransformOf(bg));
+    engine::RectTransformOf(k)->SetSizeDelta(Vector2(96, 96));
+    VirtualJoystick& v = engine::AddComponentTo<VirtualJoystick>(root);
+    v.background = engine::RectTransformOf(bg);
+    v.knob = engine::RectTransformOf(k);
     v.mode = mode;
     v.deadZone = deadZone;
     v.respectSafeArea = respectSafeArea;
-    root.SetActive(true);
+    engine::SetActive(root, true);
     Canvas::ForceUpdateCanvases();
     return v;
   }
@@ -83,10 +83,10 @@ TEST_F(VirtualJoystickTest, DeadZoneAndRimShapeTheValue) {
 
 TEST_F(VirtualJoystickTest, OnlyTheOwningFingerInsideTheAreaDrivesTheStick) {
   Use(Make("Stick", Enum_JoystickMode::Floating, 0.1f));
-  GameObject& area = GameObject::CreateUI("Area", &canvasObject->transform());
-  area.rectTransform()->SetSizeDelta(Vector2(400, 720));
-  area.rectTransform()->SetPosition(Vector3(200, 360, 0));
-  stick->activationArea = area.rectTransform();
+  GameObject& area = engine::CreateUIObject("Area", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(area)->SetSizeDelta(Vector2(400, 720));
+  engine::RectTransformOf(area)->SetPosition(Vector3(200, 360, 0));
+  stick->activationArea = engine::RectTransformOf(area);
 
   Touch(K::Down, 0, 900, 300);  // outside the area
   engine.Frame();
@@ -136,24 +136,24 @@ TEST_F(VirtualJoystickTest, TheStickEnabledLastIsCurrentAndDuplicatesWarnOnce) {
   EXPECT_EQ(&first, VirtualJoystick::Current());
   VirtualJoystick& second = Make("Second", Enum_JoystickMode::Fixed, 0.1f);
   EXPECT_EQ(&second, VirtualJoystick::Current());
-  second.gameObject().SetActive(false);
+  engine::SetActive(second.gameObject(), false);
   EXPECT_EQ(nullptr, VirtualJoystick::Current());
-  second.gameObject().SetActive(true);
+  engine::SetActive(second.gameObject(), true);
   EXPECT_EQ(1, log.Count("켜진 조이스틱이 2개 이상입니다 ('First'", LogType::Warning));
 
   // Without a ring it takes no input and never becomes Current.
-  GameObject& bare = GameObject::CreateUI("Bare", &canvasObject->transform());
-  bare.SetActive(false);
-  bare.AddComponent<VirtualJoystick>();
-  bare.SetActive(true);
-  EXPECT_FALSE(bare.GetComponent<VirtualJoystick>()->isConfigured());
+  GameObject& bare = engine::CreateUIObject("Bare", &engine::TransformOf(*canvasObject));
+  engine::SetActive(bare, false);
+  engine::AddComponentTo<VirtualJoystick>(bare);
+  engine::SetActive(bare, true);
+  EXPECT_FALSE(engine::FindComponent<VirtualJoystick>(bare)->isConfigured());
   EXPECT_EQ(&second, VirtualJoystick::Current());
   EXPECT_EQ(1, log.Count("'Bare'의 Background가 비어 있어", LogType::Warning));
 }
 
 TEST_F(VirtualJoystickTest, AnchorsKeepTheirMeaningInsideTheSafeArea) {
   Use(Make("Stick", Enum_JoystickMode::Fixed, 0.1f, Vector2(0.5f, 0.5f), true));
-  RectTransform& rt = *stick->gameObject().rectTransform();
+  RectTransform& rt = *engine::RectTransformOf(stick->gameObject());
   Screen::SetSafeAreaInsets(100, 0, 0, 0);
   engine.Frame();
   EXPECT_NEAR(100.0f / 1280.0f, rt.anchorMin().x, 1e-6f);

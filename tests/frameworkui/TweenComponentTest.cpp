@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -31,14 +31,14 @@ struct TweenComponents : ::testing::Test {
   // Components are configured on an inactive object, as a scene builder does, then woken.
   template <class T, class Setup>
   T& Make(GameObject& go, Setup setup) {
-    go.SetActive(false);
-    T& c = go.AddComponent<T>();
+    engine::SetActive(go, false);
+    T& c = engine::AddComponentTo<T>(go);
     setup(c);
-    go.SetActive(true);
+    engine::SetActive(go, true);
     return c;
   }
   ObjTweenScale& Scaler(bool startPlay, bool enableReplay, GameObject*& out) {
-    out = &GameObject::Create("scaled");
+    out = &engine::CreateObject("scaled");
     return Make<ObjTweenScale>(*out, [&](ObjTweenScale& s) {
       s.start = {0, 0, 0};
       s.end = {2, 2, 2};
@@ -65,15 +65,15 @@ TEST_F(TweenComponents, AutomaticPlayRules) {
   for (const Case& c : cases) {
     GameObject* go = nullptr;
     ObjTweenScale& s = Scaler(c.startPlay, c.enableReplay, go);
-    engine::Transform& t = go->transform();
+    engine::Transform& t = engine::TransformOf(*go);
     engine.RunFrames(31);
     const std::string label = std::to_string(c.startPlay) + "/" + std::to_string(c.enableReplay);
     EXPECT_EQ(t.localScale() == Vector3(2, 2, 2), c.playsAtFirst) << label;
     t.SetLocalScale({5, 5, 5});
-    go->SetActive(false);
+    engine::SetActive(*go, false);
     EXPECT_EQ(s.tweener, nullptr) << "a disabled component holds no tween: " << label;
     EXPECT_EQ(t.localScale() == Vector3(0, 0, 0), c.resetOnDisable) << label;
-    go->SetActive(true);
+    engine::SetActive(*go, true);
     engine.RunFrames(15);
     const bool moving = t.localScale() != Vector3(5, 5, 5) && t.localScale() != Vector3(0, 0, 0);
     EXPECT_EQ(moving, c.replaysOnEnable) << label;
@@ -87,35 +87,35 @@ TEST_F(TweenComponents, ReversePlayShrinksAndReplayStartsFromTheCurrentValue) {
   ObjTweenScale& s = Scaler(false, false, go);
   s.SetEnabled(true);
   engine.RunFrames(3);
-  EXPECT_EQ(go->transform().localScale(), Vector3(1, 1, 1));  // never plays by itself
+  EXPECT_EQ(engine::TransformOf(*go).localScale(), Vector3(1, 1, 1));  // never plays by itself
   s.ease = engine::Ease::Linear;
   s.Play(true);
   engine.RunFrames(15);
-  EXPECT_NEAR(go->transform().localScale().x, 0.5f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(*go).localScale().x, 0.5f, 1e-3f);
   s.Play(true);  // again, from 0.5 to 0 over a full duration
   int done = 0;
   s.onComplete.AddListener([&] { ++done; });  // a listener added after Play still hears the end
   engine.RunFrames(15);
-  EXPECT_NEAR(go->transform().localScale().x, 0.25f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(*go).localScale().x, 0.25f, 1e-3f);
   engine.RunFrames(15);
-  EXPECT_EQ(go->transform().localScale(), Vector3(0, 0, 0));
+  EXPECT_EQ(engine::TransformOf(*go).localScale(), Vector3(0, 0, 0));
   EXPECT_EQ(done, 1);
 }
 
 TEST_F(TweenComponents, AwakeInitShowsTheStartFromCreation) {
-  GameObject& go = GameObject::Create("init");
+  GameObject& go = engine::CreateObject("init");
   Make<ObjTweenScale>(go, [](ObjTweenScale& s) {
     s.awakeInit = true;
     s.enableReplay = false;
     s.start = {0.25f, 0.25f, 0.25f};
   });
-  EXPECT_EQ(go.transform().localScale(), Vector3(0.25f, 0.25f, 0.25f));
+  EXPECT_EQ(engine::TransformOf(go).localScale(), Vector3(0.25f, 0.25f, 0.25f));
 }
 
 TEST_F(TweenComponents, UiTweensRunOnRealTimeAndObjectTweensOnGameTime) {
   GameObject* go = nullptr;
   Scaler(false, true, go);  // object tween: scaled time
-  GameObject& ui = GameObject::CreateUI("panel");
+  GameObject& ui = engine::CreateUIObject("panel");
   auto& pos = Make<UITweenPosition>(ui, [](UITweenPosition& p) {
     p.end = {100, 0};
     p.duration = 0.5f;
@@ -124,16 +124,17 @@ TEST_F(TweenComponents, UiTweensRunOnRealTimeAndObjectTweensOnGameTime) {
   EXPECT_TRUE(pos.ignoreTimeScale);
   engine::Time::SetTimeScale(0.5f);
   engine.RunFrames(30);
-  EXPECT_EQ(ui.rectTransform()->anchoredPosition(), Vector2(100, 0));
-  EXPECT_LT(go->transform().localScale().x, 2.0f) << "half speed: not there yet";
+  EXPECT_EQ(engine::RectTransformOf(ui)->anchoredPosition(), Vector2(100, 0));
+  EXPECT_LT(engine::TransformOf(*go).localScale().x, 2.0f) << "half speed: not there yet";
   engine.RunFrames(30);
-  EXPECT_EQ(go->transform().localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(engine::TransformOf(*go).localScale(), Vector3(2, 2, 2));
 }
 
 TEST_F(TweenComponents, AlphaTweensEachGraphicAndRaisesCompleteOnce) {
-  GameObject& root = GameObject::CreateUI("root");
-  auto& childImage = GameObject::CreateUI("child", &root.transform()).AddComponent<engine::Image>();
-  auto& rootImage = root.AddComponent<engine::Image>();
+  GameObject& root = engine::CreateUIObject("root");
+  auto& childImage =
+      engine::AddComponentTo<engine::Image>(engine::CreateUIObject("child", &engine::TransformOf(root)));
+  auto& rootImage = engine::AddComponentTo<engine::Image>(root);
   rootImage.SetColor({1, 0, 0, 1});
   int completes = 0;
   auto& alpha = Make<UITweenAlpha>(root, [&](UITweenAlpha& a) {
@@ -150,7 +151,7 @@ TEST_F(TweenComponents, AlphaTweensEachGraphicAndRaisesCompleteOnce) {
   EXPECT_FLOAT_EQ(childImage.color().a, 0.0f);
   EXPECT_EQ(completes, 1);
 
-  GameObject& bare = GameObject::CreateUI("bare");
+  GameObject& bare = engine::CreateUIObject("bare");
   auto& none = Make<UITweenAlpha>(bare, [&](UITweenAlpha& a) {
     a.duration = 0.1f;
     a.onComplete.AddListener([&] { ++completes; });
@@ -160,8 +161,8 @@ TEST_F(TweenComponents, AlphaTweensEachGraphicAndRaisesCompleteOnce) {
   EXPECT_EQ(completes, 1) << "nothing to play, nothing completes";
 
   // Colour tweens set the whole colour; a graphic destroyed meanwhile is skipped.
-  GameObject& tinted = GameObject::CreateUI("tinted");
-  auto& tintImage = tinted.AddComponent<engine::Image>();
+  GameObject& tinted = engine::CreateUIObject("tinted");
+  auto& tintImage = engine::AddComponentTo<engine::Image>(tinted);
   auto& tint = Make<UITweenColor>(tinted, [](UITweenColor& c) {
     c.enableReplay = false;
     c.end = engine::Color(0, 1, 0, 0.5f);
@@ -178,21 +179,21 @@ TEST_F(TweenComponents, AlphaTweensEachGraphicAndRaisesCompleteOnce) {
 }
 
 TEST_F(TweenComponents, SizeWithExcludeYChangesOnlyTheWidth) {
-  GameObject& ui = GameObject::CreateUI("bar");
-  ui.rectTransform()->SetSizeDelta({10, 40});
+  GameObject& ui = engine::CreateUIObject("bar");
+  engine::RectTransformOf(ui)->SetSizeDelta({10, 40});
   Make<UITweenSize>(ui, [](UITweenSize& s) {
     s.start = {0, 0};
     s.end = {200, 300};
     s.excludeY = true;
     s.duration = 0.1f;
   });
-  EXPECT_EQ(ui.rectTransform()->sizeDelta(), Vector2(0, 40));  // reset at enable
+  EXPECT_EQ(engine::RectTransformOf(ui)->sizeDelta(), Vector2(0, 40));  // reset at enable
   engine.RunFrames(10);
-  EXPECT_EQ(ui.rectTransform()->sizeDelta(), Vector2(200, 40));
+  EXPECT_EQ(engine::RectTransformOf(ui)->sizeDelta(), Vector2(200, 40));
 }
 
 TEST_F(TweenComponents, RotationTextPositionTargetsAndButtonScale) {
-  GameObject& dial = GameObject::CreateUI("dial");
+  GameObject& dial = engine::CreateUIObject("dial");
   auto& rot = Make<UITweenRotation>(dial, [](UITweenRotation& r) {
     r.end = 90;
     r.duration = 0.1f;
@@ -200,16 +201,16 @@ TEST_F(TweenComponents, RotationTextPositionTargetsAndButtonScale) {
   });
   rot.ResetToEnd();
   engine.Frame();
-  EXPECT_NEAR(dial.transform().localEulerAngles().z, 90.0f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(dial).localEulerAngles().z, 90.0f, 1e-3f);
 
-  GameObject& label = GameObject::CreateUI("label");
-  label.SetActive(false);
-  auto& text = label.AddComponent<engine::Text>();
+  GameObject& label = engine::CreateUIObject("label");
+  engine::SetActive(label, false);
+  auto& text = engine::AddComponentTo<engine::Text>(label);
   text.SetText("old");
-  auto& typer = label.AddComponent<UITweenText>();
+  auto& typer = engine::AddComponentTo<UITweenText>(label);
   typer.stringValue = "<b>hi</b> there";
   typer.duration = 1.0f;
-  label.SetActive(true);
+  engine::SetActive(label, true);
   EXPECT_EQ(text.text(), "<b>hi</b> there");
   EXPECT_EQ(text.maxVisibleCharacters(), 0);
   engine.RunFrames(15);
@@ -217,38 +218,38 @@ TEST_F(TweenComponents, RotationTextPositionTargetsAndButtonScale) {
   typer.Complete();
   EXPECT_GE(text.maxVisibleCharacters(), 8);
 
-  GameObject& mover = GameObject::CreateUI("mover");
-  GameObject& a = GameObject::Create("a");
-  a.transform().SetPosition({3, 4, 0});
-  GameObject& b = GameObject::Create("b");
-  b.transform().SetPosition({7, 8, 0});
+  GameObject& mover = engine::CreateUIObject("mover");
+  GameObject& a = engine::CreateObject("a");
+  engine::TransformOf(a).SetPosition({3, 4, 0});
+  GameObject& b = engine::CreateObject("b");
+  engine::TransformOf(b).SetPosition({7, 8, 0});
   auto& pos = Make<UITweenPosition>(mover, [](UITweenPosition& p) { p.enableReplay = false; });
-  pos.SetStartTarget(a.transform());
-  pos.SetEndTarget(b.transform());
+  pos.SetStartTarget(engine::TransformOf(a));
+  pos.SetEndTarget(engine::TransformOf(b));
   EXPECT_EQ(pos.start, Vector2(3, 4));
   EXPECT_EQ(pos.end, Vector2(7, 8));
-  EXPECT_EQ(mover.transform().localPosition(), Vector3(3, 4, 0));
+  EXPECT_EQ(engine::TransformOf(mover).localPosition(), Vector3(3, 4, 0));
 
-  GameObject& panel = GameObject::CreateUI("panel");
+  GameObject& panel = engine::CreateUIObject("panel");
   auto& grow = Make<UITweenScale>(panel, [](UITweenScale& sc) {
     sc.start = {0.9f, 0.9f, 1};
     sc.duration = 0.2f;
   });
-  EXPECT_EQ(panel.transform().localScale(), Vector3(0.9f, 0.9f, 1)) << "enable resets to the start";
+  EXPECT_EQ(engine::TransformOf(panel).localScale(), Vector3(0.9f, 0.9f, 1)) << "enable resets to the start";
   engine.RunFrames(12);
-  EXPECT_EQ(panel.transform().localScale(), Vector3(1, 1, 1));
-  EXPECT_EQ(grow.rectTransform.Get(), panel.rectTransform());
+  EXPECT_EQ(engine::TransformOf(panel).localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(grow.rectTransform.Get(), engine::RectTransformOf(panel));
 
-  GameObject& button = GameObject::CreateUI("button");
-  auto& press = button.AddComponent<UITweenButtonScale>();
+  GameObject& button = engine::CreateUIObject("button");
+  auto& press = engine::AddComponentTo<UITweenButtonScale>(button);
   engine.Frame();  // first frame: the resting scale
   engine::PointerEventData e;
   press.OnPointerDown(e);
   engine.RunFrames(10);
-  EXPECT_EQ(button.transform().localScale(), Vector3(1.05f, 1.05f, 1.05f));
+  EXPECT_EQ(engine::TransformOf(button).localScale(), Vector3(1.05f, 1.05f, 1.05f));
   press.OnPointerUp(e);
   engine.RunFrames(10);
-  EXPECT_EQ(button.transform().localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(engine::TransformOf(button).localScale(), Vector3(1, 1, 1));
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ struct CurrencyRowsTest : CanvasFixture {
   ~CurrencyRowsTest() override { engine::DataFolder::SetOverride({}); }
 
   UI_Currency_HaveData& Row(CurrencyType type) {
-    engine::GameObject& host = engine::GameObject::CreateUI("Row");
-    engine::Text& value = engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
-    host.SetActive(false);
-    auto& row = host.AddComponent<UI_Currency_HaveData>();
+    engine::GameObject& host = engine::CreateUIObject("Row");
+    engine::Text& value =
+        engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Value", &engine::TransformOf(host)));
+    engine::SetActive(host, false);
+    auto& row = engine::AddComponentTo<UI_Currency_HaveData>(host);
     row.currencyType = type;
     row.t_CurrencyValue = &value;
-    host.SetActive(true);
+    engine::SetActive(host, true);
     row.Refresh();
     return row;
   }
@@ -42,26 +43,28 @@ TEST(CurrencyText, GroupsThousands) {
 TEST_F(CurrencyRowsTest, AHeldCurrencyAppearsAndStaysAtZero) {
   SaveDataManager& saves = SaveDataManager::instance();
   UI_Currency_HaveData& byte = Row(CurrencyType::Byte);
-  EXPECT_FALSE(byte.gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(byte.gameObject()));
   saves.AddCurrency(CurrencyType::Byte, 5);
   byte.Refresh();
-  EXPECT_TRUE(byte.gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(byte.gameObject()));
   EXPECT_EQ(byte.t_CurrencyValue->text(), "x5");
   EXPECT_TRUE(saves.GetCurrencyVisible(CurrencyType::Byte));
   saves.AddCurrency(CurrencyType::Byte, -5);
   byte.Refresh();
-  EXPECT_TRUE(byte.gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(byte.gameObject()));
   EXPECT_EQ(byte.t_CurrencyValue->text(), "x0");
 
   // Bit shows from the start, at 0 too.
-  EXPECT_TRUE(Row(CurrencyType::Bit).gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(Row(CurrencyType::Bit).gameObject()));
 }
 
 TEST_F(CurrencyRowsTest, AResultRowShowsTheCurrencyAndAmount) {
-  engine::GameObject& host = engine::GameObject::CreateUI("Slot");
-  auto& slot = host.AddComponent<UI_Data_Slot>();
-  slot.t_dataName = &engine::GameObject::CreateUI("Name", &host.transform()).AddComponent<engine::Text>();
-  slot.t_dataValue = &engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
+  engine::GameObject& host = engine::CreateUIObject("Slot");
+  auto& slot = engine::AddComponentTo<UI_Data_Slot>(host);
+  slot.t_dataName =
+      &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Name", &engine::TransformOf(host)));
+  slot.t_dataValue =
+      &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Value", &engine::TransformOf(host)));
   ASSERT_TRUE(slot.SetData(CurrencyType::Cache, 1500));
   EXPECT_EQ(slot.t_dataValue->text(), "x 1,500");
   EXPECT_FALSE(slot.t_dataName->text().empty());
@@ -71,9 +74,10 @@ TEST_F(CurrencyRowsTest, AResultRowShowsTheCurrencyAndAmount) {
 // A HUD row is told its total every time it changes anywhere; it writes only real changes,
 // and repairs a label something else overwrote.
 TEST_F(CurrencyRowsTest, AHudRowRewritesItsAmountOnlyWhenItChanges) {
-  engine::GameObject& host = engine::GameObject::CreateUI("Slot");
-  auto& slot = host.AddComponent<UI_Data_Slot>();
-  slot.t_dataValue = &engine::GameObject::CreateUI("Value", &host.transform()).AddComponent<engine::Text>();
+  engine::GameObject& host = engine::CreateUIObject("Slot");
+  auto& slot = engine::AddComponentTo<UI_Data_Slot>(host);
+  slot.t_dataValue =
+      &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Value", &engine::TransformOf(host)));
   OrderedMap<CurrencyType, int> run;
   ASSERT_TRUE(slot.InitData(CurrencyType::Bit, &run));
   EXPECT_EQ(slot.t_dataValue->text(), "x 0");

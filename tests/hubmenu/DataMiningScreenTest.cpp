@@ -12,7 +12,7 @@
 namespace {
 
 struct DataMiningScreenTest : CanvasFixture {
-  engine::Text& NewLabel() { return engine::GameObject::CreateUI("Label").AddComponent<engine::Text>(); }
+  engine::Text& NewLabel() { return engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Label")); }
 };
 
 TEST_F(DataMiningScreenTest, ANumberIsWrittenOnlyWhenItOrTheLabelChanged) {
@@ -36,9 +36,9 @@ TEST_F(DataMiningScreenTest, ShowsCapacityShareAndADashForAFreeStep) {
   DataMiningManager& manager = *DataMiningManager::instance();
   manager.SetRatesForTest({1, 1, 0, 100, 1000});
   manager.SetStateForTest({250, 0, 0, 0});
-  engine::GameObject& host = engine::GameObject::CreateUI("Screen");
-  host.SetActive(false);
-  UI_DataMining& screen = host.AddComponent<UI_DataMining>();
+  engine::GameObject& host = engine::CreateUIObject("Screen");
+  engine::SetActive(host, false);
+  UI_DataMining& screen = engine::AddComponentTo<UI_DataMining>(host);
   screen.t_MiningCost_Value = &NewLabel();
   screen.t_Capacity_Percent = &NewLabel();
   screen.t_InputCapacity_Value = &NewLabel();

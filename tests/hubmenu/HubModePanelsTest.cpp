@@ -35,7 +35,7 @@ struct HubModePanelsTest : CanvasFixture {
   }
   bool Shown(const std::string& name) {
     for (auto* panel : engine::FindObjectsByType<engine::Transform>(true))
-      if (panel->name() == name) return panel->gameObject().activeSelf();
+      if (panel->name() == name) return engine::ActiveSelf(panel->gameObject());
     ADD_FAILURE() << "no " << name;
     return false;
   }
@@ -49,14 +49,14 @@ struct HubModePanelsTest : CanvasFixture {
 TEST_F(HubModePanelsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
   ASSERT_EQ(engine::ContentRegistry::FindScene(UI_Mode_Benchmark_Level::kBenchmarkScene), nullptr);
   HalcyInputManager& input = *HalcyInputManager::instance();
-  Owner& hub = engine::GameObject::Create("Hub").AddComponent<Owner>();
+  Owner& hub = engine::AddComponentTo<Owner>(engine::CreateObject("Hub"));
   input.RegisterInputScript(&hub);
   input.SetInputScriptActive(&hub, true);
-  auto& panel = engine::GameObject::CreateUI("UI_Node_ModeBenchmark", &canvasObject->transform())
-                    .AddComponent<UI_Node_ModeBenchmark>();
+  auto& panel = engine::AddComponentTo<UI_Node_ModeBenchmark>(
+      engine::CreateUIObject("UI_Node_ModeBenchmark", &engine::TransformOf(*canvasObject)));
   engine::GameObject& face = Box("btn_ModeLevel", 100, 100, 200, 50, &panel.transform());
-  auto& level = face.AddComponent<SimpleButton>();
-  level.button = &face.AddComponent<engine::Button>();
+  auto& level = engine::AddComponentTo<SimpleButton>(face);
+  level.button = &engine::AddComponentTo<engine::Button>(face);
   panel.btn_ModeLevel = &level;
   panel.inputOwner = &hub;
   engine.RunFrames(10);
@@ -78,7 +78,7 @@ TEST_F(HubModePanelsTest, AModeThatCannotBeEnteredLeavesThePlayerInTheHub) {
 }
 
 TEST_F(HubModePanelsTest, TrainingNeedsAWeaponAndEachExtraStageItsSector) {
-  content::AddHubModePanels(canvasObject->transform());
+  content::AddHubModePanels(engine::TransformOf(*canvasObject));
   engine.RunFrames(2);
   EXPECT_FALSE(Shown("UI_Node_Mode_Dummy")) << "nothing to train with yet";
   EXPECT_FALSE(Shown("UI_Node_Mode_ExtraStage_10"));
@@ -100,7 +100,7 @@ TEST_F(HubModePanelsTest, AClearedExtraStageIsLockedAndAnEntryIsTriedOnce) {
   save.SetSectorData(20, 1);
   save.SetSectorData(40, 1);
   save.SetExtraStageData(10);
-  content::AddHubModePanels(canvasObject->transform());
+  content::AddHubModePanels(engine::TransformOf(*canvasObject));
   engine.RunFrames(2);
   UI_Node_Mode_ExtraStage* cleared = nullptr;
   UI_Node_Mode_ExtraStage* open = nullptr;
@@ -109,10 +109,10 @@ TEST_F(HubModePanelsTest, AClearedExtraStageIsLockedAndAnEntryIsTriedOnce) {
     if (panel->groupId == 20) open = panel;
   }
   ASSERT_TRUE(cleared && open);
-  EXPECT_TRUE(cleared->btn_Cleared->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(cleared->btn_Cleared->gameObject()));
   EXPECT_FALSE(cleared->btn_Cleared->interactable());
-  EXPECT_FALSE(cleared->btn_Enter->gameObject().activeSelf());
-  EXPECT_FALSE(open->btn_Cleared->gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(cleared->btn_Enter->gameObject()));
+  EXPECT_FALSE(engine::ActiveSelf(open->btn_Cleared->gameObject()));
 
   // The stage is missing here: the entry fails, and the button stays off rather than letting a
   // second press start a second entry.
@@ -135,11 +135,11 @@ namespace {
 // The demo's thank-you button hands the store page to the browser (a headless run opens
 // nothing, but the address is the one accepted).
 TEST_F(HubModePanelsTest, TheDemoPanelOpensTheStorePage) {
-  auto& panel = engine::GameObject::CreateUI("UI_Node_DemoThanks", &canvasObject->transform())
-                    .AddComponent<UI_Node_DemoThanks>();
+  auto& panel = engine::AddComponentTo<UI_Node_DemoThanks>(
+      engine::CreateUIObject("UI_Node_DemoThanks", &engine::TransformOf(*canvasObject)));
   engine::GameObject& face = Box("btn", 100, 100, 200, 50, &panel.transform());
-  auto& button = face.AddComponent<SimpleButton>();
-  button.button = &face.AddComponent<engine::Button>();
+  auto& button = engine::AddComponentTo<SimpleButton>(face);
+  button.button = &engine::AddComponentTo<engine::Button>(face);
   panel.btn = &button;
   engine.RunFrames(2);
   button.InvokeClickButton();

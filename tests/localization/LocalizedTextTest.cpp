@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -168,21 +168,21 @@ TEST_F(LocalizedTextTest, ALanguageChangeReReadsEveryRegisteredTextAndSkipsViews
   auto& manager = *TextTranslateManager::instance();
   const std::size_t before = manager.Count();
   auto make = [](TextEnum id) -> engine::Text& {
-    engine::GameObject& object = engine::GameObject::CreateUI("label");
-    engine::Text& text = object.AddComponent<engine::Text>();
+    engine::GameObject& object = engine::CreateUIObject("label");
+    engine::Text& text = engine::AddComponentTo<engine::Text>(object);
     text.SetText("authored");
-    object.AddComponent<SimpleTextTranslator>().SetTextEnumValue(id);
+    engine::AddComponentTo<SimpleTextTranslator>(object).SetTextEnumValue(id);
     return text;
   };
   engine::Text& start = make(TextEnum::UI_title_start);
   engine::Text& option = make(TextEnum::UI_title_option);
   engine::Text& fixed = make(static_cast<TextEnum>(0));  // no text id: keeps its text, follows the font
-  engine::GameObject& gone = engine::GameObject::Create("gone");
-  gone.AddComponent<ForgetfulTranslator>();
-  manager.RegisterITranslator(*gone.GetComponent<ForgetfulTranslator>());
-  engine::GameObject& removed = engine::GameObject::CreateUI("removed");
-  removed.AddComponent<engine::Text>();
-  removed.AddComponent<SimpleTextTranslator>();
+  engine::GameObject& gone = engine::CreateObject("gone");
+  engine::AddComponentTo<ForgetfulTranslator>(gone);
+  manager.RegisterITranslator(*engine::FindComponent<ForgetfulTranslator>(gone));
+  engine::GameObject& removed = engine::CreateUIObject("removed");
+  engine::AddComponentTo<engine::Text>(removed);
+  engine::AddComponentTo<SimpleTextTranslator>(removed);
   EXPECT_EQ(manager.Count(), before + 5);
   engine::Destroy(&gone);
   engine::Destroy(&removed);
@@ -219,21 +219,21 @@ namespace {
 
 TEST_F(LocalizedTextTest, DropdownEntriesFollowTheLanguageAndTheCaptionWaitsForItsRefresh) {
   SwitchLanguage(SystemLanguage::English);
-  engine::GameObject& object = engine::GameObject::CreateUI("Language");
-  object.SetActive(false);  // configured before it wakes, as a scene builder does
-  auto& dropdown = object.AddComponent<engine::Dropdown>();
-  engine::GameObject& captionObject = engine::GameObject::CreateUI("Label", &object.transform());
-  auto& caption = captionObject.AddComponent<engine::Text>();
+  engine::GameObject& object = engine::CreateUIObject("Language");
+  engine::SetActive(object, false);  // configured before it wakes, as a scene builder does
+  auto& dropdown = engine::AddComponentTo<engine::Dropdown>(object);
+  engine::GameObject& captionObject = engine::CreateUIObject("Label", &engine::TransformOf(object));
+  auto& caption = engine::AddComponentTo<engine::Text>(captionObject);
   dropdown.SetCaptionText(&caption);
   dropdown.AddOptions({"authored start", "authored option", "untranslated"});
-  auto& translator = object.AddComponent<SimpleDropdownTranslator>();
+  auto& translator = engine::AddComponentTo<SimpleDropdownTranslator>(object);
   translator.SyncWithDropdown();
   ASSERT_EQ(translator.translatedOptions.size(), 3u);
   EXPECT_EQ(translator.translatedOptions[1].text, "authored option");
   translator.translatedOptions[0].SetTextEnumValue(TextEnum::UI_title_start);
   translator.translatedOptions[1].SetTextEnumValue(TextEnum::UI_title_option);
   translator.translatedOptions.pop_back();  // fewer entries than the dropdown: the rest keep their text
-  object.SetActive(true);
+  engine::SetActive(object, true);
 
   EXPECT_EQ(dropdown.options()[0].text, "Start\r\nGame");
   EXPECT_EQ(dropdown.options()[2].text, "untranslated");
@@ -247,7 +247,7 @@ TEST_F(LocalizedTextTest, DropdownEntriesFollowTheLanguageAndTheCaptionWaitsForI
   SwitchLanguage(SystemLanguage::Portuguese);
   EXPECT_EQ(caption.fontAddress(), "Fonts & Materials/Pixelbasel_br");
   dropdown.Show();
-  const auto items = object.GetComponentsInChildren<engine::Text>();
+  const auto items = engine::FindComponentsInChildren<engine::Text>(object);
   ASSERT_GT(items.size(), 3u);
   for (const engine::Text* text : items) EXPECT_EQ(text->fontAddress(), "Fonts & Materials/Pixelbasel_br");
   dropdown.Hide();
@@ -260,8 +260,8 @@ TEST_F(LocalizedTextTest, DropdownEntriesFollowTheLanguageAndTheCaptionWaitsForI
 
 TEST_F(LocalizedTextTest, LabelShorthandsFormatUnderTheInvariantCulture) {
   SwitchLanguage(SystemLanguage::Russian);
-  engine::GameObject& object = engine::GameObject::CreateUI("label");
-  auto& label = object.AddComponent<engine::Text>();
+  engine::GameObject& object = engine::CreateUIObject("label");
+  auto& label = engine::AddComponentTo<engine::Text>(object);
   using namespace TextLabelExtensions;
   SetGlobalText(label, kPattern, 3, 1234567);
   EXPECT_EQ(label.text(), "3 из 1,234,567");
@@ -305,11 +305,11 @@ TEST_F(LocalizedTextTest, EveryLanguageRendersItsTextWithRealGlyphs) {
 
   engine::RenderSystem renderer(*engine, engine::RenderDevice::CreateOffscreen(640, 360));
   engine::InstallCanvasDrawing(renderer);
-  engine::GameObject& camera = engine::GameObject::Create("camera");
-  camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color(0.03f, 0.05f, 0.09f, 1.0f));
-  engine::GameObject& canvasObject = engine::GameObject::CreateUI("canvas");
-  canvasObject.AddComponent<engine::Canvas>();
-  canvasObject.rectTransform()->SetSizeDelta({640, 360});
+  engine::GameObject& camera = engine::CreateObject("camera");
+  engine::AddComponentTo<engine::Camera>(camera).SetBackgroundColor(engine::Color(0.03f, 0.05f, 0.09f, 1.0f));
+  engine::GameObject& canvasObject = engine::CreateUIObject("canvas");
+  engine::AddComponentTo<engine::Canvas>(canvasObject);
+  engine::RectTransformOf(canvasObject)->SetSizeDelta({640, 360});
 
   const struct {
     SystemLanguage language;
@@ -323,10 +323,10 @@ TEST_F(LocalizedTextTest, EveryLanguageRendersItsTextWithRealGlyphs) {
       {SystemLanguage::Russian, engine::FontFace::Sans, "Fonts/Sans"},
       {SystemLanguage::Portuguese, engine::FontFace::Sans, "Fonts/Sans"},
   };
-  engine::GameObject& labelObject = engine::GameObject::CreateUI("label", &canvasObject.transform());
-  auto& label = labelObject.AddComponent<engine::Text>();
-  labelObject.AddComponent<SimpleTextTranslator>().SetTextEnumValue(TextEnum::UI_title_start);
-  labelObject.SetActive(false);
+  engine::GameObject& labelObject = engine::CreateUIObject("label", &engine::TransformOf(canvasObject));
+  auto& label = engine::AddComponentTo<engine::Text>(labelObject);
+  engine::AddComponentTo<SimpleTextTranslator>(labelObject).SetTextEnumValue(TextEnum::UI_title_start);
+  engine::SetActive(labelObject, false);
   ASSERT_EQ(TTF_WasInit() != 0 || TTF_Init() == 0, true);
   float y = 140;
   for (const auto& c : cases) {
@@ -348,11 +348,11 @@ TEST_F(LocalizedTextTest, EveryLanguageRendersItsTextWithRealGlyphs) {
     TTF_CloseFont(file);
 
     // One row per language in the picture.
-    engine::GameObject& row = engine::GameObject::CreateUI("row", &canvasObject.transform());
-    row.rectTransform()->SetSizeDelta({600, 50});
-    row.rectTransform()->SetAnchoredPosition({0, y});
+    engine::GameObject& row = engine::CreateUIObject("row", &engine::TransformOf(canvasObject));
+    engine::RectTransformOf(row)->SetSizeDelta({600, 50});
+    engine::RectTransformOf(row)->SetAnchoredPosition({0, y});
     y -= 56;
-    auto& shown = row.AddComponent<engine::Text>();
+    auto& shown = engine::AddComponentTo<engine::Text>(row);
     shown.SetFontAddress(c.fontAddress);
     shown.SetFontSize(30);
     shown.SetColor(engine::Color(0.235f, 0.949f, 1.0f, 1.0f));

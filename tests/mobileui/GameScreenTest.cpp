@@ -5,7 +5,7 @@
 
 #include "PhoneFixture.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
@@ -26,20 +26,21 @@ struct GameScreen {
 // A camera drawing 1920x1080 into a texture that a full-screen image on a camera canvas shows.
 GameScreen BuildGameScreen(Rect uv = Rect(0, 0, 1, 1)) {
   auto view = std::make_shared<RenderTexture>(1920, 1080);
-  GameObject::Create("World").AddComponent<Camera>().SetTargetTexture(view);
+  engine::AddComponentTo<Camera>(engine::CreateObject("World")).SetTargetTexture(view);
   GameScreen s;
-  s.bars = &GameObject::Create("Bars").AddComponent<Camera>();
+  s.bars = &engine::AddComponentTo<Camera>(engine::CreateObject("Bars"));
   s.bars->SetBackgroundColor(Color(0.5f, 0.5f, 0.5f, 0.25f));
-  GameObject& canvasObject = GameObject::CreateUI("ScreenCanvas");
-  auto& c = canvasObject.AddComponent<Canvas>();
+  GameObject& canvasObject = engine::CreateUIObject("ScreenCanvas");
+  auto& c = engine::AddComponentTo<Canvas>(canvasObject);
   c.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
   c.SetWorldCamera(s.bars);
-  canvasObject.AddComponent<CanvasScaler>().SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-  GameObject& screen = GameObject::CreateUI("Screen", &canvasObject.transform());
-  screen.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  screen.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  screen.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  s.image = &screen.AddComponent<RawImage>();
+  engine::AddComponentTo<CanvasScaler>(canvasObject)
+      .SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  GameObject& screen = engine::CreateUIObject("Screen", &engine::TransformOf(canvasObject));
+  engine::RectTransformOf(screen)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(screen)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(screen)->SetSizeDelta(Vector2(0, 0));
+  s.image = &engine::AddComponentTo<RawImage>(screen);
   s.image->SetRenderTexture(view);
   s.image->SetUvRect(uv);
   return s;
@@ -57,7 +58,7 @@ struct LetterboxTest : PhoneFixture, ::testing::WithParamInterface<LetterboxCase
 TEST_P(LetterboxTest, TheImageKeeps16By9WithBarsInTheBarColour) {
   GameScreen s = BuildGameScreen(Rect(1, 0, -1, 1));  // mirrored: still a positive aspect
   std::vector<RawImage*> found;
-  MobileGameScreen::FindGameScreenImages(*s.image->gameObject().scene(), found);
+  MobileGameScreen::FindGameScreenImages(*engine::SceneOf(s.image->gameObject()), found);
   ASSERT_EQ(found, std::vector<RawImage*>{s.image});
   ASSERT_TRUE(MobileGameScreen::FitToTextureAspect(*s.image));
   ASSERT_TRUE(MobileGameScreen::ApplyBarColor(*s.image, Color(0.1f, 0.2f, 0.3f, 1)));
@@ -65,7 +66,7 @@ TEST_P(LetterboxTest, TheImageKeeps16By9WithBarsInTheBarColour) {
   ASSERT_NE(s.image->GetComponent<AspectRatioFitter>(), nullptr);
   const Canvas& c = *Canvas::NearestOf(s.image->gameObject());
   const float px = c.scaleFactor();
-  const Rect canvasRect = c.gameObject().rectTransform()->rect();
+  const Rect canvasRect = engine::RectTransformOf(c.gameObject())->rect();
   const float imageW = s.image->rectTransform()->rect().width * px, imageH = s.image->rectTransform()->rect().height * px;
   EXPECT_NEAR(imageW / imageH, 16.0f / 9.0f, 1e-3f);
   EXPECT_NEAR((canvasRect.width * px - imageW) / 2, GetParam().barsX, 0.5f);
@@ -83,7 +84,8 @@ TEST_F(GameScreenTest, PartialImagesAreNotGameScreensAndWarnOncePerRun) {
   GameScreen s = BuildGameScreen();
   s.image->rectTransform()->SetAnchorMax(Vector2(0.5f, 1));
   std::vector<RawImage*> found;
-  for (int i = 0; i < 2; ++i) MobileGameScreen::FindGameScreenImages(*s.image->gameObject().scene(), found);
+  for (int i = 0; i < 2; ++i)
+    MobileGameScreen::FindGameScreenImages(*engine::SceneOf(s.image->gameObject()), found);
   EXPECT_TRUE(found.empty());
   EXPECT_EQ(log.Count("게임 화면으로 보지 않습니다"), 1);
 }
@@ -109,7 +111,7 @@ struct PhoneStartTest : PhoneFixture {
   GameInitializer* init = nullptr;
   std::shared_ptr<MobileInputSettingScriptable> settings = std::make_shared<MobileInputSettingScriptable>();
   PhoneStartTest() {
-    init = &GameObject::Create("GameInitializer").AddComponent<GameInitializer>();
+    init = &engine::AddComponentTo<GameInitializer>(engine::CreateObject("GameInitializer"));
     init->SetMobileInputSetting(settings);
   }
 };
@@ -118,11 +120,12 @@ TEST_F(PhoneStartTest, SceneThresholdsAreOnlyRaisedAndAMissingDensityFallsBackOn
   DisplayReport noDensity;
   noDensity.current = {2400, 1080, 60, 1};
   Display::SetSimulated(noDensity);
-  EventSystem& low = GameObject::Create("Low").AddComponent<EventSystem>();
+  EventSystem& low = engine::AddComponentTo<EventSystem>(engine::CreateObject("Low"));
   low.SetPixelDragThreshold(10);
-  EventSystem& high = GameObject::Create("High").AddComponent<EventSystem>();
+  EventSystem& high = engine::AddComponentTo<EventSystem>(engine::CreateObject("High"));
   high.SetPixelDragThreshold(40);
-  for (int i = 0; i < 2; ++i) init->OnSceneLoadedApplyDragThreshold(*low.gameObject().scene(), LoadSceneMode::Single);
+  for (int i = 0; i < 2; ++i)
+    init->OnSceneLoadedApplyDragThreshold(*engine::SceneOf(low.gameObject()), LoadSceneMode::Single);
   EXPECT_EQ(low.pixelDragThreshold(), 31);  // 2.5 mm at the fallback 320 dpi
   EXPECT_EQ(high.pixelDragThreshold(), 40);
   EXPECT_EQ(log.Count("씬 값 유지"), 1);
@@ -153,8 +156,8 @@ TEST_F(PhoneStartTest, ANonPositiveSampleRateLeavesTheAudioAlone) {
 
 TEST_F(PhoneStartTest, ASceneWithoutAPlayerGetsNoJoystick) {
   GameScreen s = BuildGameScreen();
-  Canvas::NearestOf(s.image->gameObject())->gameObject().AddComponent<GraphicRaycaster>();
-  init->OnSceneLoadedMobileGameScreen(*s.image->gameObject().scene(), LoadSceneMode::Single);
+  engine::AddComponentTo<GraphicRaycaster>(Canvas::NearestOf(s.image->gameObject())->gameObject());
+  init->OnSceneLoadedMobileGameScreen(*engine::SceneOf(s.image->gameObject()), LoadSceneMode::Single);
   EXPECT_EQ(engine.world().FindByName("MobileJoystick.prefab", true), nullptr);
   EXPECT_EQ(s.image->transform().parent()->children().size(), 1u);
 }

@@ -49,7 +49,7 @@ TEST(GuideGeometry, FontBoxAndLabelFollowTheScreen) {
 
 struct GuideTest : PhoneFixture {
   MobileUIScaler& AddScaler(const std::string& name, int preset) {
-    auto& s = GameObject::Create(name).AddComponent<MobileUIScaler>();
+    auto& s = engine::AddComponentTo<MobileUIScaler>(engine::CreateObject(name));
     s.currentPresetIndex = preset;
     s.showGuide = true;
     return s;
@@ -60,7 +60,7 @@ struct GuideTest : PhoneFixture {
 TEST_F(GuideTest, ApplyingShowsSevenLinesOfWhatTheScanFound) {
   MobileUIScaler& s = AddScaler("Scaler", 3);
   GameObject& b = Box("Small", Vector2(0, 0), Vector2(40, 40));
-  b.AddComponent<Button>().SetTargetGraphic(b.GetComponent<Image>());
+  engine::AddComponentTo<Button>(b).SetTargetGraphic(engine::FindComponent<Image>(b));
   Step();
   const std::vector<std::string> lines = Lines(s.GuideText());
   ASSERT_EQ(lines.size(), 7u);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PhoneFixture.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,15 +14,15 @@ namespace {
 
 struct ScalerTest : PhoneFixture {
   MobileUIScaler& AddScaler(int preset) {
-    GameObject& g = GameObject::Create("MobileUIScaler");
-    auto& s = g.AddComponent<MobileUIScaler>();
+    GameObject& g = engine::CreateObject("MobileUIScaler");
+    auto& s = engine::AddComponentTo<MobileUIScaler>(g);
     s.currentPresetIndex = preset;
     return s;
   }
   Button& MakeButton(const std::string& name, Vector2 pos, Vector2 size, Transform& parent) {
     GameObject& g = Box(name, pos, size, &parent);
-    Button& b = g.AddComponent<Button>();
-    b.SetTargetGraphic(g.GetComponent<Image>());
+    Button& b = engine::AddComponentTo<Button>(g);
+    b.SetTargetGraphic(engine::FindComponent<Image>(g));
     return b;
   }
   static void ExpectPadding(const Graphic& g, Vector4 want) {
@@ -99,11 +99,14 @@ TEST_F(ScalerTest, DisablingRestoresAndHandsOwnershipToTheNextInstance) {
 }
 
 TEST_F(ScalerTest, TextBelowTheMinimumIsRaisedAndRestored) {
-  Text& small = GameObject::CreateUI("Small", &canvasObject->transform()).AddComponent<Text>();
+  Text& small =
+      engine::AddComponentTo<Text>(engine::CreateUIObject("Small", &engine::TransformOf(*canvasObject)));
   small.SetFontSize(20);
-  Text& large = GameObject::CreateUI("Large", &canvasObject->transform()).AddComponent<Text>();
+  Text& large =
+      engine::AddComponentTo<Text>(engine::CreateUIObject("Large", &engine::TransformOf(*canvasObject)));
   large.SetFontSize(40);
-  Text& autoSized = GameObject::CreateUI("Auto", &canvasObject->transform()).AddComponent<Text>();
+  Text& autoSized =
+      engine::AddComponentTo<Text>(engine::CreateUIObject("Auto", &engine::TransformOf(*canvasObject)));
   autoSized.SetEnableAutoSizing(true);
   autoSized.SetFontSizeMin(18);
   autoSized.SetFontSizeMax(24);
@@ -123,9 +126,9 @@ TEST_F(ScalerTest, TextBelowTheMinimumIsRaisedAndRestored) {
 // Preset B: minimum touch 100 on screen, UI scale 1.2, so 83.3 canvas units.
 TEST_F(ScalerTest, WidenedAreasStopAtHalfTheGapToANeighbourAndOnlyOnceTheScaleIsStable) {
   GameObject& row = Box("Row", Vector2(0, 0), Vector2(600, 400));
-  Button& a = MakeButton("A", Vector2(-40, 0), Vector2(60, 60), row.transform());
-  Button& b = MakeButton("B", Vector2(40, 0), Vector2(60, 60), row.transform());
-  Button& diagonal = MakeButton("C", Vector2(200, 150), Vector2(60, 60), row.transform());
+  Button& a = MakeButton("A", Vector2(-40, 0), Vector2(60, 60), engine::TransformOf(row));
+  Button& b = MakeButton("B", Vector2(40, 0), Vector2(60, 60), engine::TransformOf(row));
+  Button& diagonal = MakeButton("C", Vector2(200, 150), Vector2(60, 60), engine::TransformOf(row));
   AddScaler(1);
   Step();
   // Not on the scan that finds them.
@@ -141,8 +144,8 @@ TEST_F(ScalerTest, WidenedAreasStopAtHalfTheGapToANeighbourAndOnlyOnceTheScaleIs
 
 TEST_F(ScalerTest, OverlappingNeighboursDoNotLimitEachOther) {
   GameObject& row = Box("Row", Vector2(0, 0), Vector2(600, 400));
-  Button& a = MakeButton("A", Vector2(-20, 0), Vector2(60, 60), row.transform());
-  MakeButton("B", Vector2(20, 0), Vector2(60, 60), row.transform());
+  Button& a = MakeButton("A", Vector2(-20, 0), Vector2(60, 60), engine::TransformOf(row));
+  MakeButton("B", Vector2(20, 0), Vector2(60, 60), engine::TransformOf(row));
   AddScaler(1);
   Step();
   Wait(0.25f);
@@ -153,19 +156,19 @@ TEST_F(ScalerTest, OverlappingNeighboursDoNotLimitEachOther) {
 // Preset D: minimum touch 120 at UI scale 1.5 is 80 canvas units.
 TEST_F(ScalerTest, AreasAlreadyLargeEnoughSlidersAndAlphaTestedImagesStayAsTheyAre) {
   GameObject& row = Box("Row", Vector2(0, 0), Vector2(600, 400));
-  Button& wide = MakeButton("Wide", Vector2(0, 100), Vector2(80, 40), row.transform());
-  GameObject& sliderObject = Box("Slider", Vector2(0, 0), Vector2(200, 20), &row.transform());
-  Slider& slider = sliderObject.AddComponent<Slider>();
-  slider.SetTargetGraphic(sliderObject.GetComponent<Image>());
-  Button& alpha = MakeButton("Alpha", Vector2(0, -100), Vector2(40, 40), row.transform());
+  Button& wide = MakeButton("Wide", Vector2(0, 100), Vector2(80, 40), engine::TransformOf(row));
+  GameObject& sliderObject = Box("Slider", Vector2(0, 0), Vector2(200, 20), &engine::TransformOf(row));
+  Slider& slider = engine::AddComponentTo<Slider>(sliderObject);
+  slider.SetTargetGraphic(engine::FindComponent<Image>(sliderObject));
+  Button& alpha = MakeButton("Alpha", Vector2(0, -100), Vector2(40, 40), engine::TransformOf(row));
   static_cast<Image*>(alpha.targetGraphic())->SetAlphaHitTestMinimumThreshold(0.5f);
-  Button& alpha2 = MakeButton("Alpha2", Vector2(150, -100), Vector2(40, 40), row.transform());
+  Button& alpha2 = MakeButton("Alpha2", Vector2(150, -100), Vector2(40, 40), engine::TransformOf(row));
   static_cast<Image*>(alpha2.targetGraphic())->SetAlphaHitTestMinimumThreshold(0.5f);
   AddScaler(3);
   Step();
   Wait(0.25f);
   ExpectPadding(*wide.targetGraphic(), Vector4(0, -20, 0, -20));
-  ExpectPadding(*sliderObject.GetComponent<Image>(), Vector4(0, 0, 0, 0));
+  ExpectPadding(*engine::FindComponent<Image>(sliderObject), Vector4(0, 0, 0, 0));
   ExpectPadding(*alpha.targetGraphic(), Vector4(0, 0, 0, 0));
   EXPECT_EQ(log.Count("알파 히트 테스트"), 1);
 }
@@ -175,7 +178,8 @@ struct DesktopScalerTest : ScalerTest {
 };
 
 TEST_F(DesktopScalerTest, OffPhonesNothingIsWrittenAndTheQueriesAnswerNeutrally) {
-  Text& small = GameObject::CreateUI("Small", &canvasObject->transform()).AddComponent<Text>();
+  Text& small =
+      engine::AddComponentTo<Text>(engine::CreateUIObject("Small", &engine::TransformOf(*canvasObject)));
   small.SetFontSize(10);
   MobileUIScaler& s = AddScaler(1);
   Step();

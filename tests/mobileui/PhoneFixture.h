@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -44,31 +44,31 @@ struct PhoneFixture : ::testing::Test {
 
   explicit PhoneFixture(int width = Platform::kPhoneWidth, int height = Platform::kPhoneHeight) {
     Platform::SimulatePhone(width, height);
-    canvasObject = &GameObject::CreateUI("Canvas");
-    canvas = &canvasObject->AddComponent<Canvas>();
-    scaler = &canvasObject->AddComponent<CanvasScaler>();
+    canvasObject = &engine::CreateUIObject("Canvas");
+    canvas = &engine::AddComponentTo<Canvas>(*canvasObject);
+    scaler = &engine::AddComponentTo<CanvasScaler>(*canvasObject);
     scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    canvasObject->AddComponent<GraphicRaycaster>();
+    engine::AddComponentTo<GraphicRaycaster>(*canvasObject);
     Canvas::ForceUpdateCanvases();
   }
   ~PhoneFixture() override { Platform::SimulateDesktop(); }
 
   // An element centred at pos (canvas units from the canvas centre), with an image.
   GameObject& Box(const std::string& name, Vector2 pos, Vector2 size, Transform* parent = nullptr) {
-    GameObject& g = GameObject::CreateUI(name, parent ? parent : &canvasObject->transform());
-    g.rectTransform()->SetSizeDelta(size);
-    g.rectTransform()->SetAnchoredPosition(pos);
-    g.AddComponent<Image>();
+    GameObject& g = engine::CreateUIObject(name, parent ? parent : &engine::TransformOf(*canvasObject));
+    engine::RectTransformOf(g)->SetSizeDelta(size);
+    engine::RectTransformOf(g)->SetAnchoredPosition(pos);
+    engine::AddComponentTo<Image>(g);
     return g;
   }
   GameObject& StretchBox(const std::string& name, Transform& parent) {
-    GameObject& g = GameObject::CreateUI(name, &parent);
-    g.rectTransform()->SetAnchorMin(Vector2(0, 0));
-    g.rectTransform()->SetAnchorMax(Vector2(1, 1));
-    g.rectTransform()->SetSizeDelta(Vector2(0, 0));
+    GameObject& g = engine::CreateUIObject(name, &parent);
+    engine::RectTransformOf(g)->SetAnchorMin(Vector2(0, 0));
+    engine::RectTransformOf(g)->SetAnchorMax(Vector2(1, 1));
+    engine::RectTransformOf(g)->SetSizeDelta(Vector2(0, 0));
     return g;
   }
-  Rect CanvasRect() const { return canvasObject->rectTransform()->rect(); }
+  Rect CanvasRect() const { return engine::RectTransformOf(*canvasObject)->rect(); }
   void Step(float seconds = 1.0f / 60) { engine.Frame(seconds); }
   // A frame's delta counts from the next frame on: lets `seconds` pass, then runs a frame.
   void Wait(float seconds) {

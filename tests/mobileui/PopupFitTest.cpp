@@ -24,18 +24,18 @@ constexpr float kSafeHeight = (1080.0f - 40.0f) / 2.25f;
 struct PopupFitTest : PhoneFixture {
   MobileUIScaler* sizes = nullptr;
   void UsePreset(int index) {
-    sizes = &GameObject::Create("MobileUIScaler").AddComponent<MobileUIScaler>();
+    sizes = &engine::AddComponentTo<MobileUIScaler>(engine::CreateObject("MobileUIScaler"));
     sizes->currentPresetIndex = index;
   }
   // A full-screen popup root with one centred panel of the given height.
   RectTransform& OpenPopup(const std::string& name, float panelHeight, bool withBounds, RectTransform** panel = nullptr,
                            Transform* parent = nullptr) {
-    GameObject& root = StretchBox(name, parent ? *parent : canvasObject->transform());
-    root.AddComponent<TestPopup>();
-    GameObject& p = Box("Panel", Vector2(0, 0), Vector2(600, panelHeight), &root.transform());
-    if (withBounds) p.AddComponent<MobileFitBounds>();
-    if (panel) *panel = p.rectTransform();
-    return *root.rectTransform();
+    GameObject& root = StretchBox(name, parent ? *parent : engine::TransformOf(*canvasObject));
+    engine::AddComponentTo<TestPopup>(root);
+    GameObject& p = Box("Panel", Vector2(0, 0), Vector2(600, panelHeight), &engine::TransformOf(root));
+    if (withBounds) engine::AddComponentTo<MobileFitBounds>(p);
+    if (panel) *panel = engine::RectTransformOf(p);
+    return *engine::RectTransformOf(root);
   }
 };
 
@@ -102,21 +102,22 @@ TEST_F(PopupFitTest, NestedPopupsAndPresetsAtTheFloorAreLeftAlone) {
 
 TEST_F(PopupFitTest, APopupOnItsOwnCanvasHasItsContentFittedAndTheDimmerStillCoversTheScreen) {
   UsePreset(3);
-  GameObject& root = GameObject::CreateUI("OwnCanvas");
-  root.AddComponent<Canvas>().SetSortingOrder(50);
-  root.AddComponent<CanvasScaler>().SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-  root.AddComponent<TestPopup>();
-  GameObject& dim = StretchBox("Dim", root.transform());
-  dim.AddComponent<Image>();
-  GameObject& panel = Box("Panel", Vector2(0, 0), Vector2(600, 2 * kSafeHeight), &root.transform());
-  panel.AddComponent<MobileFitBounds>();
+  GameObject& root = engine::CreateUIObject("OwnCanvas");
+  engine::AddComponentTo<Canvas>(root).SetSortingOrder(50);
+  engine::AddComponentTo<CanvasScaler>(root).SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  engine::AddComponentTo<TestPopup>(root);
+  GameObject& dim = StretchBox("Dim", engine::TransformOf(root));
+  engine::AddComponentTo<Image>(dim);
+  GameObject& panel = Box("Panel", Vector2(0, 0), Vector2(600, 2 * kSafeHeight), &engine::TransformOf(root));
+  engine::AddComponentTo<MobileFitBounds>(panel);
   Step();
   Canvas::ForceUpdateCanvases();
-  RectTransform* content = panel.rectTransform()->parentRectTransform();
-  ASSERT_NE(content, root.rectTransform());
+  RectTransform* content = engine::RectTransformOf(panel)->parentRectTransform();
+  ASSERT_NE(content, engine::RectTransformOf(root));
   EXPECT_NEAR(content->localScale().x, 0.8f, 1e-4f);
-  EXPECT_EQ(dim.transform().parent(), &content->transform());
-  EXPECT_NEAR(dim.rectTransform()->rect().height * 0.8f, root.rectTransform()->rect().height, 0.05f);
+  EXPECT_EQ(engine::TransformOf(dim).parent(), &content->transform());
+  EXPECT_NEAR(engine::RectTransformOf(dim)->rect().height * 0.8f,
+              engine::RectTransformOf(root)->rect().height, 0.05f);
 }
 
 }  // namespace

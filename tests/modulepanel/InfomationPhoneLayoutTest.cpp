@@ -30,45 +30,47 @@ struct InfoPopupPhoneTest : PhoneFixture {
   // The template's shape: a column holding a card; the card a header and three rows, each
   // wrapping one button with a caption. `holder` is the popup's parent (its description pivot).
   UI_Module_Infomation& Popup(Vector2 at, float headerHeight = 268, bool column = true) {
-    holder = &GameObject::CreateUI("Pivot", &canvasObject->transform());
-    holder->rectTransform()->SetAnchoredPosition(at);
-    GameObject& root = GameObject::CreateUI("Info", &holder->transform());
-    root.SetActive(false);
-    root.rectTransform()->SetSizeDelta(Vector2(340, 404));
-    root.rectTransform()->SetPivot(Vector2(1, 0.5f));
-    if (column) root.AddComponent<VerticalLayoutGroup>().SetChildForceExpandHeight(false);
-    auto& info = root.AddComponent<UI_Module_Infomation>();
+    holder = &engine::CreateUIObject("Pivot", &engine::TransformOf(*canvasObject));
+    engine::RectTransformOf(*holder)->SetAnchoredPosition(at);
+    GameObject& root = engine::CreateUIObject("Info", &engine::TransformOf(*holder));
+    engine::SetActive(root, false);
+    engine::RectTransformOf(root)->SetSizeDelta(Vector2(340, 404));
+    engine::RectTransformOf(root)->SetPivot(Vector2(1, 0.5f));
+    if (column) engine::AddComponentTo<VerticalLayoutGroup>(root).SetChildForceExpandHeight(false);
+    auto& info = engine::AddComponentTo<UI_Module_Infomation>(root);
     info.mobileScreenMargin = 20;
-    card = &Box("Card", Vector2(0, 0), Vector2(340, 404), &root.transform());
-    auto& rows = card->AddComponent<VerticalLayoutGroup>();
+    card = &Box("Card", Vector2(0, 0), Vector2(340, 404), &engine::TransformOf(root));
+    auto& rows = engine::AddComponentTo<VerticalLayoutGroup>(*card);
     rows.SetPadding({20, 20, 0, 10});
     rows.SetSpacing(6);
     rows.SetChildForceExpandHeight(false);
-    header = &GameObject::CreateUI("Header", &card->transform());
-    header->AddComponent<LayoutElement>().SetPreferredHeight(headerHeight);
+    header = &engine::CreateUIObject("Header", &engine::TransformOf(*card));
+    engine::AddComponentTo<LayoutElement>(*header).SetPreferredHeight(headerHeight);
     engine::Ref<Button_ModuleSlot>* slots[] = {&info.btn_BreakLock, &info.btn_Equip, &info.btn_Upgrade};
     for (int i = 0; i < 3; ++i) {
-      GameObject& row = GameObject::CreateUI(std::string(kButtons[i]) + "_Row", &card->transform());
-      auto& element = row.AddComponent<LayoutElement>();
+      GameObject& row =
+          engine::CreateUIObject(std::string(kButtons[i]) + "_Row", &engine::TransformOf(*card));
+      auto& element = engine::AddComponentTo<LayoutElement>(row);
       element.SetMinHeight(36);
       element.SetPreferredHeight(36);
-      GameObject& face = Box(kButtons[i], Vector2(0, 0), Vector2(300, 36), &row.transform());
-      GameObject& caption = GameObject::CreateUI("Caption", &face.transform());
-      caption.AddComponent<Text>().SetFontSize(16);
-      caption.SetActive(i != 1);  // hidden texts are sized too
-      *slots[i] = &face.AddComponent<Button_ModuleSlot>();
+      GameObject& face = Box(kButtons[i], Vector2(0, 0), Vector2(300, 36), &engine::TransformOf(row));
+      GameObject& caption = engine::CreateUIObject("Caption", &engine::TransformOf(face));
+      engine::AddComponentTo<Text>(caption).SetFontSize(16);
+      engine::SetActive(caption, i != 1);  // hidden texts are sized too
+      *slots[i] = &engine::AddComponentTo<Button_ModuleSlot>(face);
     }
     return info;
   }
   void Open(UI_Module_Infomation& info) {
-    info.gameObject().SetActive(true);
+    engine::SetActive(info.gameObject(), true);
     Canvas::ForceUpdateCanvases();
   }
   static RectOffset PaddingOf(UI_Module_Infomation& info) {
-    return info.gameObject().GetComponent<VerticalLayoutGroup>()->padding();
+    return engine::FindComponent<VerticalLayoutGroup>(info.gameObject())->padding();
   }
   ContentBounds CardBounds() const {
-    return MobileFitUtility::MeasureRect(*card->rectTransform(), canvasObject->transform().worldToLocalMatrix());
+    return MobileFitUtility::MeasureRect(*engine::RectTransformOf(*card),
+                                         engine::TransformOf(*canvasObject).worldToLocalMatrix());
   }
   static Rect Area() { return Rect::MinMaxRect(-716, -313.333f, 716, 340); }  // safe area less 20
 };
@@ -107,18 +109,19 @@ TEST_F(InfoPopupPhoneTest, TallerRowsGrowThePopupAndThePaddingLiftsItIntoTheSafe
   UI_Module_Infomation& info = Popup(Vector2(0, -250));
   Open(info);
   for (const char* name : kButtons) {
-    const auto* row = card->transform().Find(std::string(name) + "_Row");
+    const auto* row = engine::TransformOf(*card).Find(std::string(name) + "_Row");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->gameObject().GetComponent<LayoutElement>()->preferredHeight(), 58) << name;
-    EXPECT_EQ(row->gameObject().GetComponent<LayoutElement>()->minHeight(), 58) << name;
-    for (Text* t : row->gameObject().GetComponentsInChildren<Text>(true)) EXPECT_EQ(t->fontSize(), 26) << name;
+    EXPECT_EQ(engine::FindComponent<LayoutElement>(row->gameObject())->preferredHeight(), 58) << name;
+    EXPECT_EQ(engine::FindComponent<LayoutElement>(row->gameObject())->minHeight(), 58) << name;
+    for (Text* t : engine::FindComponentsInChildren<Text>(row->gameObject(), true))
+      EXPECT_EQ(t->fontSize(), 26) << name;
   }
-  EXPECT_EQ(card->GetComponent<VerticalLayoutGroup>()->spacing(), 10);
+  EXPECT_EQ(engine::FindComponent<VerticalLayoutGroup>(*card)->spacing(), 10);
 
   info.FitIntoScreenOnMobile();
   // 268 + 3 x 58 + 3 x 10 + 10: the popup grows about its middle to -491..-9 and must rise
   // 177.67 units to clear the bottom, in whole padding steps.
-  EXPECT_FLOAT_EQ(info.gameObject().rectTransform()->rect().height, 482);
+  EXPECT_FLOAT_EQ(engine::RectTransformOf(info.gameObject())->rect().height, 482);
   const RectOffset padding = PaddingOf(info);
   EXPECT_EQ(padding.left, 0);
   EXPECT_EQ(padding.right, 0);
@@ -129,12 +132,12 @@ TEST_F(InfoPopupPhoneTest, TallerRowsGrowThePopupAndThePaddingLiftsItIntoTheSafe
   EXPECT_LE(b.yMax, Area().yMax());
 
   // The pivot moving up by 100 refits from the remembered padding at the next frame.
-  holder->rectTransform()->SetAnchoredPosition(Vector2(0, -150));
+  engine::RectTransformOf(*holder)->SetAnchoredPosition(Vector2(0, -150));
   Step();
   EXPECT_EQ(PaddingOf(info).top, -78);
   EXPECT_EQ(PaddingOf(info).bottom, 78);
   // Placed well inside, the padding returns to the remembered one.
-  holder->rectTransform()->SetAnchoredPosition(Vector2(0, 0));
+  engine::RectTransformOf(*holder)->SetAnchoredPosition(Vector2(0, 0));
   Step();
   EXPECT_EQ(PaddingOf(info).top, 0);
   EXPECT_EQ(PaddingOf(info).bottom, 0);
@@ -167,14 +170,18 @@ TEST_F(InfoPopupPhoneTest, MissingPiecesWarnOnceAndLeaveTheRestAlone) {
   // the first problem is logged, the break-lock row is still sized.
   UI_Module_Infomation& info = Popup(Vector2(0, 0));
   info.btn_Equip = nullptr;
-  GameObject::CreateUI("Badge", card->transform().Find("btn_Upgrade_Row"));
+  engine::CreateUIObject("Badge", engine::TransformOf(*card).Find("btn_Upgrade_Row"));
   Open(info);
   EXPECT_EQ(log.Count("[UI_Module_Infomation] 모바일 버튼 크기: btn_Equip가 비어 있어"), 1);
   EXPECT_EQ(log.Count("모바일 버튼 크기"), 1);
-  EXPECT_EQ(card->transform().Find("btn_BreakLock_Row")->gameObject().GetComponent<LayoutElement>()->preferredHeight(),
-            58);
-  EXPECT_EQ(card->transform().Find("btn_Upgrade_Row")->gameObject().GetComponent<LayoutElement>()->preferredHeight(),
-            36);
+  EXPECT_EQ(
+      engine::FindComponent<LayoutElement>(engine::TransformOf(*card).Find("btn_BreakLock_Row")->gameObject())
+          ->preferredHeight(),
+      58);
+  EXPECT_EQ(
+      engine::FindComponent<LayoutElement>(engine::TransformOf(*card).Find("btn_Upgrade_Row")->gameObject())
+          ->preferredHeight(),
+      36);
 
   // A popup without a column of its own cannot be fitted: one warning naming it, no change.
   UI_Module_Infomation& bare = Popup(Vector2(0, -300), 268, /*column=*/false);
@@ -190,8 +197,11 @@ TEST_F(InfoPopupPhoneTest, OnADesktopNothingChanges) {
   UI_Module_Infomation& info = Popup(Vector2(0, -300));
   Open(info);
   info.FitIntoScreenOnMobile();
-  EXPECT_EQ(card->transform().Find("btn_Equip_Row")->gameObject().GetComponent<LayoutElement>()->preferredHeight(), 36);
-  EXPECT_EQ(card->GetComponent<VerticalLayoutGroup>()->spacing(), 6);
+  EXPECT_EQ(
+      engine::FindComponent<LayoutElement>(engine::TransformOf(*card).Find("btn_Equip_Row")->gameObject())
+          ->preferredHeight(),
+      36);
+  EXPECT_EQ(engine::FindComponent<VerticalLayoutGroup>(*card)->spacing(), 6);
   EXPECT_EQ(PaddingOf(info).top, 0);
   EXPECT_FALSE(info.isScreenFitted);
 }

@@ -12,12 +12,12 @@ using namespace engine;
 
 struct RebootFixture : uitest::UiFixture {
   GameObject& view = Box("View", 640, 360, 1000, 600);
-  GameObject& buttonObject = Box("Reboot", 640, 360, 100, 100, &view.transform());
-  Button_Reboot& button = buttonObject.AddComponent<Button_Reboot>();
+  GameObject& buttonObject = Box("Reboot", 640, 360, 100, 100, &engine::TransformOf(view));
+  Button_Reboot& button = engine::AddComponentTo<Button_Reboot>(buttonObject);
   int completions = 0;
 
   RebootFixture() {
-    button.scrollViewRect = view.rectTransform();
+    button.scrollViewRect = engine::RectTransformOf(view);
     button.onHoldComplete = [this] { ++completions; };
     engine.Frame();
   }
@@ -27,19 +27,19 @@ struct RebootFixture : uitest::UiFixture {
 };
 
 TEST_F(RebootFixture, FullHoldStartsTheEndingOnce) {
-  const Vector2 rest = view.rectTransform()->anchoredPosition();
+  const Vector2 rest = engine::RectTransformOf(view)->anchoredPosition();
   ClickAt(640, 360);  // a tap is far too short
   EXPECT_EQ(completions, 0);
   Seconds(0.5f);
-  EXPECT_EQ(view.rectTransform()->localScale(), Vector3(1, 1, 1));
-  EXPECT_EQ(view.rectTransform()->anchoredPosition(), rest);
+  EXPECT_EQ(engine::RectTransformOf(view)->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(engine::RectTransformOf(view)->anchoredPosition(), rest);
 
   MouseMove(640, 360);
   MouseButton(true);
   Seconds(2.9f);
   EXPECT_EQ(completions, 0);
   EXPECT_TRUE(button.IsPressed());
-  EXPECT_GT(view.rectTransform()->localScale().x, 2.5f);
+  EXPECT_GT(engine::RectTransformOf(view)->localScale().x, 2.5f);
   button.Press();  // a second press while held changes nothing
   Seconds(0.15f);
   EXPECT_EQ(completions, 1);
@@ -48,7 +48,7 @@ TEST_F(RebootFixture, FullHoldStartsTheEndingOnce) {
 }
 
 TEST_F(RebootFixture, EarlyReleaseEasesBack) {
-  const Vector2 rest = view.rectTransform()->anchoredPosition();
+  const Vector2 rest = engine::RectTransformOf(view)->anchoredPosition();
   button.Release();  // no press, view at rest: nothing
   EXPECT_FALSE(button.IsPressed());
   button.Press();
@@ -56,8 +56,8 @@ TEST_F(RebootFixture, EarlyReleaseEasesBack) {
   button.Release();
   Seconds(0.25f);
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(view.rectTransform()->localScale(), Vector3(1, 1, 1));
-  EXPECT_EQ(view.rectTransform()->anchoredPosition(), rest);
+  EXPECT_EQ(engine::RectTransformOf(view)->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(engine::RectTransformOf(view)->anchoredPosition(), rest);
   Seconds(1.0f);
   EXPECT_EQ(completions, 0);
 }

@@ -15,7 +15,7 @@ struct Owner : Behaviour {};
 
 struct HelpFixture : uitest::UiFixture {
   HalcyInputManager* input = HalcyInputManager::instance();
-  Owner* owner = &GameObject::Create("NodeScene").AddComponent<Owner>();
+  Owner* owner = &engine::AddComponentTo<Owner>(engine::CreateObject("NodeScene"));
   InputAction lb{"LB"};
   GameObject* card = nullptr;
   GameObject* guide = nullptr;
@@ -23,39 +23,39 @@ struct HelpFixture : uitest::UiFixture {
 
   HelpFixture() {
     NodeSceneManager::ResetRememberedView();
-    canvasObject->AddComponent<NodeSceneManager>();
+    engine::AddComponentTo<NodeSceneManager>(*canvasObject);
     input->RegisterInputScript(owner);
     input->SetInputScriptActive(owner, true);
     lb.AddBinding("<Gamepad>/leftShoulder");
-    GameObject& host = GameObject::CreateUI("Help", &canvasObject->transform());
-    host.SetActive(false);
-    card = &Box("Card", 100, 300, 200, 260, &host.transform());
-    guide = &Box("Guide", 300, 300, 200, 160, &card->transform());
-    panel = &host.AddComponent<GamePadHelpPanel_NodeScene>();
+    GameObject& host = engine::CreateUIObject("Help", &engine::TransformOf(*canvasObject));
+    engine::SetActive(host, false);
+    card = &Box("Card", 100, 300, 200, 260, &engine::TransformOf(host));
+    guide = &Box("Guide", 300, 300, 200, 160, &engine::TransformOf(*card));
+    panel = &engine::AddComponentTo<GamePadHelpPanel_NodeScene>(host);
     panel->obj_GamePad = card;
     panel->obj_Guide = guide;
     panel->LB_Action = &lb;
     panel->inputOwner = owner;
-    host.SetActive(true);
+    engine::SetActive(host, true);
     for (int i = 0; i < 6; ++i) engine.Frame();
   }
 };
 
 TEST_F(HelpFixture, ShownOnlyWhileAGamepadDrivesTheHub) {
-  EXPECT_FALSE(card->activeSelf()) << "hidden at creation, and with the mouse in use";
+  EXPECT_FALSE(engine::ActiveSelf(*card)) << "hidden at creation, and with the mouse in use";
   EXPECT_EQ(panel->isShowToggle, std::optional<bool>(false));
   input->SetInputType(Enum_InputType::Gamepad);
   engine.Frame();
-  EXPECT_TRUE(card->activeSelf());
-  EXPECT_FALSE(guide->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*card));
+  EXPECT_FALSE(engine::ActiveSelf(*guide));
   Tap("leftShoulder", true);
-  EXPECT_TRUE(guide->activeSelf()) << "the bumper opens the guide";
+  EXPECT_TRUE(engine::ActiveSelf(*guide)) << "the bumper opens the guide";
   Tap("leftShoulder", true);
-  EXPECT_FALSE(guide->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*guide));
 
   input->SetInputScriptActive(owner, false);  // a screen took the hub's input
   engine.Frame();
-  EXPECT_FALSE(card->activeSelf()) << "without a slide-out tween it goes at once";
+  EXPECT_FALSE(engine::ActiveSelf(*card)) << "without a slide-out tween it goes at once";
   EXPECT_EQ(panel->isShowToggle, std::optional<bool>(false));
 }
 

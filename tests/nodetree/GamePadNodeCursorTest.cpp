@@ -23,29 +23,29 @@ struct CursorFixture : uitest::UiFixture {
   CursorFixture() {
     NodeSceneManager::ResetRememberedView();
     GameObject& viewport = Box("Viewport", 640, 360, 1280, 720);
-    content = &GameObject::CreateUI("Content", &viewport.transform());
-    content->rectTransform()->SetSizeDelta(Vector2(4000, 2000));
-    auto& scroll = viewport.AddComponent<ScrollRect>();
-    scroll.SetViewport(viewport.rectTransform());
-    scroll.SetContent(content->rectTransform());
-    manager = &viewport.AddComponent<NodeSceneManager>();
+    content = &engine::CreateUIObject("Content", &engine::TransformOf(viewport));
+    engine::RectTransformOf(*content)->SetSizeDelta(Vector2(4000, 2000));
+    auto& scroll = engine::AddComponentTo<ScrollRect>(viewport);
+    scroll.SetViewport(engine::RectTransformOf(viewport));
+    scroll.SetContent(engine::RectTransformOf(*content));
+    manager = &engine::AddComponentTo<NodeSceneManager>(viewport);
     manager->scroll_Nodes = scroll;
     // A row of three cells, the last far off screen, and one below the first.
     const Vector2 at[] = {{0, 0}, {300, 0}, {1200, 0}, {0, -200}};
     for (int i = 0; i < 4; ++i) {
-      GameObject& cell = Box("Cell" + std::to_string(i), 0, 0, 200, 100, &content->transform());
-      cell.rectTransform()->SetAnchoredPosition(at[i]);
-      cell.AddComponent<Button>();
-      auto& rec = cell.AddComponent<Recorder>();
+      GameObject& cell = Box("Cell" + std::to_string(i), 0, 0, 200, 100, &engine::TransformOf(*content));
+      engine::RectTransformOf(cell)->SetAnchoredPosition(at[i]);
+      engine::AddComponentTo<Button>(cell);
+      auto& rec = engine::AddComponentTo<Recorder>(cell);
       rec.log = &log;
       rec.tag = std::to_string(i);
       cells.push_back(&cell);
     }
     frame = &Box("Frame", 0, 0, 10, 10);
-    frame->GetComponent<Image>()->SetRaycastTarget(false);
-    cursor = &canvasObject->AddComponent<GamePadNodeCursor>();
-    cursor->img_Cursor = frame->rectTransform();
-    cursor->targetsRoot = content->rectTransform();
+    engine::FindComponent<Image>(*frame)->SetRaycastTarget(false);
+    cursor = &engine::AddComponentTo<GamePadNodeCursor>(*canvasObject);
+    cursor->img_Cursor = engine::RectTransformOf(*frame);
+    cursor->targetsRoot = engine::RectTransformOf(*content);
     engine.Frame();
   }
   ~CursorFixture() override { NodeSceneManager::ResetRememberedView(); }
@@ -56,21 +56,21 @@ struct CursorFixture : uitest::UiFixture {
 
 TEST_F(CursorFixture, StepsReachEveryCellAndKeepTheFocusInView) {
   Tap("rightArrow");  // the first step takes the cell nearest the middle
-  EXPECT_EQ(cursor->Focused(), cells[0]->rectTransform());
+  EXPECT_EQ(cursor->Focused(), engine::RectTransformOf(*cells[0]));
   Tap("dpad/right", true);
-  EXPECT_EQ(cursor->Focused(), cells[1]->rectTransform());
+  EXPECT_EQ(cursor->Focused(), engine::RectTransformOf(*cells[1]));
   Tap("rightArrow");
-  EXPECT_EQ(cursor->Focused(), cells[2]->rectTransform());
+  EXPECT_EQ(cursor->Focused(), engine::RectTransformOf(*cells[2]));
   Settle();
   // The far cell was brought to the middle, and the frame sits on it.
-  const Vector2 centre = GamePadNodeCursor::ScreenCentre(*cells[2]->rectTransform());
+  const Vector2 centre = GamePadNodeCursor::ScreenCentre(*engine::RectTransformOf(*cells[2]));
   EXPECT_NEAR(centre.x, 640, 1.0);
-  EXPECT_TRUE(frame->activeSelf());
-  EXPECT_NEAR(frame->rectTransform()->position().x, 640, 1.0);
+  EXPECT_TRUE(engine::ActiveSelf(*frame));
+  EXPECT_NEAR(engine::RectTransformOf(*frame)->position().x, 640, 1.0);
   Tap("leftArrow");
   Tap("leftArrow");
   Tap("downArrow");
-  EXPECT_EQ(cursor->Focused(), cells[3]->rectTransform());
+  EXPECT_EQ(cursor->Focused(), engine::RectTransformOf(*cells[3]));
 }
 
 TEST_F(CursorFixture, ConfirmPressesAndClicksWhatTheFrameIsOn) {
@@ -86,7 +86,7 @@ TEST_F(CursorFixture, ConfirmPressesAndClicksWhatTheFrameIsOn) {
 
   // Something drawn over the map at the frame takes no confirm meant for the map.
   GameObject& popup = Box("Popup", 640, 360, 600, 400);
-  auto& over = popup.AddComponent<Recorder>();
+  auto& over = engine::AddComponentTo<Recorder>(popup);
   over.log = &log;
   over.tag = "popup";
   log.clear();
@@ -98,7 +98,7 @@ TEST_F(CursorFixture, ConfirmPressesAndClicksWhatTheFrameIsOn) {
   // Switched off by another screen: the frame hides and the confirm does nothing.
   cursor->SetGamePadCursorActive(false);
   engine.Frame();
-  EXPECT_FALSE(frame->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*frame));
   log.clear();
   Tap("buttonSouth", true);
   EXPECT_TRUE(log.empty());
@@ -110,7 +110,7 @@ TEST_F(CursorFixture, TheMouseTakesOverFromTheFocus) {
   MouseMove(100, 100);
   engine.Frame();
   EXPECT_EQ(cursor->Focused(), nullptr);
-  EXPECT_FALSE(frame->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*frame));
 }
 
 }  // namespace

@@ -57,33 +57,37 @@ struct CellFixture : uitest::UiFixture {
   }
   void MakeCell(int groupId) {
     GameObject& host = Box("Cell", 640, 360, 200, 110);
-    host.SetActive(false);
-    GameObject& label = GameObject::CreateUI("Description", &host.transform());
-    auto& description = label.AddComponent<Text>();
-    info = &GameObject::CreateUI("Information", &host.transform());
-    pivot = &GameObject::CreateUI("Pivot", &info->transform()).transform();
-    info->SetActive(false);
-    GameObject& buttonObj = Box("Button", 640, 340, 180, 40, &host.transform());
-    auto& button = buttonObj.AddComponent<Button>();
-    cell = &host.AddComponent<UI_Node_Slot_Default>();
+    engine::SetActive(host, false);
+    GameObject& label = engine::CreateUIObject("Description", &engine::TransformOf(host));
+    auto& description = engine::AddComponentTo<Text>(label);
+    info = &engine::CreateUIObject("Information", &engine::TransformOf(host));
+    pivot = &engine::TransformOf(engine::CreateUIObject("Pivot", &engine::TransformOf(*info)));
+    engine::SetActive(*info, false);
+    GameObject& buttonObj = Box("Button", 640, 340, 180, 40, &engine::TransformOf(host));
+    auto& button = engine::AddComponentTo<Button>(buttonObj);
+    cell = &engine::AddComponentTo<UI_Node_Slot_Default>(host);
     cell->NodeGroupId = groupId;
     cell->t_NodeDescription = description;
     cell->obj_Information = *info;
     cell->descriptionPivot = *pivot;
     cell->btn_NodeSlot = button;
-    cell->t_Price = GameObject::CreateUI("Price", &buttonObj.transform()).AddComponent<Text>();
-    cell->img_currency = GameObject::CreateUI("Currency", &buttonObj.transform()).AddComponent<Image>();
-    cell->t_currencyType = GameObject::CreateUI("CurrencyName", &buttonObj.transform()).AddComponent<Text>();
+    cell->t_Price =
+        engine::AddComponentTo<Text>(engine::CreateUIObject("Price", &engine::TransformOf(buttonObj)));
+    cell->img_currency =
+        engine::AddComponentTo<Image>(engine::CreateUIObject("Currency", &engine::TransformOf(buttonObj)));
+    cell->t_currencyType =
+        engine::AddComponentTo<Text>(engine::CreateUIObject("CurrencyName", &engine::TransformOf(buttonObj)));
     cell->color_price_CanPricing = Color(1, 1, 0, 1);
     cell->color_price_CannotPricing = Color(1, 0, 0, 1);
     cell->descriptionTemplate = [](Transform& parent) -> UI_Node_Slot_Description& {
-      GameObject& entry = GameObject::CreateUI("Entry", &parent);
-      auto& d = entry.AddComponent<UI_Node_Slot_Description>();
-      d.t_Title = GameObject::CreateUI("Title", &entry.transform()).AddComponent<Text>();
-      d.t_Description = GameObject::CreateUI("Text", &entry.transform()).AddComponent<Text>();
+      GameObject& entry = engine::CreateUIObject("Entry", &parent);
+      auto& d = engine::AddComponentTo<UI_Node_Slot_Description>(entry);
+      d.t_Title = engine::AddComponentTo<Text>(engine::CreateUIObject("Title", &engine::TransformOf(entry)));
+      d.t_Description =
+          engine::AddComponentTo<Text>(engine::CreateUIObject("Text", &engine::TransformOf(entry)));
       return d;
     };
-    host.SetActive(true);
+    engine::SetActive(host, true);
     engine.Frame();
   }
   const DataTable_Node& FirstRow(int groupId) const {
@@ -99,9 +103,9 @@ TEST_F(CellFixture, KeywordsShowAsTitlesAndListOnceInThePanel) {
   EXPECT_EQ(LabelText().find('@'), std::string::npos);
   ASSERT_EQ(cell->DescriptionKeys().size(), 1u);
 
-  EXPECT_FALSE(info->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*info));
   cell->SetOnDescription(true);
-  EXPECT_TRUE(info->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*info));
   ASSERT_EQ(cell->DescriptionList().size(), 1u);
   EXPECT_EQ(cell->DescriptionList()[0]->t_Title->text(), title);
   EXPECT_EQ(cell->DescriptionList()[0]->t_Description->text(),
@@ -111,7 +115,7 @@ TEST_F(CellFixture, KeywordsShowAsTitlesAndListOnceInThePanel) {
   engine.Frame();
   EXPECT_EQ(cell->DescriptionList().size(), 1u);
   cell->SetOnDescription(false);
-  EXPECT_FALSE(info->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*info));
 }
 
 TEST_F(CellFixture, TheCacheHoldsUntilTheLanguageChanges) {
@@ -133,10 +137,10 @@ TEST_F(CellFixture, OnAPhoneATapOpensThePanelAndTheNextTapBuys) {
   MakeCell(kFirstWeapon);  // price 0
   PointerEventData hover;
   cell->OnPointerEnter(hover);
-  EXPECT_FALSE(info->activeSelf());  // a mouse-like hover does nothing on a phone
+  EXPECT_FALSE(engine::ActiveSelf(*info));  // a mouse-like hover does nothing on a phone
 
   cell->OnClick();
-  EXPECT_TRUE(info->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*info));
   EXPECT_EQ(cell->State()->CurrentNodeLevel(), 0);
   for (int i = 0; i < 30; ++i) engine.Frame();  // past the tap guard
   cell->OnClick();
@@ -147,9 +151,9 @@ TEST_F(CellFixture, OnADesktopHoverOpensThePanel) {
   MakeCell(kFirstWeapon);
   PointerEventData hover;
   cell->OnPointerEnter(hover);
-  EXPECT_TRUE(info->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*info));
   cell->OnPointerExit(hover);
-  EXPECT_FALSE(info->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*info));
 }
 
 }  // namespace
@@ -161,7 +165,7 @@ TEST_F(CellFixture, ThePriceShowsItsCurrencyAndWhetherItIsAffordable) {
   MakeCell(kByteGroup);
   const auto& byte = *DataTableLoader::instance().Currency().at(static_cast<int>(CurrencyType::Byte));
   Image& icon = *cell->img_currency;
-  EXPECT_TRUE(icon.gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(icon.gameObject()));
   EXPECT_NE(icon.sprite(), nullptr);
   EXPECT_EQ(icon.color(), HalcyUtils::HexColor(*byte.ColorCode));
   EXPECT_EQ(cell->t_currencyType->text(), GlobalText::GetGlobal(byte.name));
@@ -177,6 +181,6 @@ TEST_F(CellFixture, ThePriceShowsItsCurrencyAndWhetherItIsAffordable) {
   for (const auto& [id, row] : DataTableLoader::instance().Node().at(kByteGroup)) top = std::max(top, id);
   SaveDataManager::instance().SetNodeData(kByteGroup, top);
   MakeCell(kByteGroup);
-  EXPECT_FALSE(cell->img_currency->gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(cell->img_currency->gameObject()));
   EXPECT_EQ(cell->t_currencyType->text(), "");
 }

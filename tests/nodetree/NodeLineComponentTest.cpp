@@ -12,13 +12,13 @@ using namespace engine;
 struct NodeLineFixture : uitest::UiFixture {
   GameObject& a = Box("A", 200, 300, 80, 80);
   GameObject& b = Box("B", 600, 500, 80, 80);
-  GameObject& lineObject = GameObject::CreateUI("Line", &canvasObject->transform());
-  NodeLineComponent& line = lineObject.AddComponent<NodeLineComponent>();
+  GameObject& lineObject = engine::CreateUIObject("Line", &engine::TransformOf(*canvasObject));
+  NodeLineComponent& line = engine::AddComponentTo<NodeLineComponent>(lineObject);
 
   NodeLineFixture() {
-    lineObject.rectTransform()->SetPosition(Vector3(0, 0, 0));
-    line.start = a.rectTransform();
-    line.end = b.rectTransform();
+    engine::RectTransformOf(lineObject)->SetPosition(Vector3(0, 0, 0));
+    line.start = engine::RectTransformOf(a);
+    line.end = engine::RectTransformOf(b);
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(NodeLineFixture, RebuildsOnlyWhenTheShapeChanges) {
   engine.Frame();
   engine.Frame();
   EXPECT_EQ(line.RebuildCount(), 1);
-  b.rectTransform()->SetPosition(Vector3(600, 520, 0));
+  engine::RectTransformOf(b)->SetPosition(Vector3(600, 520, 0));
   engine.Frame();
   EXPECT_EQ(line.RebuildCount(), 2);
   line.thickness = 6;
@@ -39,8 +39,8 @@ TEST_F(NodeLineFixture, RebuildsOnlyWhenTheShapeChanges) {
 }
 
 TEST_F(NodeLineFixture, HidingTheEndHidesLineOverlaysAndPointImages) {
-  auto& cp = a.AddComponent<ConnectPoint>();
-  GameObject& points = GameObject::CreateUI("Points", &a.transform());
+  auto& cp = engine::AddComponentTo<ConnectPoint>(a);
+  GameObject& points = engine::CreateUIObject("Points", &engine::TransformOf(a));
   cp.obj_PointImages = points;
   line.startConnectPoint = cp;
   auto sprite = std::make_shared<Sprite>();
@@ -50,24 +50,24 @@ TEST_F(NodeLineFixture, HidingTheEndHidesLineOverlaysAndPointImages) {
   (*line.overlays)[1].enabled = false;
   engine.Frame();
   ASSERT_EQ(line.OverlayImages().size(), 1u);
-  EXPECT_TRUE(line.OverlayImages()[0]->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(line.OverlayImages()[0]->gameObject()));
   EXPECT_FALSE(line.OverlayImages()[0]->raycastTarget());
 
-  b.SetActive(false);
+  engine::SetActive(b, false);
   engine.Frame();
-  EXPECT_FALSE(points.activeSelf());
-  EXPECT_FALSE(line.OverlayImages()[0]->gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(points));
+  EXPECT_FALSE(engine::ActiveSelf(line.OverlayImages()[0]->gameObject()));
   VertexHelper vh;
   line.OnPopulateMesh(vh);
   EXPECT_EQ(vh.currentVertCount(), 0);
 
   const int before = line.RebuildCount();
-  b.SetActive(true);
+  engine::SetActive(b, true);
   engine.Frame();
   engine.Frame();
   EXPECT_EQ(line.RebuildCount(), before + 1);
-  EXPECT_TRUE(points.activeSelf());
-  EXPECT_TRUE(line.OverlayImages()[0]->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(points));
+  EXPECT_TRUE(engine::ActiveSelf(line.OverlayImages()[0]->gameObject()));
   line.OnPopulateMesh(vh);
   EXPECT_GT(vh.currentVertCount(), 0);
 }
@@ -77,7 +77,7 @@ TEST_F(NodeLineFixture, ConnectedLookSwapsAndRestores) {
   (*original)[0].name = "default";
   line.overlays = original;
   line.SetColor(Color(0.2f, 0.2f, 0.2f, 1));
-  auto& swap = lineObject.AddComponent<NodeLineConnectSwapComponent>();
+  auto& swap = engine::AddComponentTo<NodeLineConnectSwapComponent>(lineObject);
   swap.nodeLineComponent = line;
   swap.overlays_Change = std::make_shared<std::vector<LineOverlayImage>>(2);
   swap.color_Default = Color(0.2f, 0.2f, 0.2f, 1);

@@ -22,12 +22,12 @@ struct NodeMapFixture : uitest::UiFixture {
   void Visit() {
     if (viewport) Destroy(viewport);
     viewport = &Box("Viewport", 640, 360, 1000, 600);
-    content = &GameObject::CreateUI("Content", &viewport->transform());
-    content->rectTransform()->SetSizeDelta(Vector2(3000, 2000));
-    auto& scroll = viewport->AddComponent<ScrollRect>();
-    scroll.SetViewport(viewport->rectTransform());
-    scroll.SetContent(content->rectTransform());
-    manager = &viewport->AddComponent<NodeSceneManager>();
+    content = &engine::CreateUIObject("Content", &engine::TransformOf(*viewport));
+    engine::RectTransformOf(*content)->SetSizeDelta(Vector2(3000, 2000));
+    auto& scroll = engine::AddComponentTo<ScrollRect>(*viewport);
+    scroll.SetViewport(engine::RectTransformOf(*viewport));
+    scroll.SetContent(engine::RectTransformOf(*content));
+    manager = &engine::AddComponentTo<NodeSceneManager>(*viewport);
     manager->scroll_Nodes = scroll;
     engine.Frame();
   }
@@ -37,8 +37,8 @@ struct NodeMapFixture : uitest::UiFixture {
   }
   Vector2 LocalUnder(Vector2 screen) {
     Vector2 local;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*content->rectTransform(), screen, nullptr,
-                                                             local);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*engine::RectTransformOf(*content), screen,
+                                                             nullptr, local);
     return local;
   }
   void Notch(float notches, Vector2 at) {
@@ -60,40 +60,40 @@ TEST_F(NodeMapFixture, WheelZoomKeepsThePointUnderTheMouse) {
 
   // At the maximum, further notches change neither zoom nor position.
   manager->SetZoom(3.0f);
-  const Vector2 pos = content->rectTransform()->anchoredPosition();
+  const Vector2 pos = engine::RectTransformOf(*content)->anchoredPosition();
   Notch(2, mouse);
   EXPECT_FLOAT_EQ(manager->GetCurrentZoom(), 3.0f);
-  EXPECT_EQ(content->rectTransform()->anchoredPosition(), pos);
+  EXPECT_EQ(engine::RectTransformOf(*content)->anchoredPosition(), pos);
 }
 
 TEST_F(NodeMapFixture, PanAndZoomAreRestoredOnTheNextVisit) {
   Visit();
   Notch(5, {1000, 500});
-  content->rectTransform()->SetAnchoredPosition(Vector2(-300, 120));
+  engine::RectTransformOf(*content)->SetAnchoredPosition(Vector2(-300, 120));
   engine.Frame();
   const float zoom = manager->GetCurrentZoom();
   Visit();
   Settle();
   EXPECT_FLOAT_EQ(manager->GetCurrentZoom(), zoom);
-  EXPECT_EQ(content->rectTransform()->anchoredPosition(), (Vector2{-300, 120}));
+  EXPECT_EQ(engine::RectTransformOf(*content)->anchoredPosition(), (Vector2{-300, 120}));
 }
 
 TEST_F(NodeMapFixture, FirstVisitKeepsTheLayoutsViewAndZoomToCenterEasesThere) {
   // The scene lays the map out zoomed on one spot; the first visit opens there.
   viewport = &Box("Viewport", 640, 360, 1000, 600);
-  content = &GameObject::CreateUI("Content", &viewport->transform());
-  content->rectTransform()->SetSizeDelta(Vector2(3000, 2000));
-  content->rectTransform()->SetAnchoredPosition(Vector2(150, -400));
-  auto& scroll = viewport->AddComponent<ScrollRect>();
-  scroll.SetViewport(viewport->rectTransform());
-  scroll.SetContent(content->rectTransform());
-  manager = &viewport->AddComponent<NodeSceneManager>();
+  content = &engine::CreateUIObject("Content", &engine::TransformOf(*viewport));
+  engine::RectTransformOf(*content)->SetSizeDelta(Vector2(3000, 2000));
+  engine::RectTransformOf(*content)->SetAnchoredPosition(Vector2(150, -400));
+  auto& scroll = engine::AddComponentTo<ScrollRect>(*viewport);
+  scroll.SetViewport(engine::RectTransformOf(*viewport));
+  scroll.SetContent(engine::RectTransformOf(*content));
+  manager = &engine::AddComponentTo<NodeSceneManager>(*viewport);
   manager->scroll_Nodes = scroll;
   manager->currentZoom = 1.5f;
   engine.Frame();
   Settle();
   EXPECT_FLOAT_EQ(manager->GetCurrentZoom(), 1.5f);
-  EXPECT_EQ(content->rectTransform()->anchoredPosition(), (Vector2{150, -400}));
+  EXPECT_EQ(engine::RectTransformOf(*content)->anchoredPosition(), (Vector2{150, -400}));
 
   bool arrived = false;
   manager->ZoomToCenter(Vector2{200, 100}, 2.0f, [&] { arrived = true; });

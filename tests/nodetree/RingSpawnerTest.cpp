@@ -25,10 +25,10 @@ struct RingFixture : uitest::UiFixture {
     SaveDataManager::instance().AddCurrency(CurrencyType::Bit, 1000);
     for (int group : {2000, 2010, 20000}) {
       GameObject& host = Box("Cell", 100, 100, 50, 50);
-      host.SetActive(false);  // wakes once its group is set
-      auto& cell = host.AddComponent<UI_Node_Slot_Default>();
+      engine::SetActive(host, false);  // wakes once its group is set
+      auto& cell = engine::AddComponentTo<UI_Node_Slot_Default>(host);
       cell.NodeGroupId = group;
-      host.SetActive(true);
+      engine::SetActive(host, true);
       cells.push_back(&cell);
     }
     engine.Frame();
@@ -36,18 +36,18 @@ struct RingFixture : uitest::UiFixture {
   ~RingFixture() override { DataFolder::SetOverride({}); }
 
   RingSpawner& Spawner(float maxInitialDelay) {
-    GameObject& host = GameObject::CreateUI("Rings", &canvasObject->transform());
-    host.SetActive(false);
-    auto& s = host.AddComponent<RingSpawner>();
+    GameObject& host = engine::CreateUIObject("Rings", &engine::TransformOf(*canvasObject));
+    engine::SetActive(host, false);
+    auto& s = engine::AddComponentTo<RingSpawner>(host);
     s.ringTemplate = [](Transform& parent) -> GameObject& {
-      GameObject& g = GameObject::CreateUI("Ring", &parent);
-      g.AddComponent<NodeRing>();
+      GameObject& g = engine::CreateUIObject("Ring", &parent);
+      engine::AddComponentTo<NodeRing>(g);
       return g;
     };
     s.maxInitialDelay = maxInitialDelay;
     s.spawnInterval = 0.1f;
     for (auto* c : cells) s.watchedCells.emplace_back(*c);
-    host.SetActive(true);
+    engine::SetActive(host, true);
     return s;
   }
 };

@@ -13,12 +13,12 @@ struct ConnectorTest : uitest::UiFixture {
   Image* startCap = nullptr;
 
   ConnectorTest() {
-    connector = &canvasObject->AddComponent<UILineConnector>();
+    connector = &engine::AddComponentTo<UILineConnector>(*canvasObject);
     for (int i = 0; i < 3; ++i) {
-      lines.push_back(Box("Line" + std::to_string(i), 0, 0, 1, 1).GetComponent<Image>());
+      lines.push_back(engine::FindComponent<Image>(Box("Line" + std::to_string(i), 0, 0, 1, 1)));
       connector->lineImages.emplace_back(lines.back());
     }
-    startCap = Box("StartCap", 0, 0, 8, 8).GetComponent<Image>();
+    startCap = engine::FindComponent<Image>(Box("StartCap", 0, 0, 8, 8));
     connector->startConnectorImage = startCap;
   }
   static Vector2 XY(Vector3 p) { return {p.x, p.y}; }
@@ -27,8 +27,8 @@ struct ConnectorTest : uitest::UiFixture {
 TEST_F(ConnectorTest, PathsFollowTheEdgesTheyLeaveFrom) {
   GameObject& a = Box("A", 200, 300, 100, 60);
   GameObject& b = Box("B", 500, 320, 80, 60);
-  connector->startObject = a.rectTransform();
-  connector->endObject = b.rectTransform();
+  connector->startObject = engine::RectTransformOf(a);
+  connector->endObject = engine::RectTransformOf(b);
   const struct {
     ConnectionPoint from, to;
     std::vector<Vector2> path;

@@ -18,13 +18,15 @@ namespace {
 struct Widgets : ::testing::Test {
   engine::Engine engine;
   NumberSlider& MakeSlider(float min, float max) {
-    engine::GameObject& g = engine::GameObject::CreateUI("Number");
-    engine::Slider& s = engine::GameObject::CreateUI("Slider", &g.transform()).AddComponent<engine::Slider>();
+    engine::GameObject& g = engine::CreateUIObject("Number");
+    engine::Slider& s =
+        engine::AddComponentTo<engine::Slider>(engine::CreateUIObject("Slider", &engine::TransformOf(g)));
     s.SetMinValue(min);
     s.SetMaxValue(max);
-    NumberSlider& n = g.AddComponent<NumberSlider>();
+    NumberSlider& n = engine::AddComponentTo<NumberSlider>(g);
     n.slider = &s;
-    n.t_Value = &engine::GameObject::CreateUI("Value", &g.transform()).AddComponent<engine::Text>();
+    n.t_Value =
+        &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Value", &engine::TransformOf(g)));
     return n;
   }
 };
@@ -101,11 +103,11 @@ TEST_F(Widgets, StepsStayInRangeAndNotifyWithTheTextWrittenFirst) {
 }
 
 TEST_F(Widgets, ToggleSetSilentlyShowsStateWithoutTheAction) {
-  engine::GameObject& g = engine::GameObject::CreateUI("Toggle");
-  ToggleButton& t = g.AddComponent<ToggleButton>();
-  t.t_On = &engine::GameObject::CreateUI("On", &g.transform()).AddComponent<engine::Text>();
-  t.t_Off = &engine::GameObject::CreateUI("Off", &g.transform()).AddComponent<engine::Text>();
-  t.obj_On = &engine::GameObject::CreateUI("Mark", &g.transform());
+  engine::GameObject& g = engine::CreateUIObject("Toggle");
+  ToggleButton& t = engine::AddComponentTo<ToggleButton>(g);
+  t.t_On = &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("On", &engine::TransformOf(g)));
+  t.t_Off = &engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Off", &engine::TransformOf(g)));
+  t.obj_On = &engine::CreateUIObject("Mark", &engine::TransformOf(g));
   int calls = 0;
   bool last = false;
   t.SetOnValueChangedAction([&](bool on) {
@@ -114,23 +116,23 @@ TEST_F(Widgets, ToggleSetSilentlyShowsStateWithoutTheAction) {
   });
   t.SetValueWithoutNotify(true);
   EXPECT_TRUE(t.IsOn());
-  EXPECT_TRUE(t.t_On->gameObject().activeSelf());
-  EXPECT_FALSE(t.t_Off->gameObject().activeSelf());
-  EXPECT_TRUE(t.obj_On->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(t.t_On->gameObject()));
+  EXPECT_FALSE(engine::ActiveSelf(t.t_Off->gameObject()));
+  EXPECT_TRUE(engine::ActiveSelf(*t.obj_On));
   EXPECT_EQ(calls, 0);
   t.InvokeAction();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(last);
-  EXPECT_FALSE(t.obj_On->activeSelf());
-  EXPECT_TRUE(t.t_Off->gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*t.obj_On));
+  EXPECT_TRUE(engine::ActiveSelf(t.t_Off->gameObject()));
 
-  UI_Button_Direction& arrow = engine::GameObject::CreateUI("Arrow").AddComponent<UI_Button_Direction>();
+  UI_Button_Direction& arrow = engine::AddComponentTo<UI_Button_Direction>(engine::CreateUIObject("Arrow"));
   arrow.SetDim(true);  // no overlay: nothing to show, nothing fails
-  engine::GameObject& dim = engine::GameObject::CreateUI("Dim");
-  dim.SetActive(false);
+  engine::GameObject& dim = engine::CreateUIObject("Dim");
+  engine::SetActive(dim, false);
   arrow.obj_Dim = &dim;
   arrow.SetDim(true);
-  EXPECT_TRUE(dim.activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(dim));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -17,14 +17,16 @@ TEST(SliderEditMode, GivesInputBackToThePreviousOwner) {
   engine::Engine engine;
   HalcyInputManager* input = HalcyInputManager::instance();
   ASSERT_NE(input, nullptr);
-  Owner& owner = engine::GameObject::Create("Screen").AddComponent<Owner>();
+  Owner& owner = engine::AddComponentTo<Owner>(engine::CreateObject("Screen"));
   input->RegisterInputScript(&owner);
   input->SetInputScriptActive(&owner, true);
 
-  engine::GameObject& g = engine::GameObject::CreateUI("Number");
-  NumberSlider& number = g.AddComponent<NumberSlider>();
-  number.slider = &engine::GameObject::CreateUI("Slider", &g.transform()).AddComponent<engine::Slider>();
-  engine::Button& edit = engine::GameObject::CreateUI("Edit", &g.transform()).AddComponent<engine::Button>();
+  engine::GameObject& g = engine::CreateUIObject("Number");
+  NumberSlider& number = engine::AddComponentTo<NumberSlider>(g);
+  number.slider =
+      &engine::AddComponentTo<engine::Slider>(engine::CreateUIObject("Slider", &engine::TransformOf(g)));
+  engine::Button& edit =
+      engine::AddComponentTo<engine::Button>(engine::CreateUIObject("Edit", &engine::TransformOf(g)));
   number.btn_GamePadInput = &edit;
   engine.RunFrames(HalcyInputManager::kActivationDelayFrames + 2);
   ASSERT_TRUE(input->IsInputScriptActive(&owner));

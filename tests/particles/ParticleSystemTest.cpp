@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/DrawList.h"
@@ -25,26 +25,26 @@ struct Particles : ::testing::Test {
 
   // A system configured before it wakes, as a template builder does.
   ParticleSystem& Make(GameObject& go, float lifetime, bool loop = true, float duration = 1.0f) {
-    go.SetActive(false);
-    auto& ps = go.AddComponent<ParticleSystem>();
+    engine::SetActive(go, false);
+    auto& ps = engine::AddComponentTo<ParticleSystem>(go);
     ps.randomSeed = 7;
     ps.main.startLifetime = lifetime;
     ps.main.loop = loop;
     ps.main.duration = duration;
     ps.emission.rateOverTime = 0.0f;
-    go.SetActive(true);
+    engine::SetActive(go, true);
     return ps;
   }
 };
 
 TEST_F(Particles, RateAndBurstsEmitTheirCounts) {
-  GameObject& a = GameObject::Create("rate");
+  GameObject& a = engine::CreateObject("rate");
   ParticleSystem& rate = Make(a, 10.0f);
   rate.emission.rateOverTime = 10.0f;
   engine.RunFrames(60);
   EXPECT_EQ(rate.particleCount(), 10);
 
-  GameObject& b = GameObject::Create("bursts");
+  GameObject& b = engine::CreateObject("bursts");
   ParticleSystem& bursts = Make(b, 10.0f, true, 0.5f);
   bursts.emission.bursts = {{0.0f, 30, 1, 0.01f, 1.0f}, {0.1f, 5, 3, 0.1f, 1.0f}};
   engine.Frame();
@@ -60,7 +60,7 @@ TEST_F(Particles, RateAndBurstsEmitTheirCounts) {
 }
 
 TEST_F(Particles, ParticlesLiveTheirLifetime) {
-  GameObject& go = GameObject::Create("burst");
+  GameObject& go = engine::CreateObject("burst");
   ParticleSystem& ps = Make(go, 0.5f, false, 0.1f);
   ps.emission.bursts = {{0.0f, 12, 1, 0.01f, 1.0f}};
   engine.Frame();
@@ -77,8 +77,8 @@ TEST_F(Particles, ParticlesLiveTheirLifetime) {
 TEST_F(Particles, StopActionsRunOnceTheLastParticleIsGone) {
   for (auto action : {ParticleSystemStopAction::None, ParticleSystemStopAction::Disable,
                       ParticleSystemStopAction::Destroy, ParticleSystemStopAction::Callback}) {
-    GameObject& go = GameObject::Create("fx");
-    auto& listener = go.AddComponent<StopListener>();
+    GameObject& go = engine::CreateObject("fx");
+    auto& listener = engine::AddComponentTo<StopListener>(go);
     ParticleSystem& ps = Make(go, 0.2f, true);
     ps.main.stopAction = action;
     int events = 0;
@@ -89,14 +89,14 @@ TEST_F(Particles, StopActionsRunOnceTheLastParticleIsGone) {
     EXPECT_TRUE(ps.isStopped());
     EXPECT_TRUE(ps.IsAlive()) << "its particles still fly";
     engine.RunFrames(11);  // 0.183 s: the youngest has not finished its 0.2 s
-    EXPECT_TRUE(go.activeSelf());
+    EXPECT_TRUE(engine::ActiveSelf(go));
     EXPECT_EQ(listener.calls, 0);
     Ref<GameObject> ref(&go);
     engine.RunFrames(2);
     const int a = static_cast<int>(action);
     EXPECT_EQ(ref.IsAlive(), action != ParticleSystemStopAction::Destroy) << a;
     if (action == ParticleSystemStopAction::Destroy) continue;
-    EXPECT_EQ(go.activeSelf(), action != ParticleSystemStopAction::Disable) << a;
+    EXPECT_EQ(engine::ActiveSelf(go), action != ParticleSystemStopAction::Disable) << a;
     const int expected = action == ParticleSystemStopAction::Callback ? 1 : 0;
     EXPECT_EQ(listener.calls, expected) << a;
     EXPECT_EQ(events, expected) << a;
@@ -108,8 +108,8 @@ TEST_F(Particles, StopActionsRunOnceTheLastParticleIsGone) {
 }
 
 TEST_F(Particles, NonLoopingSystemStopsByItselfAndPlayStartsAgain) {
-  GameObject& go = GameObject::Create("once");
-  auto& listener = go.AddComponent<StopListener>();
+  GameObject& go = engine::CreateObject("once");
+  auto& listener = engine::AddComponentTo<StopListener>(go);
   ParticleSystem& ps = Make(go, 0.1f, false, 0.25f);
   ps.main.stopAction = ParticleSystemStopAction::Callback;
   ps.emission.rateOverTime = 40.0f;
@@ -126,8 +126,8 @@ TEST_F(Particles, NonLoopingSystemStopsByItselfAndPlayStartsAgain) {
 }
 
 TEST_F(Particles, ChildrenFollowPlayStopAndClearUnlessTold) {
-  GameObject& root = GameObject::Create("root");
-  GameObject& child = GameObject::Create("child", &root.transform());
+  GameObject& root = engine::CreateObject("root");
+  GameObject& child = engine::CreateObject("child", &engine::TransformOf(root));
   ParticleSystem& parent = Make(root, 5.0f);
   ParticleSystem& kid = Make(child, 5.0f);
   parent.emission.rateOverTime = kid.emission.rateOverTime = 60.0f;
@@ -150,15 +150,15 @@ TEST_F(Particles, ChildrenFollowPlayStopAndClearUnlessTold) {
 }
 
 TEST_F(Particles, PlayOnAwakeAndSimulationSpaces) {
-  GameObject& idle = GameObject::Create("idle");
-  idle.SetActive(false);
-  auto& quiet = idle.AddComponent<ParticleSystem>();
+  GameObject& idle = engine::CreateObject("idle");
+  engine::SetActive(idle, false);
+  auto& quiet = engine::AddComponentTo<ParticleSystem>(idle);
   quiet.main.playOnAwake = false;
-  idle.SetActive(true);
+  engine::SetActive(idle, true);
   EXPECT_TRUE(quiet.isStopped());
 
-  GameObject& local = GameObject::Create("local");
-  GameObject& world = GameObject::Create("world");
+  GameObject& local = engine::CreateObject("local");
+  GameObject& world = engine::CreateObject("world");
   for (GameObject* go : {&local, &world}) {
     ParticleSystem& ps = Make(*go, 5.0f);
     ps.main.startSpeed = 0.0f;
@@ -166,18 +166,19 @@ TEST_F(Particles, PlayOnAwakeAndSimulationSpaces) {
     ps.main.simulationSpace =
         go == &world ? ParticleSystemSimulationSpace::World : ParticleSystemSimulationSpace::Local;
     ps.Emit(1);
-    go->transform().SetPosition({10, 0, 0});
+    engine::TransformOf(*go).SetPosition({10, 0, 0});
   }
   engine.Frame();
   auto worldX = [](const ParticleSystem& ps) {
     return ps.SimulationToWorld().MultiplyPoint3x4({ps.particles()[0].x, ps.particles()[0].y, 0}).x;
   };
-  EXPECT_FLOAT_EQ(worldX(*local.GetComponent<ParticleSystem>()), 10.0f) << "local particles ride along";
-  EXPECT_FLOAT_EQ(worldX(*world.GetComponent<ParticleSystem>()), 0.0f) << "world particles stay put";
+  EXPECT_FLOAT_EQ(worldX(*engine::FindComponent<ParticleSystem>(local)), 10.0f)
+      << "local particles ride along";
+  EXPECT_FLOAT_EQ(worldX(*engine::FindComponent<ParticleSystem>(world)), 0.0f) << "world particles stay put";
 }
 
 TEST_F(Particles, GravitySizeAndColourOverLifetime) {
-  GameObject& go = GameObject::Create("fall");
+  GameObject& go = engine::CreateObject("fall");
   ParticleSystem& ps = Make(go, 1.0f);
   ps.main.startSpeed = 0.0f;
   ps.main.startSize = 2.0f;
@@ -199,13 +200,13 @@ TEST_F(Particles, GravitySizeAndColourOverLifetime) {
 }
 
 TEST_F(Particles, RendererDrawsOneQuadPerParticleInOneBatch) {
-  GameObject& go = GameObject::Create("sparks");
+  GameObject& go = engine::CreateObject("sparks");
   ParticleSystem& ps = Make(go, 5.0f);
-  auto& renderer = go.AddComponent<ParticleSystemRenderer>();
+  auto& renderer = engine::AddComponentTo<ParticleSystemRenderer>(go);
   ps.main.startSpeed = 0.0f;
   ps.main.startSize = 1.0f;
   ps.shape.enabled = false;
-  go.transform().SetPosition({3, 4, 0});
+  engine::TransformOf(go).SetPosition({3, 4, 0});
   ps.Emit(25);
   DrawList list;
   renderer.Submit(list, RenderContext{});
@@ -224,8 +225,8 @@ namespace {
 
 TEST(ParticleLimits, HugeOrBrokenSettingsStayBounded) {
   Engine engine;
-  GameObject& go = GameObject::Create("wild");
-  auto& ps = go.AddComponent<ParticleSystem>();
+  GameObject& go = engine::CreateObject("wild");
+  auto& ps = engine::AddComponentTo<ParticleSystem>(go);
   ps.main.maxParticles = 500;
   ps.Emit(2000000000);  // returns at once, capped
   EXPECT_EQ(ps.particleCount(), 500);

@@ -12,43 +12,43 @@ namespace {
 
 TEST_F(PhysicsTest, VelocityAndMovePositionDriveBodiesAndWriteTheTransform) {
   engine::GameObject& g = Object("Player", {0, 0});
-  auto& body = g.AddComponent<engine::Rigidbody2D>();
-  g.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(g);
+  engine::AddComponentTo<engine::CircleCollider2D>(g).SetRadius(0.5f);
   body.SetVelocity({5, 0});
   Step();
-  EXPECT_NEAR(g.transform().position().x, 0.1f, 1e-6f);
+  EXPECT_NEAR(engine::TransformOf(g).position().x, 0.1f, 1e-6f);
   body.MovePosition({-3, 2});
   Step();
-  EXPECT_FLOAT_EQ(g.transform().position().x, -3.0f);
-  EXPECT_FLOAT_EQ(g.transform().position().y, 2.0f);
+  EXPECT_FLOAT_EQ(engine::TransformOf(g).position().x, -3.0f);
+  EXPECT_FLOAT_EQ(engine::TransformOf(g).position().y, 2.0f);
   body.SetBodyType(engine::RigidbodyType2D::Static);
   Step();
-  EXPECT_FLOAT_EQ(g.transform().position().x, -3.0f) << "static bodies stay";
+  EXPECT_FLOAT_EQ(engine::TransformOf(g).position().x, -3.0f) << "static bodies stay";
 }
 
 TEST_F(PhysicsTest, ADynamicBodyIsPushedOutOfSolidsButPassesThroughTriggers) {
   engine::GameObject& g = Object("Player", {0, 0});
-  auto& body = g.AddComponent<engine::Rigidbody2D>();
-  g.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(g);
+  engine::AddComponentTo<engine::CircleCollider2D>(g).SetRadius(0.5f);
   Box("Wall", {1.4f, 0}, {1, 4}, false);
   Box("Zone", {-1.0f, 0}, {1, 4}, true);
   body.SetVelocity({10, 0});
   for (int i = 0; i < 10; ++i) Step();
   // Stopped at the wall's face (0.9) less its radius, within the skins.
-  EXPECT_NEAR(g.transform().position().x, 0.4f, 0.03f);
-  const float stopped = g.transform().position().x;
+  EXPECT_NEAR(engine::TransformOf(g).position().x, 0.4f, 0.03f);
+  const float stopped = engine::TransformOf(g).position().x;
   body.SetVelocity({-10, 0});
   for (int i = 0; i < 5; ++i) Step();
-  EXPECT_NEAR(g.transform().position().x, stopped - 1.0f, 1e-4f) << "a trigger never blocks";
+  EXPECT_NEAR(engine::TransformOf(g).position().x, stopped - 1.0f, 1e-4f) << "a trigger never blocks";
 }
 
 TEST_F(PhysicsTest, CollidersOnChildrenFollowTheirParentsBody) {
   engine::GameObject& player = Object("Player", {0, 0});
-  auto& body = player.AddComponent<engine::Rigidbody2D>();
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(player);
   engine::GameObject& weapon = Object("Weapon", {0, 0});
-  weapon.transform().SetParent(&player.transform(), false);
-  weapon.AddComponent<physicstest::Probe>(journal);
-  auto& range = weapon.AddComponent<engine::CircleCollider2D>();
+  engine::TransformOf(weapon).SetParent(&engine::TransformOf(player), false);
+  engine::AddComponentTo<physicstest::Probe>(weapon, journal);
+  auto& range = engine::AddComponentTo<engine::CircleCollider2D>(weapon);
   range.SetRadius(1.0f);
   range.SetIsTrigger(true);
   Circle("Enemy", {3, 0}, 0.5f, false);
@@ -72,7 +72,7 @@ TEST_F(PhysicsTest, TheEngineStepsTheWorldInItsFixedStepsEvenWhileHooksAreStoppe
       inside = engine::Physics2D::IsInsideStep();
     }
   };
-  auto& clock = t.gameObject().AddComponent<StepClock>();
+  auto& clock = engine::AddComponentTo<StepClock>(t.gameObject());
   // Game code stops its own hooks, not the physics step: here the game's objects are
   // all disabled behaviours, and reports still come.
   t.GetComponent<physicstest::Probe>()->SetEnabled(false);

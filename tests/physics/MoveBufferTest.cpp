@@ -28,21 +28,21 @@ Journal RunScene(bool searchEverything) {
   const int layers[] = {0, crowd, shots, player};
 
   std::vector<engine::Ref<engine::CircleCollider2D>> made;
-  engine::GameObject& holder = engine::GameObject::Create("holder");
+  engine::GameObject& holder = engine::CreateObject("holder");
   auto make = [&](int n) {
     engine::GameObject& g =
-        engine::GameObject::Create("c" + std::to_string(n), n % 7 == 0 ? &holder.transform() : nullptr);
-    g.transform().SetPosition({uniform(-6, 6), uniform(-6, 6), 0});
-    g.SetLayer(layers[n % 4]);
-    g.AddComponent<Probe>(journal);
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+        engine::CreateObject("c" + std::to_string(n), n % 7 == 0 ? &engine::TransformOf(holder) : nullptr);
+    engine::TransformOf(g).SetPosition({uniform(-6, 6), uniform(-6, 6), 0});
+    engine::SetLayer(g, layers[n % 4]);
+    engine::AddComponentTo<Probe>(g, journal);
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(uniform(0.2f, 1.2f));
     c.SetIsTrigger(n % 3 != 0);
     made.emplace_back(&c);
   };
   int next = 0;
   for (; next < 60; ++next) make(next);
-  auto& body = holder.AddComponent<engine::Rigidbody2D>();
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(holder);
   body.SetBodyType(engine::RigidbodyType2D::Kinematic);
 
   for (int step = 0; step < 80; ++step) {
@@ -53,12 +53,12 @@ Journal RunScene(bool searchEverything) {
       if (roll < 25) c->transform().Translate({uniform(-0.6f, 0.6f), uniform(-0.6f, 0.6f), 0});
       else if (roll < 28) c->SetEnabled(!c->enabled());
       else if (roll < 30) c->SetRadius(uniform(0.2f, 1.2f));
-      else if (roll < 32) c->gameObject().SetLayer(layers[random() % 4]);
+      else if (roll < 32) engine::SetLayer(c->gameObject(), layers[random() % 4]);
       else if (roll < 33) c->SetIsTrigger(!c->isTrigger());
       else if (roll < 34) engine::Destroy(&c->gameObject());
-      else if (roll < 35) c->gameObject().SetActive(!c->gameObject().activeSelf());
+      else if (roll < 35) engine::SetActive(c->gameObject(), !engine::ActiveSelf(c->gameObject()));
     }
-    if (step % 5 == 0) holder.transform().Translate({uniform(-1, 1), uniform(-1, 1), 0});
+    if (step % 5 == 0) engine::TransformOf(holder).Translate({uniform(-1, 1), uniform(-1, 1), 0});
     if (step % 9 == 0) make(next++);
     // Matrix writes that change nothing still make the next pass search from every trigger.
     if (searchEverything) world.IgnoreLayerCollision(0, 0, false);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -46,16 +46,16 @@ struct PhysicsTest : ::testing::Test {
   void Step() { world().Step(0.02f); }
 
   engine::GameObject& Object(const std::string& name, engine::Vector2 at, const char* layer = "Default") {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.transform().SetPosition({at.x, at.y, 0.0f});
-    g.SetLayer(engine::LayerMask::NameToLayer(layer));
+    engine::GameObject& g = engine::CreateObject(name);
+    engine::TransformOf(g).SetPosition({at.x, at.y, 0.0f});
+    engine::SetLayer(g, engine::LayerMask::NameToLayer(layer));
     return g;
   }
   engine::CircleCollider2D& Circle(const std::string& name, engine::Vector2 at, float radius, bool trigger,
                                    const char* layer = "Default") {
     engine::GameObject& g = Object(name, at, layer);
-    g.AddComponent<Probe>(journal);
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    engine::AddComponentTo<Probe>(g, journal);
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(radius);
     c.SetIsTrigger(trigger);
     return c;
@@ -63,8 +63,8 @@ struct PhysicsTest : ::testing::Test {
   engine::BoxCollider2D& Box(const std::string& name, engine::Vector2 at, engine::Vector2 size, bool trigger,
                              const char* layer = "Default") {
     engine::GameObject& g = Object(name, at, layer);
-    g.AddComponent<Probe>(journal);
-    auto& c = g.AddComponent<engine::BoxCollider2D>();
+    engine::AddComponentTo<Probe>(g, journal);
+    auto& c = engine::AddComponentTo<engine::BoxCollider2D>(g);
     c.SetSize(size);
     c.SetIsTrigger(trigger);
     return c;

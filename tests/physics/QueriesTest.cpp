@@ -61,7 +61,7 @@ TEST_F(PhysicsTest, QueriesFilterByLayerAndTriggerAndListEachColliderOnceInCreat
   Circle("Enemy2", {0.4f, 0}, 0.5f, false, "EnemyBody");
   auto& first = Circle("Enemy1", {-0.4f, 0}, 0.5f, false, "EnemyBody");
   // A second shape on the same collider object must not list it twice.
-  auto& extra = first.gameObject().AddComponent<engine::CircleCollider2D>();
+  auto& extra = engine::AddComponentTo<engine::CircleCollider2D>(first.gameObject());
   extra.SetOffset({0.1f, 0});
   Circle("Shot", {0, 0.3f}, 0.2f, true, "PlayerAttack");
   Circle("Ghost", {0, 0}, 0.5f, false, "EnemyBody").SetEnabled(false);
@@ -164,14 +164,14 @@ TEST_F(PhysicsTest, SignedDistanceIsNegativeByTheOverlapDepth) {
 
 TEST_F(PhysicsTest, ShapesReadBackWithKindsRadiiBakedScaleAndMatrix) {
   engine::GameObject& g = Object("Shapes", {2, 1});
-  g.transform().SetLocalScale({2, 2, 1});
-  g.transform().SetLocalEulerAngles({0, 0, 90});
-  auto& circle = g.AddComponent<engine::CircleCollider2D>();
+  engine::TransformOf(g).SetLocalScale({2, 2, 1});
+  engine::TransformOf(g).SetLocalEulerAngles({0, 0, 90});
+  auto& circle = engine::AddComponentTo<engine::CircleCollider2D>(g);
   circle.SetRadius(0.5f);
   circle.SetOffset({1, 0});
-  auto& capsule = g.AddComponent<engine::CapsuleCollider2D>();
+  auto& capsule = engine::AddComponentTo<engine::CapsuleCollider2D>(g);
   capsule.SetSize({1, 3});
-  auto& poly = g.AddComponent<engine::PolygonCollider2D>();
+  auto& poly = engine::AddComponentTo<engine::PolygonCollider2D>(g);
   std::vector<Vector2> ring;
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * 3.14159265f / 6.0f;
@@ -242,7 +242,7 @@ TEST_F(PhysicsTest, FlatAndZeroScaledBoxesStayAsSmallAsTheyAre) {
     engine.Frame();
   }
   // A sliver whose corner points weld into one: a segment, not an abort.
-  auto& sliver = Object("Sliver", {0, 0}).AddComponent<engine::PolygonCollider2D>();
+  auto& sliver = engine::AddComponentTo<engine::PolygonCollider2D>(Object("Sliver", {0, 0}));
   sliver.SetPoints({{0, 0}, {1, 0}, {1, 0.002f}});
   std::vector<engine::Ref<engine::Collider2D>> hits;
   EXPECT_EQ(world().OverlapCircle({0.5f, 0.0f}, 0.01f, engine::ContactFilter2D::NoFilter(), hits), 1);
@@ -278,7 +278,7 @@ TEST_F(PhysicsTest, AColliderFollowsItsObjectsLayerAtTheNextStep) {
   std::vector<engine::Ref<engine::Collider2D>> hits;
   const auto enemies = engine::ContactFilter2D::Layers(engine::LayerMask::GetMask({"EnemyBody"}));
   EXPECT_EQ(world().OverlapCircle({0, 0}, 1.0f, enemies, hits), 0);
-  c.gameObject().SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
+  engine::SetLayer(c.gameObject(), engine::LayerMask::NameToLayer("EnemyBody"));
   Step();
   EXPECT_EQ(world().OverlapCircle({0, 0}, 1.0f, enemies, hits), 1);
   // Re-enabled somewhere else: found there at once, without waiting for a step.

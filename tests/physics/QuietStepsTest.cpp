@@ -28,13 +28,13 @@ TEST_F(PhysicsTest, QuietStepsKeepThePairsAndEveryChangeBetweenThemIsSeen) {
 
   // A child collider whose parent moves: its own transform is untouched.
   engine::GameObject& holder = Object("Holder", {0, 0});
-  o.transform().SetParent(&holder.transform(), true);
+  o.transform().SetParent(&engine::TransformOf(holder), true);
   Step();
   EXPECT_TRUE(Take().empty());
-  holder.transform().SetPosition({4, 0, 0});
+  engine::TransformOf(holder).SetPosition({4, 0, 0});
   Step();
   EXPECT_EQ(Take(), (Journal{"T exit O", "O exit T"}));
-  holder.transform().SetPosition({0, 0, 0});
+  engine::TransformOf(holder).SetPosition({0, 0, 0});
   Step();
   EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
 
@@ -67,9 +67,12 @@ TEST_F(PhysicsTest, AStillColliderIsSeenLeavingOrChangingLayer) {
   };
   const Case cases[] = {
       // The side being destroyed hears nothing, from the step after the request on.
-      {"object destroyed", [](engine::CircleCollider2D& c) { engine::Destroy(&c.gameObject()); }, {"T exit O"}},
+      {"object destroyed",
+       [](engine::CircleCollider2D& c) { engine::Destroy(&c.gameObject()); },
+       {"T exit O"}},
       {"collider destroyed", [](engine::CircleCollider2D& c) { engine::Destroy(&c); }, {"T exit O"}},
-      {"moved to an ignored layer", [drop](engine::CircleCollider2D& c) { c.gameObject().SetLayer(drop); },
+      {"moved to an ignored layer",
+       [drop](engine::CircleCollider2D& c) { engine::SetLayer(c.gameObject(), drop); },
        {"T exit O", "O exit T"}},
   };
   for (const Case& c : cases) {
@@ -82,8 +85,8 @@ TEST_F(PhysicsTest, AStillColliderIsSeenLeavingOrChangingLayer) {
     c.change(o);
     Step();
     EXPECT_EQ(Take(), c.expected);
-    if (!o.IsPendingDestroy() && !o.gameObject().IsPendingDestroy()) {
-      o.gameObject().SetLayer(0);
+    if (!o.IsPendingDestroy() && !engine::IsPendingDestroy(o.gameObject())) {
+      engine::SetLayer(o.gameObject(), 0);
       Step();
       EXPECT_EQ(Take(), (Journal{"T enter O", "O enter T"})) << "and back";
     }
@@ -101,7 +104,7 @@ TEST_F(PhysicsTest, AColliderFollowsItsObjectsReplacedTransform) {
   auto& o = Circle("O", {1.5f, 0}, 1.0f, false);
   Step();
   ASSERT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
-  engine::RectTransform& made = o.gameObject().AddRectTransform();
+  engine::RectTransform& made = engine::AddRectTransform(o.gameObject());
   Step();
   EXPECT_TRUE(Take().empty()) << "it stands where it stood";
   made.SetPosition({5, 0, 0});

@@ -13,7 +13,7 @@ enum class Kind { None, Static, Kinematic, Dynamic };
 
 void GiveBody(engine::GameObject& g, Kind kind) {
   if (kind == Kind::None) return;
-  auto& body = g.AddComponent<engine::Rigidbody2D>();
+  auto& body = engine::AddComponentTo<engine::Rigidbody2D>(g);
   body.SetBodyType(kind == Kind::Static      ? engine::RigidbodyType2D::Static
                    : kind == Kind::Kinematic ? engine::RigidbodyType2D::Kinematic
                                              : engine::RigidbodyType2D::Dynamic);
@@ -73,10 +73,10 @@ TEST_F(PhysicsTest, LeavingTheWorldEndsEveryPairWithAnExit) {
        [](engine::CircleCollider2D& c) { c.SetEnabled(false); },
        {"T exit O", "O exit T"}},
       {"object deactivated",
-       [](engine::CircleCollider2D& c) { c.gameObject().SetActive(false); },
+       [](engine::CircleCollider2D& c) { engine::SetActive(c.gameObject(), false); },
        {"T exit O", "O exit T"}},
       {"parent deactivated",
-       [](engine::CircleCollider2D& c) { c.transform().parent()->gameObject().SetActive(false); },
+       [](engine::CircleCollider2D& c) { engine::SetActive(c.transform().parent()->gameObject(), false); },
        {"T exit O", "O exit T"}},
       // The destroyed side hears nothing; the survivor is told, with the collider gone.
       {"object destroyed",
@@ -87,7 +87,7 @@ TEST_F(PhysicsTest, LeavingTheWorldEndsEveryPairWithAnExit) {
     SCOPED_TRACE(c.name);
     engine::GameObject& parent = Object("P", {0, 0});
     auto& t = Circle("T", {0, 0}, 1.0f, true);
-    t.transform().SetParent(&parent.transform());
+    t.transform().SetParent(&engine::TransformOf(parent));
     auto& o = Circle("O", {0.5f, 0}, 1.0f, false);
     Step();
     ASSERT_EQ(Take(), (Journal{"T enter O", "O enter T"}));
@@ -113,7 +113,7 @@ TEST_F(PhysicsTest, ADestroyedColliderStillNamesItsObjectInTheExit) {
     engine::Ref<engine::GameObject>* out = nullptr;
     void OnTriggerExit2D(const engine::TriggerEvent2D& e) override { *out = e.otherObject(); }
   };
-  t.gameObject().AddComponent<Keeper>().out = &seen;
+  engine::AddComponentTo<Keeper>(t.gameObject()).out = &seen;
   Step();
   engine::Destroy(&o.gameObject());
   engine.Frame();
@@ -158,7 +158,7 @@ TEST_F(PhysicsTest, AHandlerThatDestroysTheOtherObjectHearsNoMoreOfIt) {
   // later in the same batch, must not reach anyone once A's handler has destroyed it.
   auto& a = Circle("A", {0, 0}, 1.0f, true);
   auto& b = Circle("B", {0.5f, 0}, 1.0f, true);
-  auto& b2 = b.gameObject().AddComponent<engine::CircleCollider2D>();
+  auto& b2 = engine::AddComponentTo<engine::CircleCollider2D>(b.gameObject());
   b2.SetOffset({0.2f, 0});
   b2.SetIsTrigger(true);
   a.GetComponent<Probe>()->onEnter = [](const engine::TriggerEvent2D& e) {
@@ -213,10 +213,10 @@ Journal RunScene() {
   const float xs[] = {3.0f, -2.0f, 0.5f, -0.5f, 2.0f, 1.0f};
   std::vector<engine::CircleCollider2D*> made;
   for (int i = 0; i < 6; ++i) {
-    engine::GameObject& g = engine::GameObject::Create("c" + std::to_string(i));
-    g.transform().SetPosition({xs[i], 0, 0});
-    g.AddComponent<Probe>(j);
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    engine::GameObject& g = engine::CreateObject("c" + std::to_string(i));
+    engine::TransformOf(g).SetPosition({xs[i], 0, 0});
+    engine::AddComponentTo<Probe>(g, j);
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(0.8f);
     c.SetIsTrigger(i % 2 == 0);
     made.push_back(&c);

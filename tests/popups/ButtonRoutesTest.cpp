@@ -20,8 +20,8 @@ namespace {
 using ButtonRoutesTest = PopupFixture;
 
 TEST_F(ButtonRoutesTest, OnlyTheFirstUIButtonExClickOfAFrameIsHandled) {
-  auto& a = Box("A", 400, 360, 100, 100).AddComponent<UIButtonEx>();
-  auto& b = Box("B", 800, 360, 100, 100).AddComponent<UIButtonEx>();
+  auto& a = engine::AddComponentTo<UIButtonEx>(Box("A", 400, 360, 100, 100));
+  auto& b = engine::AddComponentTo<UIButtonEx>(Box("B", 800, 360, 100, 100));
   int clicksA = 0, clicksB = 0;
   a.onClick().AddListener([&] { ++clicksA; });
   b.onClick().AddListener([&] { ++clicksB; });
@@ -38,9 +38,9 @@ TEST_F(ButtonRoutesTest, OnlyTheFirstUIButtonExClickOfAFrameIsHandled) {
 
 TEST_F(ButtonRoutesTest, AButtonOnAChildPlaysItsClickOnceAndNotFromCode) {
   GameObject& cell = Box("Cell", 640, 360, 200, 100);
-  GameObject& child = Box("Press", 640, 360, 120, 60, &cell.transform());
-  auto& uiButton = child.AddComponent<Button>();
-  auto& base = cell.AddComponent<SimpleButton>();
+  GameObject& child = Box("Press", 640, 360, 120, 60, &engine::TransformOf(cell));
+  auto& uiButton = engine::AddComponentTo<Button>(child);
+  auto& base = engine::AddComponentTo<SimpleButton>(cell);
   base.IsIgnoreEventTrigger = true;
   base.button = &uiButton;
   base.dict_Audio[Enum_ButtonEvent::PointerClick] = MakeClip("click");
@@ -66,17 +66,17 @@ class Cell : public SimpleButton, public ITouchSelectable {
 TEST_F(ButtonRoutesTest, OnAPhoneADragOnAButtonScrollsItsViewAndClearsTheSelection) {
   Platform::SetMobile(true);
   GameObject& view = Box("View", 640, 360, 400, 300);
-  auto& scroll = view.AddComponent<ScrollRect>();
+  auto& scroll = engine::AddComponentTo<ScrollRect>(view);
   scroll.SetHorizontal(false);
   scroll.SetInertia(false);
   scroll.SetMovementType(ScrollRect::MovementType::Unrestricted);
-  GameObject& content = GameObject::CreateUI("Content", &view.transform());
-  content.rectTransform()->SetSizeDelta(Vector2(400, 900));
-  scroll.SetViewport(view.rectTransform());
-  scroll.SetContent(content.rectTransform());
-  GameObject& cellObject = Box("Cell", 640, 360, 200, 80, &content.transform());
-  auto& uiButton = cellObject.AddComponent<Button>();
-  auto& cell = cellObject.AddComponent<Cell>();
+  GameObject& content = engine::CreateUIObject("Content", &engine::TransformOf(view));
+  engine::RectTransformOf(content)->SetSizeDelta(Vector2(400, 900));
+  scroll.SetViewport(engine::RectTransformOf(view));
+  scroll.SetContent(engine::RectTransformOf(content));
+  GameObject& cellObject = Box("Cell", 640, 360, 200, 80, &engine::TransformOf(content));
+  auto& uiButton = engine::AddComponentTo<Button>(cellObject);
+  auto& cell = engine::AddComponentTo<Cell>(cellObject);
   cell.button = &uiButton;
   cell.SetTouchSelectable(&cell, false);
   int clicks = 0, ups = 0;
@@ -86,7 +86,7 @@ TEST_F(ButtonRoutesTest, OnAPhoneADragOnAButtonScrollsItsViewAndClearsTheSelecti
   Tap(640, 360);  // selects
   ASSERT_TRUE(TouchSelection::IsSelected(&cell));
   Step(0.3f);
-  const float before = content.rectTransform()->anchoredPosition().y;
+  const float before = engine::RectTransformOf(content)->anchoredPosition().y;
   Touch(InputEvent::Kind::Down, 0, 640, 360);
   Step();
   for (int i = 1; i <= 5; ++i) {
@@ -95,7 +95,7 @@ TEST_F(ButtonRoutesTest, OnAPhoneADragOnAButtonScrollsItsViewAndClearsTheSelecti
   }
   Touch(InputEvent::Kind::Up, 0, 640, 460);
   Step();
-  EXPECT_GT(content.rectTransform()->anchoredPosition().y, before + 50);
+  EXPECT_GT(engine::RectTransformOf(content)->anchoredPosition().y, before + 50);
   EXPECT_EQ(0, clicks);
   EXPECT_GE(ups, 2);  // the tap's, and the one the drag gave on its start
   EXPECT_FALSE(TouchSelection::IsSelected(&cell));
@@ -104,61 +104,61 @@ TEST_F(ButtonRoutesTest, OnAPhoneADragOnAButtonScrollsItsViewAndClearsTheSelecti
 
 TEST_F(ButtonRoutesTest, ScaleWaitsForAFirstExitWhenAskedTo) {
   GameObject& g = Box("Grow", 640, 360, 200, 80);
-  auto& scale = g.AddComponent<UIButtonTransition_Scale>();
+  auto& scale = engine::AddComponentTo<UIButtonTransition_Scale>(g);
   scale.whenExitAfterStart = true;
   scale.enterScale = Vector3(1.2f, 1.2f, 1);
   MouseMove(640, 360);  // the button comes up under the pointer
   for (int i = 0; i < 10; ++i) Step();
-  EXPECT_FLOAT_EQ(1, g.transform().localScale().x);
+  EXPECT_FLOAT_EQ(1, engine::TransformOf(g).localScale().x);
   MouseMove(100, 100);
   Step();
   MouseMove(640, 360);
   for (int i = 0; i < 10; ++i) Step();
-  EXPECT_NEAR(1.2f, g.transform().localScale().x, 1e-3f);
-  g.SetActive(false);  // re-arms the gate
+  EXPECT_NEAR(1.2f, engine::TransformOf(g).localScale().x, 1e-3f);
+  engine::SetActive(g, false);  // re-arms the gate
   EXPECT_FALSE(scale.isFirstExit);
 }
 
 TEST_F(ButtonRoutesTest, ObjectSwapDefaultsShowOnHoverOnly) {
   GameObject& g = Box("Swap", 640, 360, 200, 80);
-  GameObject& original = GameObject::CreateUI("Original", &g.transform());
-  GameObject& hover = GameObject::CreateUI("Hover", &g.transform());
-  hover.SetActive(false);
-  auto& swap = g.AddComponent<UIButtonTransition_ObjectSwap>();
+  GameObject& original = engine::CreateUIObject("Original", &engine::TransformOf(g));
+  GameObject& hover = engine::CreateUIObject("Hover", &engine::TransformOf(g));
+  engine::SetActive(hover, false);
+  auto& swap = engine::AddComponentTo<UIButtonTransition_ObjectSwap>(g);
   swap.originalObject = &original;
   swap.transitionObject = &hover;
   Step();
   MouseMove(640, 360);
   Step();
-  EXPECT_TRUE(hover.activeSelf());
-  EXPECT_FALSE(original.activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(hover));
+  EXPECT_FALSE(engine::ActiveSelf(original));
   MouseButton(true);
   Step();
-  EXPECT_TRUE(hover.activeSelf());  // a press changes nothing
+  EXPECT_TRUE(engine::ActiveSelf(hover));  // a press changes nothing
   MouseButton(false);
   Step();
   MouseMove(100, 100);
   Step();
-  EXPECT_FALSE(hover.activeSelf());
-  EXPECT_TRUE(original.activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(hover));
+  EXPECT_TRUE(engine::ActiveSelf(original));
 }
 
 TEST_F(ButtonRoutesTest, OnAPhoneOnlyTheEventMemberSeesEnter) {
   Platform::SetMobile(true);
   GameObject& g = Box("Both", 640, 360, 200, 80);
-  GameObject& original = GameObject::CreateUI("Original", &g.transform());
-  GameObject& hover = GameObject::CreateUI("Hover", &g.transform());
-  hover.SetActive(false);
-  auto& swap = g.AddComponent<UIButtonTransition_ObjectSwap>();
+  GameObject& original = engine::CreateUIObject("Original", &engine::TransformOf(g));
+  GameObject& hover = engine::CreateUIObject("Hover", &engine::TransformOf(g));
+  engine::SetActive(hover, false);
+  auto& swap = engine::AddComponentTo<UIButtonTransition_ObjectSwap>(g);
   swap.originalObject = &original;
   swap.transitionObject = &hover;
   int enters = 0;
-  g.AddComponent<UIButtonTransition_Event>().AddonPointerEnter([&](PointerEventData*) { ++enters; });
+  engine::AddComponentTo<UIButtonTransition_Event>(g).AddonPointerEnter([&](PointerEventData*) { ++enters; });
   Step();
   Touch(InputEvent::Kind::Down, 0, 640, 360);
   Step();
   EXPECT_EQ(1, enters);
-  EXPECT_FALSE(hover.activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(hover));
   Touch(InputEvent::Kind::Up, 0, 640, 360);
   Step();
 }

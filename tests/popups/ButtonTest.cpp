@@ -19,9 +19,9 @@ struct ButtonTest : PopupFixture {
   template <class T>
   T& MakeButton(const std::string& name, float x = 640, float y = 360) {
     GameObject& g = Box(name, x, y, 200, 80);
-    auto& b = g.AddComponent<Button>();
-    b.SetTargetGraphic(g.GetComponent<Image>());
-    auto& base = g.AddComponent<T>();
+    auto& b = engine::AddComponentTo<Button>(g);
+    b.SetTargetGraphic(engine::FindComponent<Image>(g));
+    auto& base = engine::AddComponentTo<T>(g);
     base.button = &b;
     for (auto e :
          {Enum_ButtonEvent::PointerEnter, Enum_ButtonEvent::PointerDown, Enum_ButtonEvent::PointerClick,
@@ -179,11 +179,11 @@ TEST_F(ButtonTest, OnAPhoneTheFirstTapSelectsAndTheSecondExecutes) {
 
 TEST_F(ButtonTest, TintReturnsToRestWhenThePressIsDraggedOff) {
   GameObject& g = Box("Tinted", 640, 360, 200, 80);
-  auto& tint = g.AddComponent<UIButtonTransition_ColorTint>();
+  auto& tint = engine::AddComponentTo<UIButtonTransition_ColorTint>(g);
   tint.isUseOnBaseColor = false;
   tint.onPointerEnter = Color(0, 1, 1, 1);
   tint.onPointerDown = Color(1, 0, 1, 1);
-  Image& image = *g.GetComponent<Image>();
+  Image& image = *engine::FindComponent<Image>(g);
   image.SetColor(Color(1, 0, 0, 1));
   Step();
   MouseMove(640, 360);

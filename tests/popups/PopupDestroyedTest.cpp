@@ -7,7 +7,7 @@
 
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -51,13 +51,13 @@ class StartProbe : public engine::Behaviour {
 };
 
 void BuildScene(bool withPopup) {
-  engine::GameObject& canvas = engine::GameObject::CreateUI("Canvas");
-  canvas.AddComponent<engine::Canvas>();
-  engine::GameObject::Create("Probe").AddComponent<StartProbe>();
+  engine::GameObject& canvas = engine::CreateUIObject("Canvas");
+  engine::AddComponentTo<engine::Canvas>(canvas);
+  engine::AddComponentTo<StartProbe>(engine::CreateObject("Probe"));
   if (!withPopup) return;
-  engine::GameObject& popup = engine::GameObject::CreateUI("Pause", &canvas.transform());
-  popup.rectTransform()->SetSizeDelta(engine::Vector2(400, 300));
-  popup.AddComponent<PausePopup>();
+  engine::GameObject& popup = engine::CreateUIObject("Pause", &engine::TransformOf(canvas));
+  engine::RectTransformOf(popup)->SetSizeDelta(engine::Vector2(400, 300));
+  engine::AddComponentTo<PausePopup>(popup);
 }
 
 struct PopupDestroyedTest : ::testing::Test {

@@ -9,8 +9,8 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -40,11 +40,11 @@ struct PopupFixture : ::testing::Test {
   PopupFixture() {
     Platform::SimulateDesktop();
     Screen::SetSize(1280, 720);
-    canvasObject = &GameObject::CreateUI("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    canvasObject->AddComponent<CanvasScaler>();
-    canvasObject->AddComponent<GraphicRaycaster>();
-    events = &GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    canvasObject = &engine::CreateUIObject("Canvas");
+    engine::AddComponentTo<Canvas>(*canvasObject);
+    engine::AddComponentTo<CanvasScaler>(*canvasObject);
+    engine::AddComponentTo<GraphicRaycaster>(*canvasObject);
+    events = &engine::AddComponentTo<EventSystem>(engine::CreateObject("EventSystem"));
     Canvas::ForceUpdateCanvases();
     UIClipPlayer::SetObserver([this](const UIClipPlayer::Clip& c) { clips.push_back(c->name); });
   }
@@ -54,10 +54,10 @@ struct PopupFixture : ::testing::Test {
   }
 
   GameObject& Box(const std::string& name, float x, float y, float w, float h, Transform* parent = nullptr) {
-    GameObject& g = GameObject::CreateUI(name, parent ? parent : &canvasObject->transform());
-    g.rectTransform()->SetSizeDelta(Vector2(w, h));
-    g.rectTransform()->SetPosition(Vector3(x, y, 0));
-    g.AddComponent<Image>();
+    GameObject& g = engine::CreateUIObject(name, parent ? parent : &engine::TransformOf(*canvasObject));
+    engine::RectTransformOf(g)->SetSizeDelta(Vector2(w, h));
+    engine::RectTransformOf(g)->SetPosition(Vector3(x, y, 0));
+    engine::AddComponentTo<Image>(g);
     return g;
   }
 

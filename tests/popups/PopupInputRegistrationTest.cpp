@@ -27,7 +27,7 @@ struct PopupInputTest : PopupFixture {
   InputAction submit{"Submit"};
 
   InputPopup& Open() {
-    auto& p = Box("P", 640, 360, 400, 300).AddComponent<InputPopup>();
+    auto& p = engine::AddComponentTo<InputPopup>(Box("P", 640, 360, 400, 300));
     p.submit = &submit;
     Step();
     return p;

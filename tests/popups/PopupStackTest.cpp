@@ -37,7 +37,7 @@ struct PopupStackTest : PopupFixture {
 
   RecordingPopup& Placed(const std::string& name) {
     GameObject& g = Box(name, 640, 360, 400, 300);
-    auto& p = g.AddComponent<RecordingPopup>();
+    auto& p = engine::AddComponentTo<RecordingPopup>(g);
     p.log = &log;
     p.SetCloseAction([this, name] { log.push_back(name + ":closeAction"); });
     return p;
@@ -69,12 +69,12 @@ TEST_F(PopupStackTest, OpeningStacksAndFocusesAndClosingHandsFocusBack) {
   // A placed popup leaves the stack inside the call; its close action runs once A has the focus.
   EXPECT_EQ((std::vector<std::string>{"B:close 44", "B:lostFocus", "A:focus", "B:closeAction"}), log);
   EXPECT_EQ((std::vector<PopupBaseBehaviour*>{&a}), Stack());
-  EXPECT_FALSE(b.gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(b.gameObject()));
   EXPECT_TRUE(a.isFocus);
   EXPECT_EQ((std::vector<std::string>{"focusA", "closeB"}), clips);
 
   // Enabling it again reopens it on top.
-  b.gameObject().SetActive(true);
+  engine::SetActive(b.gameObject(), true);
   EXPECT_EQ((std::vector<PopupBaseBehaviour*>{&a, &b}), Stack());
   EXPECT_TRUE(b.isFocus);
 }
@@ -110,15 +110,15 @@ TEST_F(PopupStackTest, EveryCloseCodeReachesOnCloseOnce) {
 }
 
 TEST_F(PopupStackTest, DeactivatingTheParentRemovesWithoutOnClose) {
-  GameObject& parent = GameObject::CreateUI("Panel", &canvasObject->transform());
+  GameObject& parent = engine::CreateUIObject("Panel", &engine::TransformOf(*canvasObject));
   RecordingPopup& p = Placed("P");
-  p.transform().SetParent(&parent.transform());
+  p.transform().SetParent(&engine::TransformOf(parent));
   Step();
   log.clear();
-  parent.SetActive(false);
+  engine::SetActive(parent, false);
   EXPECT_EQ((std::vector<std::string>{"P:lostFocus", "P:closeAction"}), log);
   EXPECT_TRUE(Manager().isPopupAllClear());
-  parent.SetActive(true);
+  engine::SetActive(parent, true);
   EXPECT_EQ(&p, Manager().Top());
 }
 
@@ -135,10 +135,10 @@ struct InstantiatedPopupTest : PopupStackTest {
   static constexpr const char* kAddress = "Test/Popups/Recording";
   InstantiatedPopupTest() {
     ContentRegistry::RegisterTemplate(kAddress, [](GameObject& root) {
-      root.AddRectTransform();
-      auto& p = root.AddComponent<RecordingPopup>();
-      GameObject& inner = GameObject::CreateUI("Scaler", &root.transform());
-      p.scaler = inner.rectTransform();
+      engine::AddRectTransform(root);
+      auto& p = engine::AddComponentTo<RecordingPopup>(root);
+      GameObject& inner = engine::CreateUIObject("Scaler", &engine::TransformOf(root));
+      p.scaler = engine::RectTransformOf(inner);
     });
   }
   ~InstantiatedPopupTest() override { ContentRegistry::Clear(); }
@@ -203,12 +203,12 @@ struct DimTest : PopupStackTest {
     RecordingPopup& p = Placed("Dimmed");
     p.zDimOption = option;
     GameObject& back = Box("ZBack", 640, 360, 1280, 720, &p.transform());
-    back.transform().SetSiblingIndex(0);
-    veil = &back.AddComponent<RawImage>();
-    button = &back.AddComponent<Button>();
-    zback = &back.AddComponent<ZbackComponent>();
+    engine::TransformOf(back).SetSiblingIndex(0);
+    veil = &engine::AddComponentTo<RawImage>(back);
+    button = &engine::AddComponentTo<Button>(back);
+    zback = &engine::AddComponentTo<ZbackComponent>(back);
     zback->img_black = veil;
-    zback->block = back.GetComponent<Image>();
+    zback->block = engine::FindComponent<Image>(back);
     zback->btn = button;
     p.zBackComponent = zback;
     return p;
@@ -248,7 +248,7 @@ namespace {
 
 TEST_F(PopupStackTest, APopupWithoutDimOrFirstFrameStillClosesCleanly) {
   RecordingPopup& early = Placed("Early");
-  early.gameObject().SetActive(false);  // before its first frame: no removal step handed out yet
+  engine::SetActive(early.gameObject(), false);  // before its first frame: no removal step handed out yet
   EXPECT_EQ((std::vector<std::string>{"Early:closeAction"}), log);
   RecordingPopup& plain = Placed("Plain");
   Step();

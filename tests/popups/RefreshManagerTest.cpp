@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Services/RefreshManager.h"
 
 namespace {
@@ -35,14 +35,14 @@ struct RefreshManagerTest : ::testing::Test {
   }
   ~RefreshManagerTest() override { registry.Clear(); }
   static View& Add(GameObject& g, const std::string& tag) {
-    auto& v = g.AddComponent<View>();
+    auto& v = engine::AddComponentTo<View>(g);
     v.tag = tag;
     return v;
   }
 };
 
 TEST_F(RefreshManagerTest, RegisteringAgainRecollectsWithoutDuplicates) {
-  GameObject& g = GameObject::Create("Panel");
+  GameObject& g = engine::CreateObject("Panel");
   Add(g, "a");
   registry.RegisterRefreshable(g);
   Add(g, "b");
@@ -51,13 +51,13 @@ TEST_F(RefreshManagerTest, RegisteringAgainRecollectsWithoutDuplicates) {
   registry.RefreshAll();
   EXPECT_EQ((std::vector<std::string>{"a", "b"}), g_refreshed);
 
-  GameObject& empty = GameObject::Create("Empty");
+  GameObject& empty = engine::CreateObject("Empty");
   registry.RegisterRefreshable(empty);
   EXPECT_TRUE(registry.IsRegistered(empty));
 }
 
 TEST_F(RefreshManagerTest, SpecificRemovalDropsTheEntryWithItsLastView) {
-  GameObject& g = GameObject::Create("Cell");
+  GameObject& g = engine::CreateObject("Cell");
   View& a = Add(g, "a");
   View& b = Add(g, "b");
   registry.RegisterRefreshable(g);
@@ -65,16 +65,16 @@ TEST_F(RefreshManagerTest, SpecificRemovalDropsTheEntryWithItsLastView) {
   EXPECT_TRUE(registry.IsRegistered(g));
   registry.UnregisterRefreshableSpecific(g, &b);
   EXPECT_FALSE(registry.IsRegistered(g));
-  GameObject& other = GameObject::Create("Other");
+  GameObject& other = engine::CreateObject("Other");
   registry.UnregisterRefreshableSpecific(other, &a);  // not registered: nothing
   registry.RefreshAll();
   EXPECT_TRUE(g_refreshed.empty());
 }
 
 TEST_F(RefreshManagerTest, ViewsThatAreGoneAreSkippedAndForgotten) {
-  GameObject& gone = GameObject::Create("Gone");
+  GameObject& gone = engine::CreateObject("Gone");
   Add(gone, "gone");
-  GameObject& kept = GameObject::Create("Kept");
+  GameObject& kept = engine::CreateObject("Kept");
   Add(kept, "kept");
   registry.RegisterRefreshable(gone);
   registry.RegisterRefreshable(kept);
@@ -86,11 +86,11 @@ TEST_F(RefreshManagerTest, ViewsThatAreGoneAreSkippedAndForgotten) {
 }
 
 TEST_F(RefreshManagerTest, ABroadcastSurvivesViewsChangingTheRegistry) {
-  GameObject& first = GameObject::Create("First");
+  GameObject& first = engine::CreateObject("First");
   View& f = Add(first, "first");
-  GameObject& second = GameObject::Create("Second");
+  GameObject& second = engine::CreateObject("Second");
   Add(second, "second");
-  GameObject& late = GameObject::Create("Late");
+  GameObject& late = engine::CreateObject("Late");
   Add(late, "late");
   registry.RegisterRefreshable(first);
   registry.RegisterRefreshable(second);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -32,10 +32,10 @@ struct CameraTest : ::testing::Test {
   engine::Engine engine;
 
   Camera& Make(Vector3 position, const std::string& tag = "Untagged") {
-    GameObject& g = GameObject::Create("camera");
-    g.SetTag(tag);
-    g.transform().SetPosition(position);
-    return g.AddComponent<Camera>();
+    GameObject& g = engine::CreateObject("camera");
+    engine::SetTag(g, tag);
+    engine::TransformOf(g).SetPosition(position);
+    return engine::AddComponentTo<Camera>(g);
   }
 };
 
@@ -96,12 +96,12 @@ TEST_F(CameraTest, ViewFollowsWorldRotationAndIgnoresScale) {
   ExpectNear(turned.ViewportToWorldPoint({0.5f, 0.5f, 10}), {10, 0, 0});
 
   // Under a scaled parent rolled a quarter about z: the viewport's right edge points up.
-  GameObject& rig = GameObject::Create("rig");
-  rig.transform().SetPosition({5, 0, -10});
-  rig.transform().SetRotation(engine::Quaternion::Euler(0, 0, 90));
-  rig.transform().SetLocalScale({3, 3, 3});
-  GameObject& child = GameObject::Create("camera", &rig.transform());
-  Camera& rolled = child.AddComponent<Camera>();
+  GameObject& rig = engine::CreateObject("rig");
+  engine::TransformOf(rig).SetPosition({5, 0, -10});
+  engine::TransformOf(rig).SetRotation(engine::Quaternion::Euler(0, 0, 90));
+  engine::TransformOf(rig).SetLocalScale({3, 3, 3});
+  GameObject& child = engine::CreateObject("camera", &engine::TransformOf(rig));
+  Camera& rolled = engine::AddComponentTo<Camera>(child);
   const float halfWidth = 5.0f * 16.0f / 9.0f;
   ExpectNear(rolled.ViewportToWorldPoint({1, 0.5f, 10}), {5, halfWidth, 0});
   ExpectNear(rolled.ViewportToWorldPoint({0.5f, 1, 10}), {0, 0, 0});
@@ -123,14 +123,14 @@ struct MainCase {
 TEST_F(CameraTest, MainCameraIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
   const MainCase cases[] = {
       {"plain", [](engine::Engine&, Camera&) {}, true, 3},
-      {"untagged", [](engine::Engine&, Camera& c) { c.gameObject().SetTag("Untagged"); }, false, 3},
+      {"untagged", [](engine::Engine&, Camera& c) { engine::SetTag(c.gameObject(), "Untagged"); }, false, 3},
       {"disabled", [](engine::Engine&, Camera& c) { c.SetEnabled(false); }, false, 2},
-      {"inactive", [](engine::Engine&, Camera& c) { c.gameObject().SetActive(false); }, false, 2},
+      {"inactive", [](engine::Engine&, Camera& c) { engine::SetActive(c.gameObject(), false); }, false, 2},
       {"inactive parent",
        [](engine::Engine&, Camera& c) {
-         GameObject& parent = GameObject::Create("parent");
-         c.transform().SetParent(&parent.transform());
-         parent.SetActive(false);
+         GameObject& parent = engine::CreateObject("parent");
+         c.transform().SetParent(&engine::TransformOf(parent));
+         engine::SetActive(parent, false);
        },
        false, 2},
       {"destroyed",
@@ -180,9 +180,9 @@ TEST_F(CameraTest, AllCamerasSortByDepthThenCreation) {
 TEST(CameraRegistry, AnEngineTornDownWithoutHooksLeavesNoCameraBehind) {
   {
     engine::Engine first;
-    GameObject& g = GameObject::Create("camera");
-    g.SetTag(Camera::kMainCameraTag);
-    g.AddComponent<Camera>();
+    GameObject& g = engine::CreateObject("camera");
+    engine::SetTag(g, Camera::kMainCameraTag);
+    engine::AddComponentTo<Camera>(g);
     ASSERT_NE(Camera::main(), nullptr);
   }
   engine::Engine second;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DebugDraw.h"
@@ -45,8 +45,8 @@ TEST(DebugDraw, FrameOnlyLinesLastOneFrameAndTimedOnesTheirScaledDuration) {
     SCOPED_TRACE(c.timeScale);
     engine::Engine e;
     engine::Time::SetTimeScale(c.timeScale);
-    engine::GameObject& g = engine::GameObject::Create("drawer");
-    g.AddComponent<Drawer>();
+    engine::GameObject& g = engine::CreateObject("drawer");
+    engine::AddComponentTo<Drawer>(g);
     const auto seen = CountsSeenByRender(e, static_cast<int>(c.framesWithTimedLine) + 2);
     EXPECT_EQ(seen.front(), 2u);
     std::size_t withTimed = 0;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
@@ -68,10 +68,10 @@ struct DrawFixture : ::testing::Test {
 
   // A camera at the origin seeing 10 world units vertically (18 px per unit).
   engine::Camera& MakeCamera(engine::Color background = engine::Color(0.03f, 0.05f, 0.09f, 1.0f)) {
-    engine::GameObject& g = engine::GameObject::Create("camera");
-    g.SetTag(engine::Camera::kMainCameraTag);
-    g.transform().SetPosition(engine::Vector3(0, 0, -10));
-    auto& cam = g.AddComponent<engine::Camera>();
+    engine::GameObject& g = engine::CreateObject("camera");
+    engine::SetTag(g, engine::Camera::kMainCameraTag);
+    engine::TransformOf(g).SetPosition(engine::Vector3(0, 0, -10));
+    auto& cam = engine::AddComponentTo<engine::Camera>(g);
     cam.SetOrthographicSize(5.0f);
     cam.SetBackgroundColor(background);
     return cam;

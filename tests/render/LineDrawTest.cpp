@@ -16,7 +16,7 @@ namespace {
 
 struct LineDraw : drawtest::DrawFixture {
   LineRenderer& MakeLine(std::vector<Vector3> points) {
-    auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
+    auto& line = engine::AddComponentTo<LineRenderer>(engine::CreateObject("line"));
     line.SetPositions(std::move(points));
     return line;
   }
@@ -77,14 +77,14 @@ TEST_F(LineDraw, DebugLinesDrawOnlyWhenAskedFor) {
 // textured draws, which share the frame's vertex list.
 TEST_F(LineDraw, AScrolledLineLeavesOtherTexturedDrawsAlone) {
   MakeCamera();
-  auto& line = GameObject::Create("scrolled").AddComponent<LineRenderer>();
+  auto& line = engine::AddComponentTo<LineRenderer>(engine::CreateObject("scrolled"));
   line.SetPositions({Vector3(-6, -3, 0), Vector3(6, -3, 0)});
   line.SetWidthMultiplier(0.5f);
   line.SetTexture(drawtest::SolidSprite({255, 255, 255, 255}));
   line.material()->SetVector("_MainTex_ST", Vector4(3, 1, -2.5f, 0));
-  auto& g = GameObject::Create("sprite");
-  g.transform().SetPosition(Vector3(0, 2, 0));
-  auto& sprite = g.AddComponent<SpriteRenderer>();
+  auto& g = engine::CreateObject("sprite");
+  engine::TransformOf(g).SetPosition(Vector3(0, 2, 0));
+  auto& sprite = engine::AddComponentTo<SpriteRenderer>(g);
   sprite.SetSprite(drawtest::SolidSprite({255, 60, 172, 255}));
   sprite.SetSortingOrder(5);  // drawn after the line
   const auto image = Capture();

@@ -25,10 +25,10 @@ namespace {
 
 struct SpriteDraw : drawtest::DrawFixture {
   SpriteRenderer& MakeSprite(Color32 c, Vector3 at, int order = 0, int layer = 0) {
-    GameObject& g = GameObject::Create("sprite");
-    g.SetLayer(layer);
-    g.transform().SetPosition(at);
-    auto& sr = g.AddComponent<SpriteRenderer>();
+    GameObject& g = engine::CreateObject("sprite");
+    engine::SetLayer(g, layer);
+    engine::TransformOf(g).SetPosition(at);
+    auto& sr = engine::AddComponentTo<SpriteRenderer>(g);
     sr.SetSprite(SolidSprite(c));
     sr.SetSortingOrder(order);
     return sr;
@@ -82,7 +82,7 @@ TEST_F(SpriteDraw, CullingMaskHidesLayersAndDisabledOrInactiveRenderersDrawNothi
   auto& disabled = MakeSprite({255, 0, 0, 255}, Vector3(3, 0, 0));
   disabled.SetEnabled(false);
   auto& inactive = MakeSprite({0, 255, 0, 255}, Vector3(-3, 0, 0));
-  inactive.gameObject().SetActive(false);
+  engine::SetActive(inactive.gameObject(), false);
   cam.SetCullingMask(~(1 << 5));
   auto image = Capture();
   EXPECT_TRUE(Near(Pixel(image, 160, 90), {0, 0, 0, 255}));
@@ -145,9 +145,9 @@ TEST_F(SpriteDraw, FlipMirrorsTheTexture) {
 TEST_F(SpriteDraw, TargetTextureCameraAndOverlayStack) {
   auto& base = MakeCamera(engine::Color::black);
   // An overlay camera offset so its sprite appears to the right; it clears nothing.
-  GameObject& og = GameObject::Create("overlay");
-  og.transform().SetPosition(Vector3(-4, 0, -10));
-  auto& overlay = og.AddComponent<engine::Camera>();
+  GameObject& og = engine::CreateObject("overlay");
+  engine::TransformOf(og).SetPosition(Vector3(-4, 0, -10));
+  auto& overlay = engine::AddComponentTo<engine::Camera>(og);
   overlay.SetRenderType(engine::Camera::RenderType::Overlay);
   overlay.SetCullingMask(1 << 3);
   base.SetCullingMask(~(1 << 3));
@@ -164,9 +164,9 @@ TEST_F(SpriteDraw, TargetTextureCameraAndOverlayStack) {
 
   // A camera with a target draws there, not on the screen.
   auto target = std::make_shared<engine::RenderTexture>(64, 64);
-  GameObject& tg = GameObject::Create("target cam");
-  tg.transform().SetPosition(Vector3(0, 0, -10));
-  auto& tcam = tg.AddComponent<engine::Camera>();
+  GameObject& tg = engine::CreateObject("target cam");
+  engine::TransformOf(tg).SetPosition(Vector3(0, 0, -10));
+  auto& tcam = engine::AddComponentTo<engine::Camera>(tg);
   tcam.SetBackgroundColor(engine::Color::white);
   tcam.SetTargetTexture(target);
   tcam.SetDepth(-5);
@@ -253,7 +253,7 @@ TEST_F(SpriteDraw, ChangesAfterADrawnFrameShowInTheNext) {
   MakeCamera();
   const Color32 pink{255, 60, 172, 255}, cyan{60, 242, 255, 255};
   SpriteRenderer& sr = MakeSprite(pink, Vector3(0, 0, 0));
-  GameObject& parent = GameObject::Create("parent");
+  GameObject& parent = engine::CreateObject("parent");
   EXPECT_TRUE(Near(Pixel(Capture(), 160, 90), pink));
 
   sr.transform().SetPosition(Vector3(-4, 0, 0));  // 72 px to the left
@@ -261,8 +261,8 @@ TEST_F(SpriteDraw, ChangesAfterADrawnFrameShowInTheNext) {
   EXPECT_TRUE(Near(Pixel(image, 160 - 72, 90), pink));
   EXPECT_FALSE(Near(Pixel(image, 160, 90), pink));
 
-  sr.transform().SetParent(&parent.transform());
-  parent.transform().SetPosition(Vector3(4, 2, 0));  // the sprite now stands at (0, 2)
+  sr.transform().SetParent(&engine::TransformOf(parent));
+  engine::TransformOf(parent).SetPosition(Vector3(4, 2, 0));  // the sprite now stands at (0, 2)
   image = Capture();
   EXPECT_TRUE(Near(Pixel(image, 160, 90 - 36), pink));
   EXPECT_FALSE(Near(Pixel(image, 160 - 72, 90), pink));

@@ -145,8 +145,8 @@ struct TextMeshDraw : drawtest::DrawFixture {};
 
 TEST_F(TextMeshDraw, WorldTextDrawsInkAtItsPlaceInItsColour) {
   MakeCamera(engine::Color::black);
-  GameObject& g = GameObject::Create("label");
-  auto& text = g.AddComponent<TextMesh>();
+  GameObject& g = engine::CreateObject("label");
+  auto& text = engine::AddComponentTo<TextMesh>(g);
   text.SetText("中");
   text.SetFontAddress("Fonts/zh");
   text.SetFontSize(3.0f);  // 54 px

@@ -27,12 +27,12 @@ using rezaltest::MakeEnemy;
 // A field of radius 0.5 under its scaler; scaled by the aura's area 3 it reaches 1.5.
 void RegisterField() {
   engine::ContentRegistry::RegisterTemplate("Test/Rezal/Field", [](GameObject& root) {
-    GameObject& scaler = GameObject::Create("Scaler", &root.transform());
-    auto& area = scaler.AddComponent<engine::CircleCollider2D>();
+    GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(root));
+    auto& area = engine::AddComponentTo<engine::CircleCollider2D>(scaler);
     area.SetRadius(0.5f);
     area.SetIsTrigger(true);
-    auto& field = root.AddComponent<Rezal::CorrosionInstance>();
-    field.scaler = &scaler.transform();
+    auto& field = engine::AddComponentTo<Rezal::CorrosionInstance>(root);
+    field.scaler = &engine::TransformOf(scaler);
     field.areaCollider = &area;
   });
 }
@@ -40,12 +40,12 @@ void RegisterField() {
 // An explosion whose burst covers a circle of radius 0.5 scaled by the area.
 void RegisterExplosion() {
   engine::ContentRegistry::RegisterTemplate("Test/Rezal/Explosion", [](GameObject& root) {
-    GameObject& scaler = GameObject::Create("Scaler", &root.transform());
-    auto& area = scaler.AddComponent<engine::CircleCollider2D>();
+    GameObject& scaler = engine::CreateObject("Scaler", &engine::TransformOf(root));
+    auto& area = engine::AddComponentTo<engine::CircleCollider2D>(scaler);
     area.SetRadius(0.5f);
     area.SetIsTrigger(true);
-    auto& e = root.AddComponent<Rezal::ExplosionInstance>();
-    e.scaler = &scaler.transform();
+    auto& e = engine::AddComponentTo<Rezal::ExplosionInstance>(root);
+    e.scaler = &engine::TransformOf(scaler);
     e.areaCollider = &area;
   });
 }
@@ -55,7 +55,7 @@ struct AreaAttacks : ::testing::Test {
 
   Rezal::CorrosionAuraWeapon& Aura() {
     RegisterField();
-    auto& aura = GameObject::Create("Aura").AddComponent<Rezal::CorrosionAuraWeapon>();
+    auto& aura = engine::AddComponentTo<Rezal::CorrosionAuraWeapon>(engine::CreateObject("Aura"));
     aura.enemyLayerMask = rezaltest::EnemyMask();
     aura.knockback = 0.0f;
     aura.corrosionInstancePrefab = engine.assets().LoadTemplate("Test/Rezal/Field");
@@ -63,7 +63,7 @@ struct AreaAttacks : ::testing::Test {
   }
   Rezal::ExplosionAttack& Explosion() {
     RegisterExplosion();
-    auto& attack = GameObject::Create("Explosion").AddComponent<Rezal::ExplosionAttack>();
+    auto& attack = engine::AddComponentTo<Rezal::ExplosionAttack>(engine::CreateObject("Explosion"));
     attack.explosionPrefab = engine.assets().LoadTemplate("Test/Rezal/Explosion");
     attack.knockback = 0.0f;
     return attack;
@@ -113,7 +113,7 @@ TEST_F(AreaAttacks, AnEnemyThatLeavesTheFieldTakesItsLastTickBeforeFiveSecondsAn
 }
 
 TEST_F(AreaAttacks, AnAuraWithoutAFieldSwitchesItselfOff) {
-  auto& aura = GameObject::Create("Aura").AddComponent<Rezal::CorrosionAuraWeapon>();
+  auto& aura = engine::AddComponentTo<Rezal::CorrosionAuraWeapon>(engine::CreateObject("Aura"));
   aura.enemyLayerMask = rezaltest::EnemyMask();
   Dummy& enemy = MakeEnemy({1, 0, 0});
   engine.RunFrames(3);
@@ -148,7 +148,7 @@ TEST_F(AreaAttacks, ExplosionBurstsThreeTimesFallingOffToHalfAtTheRimAndIgnoresT
 TEST_F(AreaAttacks, AKnockedBackKinematicBodyIsDynamicMeanwhileAndKinematicAgainAfter) {
   Dummy& enemy = MakeEnemy({1, 0, 0});
   auto* body = enemy.GetComponent<engine::Rigidbody2D>();
-  auto& push = enemy.gameObject().AddComponent<Rezal::KnockbackEffect>();
+  auto& push = engine::AddComponentTo<Rezal::KnockbackEffect>(enemy.gameObject());
   push.Apply(*body, {1, 0}, 5.0f, 0.5f, engine::AnimationCurve::Linear(0, 1, 1, 0));
   EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
   engine.RunFrames(6);  // 0.1 s: five physics steps of 0.02 s

@@ -7,7 +7,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "game/Rezal/ObjectArranger.h"
@@ -39,7 +39,7 @@ struct Arrangers : ::testing::Test {
 };
 
 TEST_F(Arrangers, RowsAdvanceAlongXUnderOneContainerReplacedOnEachRun) {
-  auto& a = engine::GameObject::Create("Arranger").AddComponent<ObjectArranger>();
+  auto& a = engine::AddComponentTo<ObjectArranger>(engine::CreateObject("Arranger"));
   a.transform().SetPosition({2, 3, 0});
   a.rows = 2;
   a.columns = 3;
@@ -59,13 +59,14 @@ TEST_F(Arrangers, RowsAdvanceAlongXUnderOneContainerReplacedOnEachRun) {
 }
 
 TEST_F(Arrangers, A10By10AreaAtSpacing3HoldsFourByFourFromItsLowerLeftCorner) {
-  auto& g = engine::GameObject::Create("Grid").AddComponent<Rezal::TemplateGridArranger>();
+  auto& g = engine::AddComponentTo<Rezal::TemplateGridArranger>(engine::CreateObject("Grid"));
   g.templatesToArrange = {box};
   g.spacing = {3, 3};
   g.Arrange();
   ASSERT_EQ(g.arrangedObjects.size(), 16u);
   std::set<std::pair<float, float>> cells;
-  for (const auto& o : g.arrangedObjects) cells.insert({o->transform().position().x, o->transform().position().y});
+  for (const auto& o : g.arrangedObjects)
+    cells.insert({engine::TransformOf(*o).position().x, engine::TransformOf(*o).position().y});
   EXPECT_EQ(cells.size(), 16u);
   EXPECT_EQ(*cells.begin(), std::make_pair(-5.0f, -5.0f));
   EXPECT_EQ(*cells.rbegin(), std::make_pair(4.0f, 4.0f));
@@ -79,12 +80,12 @@ TEST_F(Arrangers, A10By10AreaAtSpacing3HoldsFourByFourFromItsLowerLeftCorner) {
 }
 
 TEST_F(Arrangers, SpawnerDropsInTheRingAndRefusesAnInnerRectangleCoveringTheOuter) {
-  auto& s = engine::GameObject::Create("Spawner").AddComponent<Rezal::TemplateSpawner>();
+  auto& s = engine::AddComponentTo<Rezal::TemplateSpawner>(engine::CreateObject("Spawner"));
   s.transform().SetPosition({1, 1, 0});
   for (int i = 0; i < 50; ++i) {
     engine::GameObject* g = s.SpawnTemplate(box);
     ASSERT_TRUE(g);
-    const engine::Vector3 p = g->transform().position() - engine::Vector3(1, 1, 0);
+    const engine::Vector3 p = engine::TransformOf(*g).position() - engine::Vector3(1, 1, 0);
     EXPECT_LE(std::fabs(p.x), 5.0f);
     EXPECT_LE(std::fabs(p.y), 5.0f);
     EXPECT_TRUE(std::fabs(p.x) >= 2.5f || std::fabs(p.y) >= 2.5f);

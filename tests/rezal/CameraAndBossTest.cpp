@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,10 +25,10 @@ struct Shaker : ::testing::Test {
   Rezal::CameraShaker* shaker = nullptr;
 
   Shaker() {
-    GameObject& c = GameObject::Create("Camera");
-    c.transform().SetPosition({1, 2, -10});
-    camera = &c.AddComponent<engine::Camera>();
-    shaker = &GameObject::Create("Shaker").AddComponent<Rezal::CameraShaker>();
+    GameObject& c = engine::CreateObject("Camera");
+    engine::TransformOf(c).SetPosition({1, 2, -10});
+    camera = &engine::AddComponentTo<engine::Camera>(c);
+    shaker = &engine::AddComponentTo<Rezal::CameraShaker>(engine::CreateObject("Shaker"));
     shaker->gameCamera = camera;
     engine.Frame();
   }
@@ -83,7 +83,7 @@ TEST_F(Shaker, AZeroLengthShakeNeverMovesTheCameraAndACameraMovedElsewhereIsHeld
 
 TEST_F(Shaker, ASecondShakerRemovesItselfAndWithoutACameraRequestsOnlyWarn) {
   engine::LogCapture log;
-  auto& second = GameObject::Create("Shaker2").AddComponent<Rezal::CameraShaker>();
+  auto& second = engine::AddComponentTo<Rezal::CameraShaker>(engine::CreateObject("Shaker2"));
   engine::Ref<GameObject> secondObject(&second.gameObject());
   engine.Frame();
   EXPECT_EQ(secondObject.Get(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(Shaker, ASecondShakerRemovesItselfAndWithoutACameraRequestsOnlyWarn) {
 }
 
 TEST_F(Shaker, AWormsDeathRequestsItsSmallShake) {
-  auto& worm = GameObject::Create("Worm").AddComponent<Rezal::WormBehaviour>();
+  auto& worm = engine::AddComponentTo<Rezal::WormBehaviour>(engine::CreateObject("Worm"));
   engine.Frame();
   worm.TakeDamage(1000.0f);
   ASSERT_TRUE(shaker->currentShake().has_value());
@@ -110,15 +110,15 @@ struct Boss : ::testing::Test {
   std::vector<engine::Transform*> segments;
 
   Boss() {
-    GameObject& g = GameObject::Create("Boss");
-    g.transform().SetPosition({0, 1, 0});
-    g.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    boss = &g.AddComponent<Rezal::BossAnimator>();
+    GameObject& g = engine::CreateObject("Boss");
+    engine::TransformOf(g).SetPosition({0, 1, 0});
+    engine::AddComponentTo<engine::Rigidbody2D>(g).SetBodyType(engine::RigidbodyType2D::Kinematic);
+    boss = &engine::AddComponentTo<Rezal::BossAnimator>(g);
     for (int i = 0; i < 3; ++i) {
-      GameObject& s = GameObject::Create("Segment", &g.transform());
-      s.transform().SetLocalPosition({static_cast<float>(i), 0, 0});
-      segments.push_back(&s.transform());
-      boss->bodySegments.emplace_back(&s.transform());
+      GameObject& s = engine::CreateObject("Segment", &engine::TransformOf(g));
+      engine::TransformOf(s).SetLocalPosition({static_cast<float>(i), 0, 0});
+      segments.push_back(&engine::TransformOf(s));
+      boss->bodySegments.emplace_back(&engine::TransformOf(s));
     }
   }
 };

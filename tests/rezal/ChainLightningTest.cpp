@@ -22,8 +22,8 @@ struct ChainLightning : ::testing::Test {
   Rezal::ChainLightningWeapon* weapon = nullptr;
 
   ChainLightning() {
-    auto& g = engine::GameObject::Create("Weapon");
-    weapon = &g.AddComponent<Rezal::ChainLightningWeapon>();
+    auto& g = engine::CreateObject("Weapon");
+    weapon = &engine::AddComponentTo<Rezal::ChainLightningWeapon>(g);
     weapon->enemyLayerMask = rezaltest::EnemyMask();
     weapon->attackSpeed = 0.0f;  // the tests strike by hand
   }

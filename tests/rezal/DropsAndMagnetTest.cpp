@@ -6,7 +6,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,8 +24,8 @@ struct Drops : ::testing::Test {
   engine::Ref<GameObject> coin;
   Drops() {
     engine::ContentRegistry::RegisterTemplate("Test/Rezal/DropCoin", [](GameObject& root) {
-      root.SetTag("Currency");
-      root.AddComponent<engine::Rigidbody2D>();
+      engine::SetTag(root, "Currency");
+      engine::AddComponentTo<engine::Rigidbody2D>(root);
     });
     coin = engine.assets().LoadTemplate("Test/Rezal/DropCoin");
   }
@@ -33,7 +33,7 @@ struct Drops : ::testing::Test {
 
 TEST_F(Drops, EntriesYieldTheirCountInTheRingAndPopUpward) {
   engine::Random::InitState(7);
-  auto& d = GameObject::Create("Dropper").AddComponent<Rezal::ItemDropper>();
+  auto& d = engine::AddComponentTo<Rezal::ItemDropper>(engine::CreateObject("Dropper"));
   d.transform().SetPosition({4, -2, 0});
   d.dropItems = {{coin, 100.0f, 2, 4}, {coin, 0.0f, 5, 5}, {nullptr, 100.0f, 3, 3}};
   std::set<std::size_t> counts;
@@ -41,20 +41,20 @@ TEST_F(Drops, EntriesYieldTheirCountInTheRingAndPopUpward) {
     const auto made = d.DropItems();
     counts.insert(made.size());
     for (GameObject* g : made) {
-      const float r = Vector3::Distance(g->transform().position(), {4, -2, 0});
+      const float r = Vector3::Distance(engine::TransformOf(*g).position(), {4, -2, 0});
       EXPECT_GE(r, 0.5f - 1e-4f);
       EXPECT_LE(r, 2.0f + 1e-4f);
-      const auto v = g->GetComponent<engine::Rigidbody2D>()->velocity();
+      const auto v = engine::FindComponent<engine::Rigidbody2D>(*g)->velocity();
       EXPECT_FLOAT_EQ(v.y, 2.0f);
       EXPECT_LE(std::fabs(v.x), 5.0f + 1e-4f);
-      EXPECT_EQ(v.x > 0.0f, g->transform().position().x > 4.0f);
+      EXPECT_EQ(v.x > 0.0f, engine::TransformOf(*g).position().x > 4.0f);
     }
   }
   EXPECT_EQ(counts, (std::set<std::size_t>{2, 3, 4}));
 }
 
 TEST_F(Drops, TestDropMakesItsCountInsideTheDiscAndWarnsWithoutATemplate) {
-  auto& s = GameObject::Create("Simple").AddComponent<Rezal::SimpleItemDropper>();
+  auto& s = engine::AddComponentTo<Rezal::SimpleItemDropper>(engine::CreateObject("Simple"));
   EXPECT_EQ(s.TestDrop(), 0);
   s.testTemplate = coin;
   EXPECT_EQ(s.TestDrop(), 3);
@@ -63,15 +63,15 @@ TEST_F(Drops, TestDropMakesItsCountInsideTheDiscAndWarnsWithoutATemplate) {
 struct Magnet : Drops {
   Rezal::ItemMagnet* magnet = nullptr;
   Magnet() {
-    GameObject& p = GameObject::Create("Player");
-    p.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    magnet = &p.AddComponent<Rezal::ItemMagnet>();
+    GameObject& p = engine::CreateObject("Player");
+    engine::AddComponentTo<engine::Rigidbody2D>(p).SetBodyType(engine::RigidbodyType2D::Kinematic);
+    magnet = &engine::AddComponentTo<Rezal::ItemMagnet>(p);
   }
   GameObject& Coin(Vector3 at) {
-    GameObject& g = GameObject::Create("Coin");
-    g.SetTag("Currency");
-    g.transform().SetPosition(at);
-    g.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
+    GameObject& g = engine::CreateObject("Coin");
+    engine::SetTag(g, "Currency");
+    engine::TransformOf(g).SetPosition(at);
+    engine::AddComponentTo<engine::CircleCollider2D>(g).SetRadius(0.1f);
     return g;
   }
 };
@@ -93,9 +93,9 @@ TEST_F(Magnet, HopsAwayPausesThenPullsInAndIsGoneWithin0_8Seconds) {
   engine::Ref<GameObject> coinRef(&c);
   magnet->StartAttraction(c);
   engine.RunFrames(12);  // 0.2 s: the hop is done, 0.5 units further out
-  EXPECT_NEAR(c.transform().position().x, 2.5f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(c).position().x, 2.5f, 1e-3f);
   engine.RunFrames(5);  // inside the pause it stays
-  EXPECT_NEAR(c.transform().position().x, 2.5f, 1e-3f);
+  EXPECT_NEAR(engine::TransformOf(c).position().x, 2.5f, 1e-3f);
   int frames = 17;
   while (coinRef.Get() && frames < 120) {
     engine.Frame();

@@ -42,11 +42,10 @@ struct Driver : ::testing::Test {
   FunctionTest* driver = nullptr;
 
   Driver() {
-    engine::ContentRegistry::RegisterTemplate("Test/Rezal/Probe", [](GameObject& root) {
-      root.AddComponent<StatsProbe>();
-    });
+    engine::ContentRegistry::RegisterTemplate(
+        "Test/Rezal/Probe", [](GameObject& root) { engine::AddComponentTo<StatsProbe>(root); });
     engine::ContentRegistry::RegisterTemplate("Test/Rezal/Inert", [](GameObject& /*root*/) {});
-    driver = &GameObject::Create("Driver").AddComponent<FunctionTest>();
+    driver = &engine::AddComponentTo<FunctionTest>(engine::CreateObject("Driver"));
     driver->initialSpawnCount = 0;
   }
   engine::Ref<GameObject> Probe() { return engine.assets().LoadTemplate("Test/Rezal/Probe"); }
@@ -72,10 +71,10 @@ TEST_F(Driver, MonstersGet1_1TimesTheBaseAfter60SecondsAnd1_21TimesAfter120) {
     ran = c.frames;
     GameObject* m = driver->SpawnRandomMonster();
     ASSERT_NE(m, nullptr);
-    auto* probe = m->GetComponent<StatsProbe>();
+    auto* probe = engine::FindComponent<StatsProbe>(*m);
     EXPECT_NEAR(probe->health, 100.0f * c.factor, 1e-3f) << c.frames;
     EXPECT_NEAR(probe->damage, 25.0f * c.factor, 1e-3f) << c.frames;
-    auto* state = m->GetComponent<Rezal::MonsterStateComponent>();
+    auto* state = engine::FindComponent<Rezal::MonsterStateComponent>(*m);
     ASSERT_NE(state, nullptr);
     EXPECT_NEAR(state->maxHealth, 100.0f * c.factor, 1e-3f);
   }
@@ -103,14 +102,14 @@ TEST_F(Driver, TheBossComesAfterItsDelayOnceClearingTheMonstersAndStoppingAutoSp
   driver->bossData.enableBossSpawn = true;
   driver->bossData.spawnTime = 2.0f;
   driver->bossData.bossTemplate = Probe();
-  GameObject& gauge = GameObject::Create("Gauge");
-  GameObject& fill = GameObject::Create("Fill", &gauge.transform());
+  GameObject& gauge = engine::CreateObject("Gauge");
+  GameObject& fill = engine::CreateObject("Fill", &engine::TransformOf(gauge));
   driver->bossGaugeUIContainer = &gauge;
-  driver->bossGaugeFillImage = &fill.transform();
-  gauge.SetActive(false);
+  driver->bossGaugeFillImage = &engine::TransformOf(fill);
+  engine::SetActive(gauge, false);
   engine.RunFrames(60);
-  EXPECT_TRUE(gauge.activeSelf());
-  EXPECT_NEAR(fill.transform().localScale().x, 0.5f, 0.02f);
+  EXPECT_TRUE(engine::ActiveSelf(gauge));
+  EXPECT_NEAR(engine::TransformOf(fill).localScale().x, 0.5f, 0.02f);
   EXPECT_EQ(Count(), 1) << "a monster at 0.5 s (and at 1 s next)";
   engine.RunFrames(59);
   EXPECT_FALSE(driver->isBossSpawned);
@@ -126,10 +125,10 @@ TEST_F(Driver, TheBossComesAfterItsDelayOnceClearingTheMonstersAndStoppingAutoSp
   EXPECT_EQ(Count(), 1) << "one boss, and no more auto-spawns";
   driver->spawnedBossState->currentHealth = 2500.0f;
   engine.Frame();
-  EXPECT_NEAR(fill.transform().localScale().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(engine::TransformOf(fill).localScale().x, 0.5f, 1e-4f);
   driver->spawnedBossState->currentHealth = 0.0f;
   engine.Frame();
-  EXPECT_FALSE(gauge.activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(gauge));
 }
 
 TEST_F(Driver, KeysWithNothingToActOnDoNothing) {
@@ -147,9 +146,8 @@ TEST_F(Driver, KeysWithNothingToActOnDoNothing) {
 }
 
 TEST_F(Driver, TheKillKeyKillsOneLivingCharacterAndDigitsSpawnTheirTemplate) {
-  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Crow", [](GameObject& root) {
-    root.AddComponent<rezaltest::Dummy>();
-  });
+  engine::ContentRegistry::RegisterTemplate(
+      "Test/Rezal/Crow", [](GameObject& root) { engine::AddComponentTo<rezaltest::Dummy>(root); });
   driver->characterTemplates.push_back(engine.assets().LoadTemplate("Test/Rezal/Crow"));
   engine.Frame();
   Press("1");
@@ -168,7 +166,7 @@ TEST_F(Driver, TheKillKeyKillsOneLivingCharacterAndDigitsSpawnTheirTemplate) {
 
 TEST_F(Driver, StatusTextsShowTimeMultipliersAndTheLiveCount) {
   auto text = [](const char* name) -> engine::TextMesh& {
-    return GameObject::Create(name).AddComponent<engine::TextMesh>();
+    return engine::AddComponentTo<engine::TextMesh>(engine::CreateObject(name));
   };
   engine::TextMesh& time = text("Time");
   engine::TextMesh& mult = text("Mult");

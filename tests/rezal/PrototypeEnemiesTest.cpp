@@ -6,7 +6,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
@@ -45,15 +45,15 @@ struct PrototypeEnemies : ::testing::Test {
   Target* player = nullptr;
 
   PrototypeEnemies() {
-    GameObject& p = GameObject::Create("Player");
-    p.SetTag("Player");
-    p.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
-    player = &p.AddComponent<Target>();
+    GameObject& p = engine::CreateObject("Player");
+    engine::SetTag(p, "Player");
+    engine::AddComponentTo<engine::CircleCollider2D>(p).SetRadius(0.5f);
+    player = &engine::AddComponentTo<Target>(p);
   }
   static GameObject& At(const char* name, Vector3 at) {
-    GameObject& g = GameObject::Create(name);
-    g.transform().SetPosition(at);
-    GameObject::Create("Look", &g.transform()).AddComponent<engine::SpriteRenderer>();
+    GameObject& g = engine::CreateObject(name);
+    engine::TransformOf(g).SetPosition(at);
+    engine::AddComponentTo<engine::SpriteRenderer>(engine::CreateObject("Look", &engine::TransformOf(g)));
     return g;
   }
   // Frames until the predicate holds (at most limit); the count of frames run.
@@ -69,16 +69,18 @@ struct PrototypeEnemies : ::testing::Test {
 
 TEST_F(PrototypeEnemies, MalwareFuseBlinksFasterAndBurstsEvenWhenKilledDuringIt) {
   GameObject& g = At("Malware", {1.5f, 0, 0});
-  GameObject& range = GameObject::Create("Range", &g.transform());
-  auto& blast = range.AddComponent<engine::CircleCollider2D>();
+  GameObject& range = engine::CreateObject("Range", &engine::TransformOf(g));
+  auto& blast = engine::AddComponentTo<engine::CircleCollider2D>(range);
   blast.SetRadius(0.5f);
   blast.SetIsTrigger(true);
-  auto& m = g.AddComponent<Rezal::MalwareBehaviour>();
+  auto& m = engine::AddComponentTo<Rezal::MalwareBehaviour>(g);
   m.moveSpeed = 0.0f;
   m.minScale = m.maxScale = 1.0f;
-  m.explosionRange = &range.transform();
-  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Coin", [](GameObject& root) { root.SetTag("Currency"); });
-  g.AddComponent<Rezal::ItemDropper>().dropItems.push_back({engine.assets().LoadTemplate("Test/Rezal/Coin")});
+  m.explosionRange = &engine::TransformOf(range);
+  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Coin",
+                                            [](GameObject& root) { engine::SetTag(root, "Currency"); });
+  engine::AddComponentTo<Rezal::ItemDropper>(g).dropItems.push_back(
+      {engine.assets().LoadTemplate("Test/Rezal/Coin")});
   engine::Ref<GameObject> handle(&g);
 
   engine.Frame();
@@ -103,7 +105,7 @@ TEST_F(PrototypeEnemies, MalwareFuseBlinksFasterAndBurstsEvenWhenKilledDuringIt)
 
 TEST_F(PrototypeEnemies, MalwareBlinksShortenTowardTheFastInterval) {
   GameObject& g = At("Malware", {1.0f, 0, 0});
-  auto& m = g.AddComponent<Rezal::MalwareBehaviour>();
+  auto& m = engine::AddComponentTo<Rezal::MalwareBehaviour>(g);
   m.moveSpeed = 0.0f;
   engine::Ref<GameObject> handle(&g);
   float last = 1.0f;
@@ -122,7 +124,7 @@ TEST_F(PrototypeEnemies, MalwareBlinksShortenTowardTheFastInterval) {
 }
 
 TEST_F(PrototypeEnemies, RansomKeepsItsDistanceAndDrainsFourTimesASecond) {
-  auto& r = At("Ransom", {5.0f, 0, 0}).AddComponent<Rezal::RansomBehaviour>();
+  auto& r = engine::AddComponentTo<Rezal::RansomBehaviour>(At("Ransom", {5.0f, 0, 0}));
   const struct {
     float dist, speed;
   } cases[] = {{5, 0}, {2.5f, -2.5f}, {0, -5}, {7.5f, 2.5f}, {10, 5}, {30, 5}};
@@ -136,7 +138,7 @@ TEST_F(PrototypeEnemies, RansomKeepsItsDistanceAndDrainsFourTimesASecond) {
 }
 
 TEST_F(PrototypeEnemies, RansomInsideItsDistanceBacksAway) {
-  auto& r = At("Ransom", {2.0f, 0, 0}).AddComponent<Rezal::RansomBehaviour>();
+  auto& r = engine::AddComponentTo<Rezal::RansomBehaviour>(At("Ransom", {2.0f, 0, 0}));
   r.motion.noiseAmplitude = 0.0f;
   engine.Frame();
   EXPECT_FLOAT_EQ(r.currentSpeed(), -10.0f / 60.0f);  // one frame of acceleration 10 toward -3
@@ -145,10 +147,9 @@ TEST_F(PrototypeEnemies, RansomInsideItsDistanceBacksAway) {
 }
 
 TEST_F(PrototypeEnemies, SpybotHoldsItsBandAndFiresTwiceASecond) {
-  engine::ContentRegistry::RegisterTemplate("Test/Rezal/Shot", [](GameObject& root) {
-    root.AddComponent<engine::Rigidbody2D>();
-  });
-  auto& s = At("Spybot", {10.2f, 0, 0}).AddComponent<Rezal::SpybotBehaviour>();
+  engine::ContentRegistry::RegisterTemplate(
+      "Test/Rezal/Shot", [](GameObject& root) { engine::AddComponentTo<engine::Rigidbody2D>(root); });
+  auto& s = engine::AddComponentTo<Rezal::SpybotBehaviour>(At("Spybot", {10.2f, 0, 0}));
   const struct {
     float dist, speed;
   } cases[] = {{11, 5}, {10.6f, 5}, {10.4f, 0}, {10, 0}, {9.6f, 0}, {9.4f, -5}, {2, -5}};
@@ -164,12 +165,12 @@ TEST_F(PrototypeEnemies, SpybotHoldsItsBandAndFiresTwiceASecond) {
 
 TEST_F(PrototypeEnemies, TrojanSplitsIntoThreeSmallerCopiesThatNeverSplit) {
   engine::ContentRegistry::RegisterTemplate("Test/Rezal/Trojan", [](GameObject& root) {
-    GameObject::Create("Look", &root.transform()).AddComponent<engine::SpriteRenderer>();
-    root.AddComponent<Rezal::TrojanBehaviour>();
+    engine::AddComponentTo<engine::SpriteRenderer>(engine::CreateObject("Look", &engine::TransformOf(root)));
+    engine::AddComponentTo<Rezal::TrojanBehaviour>(root);
   });
   const auto prototype = engine.assets().LoadTemplate("Test/Rezal/Trojan");
   GameObject* made = engine::Instantiate(prototype, Vector3(3, 3, 0), engine::Quaternion::identity);
-  auto& t = *made->GetComponent<Rezal::TrojanBehaviour>();
+  auto& t = *engine::FindComponent<Rezal::TrojanBehaviour>(*made);
   t.selfTemplate = prototype;
   t.baseMoveSpeed = 0.0f;
   engine.Frame();
@@ -198,8 +199,8 @@ TEST_F(PrototypeEnemies, TrojanSplitsIntoThreeSmallerCopiesThatNeverSplit) {
 
 TEST_F(PrototypeEnemies, TrojanTouchingThePlayerHurtsAtOnceThenEveryInterval) {
   GameObject& g = At("Trojan", {0.2f, 0, 0});
-  g.AddComponent<engine::CircleCollider2D>().SetRadius(0.5f);
-  auto& t = g.AddComponent<Rezal::TrojanBehaviour>();
+  engine::AddComponentTo<engine::CircleCollider2D>(g).SetRadius(0.5f);
+  auto& t = engine::AddComponentTo<Rezal::TrojanBehaviour>(g);
   t.canSplit = false;
   t.baseMoveSpeed = 0.0f;
   engine.RunFrames(3);  // the first physics step comes in the second frame
@@ -212,7 +213,7 @@ TEST_F(PrototypeEnemies, TrojanTouchingThePlayerHurtsAtOnceThenEveryInterval) {
 }
 
 TEST_F(PrototypeEnemies, WormSurgeStopsAt1_6SecondsWaitsOneAndSurgesAgain) {
-  auto& w = At("Worm", {0, 6, 0}).AddComponent<Rezal::WormBehaviour>();
+  auto& w = engine::AddComponentTo<Rezal::WormBehaviour>(At("Worm", {0, 6, 0}));
   engine.Frame();
   EXPECT_EQ(w.surgeCount(), 1);
   EXPECT_NEAR(w.currentSpeed, 5.0f * (1.0f - 1.0f / 120.0f), 1e-4f);
@@ -229,7 +230,7 @@ TEST_F(PrototypeEnemies, WormSurgeStopsAt1_6SecondsWaitsOneAndSurgesAgain) {
 }
 
 TEST_F(PrototypeEnemies, ScarecrowFlashesButNeverDiesAndStatsMirrorIntoTheState) {
-  auto& s = At("Scarecrow", {0, 0, 0}).AddComponent<Rezal::Scarecrow>();
+  auto& s = engine::AddComponentTo<Rezal::Scarecrow>(At("Scarecrow", {0, 0, 0}));
   engine.Frame();
   for (int i = 0; i < 5; ++i) s.TakeDamage(1e9f);
   EXPECT_FALSE(s.IsDead());
@@ -237,7 +238,7 @@ TEST_F(PrototypeEnemies, ScarecrowFlashesButNeverDiesAndStatsMirrorIntoTheState)
   engine.RunFrames(40);
   EXPECT_EQ(s.GetComponentInChildren<engine::SpriteRenderer>()->color(), engine::Color::white);
 
-  auto& w = At("Worm", {0, 5, 0}).AddComponent<Rezal::WormBehaviour>();
+  auto& w = engine::AddComponentTo<Rezal::WormBehaviour>(At("Worm", {0, 5, 0}));
   w.SetStats(300.0f, 7.0f);
   w.ApplyStrengthening(1.5f, 9.0f);
   EXPECT_FLOAT_EQ(w.maxHealth, 450.0f);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -36,15 +36,15 @@ inline int EnemyLayer() { return engine::LayerMask::NameToLayer("EnemyBody"); }
 inline std::uint32_t EnemyMask() { return engine::LayerMask::Bit(EnemyLayer()); }
 
 inline Dummy& MakeEnemy(engine::Vector3 at, float radius = 0.3f) {
-  engine::GameObject& g = engine::GameObject::Create("Enemy");
-  g.SetTag("Enemy");
-  g.SetLayer(EnemyLayer());
-  g.transform().SetPosition(at);
-  g.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-  auto& c = g.AddComponent<engine::CircleCollider2D>();
+  engine::GameObject& g = engine::CreateObject("Enemy");
+  engine::SetTag(g, "Enemy");
+  engine::SetLayer(g, EnemyLayer());
+  engine::TransformOf(g).SetPosition(at);
+  engine::AddComponentTo<engine::Rigidbody2D>(g).SetBodyType(engine::RigidbodyType2D::Kinematic);
+  auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
   c.SetRadius(radius);
   c.SetIsTrigger(true);
-  return g.AddComponent<Dummy>();
+  return engine::AddComponentTo<Dummy>(g);
 }
 
 }  // namespace rezaltest

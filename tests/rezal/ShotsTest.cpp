@@ -28,18 +28,18 @@ struct Shots : ::testing::Test {
 
   template <class T>
   static T& Shot(Vector3 at, float zDegrees) {
-    GameObject& g = GameObject::Create("Shot");
-    g.transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, 0, zDegrees));
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    GameObject& g = engine::CreateObject("Shot");
+    engine::TransformOf(g).SetPositionAndRotation(at, engine::Quaternion::Euler(0, 0, zDegrees));
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(0.1f);
     c.SetIsTrigger(true);
-    return g.AddComponent<T>();
+    return engine::AddComponentTo<T>(g);
   }
 };
 
 TEST_F(Shots, AnEnemyExactlyAtTheRangeIsTakenAndOneJustBeyondIsLost) {
   engine::LogCapture log;
-  auto& weapon = GameObject::Create("Weapon").AddComponent<Rezal::Weapon>();
+  auto& weapon = engine::AddComponentTo<Rezal::Weapon>(engine::CreateObject("Weapon"));
   Dummy& enemy = MakeEnemy({5, 0, 0});
   engine.Frame();
   ASSERT_NE(weapon.currentTarget.Get(), nullptr);
@@ -56,9 +56,9 @@ TEST_F(Shots, AnEnemyExactlyAtTheRangeIsTakenAndOneJustBeyondIsLost) {
 
 TEST_F(Shots, TheWeaponFiresAtItsRateAimingTheShotsUpAxisAtTheTarget) {
   engine::ContentRegistry::RegisterTemplate("Test/Rezal/AimedShot", [](GameObject& root) {
-    root.AddComponent<Rezal::Projectile>().useHoming = false;
+    engine::AddComponentTo<Rezal::Projectile>(root).useHoming = false;
   });
-  auto& weapon = GameObject::Create("Weapon").AddComponent<Rezal::Weapon>();
+  auto& weapon = engine::AddComponentTo<Rezal::Weapon>(engine::CreateObject("Weapon"));
   weapon.projectilePrefab = engine.assets().LoadTemplate("Test/Rezal/AimedShot");
   MakeEnemy({0, -3, 0});
   engine.RunFrames(60);
@@ -115,7 +115,7 @@ TEST_F(Shots, TheHomingTestShotLocksOnOnceAndFliesStraightWhenItsTargetGoesInact
   MakeEnemy({0, 1, 0});
   engine.Frame();
   EXPECT_EQ(shot.homingTarget.Get(), &first.transform()) << "a nearer enemy is never looked for";
-  first.gameObject().SetActive(false);
+  engine::SetActive(first.gameObject(), false);
   engine.Frame();
   EXPECT_EQ(shot.homingTarget.Get(), nullptr);
   const float z = shot.transform().eulerAngles().z;

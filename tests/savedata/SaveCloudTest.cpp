@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/SaveData/SaveGroup.h"
 #include "game/SaveData/SteamCloudSaveManager.h"
 #include "tests/savedata/SaveTestSupport.h"
@@ -40,7 +40,7 @@ TEST_F(SaveCloudTest, ProgressSavedThroughTheCloudPathsReadsBackFromTheLocalSave
 
 TEST_F(SaveCloudTest, ThePlacedCloudServiceStoresNothingAnywhere) {
   engine::Engine engine;
-  auto& cloud = engine::GameObject::Create("cloud").AddComponent<SteamCloudSaveManager>();
+  auto& cloud = engine::AddComponentTo<SteamCloudSaveManager>(engine::CreateObject("cloud"));
   cloud.InitializeSteamCloud();
   const size_t files = FilesUnder(dir.path());
   bool raised = false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/DeviceRegion.h"
 #include "game/HalcyFramework/Screen/CountryCode.h"
 
@@ -29,7 +29,7 @@ TEST(CountryCodeTest, EuMembershipComparesTheFirstTwoLettersIgnoringCase) {
 TEST(CountryCodeTest, TheLocalesRegionIsTheCountryAndNoRegionIsZZ) {
   LocaleGuard guard;
   engine::Engine engine;
-  CountryCode& service = engine::GameObject::Create("Country").AddComponent<CountryCode>();
+  CountryCode& service = engine::AddComponentTo<CountryCode>(engine::CreateObject("Country"));
   struct Case {
     const char* locale;
     const char* country;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
@@ -65,11 +65,11 @@ TEST(AspectRatioControllerTest, WindowIsSeventyPercentWideAtSixteenByNineAndFits
 TEST(SafeAreaUITest, AnchorsAndMarginsFollowTheSafeAreaAndRefitWhenTheScreenTurns) {
   ScreenGuard guard;
   engine::Engine engine;
-  GameObject& panel = GameObject::CreateUI("Panel");
-  panel.AddComponent<SafeAreaUI>();
+  GameObject& panel = engine::CreateUIObject("Panel");
+  engine::AddComponentTo<SafeAreaUI>(panel);
   engine.Frame();
-  EXPECT_EQ(panel.rectTransform()->anchorMin(), Vector2(0, 0));
-  EXPECT_EQ(panel.rectTransform()->anchorMax(), Vector2(1, 1));
+  EXPECT_EQ(engine::RectTransformOf(panel)->anchorMin(), Vector2(0, 0));
+  EXPECT_EQ(engine::RectTransformOf(panel)->anchorMax(), Vector2(1, 1));
   EXPECT_EQ(SafeAreaUI::LeftBottomMargin, Vector2(0, 0));
   EXPECT_EQ(SafeAreaUI::RightTopMargin, Vector2(0, 0));
 
@@ -77,7 +77,7 @@ TEST(SafeAreaUITest, AnchorsAndMarginsFollowTheSafeAreaAndRefitWhenTheScreenTurn
   Screen::SetSize(1080, 1920);
   Screen::SetSafeAreaInsets(0, 0, 0, 96);
   engine.Frame();
-  EXPECT_EQ(panel.rectTransform()->anchorMax(), Vector2(1, 1824.0f / 1920.0f));
+  EXPECT_EQ(engine::RectTransformOf(panel)->anchorMax(), Vector2(1, 1824.0f / 1920.0f));
   EXPECT_FLOAT_EQ(SafeAreaUI::RightTopMargin.y, 96.0f * 720.0f / 1920.0f);
 
   // Back to landscape, 1080 high, with a 60-pixel left inset: 40 reference units.
@@ -85,14 +85,14 @@ TEST(SafeAreaUITest, AnchorsAndMarginsFollowTheSafeAreaAndRefitWhenTheScreenTurn
   Screen::SetSafeAreaInsets(60, 0, 0, 0);
   engine.Frame();
   EXPECT_FLOAT_EQ(SafeAreaUI::LeftBottomMargin.x, 40.0f);
-  EXPECT_FLOAT_EQ(panel.rectTransform()->anchorMin().x, 60.0f / 1920.0f);
+  EXPECT_FLOAT_EQ(engine::RectTransformOf(panel)->anchorMin().x, 60.0f / 1920.0f);
   EXPECT_EQ(SafeAreaUI::MarginRect.x, 60.0f);
 }
 
 TEST(ToggleExTest, OneShotToggleLocksOnceOnAndSilentChangesStillTellTheAction) {
   engine::Engine engine;
-  GameObject& go = GameObject::CreateUI("Toggle");
-  auto& toggle = go.AddComponent<ToggleEx>();
+  GameObject& go = engine::CreateUIObject("Toggle");
+  auto& toggle = engine::AddComponentTo<ToggleEx>(go);
   toggle.IsOnce = true;
   std::vector<bool> seen;
   toggle.SetToggleAction([&](bool on) { seen.push_back(on); });
@@ -117,9 +117,9 @@ TEST(ToggleExTest, OneShotToggleLocksOnceOnAndSilentChangesStillTellTheAction) {
 
 TEST(RaycastColliderTest, TakesHitsOnItsRectangleAndDrawsNothing) {
   engine::Engine engine;
-  GameObject& go = GameObject::CreateUI("Hit");
-  auto& target = go.AddComponent<RaycastCollider>();
-  EXPECT_EQ(target.rect(), go.rectTransform());
+  GameObject& go = engine::CreateUIObject("Hit");
+  auto& target = engine::AddComponentTo<RaycastCollider>(go);
+  EXPECT_EQ(target.rect(), engine::RectTransformOf(go));
   EXPECT_TRUE(target.raycastTarget());
   engine::VertexHelper vh;
   vh.AddVert({0, 0, 0}, engine::Color32(255, 255, 255, 255), {0, 0});

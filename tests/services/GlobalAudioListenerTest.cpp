@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/HalcyFramework/Services/GlobalAudioListener.h"
@@ -27,8 +27,8 @@ struct CountingListener : engine::AudioListener {
 
 struct GlobalAudioListenerTest : ::testing::Test {
   static void SetUpTestSuite() {
-    engine::ContentRegistry::RegisterScene(kSceneA, [] { engine::GameObject::Create("A"); });
-    engine::ContentRegistry::RegisterScene(kSceneB, [] { engine::GameObject::Create("B"); });
+    engine::ContentRegistry::RegisterScene(kSceneA, [] { engine::CreateObject("A"); });
+    engine::ContentRegistry::RegisterScene(kSceneB, [] { engine::CreateObject("B"); });
   }
   engine::Engine engine;
   engine::AudioEngine audio{engine, engine::AudioBackendKind::Capture};
@@ -59,16 +59,16 @@ TEST_F(GlobalAudioListenerTest, TheListenerOutlivesTwoSceneLoadsAsTheOnlyOne) {
 
 TEST_F(GlobalAudioListenerTest, TheMixIsHeardOnlyWhileTheListenerIsAvailable) {
   engine.scenes().LoadScene(kSceneA);
-  engine::AudioSource& voice = engine::GameObject::Create("Voice").AddComponent<engine::AudioSource>();
+  engine::AudioSource& voice = engine::AddComponentTo<engine::AudioSource>(engine::CreateObject("Voice"));
   voice.SetClip(audiotest::Constant("dc", 0.1f, 0.5f));
   voice.SetLoop(true);
   voice.Play();
   EXPECT_NEAR(NextFramePeak(), 0.5f, 1e-6f);  // no listener yet: heard
 
   // Placed with a listener of its own, which it takes instead of adding one.
-  engine::GameObject& host = engine::GameObject::Create("Ears");
-  auto& ears = host.AddComponent<CountingListener>();
-  GlobalAudioListener& global = host.AddComponent<GlobalAudioListener>();
+  engine::GameObject& host = engine::CreateObject("Ears");
+  auto& ears = engine::AddComponentTo<CountingListener>(host);
+  GlobalAudioListener& global = engine::AddComponentTo<GlobalAudioListener>(host);
   EXPECT_EQ(global.listener(), &ears);
   EXPECT_NEAR(NextFramePeak(), 0.5f, 1e-6f);  // enabled: heard
 

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
 #include "game/HalcyFramework/Services/SingletonSettingsAsset.h"
@@ -32,8 +32,9 @@ class ResourceLoaderTest : public ::testing::Test {
  protected:
   ResourceLoaderTest() {
     static const bool registered = [] {
-      ContentRegistry::RegisterTemplate("Assets/Content/Prefabs/LoaderPopup.prefab",
-                                        [](engine::GameObject& root) { root.SetName("LoaderPopup"); });
+      ContentRegistry::RegisterTemplate(
+          "Assets/Content/Prefabs/LoaderPopup.prefab",
+          [](engine::GameObject& root) { engine::SetName(root, "LoaderPopup"); });
       ContentRegistry::RegisterSettings<CursorSettings>("Assets/Content/Scriptables/LoaderCursor.asset",
                                                         [] { return std::make_shared<CursorSettings>(); });
       ContentRegistry::RegisterSettings<engine::Material>("Assets/Content/Materials/LoaderRing.mat", [] {

@@ -2,7 +2,7 @@
 // across scenes) and the animation sound player's keyed one-shots.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/Rows/DataTable_Mode_Sector.h"
 #include "game/Sound/AnimationSoundPlayer.h"
@@ -49,7 +49,7 @@ struct ScenePlayersTest : soundtest::SoundFixture {
   engine::AudioSource& main() { return *sound->bgmController()->mainSource(); }
   engine::AudioSource& sub() { return *sound->bgmController()->subSource(); }
   BGMPlayer& Player(std::shared_ptr<const engine::AudioClip> clip, bool stopOnLeave) {
-    auto& p = engine::GameObject::Create("music").AddComponent<BGMPlayer>();
+    auto& p = engine::AddComponentTo<BGMPlayer>(engine::CreateObject("music"));
     p.bgmClip = std::move(clip);
     p.subBgmClip = ambience;
     p.isSubBgmLoop = true;
@@ -85,9 +85,9 @@ TEST_F(ScenePlayersTest, LeavingASceneThatStopsTheMusicFadesBothTracksOut) {
 }
 
 TEST_F(ScenePlayersTest, AnimationSoundsPlayByKeyAndOverlap) {
-  auto& go = engine::GameObject::Create("animated");
-  go.AddComponent<engine::AudioSource>();
-  auto& player = go.AddComponent<REZAL::AnimationSoundPlayer>();
+  auto& go = engine::CreateObject("animated");
+  engine::AddComponentTo<engine::AudioSource>(go);
+  auto& player = engine::AddComponentTo<REZAL::AnimationSoundPlayer>(go);
   auto early = audiotest::Constant("early", 0.1f, 0.1f);
   auto late = audiotest::Constant("late", 0.1f, 0.3f);
   player.SetSoundMappings({{"step", early}, {"", late}, {"empty", nullptr}, {"step", late}});

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/Sound/SFXController.h"
@@ -73,13 +73,13 @@ TEST_F(SoundManagerTest, BuildsTheHostWithItsVoicesAndReusesItWhenInitialisedAga
   ASSERT_TRUE(sound->isInitialized());
   engine::GameObject* host = sound->hostObject();
   ASSERT_NE(host, nullptr);
-  EXPECT_EQ(host->name(), "SoundManager");
-  ASSERT_NE(host->GetComponent<Velkor::SoundManagerCleanup>(), nullptr);
-  EXPECT_EQ(host->GetComponent<Velkor::SoundManagerCleanup>()->manager(), sound);
+  EXPECT_EQ(engine::NameOf(*host), "SoundManager");
+  ASSERT_NE(engine::FindComponent<Velkor::SoundManagerCleanup>(*host), nullptr);
+  EXPECT_EQ(engine::FindComponent<Velkor::SoundManagerCleanup>(*host)->manager(), sound);
   for (const char* child : {"MainBGMSource", "SubBGMSource", "SFXSource_0", "SFXSource_3"})
-    ASSERT_NE(host->transform().Find(child), nullptr) << child;
-  auto* main = host->transform().Find("MainBGMSource")->GetComponent<engine::AudioSource>();
-  auto* sfx = host->transform().Find("SFXSource_0")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(engine::TransformOf(*host).Find(child), nullptr) << child;
+  auto* main = engine::TransformOf(*host).Find("MainBGMSource")->GetComponent<engine::AudioSource>();
+  auto* sfx = engine::TransformOf(*host).Find("SFXSource_0")->GetComponent<engine::AudioSource>();
   EXPECT_TRUE(main->loop());
   EXPECT_EQ(main->outputAudioMixerGroup(), "BGM");
   EXPECT_FALSE(sfx->loop());

@@ -16,12 +16,12 @@ struct BenchmarkAttackTest : CharacterFixture {
   ~BenchmarkAttackTest() override { TimeScaleHelper::instance()->SetIsPaused(false); }
 
   Benchmark_AttackObject& MakeAttack(engine::Vector3 at) {
-    engine::GameObject& go = engine::GameObject::Create("Attack");
-    go.transform().SetPosition(at);
-    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    engine::GameObject& go = engine::CreateObject("Attack");
+    engine::TransformOf(go).SetPosition(at);
+    auto& box = engine::AddComponentTo<engine::BoxCollider2D>(go);
     box.SetSize({1.0f, 0.6f});
     box.SetIsTrigger(true);
-    return go.AddComponent<Benchmark_AttackObject>();
+    return engine::AddComponentTo<Benchmark_AttackObject>(go);
   }
   static double Hp(const PlayerCharacterBehaviour& p) { return p.currentHealth.ToDouble(); }
 };
@@ -29,9 +29,9 @@ struct BenchmarkAttackTest : CharacterFixture {
 TEST_F(BenchmarkAttackTest, TheTelegraphHoldsWhilePausedAndTheHitLandsOnce) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   // A second collider of the player inside the same bar.
-  engine::GameObject& part = engine::GameObject::Create("PlayerPart", &p.transform());
-  part.SetTag("Player");
-  part.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+  engine::GameObject& part = engine::CreateObject("PlayerPart", &p.transform());
+  engine::SetTag(part, "Player");
+  engine::AddComponentTo<engine::CircleCollider2D>(part).SetRadius(0.3f);
   engine.Frame();
   Benchmark_AttackObject& attack = MakeAttack({0, 0, 0});
   engine::Ref<Benchmark_AttackObject> ref(&attack);
@@ -65,8 +65,8 @@ TEST_F(BenchmarkAttackTest, NoWaitHitsAtOnceAndAMissLeavesThePlayerWhole) {
 struct BenchmarkWallTest : BenchmarkAttackTest {
   BenchmarkWallTest() {
     engine::ContentRegistry::RegisterTemplate("Test/BenchmarkAttack", [](engine::GameObject& root) {
-      root.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 0.6f});
-      root.AddComponent<Benchmark_AttackObject>();
+      engine::AddComponentTo<engine::BoxCollider2D>(root).SetSize({1.0f, 0.6f});
+      engine::AddComponentTo<Benchmark_AttackObject>(root);
     });
   }
   ~BenchmarkWallTest() override { engine::ContentRegistry::Clear(); }
@@ -84,7 +84,7 @@ struct BenchmarkWallTest : BenchmarkAttackTest {
 
 TEST_F(BenchmarkWallTest, AttacksComeOnlyWhileTheHeadCanBeHit) {
   MakePlayer(1e6);
-  auto& scheduler = manager->gameObject().AddComponent<Benchmark_AttackFunction>();
+  auto& scheduler = engine::AddComponentTo<Benchmark_AttackFunction>(manager->gameObject());
   scheduler.attackTemplate = "Test/BenchmarkAttack";
   FirewallCharacterBehaviour& wall = MakeHead();
   Seconds(10);

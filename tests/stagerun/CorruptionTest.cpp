@@ -13,7 +13,7 @@ struct OpenCorruption : StageCurruptionDamage {
 struct CorruptionTest : CharacterFixture {
   std::vector<float> shown;
   OpenCorruption& Make(float level) {
-    auto& c = engine::GameObject::Create("Corruption").AddComponent<OpenCorruption>();
+    auto& c = engine::AddComponentTo<OpenCorruption>(engine::CreateObject("Corruption"));
     c.curruptionDamage = level;
     c.corruptionRootActive = true;
     c.setCorruptionValue = [this](float v) { shown.push_back(v); };

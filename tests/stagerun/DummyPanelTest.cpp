@@ -43,18 +43,18 @@ struct DummyPanelTest : CharacterFixture {
       made.push_back(&MakeEnemy(1, at));
       return made.back();
     };
-    engine::GameObject& container = engine::GameObject::Create("ArrangedObjects");
+    engine::GameObject& container = engine::CreateObject("ArrangedObjects");
     for (int i = 0; i < 2; ++i) {
-      engine::GameObject& point = engine::GameObject::Create("Point", &container.transform());
-      point.transform().SetPosition({static_cast<float>(i * 3), 1, 0});
-      point.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+      engine::GameObject& point = engine::CreateObject("Point", &engine::TransformOf(container));
+      engine::TransformOf(point).SetPosition({static_cast<float>(i * 3), 1, 0});
+      engine::AddComponentTo<engine::BoxCollider2D>(point).SetIsTrigger(true);
     }
-    engine::GameObject& go = engine::GameObject::CreateUI("Panel");
-    go.SetActive(false);
-    panel = &go.AddComponent<UI_DummyStagePanel>();
+    engine::GameObject& go = engine::CreateUIObject("Panel");
+    engine::SetActive(go, false);
+    panel = &engine::AddComponentTo<UI_DummyStagePanel>(go);
     panel->arrangedObjectsContainer = &container;
     panel->showEntityHP = [this](const std::string& s) { shownHp = s; };
-    go.SetActive(true);
+    engine::SetActive(go, true);
     engine.Frame();
   }
   ~DummyPanelTest() override { engine::DataFolder::SetOverride({}); }

@@ -39,8 +39,8 @@ struct ExtraInfinityDummyResultTest : CharacterFixture {
   static void Register(std::initializer_list<const char*> addresses) {
     for (const char* address : addresses)
       engine::ContentRegistry::RegisterTemplate(address, [](engine::GameObject& root) {
-        root.AddRectTransform();
-        root.AddComponent<T>();
+        engine::AddRectTransform(root);
+        engine::AddComponentTo<T>(root);
       });
   }
   static double Saved(CurrencyType t) { return SaveDataManager::instance().GetCurrency(t).ToDouble(); }
@@ -76,7 +76,7 @@ TEST_F(ExtraInfinityDummyResultTest, ExtraStageWinRecordsTheClearOnceAndFailOffe
     engine::Destroy(&run->gameObject());
     engine::Destroy(&p.gameObject());
     engine.Frame();
-    run = &engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+    run = &engine::AddComponentTo<IngameManager>(engine::CreateObject("IngameManager"));
     if (c.win) SaveDataManager::instance().SetExtraStageData(20);  // a second clear adds nothing
   }
   EXPECT_EQ(SaveDataManager::instance().GetClearExtraStages().size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(ExtraInfinityDummyResultTest, PausedRunsBankOnlyOnBackAndOnce) {
     PlayerCharacterBehaviour& p = MakePlayer(100);
     run->gameMode = c.mode;
     if (c.parameter) SceneParameter::instance()->*c.parameter = 40;
-    Owner& owner = engine::GameObject::Create("Controller").AddComponent<Owner>();
+    Owner& owner = engine::AddComponentTo<Owner>(engine::CreateObject("Controller"));
     const double before = Saved(CurrencyType::Bit);
     run->AddCurrency(CurrencyType::Bit, 9);
     run->OpenPausePopup(owner);
@@ -162,7 +162,7 @@ TEST_F(ExtraInfinityDummyResultTest, PausedRunsBankOnlyOnBackAndOnce) {
     engine::Destroy(&p.gameObject());
     engine::Destroy(&owner.gameObject());
     engine.Frame();
-    run = &engine::GameObject::Create("IngameManager").AddComponent<IngameManager>();
+    run = &engine::AddComponentTo<IngameManager>(engine::CreateObject("IngameManager"));
   }
 }
 

@@ -192,8 +192,8 @@ struct ExtraStageManagerTest : ExtraStageFixture {
     SceneParameter::instance()->ExtraStageGroupId = 10;
     engine::ContentRegistry::RegisterTemplate(IngameManager::GAME_EXTRA_STAGE_CLEAR_POPUP_PATH,
                                               [](engine::GameObject& root) {
-                                                root.AddRectTransform();
-                                                root.AddComponent<UI_ExtraStage_Result>();
+                                                engine::AddRectTransform(root);
+                                                engine::AddComponentTo<UI_ExtraStage_Result>(root);
                                               });
     phases = {Phase(10, "Killall"), Phase(20, "BeshotTime"), Phase(30, "Killallboss")};
     phases[0].killcount = 2;
@@ -214,8 +214,8 @@ struct ExtraStageManagerTest : ExtraStageFixture {
     return r;
   }
   ExtraStageManager& Start() {
-    engine::GameObject& go = engine::GameObject::Create("ExtraStageManager");
-    stage = &go.AddComponent<ExtraStageManager>();
+    engine::GameObject& go = engine::CreateObject("ExtraStageManager");
+    stage = &engine::AddComponentTo<ExtraStageManager>(go);
     stage->sources.phases = [this](int group) {
       return group == 10 ? phases : std::vector<DataTable_Mode_ExtraStage>{};
     };
@@ -298,8 +298,8 @@ TEST_F(ExtraStageManagerTest, TheControllerShowsTheGoalAfterTheWaitAndItsCountdo
   MakePlayer(100);
   const char* banner = "Assets/Content/Prefabs/UI/UI_ExtraPhaseShift_01";
   engine::ContentRegistry::RegisterTemplate(banner, [](engine::GameObject& root) {
-    root.AddRectTransform();
-    root.AddComponent<UI_ExtraPhaseShiftPopup>();
+    engine::AddRectTransform(root);
+    engine::AddComponentTo<UI_ExtraPhaseShiftPopup>(root);
   });
   phases = {Phase(10, "KillallTime")};
   phases[0].wait_time = 0.5f;
@@ -308,23 +308,23 @@ TEST_F(ExtraStageManagerTest, TheControllerShowsTheGoalAfterTheWaitAndItsCountdo
   phases[0].killcount = 99;
   Start();
   auto text = [](const char* name) -> engine::Text& {
-    return engine::GameObject::CreateUI(name).AddComponent<engine::Text>();
+    return engine::AddComponentTo<engine::Text>(engine::CreateUIObject(name));
   };
-  engine::GameObject& panel = engine::GameObject::CreateUI("KillallTimePanel");
-  engine::GameObject& host = engine::GameObject::Create("Controller");
-  host.SetActive(false);
-  auto& controller = host.AddComponent<ExtraStageScene>();
+  engine::GameObject& panel = engine::CreateUIObject("KillallTimePanel");
+  engine::GameObject& host = engine::CreateObject("Controller");
+  engine::SetActive(host, false);
+  auto& controller = engine::AddComponentTo<ExtraStageScene>(host);
   controller.stageClearFunction.ui_KillallTime = {&panel,           nullptr,       nullptr,
                                                   &text("current"), &text("goal"), &text("time")};
   const CType_KillallTime& p = controller.stageClearFunction.ui_KillallTime;
-  host.SetActive(true);
+  engine::SetActive(host, true);
   engine.Frame();
   EXPECT_EQ(controller.stageFunction, "KillallTime");
-  EXPECT_FALSE(panel.activeSelf()) << "hidden during the opening wait";
+  EXPECT_FALSE(engine::ActiveSelf(panel)) << "hidden during the opening wait";
   EXPECT_NE(controller.extraPhaseShiftPopup.Get(), nullptr) << "the banner shows the wait";
   stats->AddTotalKillcount(3);
   engine.RunFrames(40);
-  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(panel));
   EXPECT_EQ(controller.extraPhaseShiftPopup.Get(), nullptr) << "closed when the wait ends";
   EXPECT_EQ(p.t_value_goal->text(), "99");
   EXPECT_EQ(stats->totalKillcount, 0);

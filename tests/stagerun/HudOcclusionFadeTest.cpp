@@ -13,7 +13,7 @@ struct HudOcclusionFadeTest : CanvasFixture {};
 TEST_F(HudOcclusionFadeTest, AShipOnOrBesideAFaceIsCovered) {
   engine::GameObject& panel = Box("Earned", 1170, 620, 200, 170);  // x 1070..1270, y 535..705
   engine::Canvas::ForceUpdateCanvases();
-  const engine::RectTransform& rect = *panel.rectTransform();
+  const engine::RectTransform& rect = *engine::RectTransformOf(panel);
   const struct {
     float x, y;
     bool covered;
@@ -25,13 +25,13 @@ TEST_F(HudOcclusionFadeTest, AShipOnOrBesideAFaceIsCovered) {
 
 TEST_F(HudOcclusionFadeTest, PanelsAreTheCanvasChildrenWithAFaceOrFacedChildren) {
   Box("Earned", 1170, 620, 200, 170);
-  engine::GameObject& holder = engine::GameObject::CreateUI("PlayerHP", &canvasObject->transform());
-  Box("HPBar", 250, 690, 460, 30, &holder.transform());
-  engine::GameObject::CreateUI("Empty", &canvasObject->transform());
-  auto& fade = canvasObject->AddComponent<HudOcclusionFade>();
+  engine::GameObject& holder = engine::CreateUIObject("PlayerHP", &engine::TransformOf(*canvasObject));
+  Box("HPBar", 250, 690, 460, 30, &engine::TransformOf(holder));
+  engine::CreateUIObject("Empty", &engine::TransformOf(*canvasObject));
+  auto& fade = engine::AddComponentTo<HudOcclusionFade>(*canvasObject);
   engine.Frame();
   EXPECT_EQ(fade.PanelCount(), 2u);
-  EXPECT_NE(holder.GetComponent<engine::CanvasGroup>(), nullptr) << "the holder fades as one";
+  EXPECT_NE(engine::FindComponent<engine::CanvasGroup>(holder), nullptr) << "the holder fades as one";
 }
 
 }  // namespace

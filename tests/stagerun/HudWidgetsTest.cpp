@@ -17,13 +17,15 @@
 namespace {
 
 struct HudWidgets : CharacterFixture {
-  engine::GameObject& canvas = engine::GameObject::CreateUI("HUD");
+  engine::GameObject& canvas = engine::CreateUIObject("HUD");
 
   engine::Image& Fill() {
-    return engine::GameObject::CreateUI("Fill", &canvas.transform()).AddComponent<engine::Image>();
+    return engine::AddComponentTo<engine::Image>(
+        engine::CreateUIObject("Fill", &engine::TransformOf(canvas)));
   }
   engine::Text& Label() {
-    return engine::GameObject::CreateUI("Label", &canvas.transform()).AddComponent<engine::Text>();
+    return engine::AddComponentTo<engine::Text>(
+        engine::CreateUIObject("Label", &engine::TransformOf(canvas)));
   }
   void Run(float seconds, float step = 0.05f) {
     for (float t = 0; t < seconds - 1e-4f; t += step) engine.Frame(step);
@@ -33,7 +35,8 @@ struct HudWidgets : CharacterFixture {
 TEST_F(HudWidgets, HpBarCountsUpToTheMaximumThenTracksTheRealHealth) {
   PlayerCharacterBehaviour& player = MakePlayer(250);
   player.TakeDamageSilent(BigDouble(150));
-  auto& hp = engine::GameObject::CreateUI("PlayerHP", &canvas.transform()).AddComponent<UI_PlayerHP>();
+  auto& hp =
+      engine::AddComponentTo<UI_PlayerHP>(engine::CreateUIObject("PlayerHP", &engine::TransformOf(canvas)));
   engine::Image& fill = Fill();
   engine::Text& label = Label();
   hp.hp_Fill = &fill;
@@ -55,8 +58,8 @@ TEST_F(HudWidgets, HpBarCountsUpToTheMaximumThenTracksTheRealHealth) {
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
 
   // The corruption readout: shown on request, the shortfall as plain text.
-  auto& root = engine::GameObject::CreateUI("Corruption", &canvas.transform());
-  root.SetActive(false);
+  auto& root = engine::CreateUIObject("Corruption", &engine::TransformOf(canvas));
+  engine::SetActive(root, false);
   hp.corruption_Root = &root;
   hp.t_Corruption_Value = &label;
   hp.SetCorruptionRoot(true);
@@ -66,15 +69,15 @@ TEST_F(HudWidgets, HpBarCountsUpToTheMaximumThenTracksTheRealHealth) {
 }
 
 TEST_F(HudWidgets, BossGaugeCountsDownToTheBossThenShowsItsHealth) {
-  auto& gaugeObject = engine::GameObject::CreateUI("BossGauge", &canvas.transform());
-  auto& gauge = gaugeObject.AddComponent<UI_BossHP>();
+  auto& gaugeObject = engine::CreateUIObject("BossGauge", &engine::TransformOf(canvas));
+  auto& gauge = engine::AddComponentTo<UI_BossHP>(gaugeObject);
   engine::Image& fill = Fill();
   gauge.hp_Fill = &fill;
-  gauge.t_comment = &engine::GameObject::CreateUI("Incoming", &gaugeObject.transform());
-  gauge.t_aftercomment = &engine::GameObject::CreateUI("Present", &gaugeObject.transform());
+  gauge.t_comment = &engine::CreateUIObject("Incoming", &engine::TransformOf(gaugeObject));
+  gauge.t_aftercomment = &engine::CreateUIObject("Present", &engine::TransformOf(gaugeObject));
   engine.Frame(0.05f);
-  EXPECT_TRUE(gauge.t_comment->activeSelf());
-  EXPECT_FALSE(gauge.t_aftercomment->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*gauge.t_comment));
+  EXPECT_FALSE(engine::ActiveSelf(*gauge.t_aftercomment));
   gauge.InitData(30);
   Run(15.0f, 0.25f);
   EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.02f);
@@ -87,8 +90,8 @@ TEST_F(HudWidgets, BossGaugeCountsDownToTheBossThenShowsItsHealth) {
   EXPECT_GT(fill.fillAmount(), 0.3f) << "slides, does not jump";
   Run(0.3f);
   EXPECT_NEAR(fill.fillAmount(), 0.25f, 1e-4f);
-  EXPECT_FALSE(gauge.t_comment->activeSelf());
-  EXPECT_TRUE(gauge.t_aftercomment->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*gauge.t_comment));
+  EXPECT_TRUE(engine::ActiveSelf(*gauge.t_aftercomment));
   engine::Destroy(&boss.gameObject());
   Run(0.2f);
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f) << "a boss that is gone empties the bar";
@@ -98,13 +101,13 @@ TEST_F(HudWidgets, BossGaugeCountsDownToTheBossThenShowsItsHealth) {
 TEST_F(HudWidgets, ExtraStageGaugeSumsAPhasesBossesAndStartsOverAtEachPhase) {
   // Driven as in the stage: the run controller's notices, relayed by the HUD.
   run->gameMode = Enum_GameMode::Mode_ExtraStage;
-  auto& hud = canvas.AddComponent<StageHud>();
-  auto& gaugeObject = engine::GameObject::CreateUI("BossGauge", &canvas.transform());
-  auto& gauge = gaugeObject.AddComponent<UI_ExtraStageBossHP>();
+  auto& hud = engine::AddComponentTo<StageHud>(canvas);
+  auto& gaugeObject = engine::CreateUIObject("BossGauge", &engine::TransformOf(canvas));
+  auto& gauge = engine::AddComponentTo<UI_ExtraStageBossHP>(gaugeObject);
   engine::Image& fill = Fill();
   gauge.hp_Fill = &fill;
-  gauge.t_comment = &engine::GameObject::CreateUI("Incoming", &gaugeObject.transform());
-  gauge.t_aftercomment = &engine::GameObject::CreateUI("Present", &gaugeObject.transform());
+  gauge.t_comment = &engine::CreateUIObject("Incoming", &engine::TransformOf(gaugeObject));
+  gauge.t_aftercomment = &engine::CreateUIObject("Present", &engine::TransformOf(gaugeObject));
   hud.bossHP = &gauge;
   const auto startPhase = [this] {
     run->ResetBossGauge();
@@ -126,13 +129,13 @@ TEST_F(HudWidgets, ExtraStageGaugeSumsAPhasesBossesAndStartsOverAtEachPhase) {
   big.TakeDamage(BigDouble(150));
   Run(0.4f);
   EXPECT_NEAR(fill.fillAmount(), 0.375f, 1e-3f) << "(0 + 150) / (100 + 300)";
-  EXPECT_TRUE(gauge.t_aftercomment->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*gauge.t_aftercomment));
 
   // The next phase has the same appear time: the gauge still empties and counts down again.
   startPhase();
   Run(0.1f);
   EXPECT_TRUE(gauge.bosses.empty()) << "the last phase's bosses are forgotten";
-  EXPECT_TRUE(gauge.t_comment->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*gauge.t_comment));
   EXPECT_LT(fill.fillAmount(), 0.05f);
   Run(5.0f, 0.25f);
   EXPECT_NEAR(fill.fillAmount(), 0.5f, 0.06f);
@@ -149,11 +152,12 @@ TEST_F(HudWidgets, DpsIsTheWindowsDamageOverItsRealLengthAndFallsToZeroWhilePaus
   TempFolder dir;
   engine::DataFolder::SetOverride(dir.path());
   SaveDataManager::instance().Options().isDPSCounter = true;
-  auto& counter = engine::GameObject::CreateUI("DPS", &canvas.transform()).AddComponent<UI_DPS_Counter>();
+  auto& counter =
+      engine::AddComponentTo<UI_DPS_Counter>(engine::CreateUIObject("DPS", &engine::TransformOf(canvas)));
   engine::Text& label = Label();
   counter.t_DPS_Value = &label;
   engine.Frame(0.0f);
-  EXPECT_TRUE(counter.gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(counter.gameObject()));
   EXPECT_EQ(label.text(), "0.0");
   stats->AddTotalDamage(BigDouble(5000));
   for (int i = 0; i < 4; ++i) engine.Frame(0.255f);  // the window closes after 1.02 s
@@ -165,9 +169,10 @@ TEST_F(HudWidgets, DpsIsTheWindowsDamageOverItsRealLengthAndFallsToZeroWhilePaus
 
   // With the option off the counter hides itself.
   SaveDataManager::instance().Options().isDPSCounter = false;
-  auto& hidden = engine::GameObject::CreateUI("DPS2", &canvas.transform()).AddComponent<UI_DPS_Counter>();
+  auto& hidden =
+      engine::AddComponentTo<UI_DPS_Counter>(engine::CreateUIObject("DPS2", &engine::TransformOf(canvas)));
   engine.Frame(0.05f);
-  EXPECT_FALSE(hidden.gameObject().activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(hidden.gameObject()));
   engine::Destroy(&counter.gameObject());
   engine.Frame(0.05f);
   stats->AddTotalDamage(BigDouble(1));  // the destroyed counter no longer listens
@@ -190,9 +195,9 @@ TEST_F(HudWidgets, StageProgressionShowsTheClearedShareAndBlinksTheNextSector) {
   save.ResetSaveData();
   for (int id : {10, 20, 40}) save.SetSectorData(id, id / 10);
 
-  engine::GameObject& host = engine::GameObject::CreateUI("Progression", &canvas.transform());
-  host.SetActive(false);  // configured before it wakes, as a template would be
-  auto& progression = host.AddComponent<UI_StageProgression>();
+  engine::GameObject& host = engine::CreateUIObject("Progression", &engine::TransformOf(canvas));
+  engine::SetActive(host, false);  // configured before it wakes, as a template would be
+  auto& progression = engine::AddComponentTo<UI_StageProgression>(host);
   engine::Image& bar = Fill();
   engine::Text& text = Label();
   progression.progressBar = &bar;
@@ -206,7 +211,7 @@ TEST_F(HudWidgets, StageProgressionShowsTheClearedShareAndBlinksTheNextSector) {
   progression.dotColorOverrides = {{.dotIndex = 0, .overrideClearedColor = true, .clearedColor = red},
                                    {.dotIndex = 2, .overrideClearedColor = true, .clearedColor = green},
                                    {.dotIndex = 2, .overrideClearedColor = true, .clearedColor = red}};
-  host.SetActive(true);
+  engine::SetActive(host, true);
   engine.Frame(0.05f);
 
   EXPECT_FLOAT_EQ(bar.fillAmount(), 0.3f);
@@ -216,7 +221,7 @@ TEST_F(HudWidgets, StageProgressionShowsTheClearedShareAndBlinksTheNextSector) {
   EXPECT_EQ(dots[1]->color(), green) << "dot 2 (sector 20) takes its first override";
   EXPECT_EQ(progression.BlinkingDot(), 2) << "sector 30 is the first not cleared";
   EXPECT_EQ(dots[4]->color(), progression.lockedDotColor);
-  EXPECT_FALSE(dots[10]->gameObject().activeSelf()) << "no eleventh sector";
+  EXPECT_FALSE(engine::ActiveSelf(dots[10]->gameObject())) << "no eleventh sector";
   const engine::Color before = dots[2]->color();
   Run(0.3f);
   EXPECT_NE(dots[2]->color(), before) << "blinking towards the blink colour";

@@ -29,14 +29,14 @@ struct ModeResultTest : CharacterFixture {
     for (const char* address :
          {IngameManager::GAME_OVERCLOCK_CLEAR_POPUP_PATH, IngameManager::GAME_OVERCLOCK_PAUSE_POPUP_PATH})
       engine::ContentRegistry::RegisterTemplate(address, [](engine::GameObject& root) {
-        root.AddRectTransform();
-        root.AddComponent<UI_Overclock_Result>();
+        engine::AddRectTransform(root);
+        engine::AddComponentTo<UI_Overclock_Result>(root);
       });
     for (const char* address :
          {IngameManager::GAME_BENCHMARK_OVER_POPUP_PATH, IngameManager::GAME_BENCHMARK_PAUSE_POPUP_PATH})
       engine::ContentRegistry::RegisterTemplate(address, [](engine::GameObject& root) {
-        root.AddRectTransform();
-        root.AddComponent<UI_Benchmark_Result>();
+        engine::AddRectTransform(root);
+        engine::AddComponentTo<UI_Benchmark_Result>(root);
       });
   }
   ~ModeResultTest() override {
@@ -50,7 +50,7 @@ struct ModeResultTest : CharacterFixture {
   static std::size_t SavedModules() { return SaveDataManager::instance().GetInventoryModules().size(); }
 
   UI_Overclock_Result& OverclockPopup(Enum_ResultType type, int group, int level) {
-    auto& popup = engine::GameObject::Create("Popup").AddComponent<UI_Overclock_Result>();
+    auto& popup = engine::AddComponentTo<UI_Overclock_Result>(engine::CreateObject("Popup"));
     StageResultData data;
     data.gameMode = Enum_GameMode::Mode_Overclock;
     data.groupId = group;
@@ -91,7 +91,7 @@ TEST_F(ModeResultTest, OverclockPauseDeployResumesAndBackBanksNothingAndClearsBo
   run->resultDataId = 20;
   SceneParameter::instance()->OverclockGroupId = 10;
   SceneParameter::instance()->OverclockDataId = 20;
-  Owner& owner = engine::GameObject::Create("Controller").AddComponent<Owner>();
+  Owner& owner = engine::AddComponentTo<Owner>(engine::CreateObject("Controller"));
   engine.Frame();
   run->AddCurrency(CurrencyType::Bit, 40);
   const double bits = SavedBits();
@@ -130,7 +130,7 @@ TEST_F(ModeResultTest, BenchmarkFailSavesEachModuleAndKeepsTheBestRecord) {
   stats->AddTotalDamage(BigDouble(1234.9));
   std::map<int, int> modules = {{160, 2}, {99999, 1}};
   const std::size_t before = SavedModules();
-  auto& popup = engine::GameObject::Create("Popup").AddComponent<UI_Benchmark_Result>();
+  auto& popup = engine::AddComponentTo<UI_Benchmark_Result>(engine::CreateObject("Popup"));
   StageResultData data;
   data.modules = &modules;
   popup.InitResult(Enum_ResultType::Fail, data);
@@ -160,7 +160,7 @@ TEST_F(ModeResultTest, BenchmarkBonusDrawsOnceAndPauseBackSavesModulesButNoRecor
   run->gameMode = Enum_GameMode::Mode_Benchmark;
   SaveDataManager::instance().SetBenchmarkData(70, 70);
   stats->AddTotalDamage(BigDouble(900));
-  Owner& owner = engine::GameObject::Create("Controller").AddComponent<Owner>();
+  Owner& owner = engine::AddComponentTo<Owner>(engine::CreateObject("Controller"));
   engine.Frame();
   const std::size_t before = SavedModules();
 

@@ -68,7 +68,7 @@ struct OverclockManagerTest : CharacterFixture {
 };
 
 TEST_F(OverclockManagerTest, IdsComeFromTheSceneParametersAndAreRemembered) {
-  OverclockManager& mode = engine::GameObject::Create("Mode").AddComponent<OverclockManager>();
+  OverclockManager& mode = engine::AddComponentTo<OverclockManager>(engine::CreateObject("Mode"));
   mode._GroupId = 30;
   EXPECT_EQ(mode.GroupId(), 30) << "unset: the scene's group";
   EXPECT_EQ(mode.DataId(), OverclockManager::DEFAULT_LEVEL_ID);
@@ -86,7 +86,7 @@ TEST_F(OverclockManagerTest, TheGoalCheckRequestsTheOutcomeAndTheRunTakesIt) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
   run->gameMode = Enum_GameMode::Mode_Overclock;
-  OverclockManager& mode = engine::GameObject::Create("Mode").AddComponent<OverclockManager>();
+  OverclockManager& mode = engine::AddComponentTo<OverclockManager>(engine::CreateObject("Mode"));
   engine.Frame();
   mode.goal = Goal("BeshotTime", 0, 30, 3);
   stats->AddTotalBeshotcount(2);
@@ -107,7 +107,7 @@ TEST_F(OverclockManagerTest, ALevelWithoutARowHasNoGoal) {
   run->player = &p;
   run->gameMode = Enum_GameMode::Mode_Overclock;
   SceneParameter::instance()->OverclockGroupId = 999;
-  OverclockManager& mode = engine::GameObject::Create("Mode").AddComponent<OverclockManager>();
+  OverclockManager& mode = engine::AddComponentTo<OverclockManager>(engine::CreateObject("Mode"));
   stats->AddTotalKillcount(10000);
   for (int i = 0; i < 3; ++i) engine.Frame();
   EXPECT_EQ(mode.goal.kind, GoalKind::None);

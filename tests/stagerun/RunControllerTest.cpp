@@ -38,8 +38,8 @@ struct RunControllerTest : CharacterFixture {
           IngameManager::GAME_SECTOR_PAUSE_POPUP_PATH, IngameManager::GAME_OVERCLOCK_CLEAR_POPUP_PATH,
           IngameManager::GAME_BENCHMARK_CLEAR_POPUP_PATH, IngameManager::GAME_INFINITY_OVER_POPUP_PATH})
       engine::ContentRegistry::RegisterTemplate(address, [](engine::GameObject& root) {
-        root.AddRectTransform();
-        root.AddComponent<RecordingResult>();
+        engine::AddRectTransform(root);
+        engine::AddComponentTo<RecordingResult>(root);
       });
   }
   ~RunControllerTest() override {
@@ -63,7 +63,7 @@ TEST_F(RunControllerTest, SectorWinsWhenItsBossIsGoneEvenIfThePlayerDiesInTheSam
   for (End end : {End::Dead, End::Destroyed}) {
     opened.clear();
     p.isDead = false;
-    IngameManager& r = engine::GameObject::Create("Run").AddComponent<IngameManager>();
+    IngameManager& r = engine::AddComponentTo<IngameManager>(engine::CreateObject("Run"));
     r.player = &p;
     EnemyCharacterBehaviour& boss = MakeEnemy(50);
     engine.Frame();
@@ -108,7 +108,7 @@ TEST_F(RunControllerTest, FailAndNoEndPerMode) {
   for (const Case& c : cases) {
     opened.clear();
     p.isDead = false;
-    IngameManager& r = engine::GameObject::Create("Run").AddComponent<IngameManager>();
+    IngameManager& r = engine::AddComponentTo<IngameManager>(engine::CreateObject("Run"));
     r.gameMode = c.mode;
     r.player = &p;
     engine.Frame();
@@ -152,8 +152,8 @@ TEST_F(RunControllerTest, WinSweepCreditsRarePickupsStillLying) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->gameMode = Enum_GameMode::Mode_Overclock;
   run->player = &p;
-  engine::GameObject& go = engine::GameObject::Create("Ram");
-  auto& item = go.AddComponent<DropItemBehaviour>();
+  engine::GameObject& go = engine::CreateObject("Ram");
+  auto& item = engine::AddComponentTo<DropItemBehaviour>(go);
   item.currencyType = CurrencyType::RAM;
   item.amount = 9;
   engine.Frame();
@@ -170,7 +170,7 @@ TEST_F(RunControllerTest, PickupRegistryFilesOnceAndSurvivesDestroyedAndRemovedE
   std::vector<engine::Behaviour*> items;
   items.reserve(5);
   for (int i = 0; i < 5; ++i)
-    items.push_back(&engine::GameObject::Create("Bit").AddComponent<DropItemBehaviour>());
+    items.push_back(&engine::AddComponentTo<DropItemBehaviour>(engine::CreateObject("Bit")));
   for (engine::Behaviour* item : items) run->RegisterItemDrop(*item, CurrencyType::Bit);
   run->RegisterItemDrop(*items[2], CurrencyType::Bit);  // already filed
   EXPECT_EQ(run->OrdinaryItemCount(), 5u);
@@ -203,8 +203,8 @@ TEST_F(RunControllerTest, MissingPlayerIsAliveAndMissingResultLogsAndRestoresInp
 TEST_F(RunControllerTest, PauseTakesInputUntilClosedAndBankingEmptiesTheTally) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
-  engine::GameObject& owner = engine::GameObject::Create("Controller");
-  auto& script = owner.AddComponent<RecordingResult>();  // any component will do as input owner
+  engine::GameObject& owner = engine::CreateObject("Controller");
+  auto& script = engine::AddComponentTo<RecordingResult>(owner);  // any component will do as input owner
   HalcyInputManager& input = *HalcyInputManager::instance();
   input.RegisterInputScript(&script);
   input.SetInputScriptActive(&script, true);

@@ -21,8 +21,8 @@ struct SectorResultTest : CharacterFixture {
     for (const char* address :
          {IngameManager::GAME_SECTOR_OVER_POPUP_PATH, IngameManager::GAME_SECTOR_PAUSE_POPUP_PATH})
       engine::ContentRegistry::RegisterTemplate(address, [](engine::GameObject& root) {
-        root.AddRectTransform();
-        root.AddComponent<UI_Sector_Result>();
+        engine::AddRectTransform(root);
+        engine::AddComponentTo<UI_Sector_Result>(root);
       });
     SceneParameter::instance()->SectorId = 12;
   }
@@ -37,7 +37,7 @@ struct SectorResultTest : CharacterFixture {
 TEST_F(SectorResultTest, PauseDeployResumesAndBackBanksOnce) {
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
-  Owner& owner = engine::GameObject::Create("Controller").AddComponent<Owner>();
+  Owner& owner = engine::AddComponentTo<Owner>(engine::CreateObject("Controller"));
   HalcyInputManager& input = *HalcyInputManager::instance();
   input.RegisterInputScript(&owner);
   input.SetInputScriptActive(&owner, true);
@@ -99,16 +99,18 @@ TEST_F(SectorResultTest, FailBanksAndRetriesTheSameSector) {
 // left over stay hidden.
 TEST_F(SectorResultTest, RowsFollowTheOrderOfCollection) {
   engine::ContentRegistry::Clear();  // this test's fail popup has four bare rows
-  engine::ContentRegistry::RegisterTemplate(IngameManager::GAME_SECTOR_OVER_POPUP_PATH, [](engine::GameObject& root) {
-    root.AddRectTransform();
-    auto& popup = root.AddComponent<UI_Sector_Result>();
-    for (int i = 0; i < 4; ++i) {
-      engine::GameObject& row = engine::GameObject::CreateUI("Row", &root.transform());
-      auto& slot = row.AddComponent<UI_Data_Slot>();
-      slot.t_dataValue = &engine::GameObject::CreateUI("Value", &row.transform()).AddComponent<engine::Text>();
-      popup.list_DataSlot.emplace_back(&slot);
-    }
-  });
+  engine::ContentRegistry::RegisterTemplate(
+      IngameManager::GAME_SECTOR_OVER_POPUP_PATH, [](engine::GameObject& root) {
+        engine::AddRectTransform(root);
+        auto& popup = engine::AddComponentTo<UI_Sector_Result>(root);
+        for (int i = 0; i < 4; ++i) {
+          engine::GameObject& row = engine::CreateUIObject("Row", &engine::TransformOf(root));
+          auto& slot = engine::AddComponentTo<UI_Data_Slot>(row);
+          slot.t_dataValue = &engine::AddComponentTo<engine::Text>(
+              engine::CreateUIObject("Value", &engine::TransformOf(row)));
+          popup.list_DataSlot.emplace_back(&slot);
+        }
+      });
   PlayerCharacterBehaviour& p = MakePlayer(100);
   run->player = &p;
   engine.Frame();
@@ -122,7 +124,8 @@ TEST_F(SectorResultTest, RowsFollowTheOrderOfCollection) {
   ASSERT_NE(popup, nullptr);
   std::vector<std::pair<CurrencyType, std::string>> rows;
   for (const auto& row : popup->list_DataSlot)
-    if (row->gameObject().activeSelf()) rows.emplace_back(row->GetCurrencyType(), row->t_dataValue->text());
+    if (engine::ActiveSelf(row->gameObject()))
+      rows.emplace_back(row->GetCurrencyType(), row->t_dataValue->text());
   EXPECT_EQ(rows, (std::vector<std::pair<CurrencyType, std::string>>{
                       {CurrencyType::Byte, "x 5"}, {CurrencyType::RAM, "x 1"}, {CurrencyType::Bit, "x 9"}}));
 }

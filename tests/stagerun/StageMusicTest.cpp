@@ -6,7 +6,7 @@
 namespace {
 
 struct StageMusicTest : CharacterFixture {
-  StageMusic& music = engine::GameObject::Create("Music").AddComponent<StageMusic>();
+  StageMusic& music = engine::AddComponentTo<StageMusic>(engine::CreateObject("Music"));
 };
 
 TEST_F(StageMusicTest, BossTrackLastsWhileTheBossLives) {

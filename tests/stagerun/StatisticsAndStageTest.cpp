@@ -56,15 +56,15 @@ TEST(SectorStage, SpeedAndSectorIdFallBackWhenUnusable) {
 }
 
 TEST_F(Stats, SectorControllerWithdrawsItsInputWhenDestroyed) {
-  engine::GameObject& go = engine::GameObject::Create("Controller");
-  auto& controller = go.AddComponent<ModeSectorScene>();
+  engine::GameObject& go = engine::CreateObject("Controller");
+  auto& controller = engine::AddComponentTo<ModeSectorScene>(go);
   for (int i = 0; i < 7; ++i) engine.Frame();
   HalcyInputManager& input = *HalcyInputManager::instance();
   EXPECT_TRUE(input.IsInputScriptActive(&controller));
   engine::Destroy(&go);
   engine.Frame();
-  engine::GameObject& other = engine::GameObject::Create("Next");
-  auto& next = other.AddComponent<ModeSectorScene>();
+  engine::GameObject& other = engine::CreateObject("Next");
+  auto& next = engine::AddComponentTo<ModeSectorScene>(other);
   for (int i = 0; i < 7; ++i) engine.Frame();
   EXPECT_TRUE(input.IsInputScriptActive(&next)) << "the destroyed owner left no stale entry";
 }

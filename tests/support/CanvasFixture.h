@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -27,22 +27,23 @@ struct CanvasFixture : ::testing::Test {
   explicit CanvasFixture(bool desktop = false) {
     if (desktop) engine::Platform::SimulateDesktop();
     engine::Screen::SetSize(1280, 720);
-    canvasObject = &engine::GameObject::CreateUI("Canvas");
-    canvas = &canvasObject->AddComponent<engine::Canvas>();
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
-    events = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    canvasObject = &engine::CreateUIObject("Canvas");
+    canvas = &engine::AddComponentTo<engine::Canvas>(*canvasObject);
+    engine::AddComponentTo<engine::CanvasScaler>(*canvasObject);
+    engine::AddComponentTo<engine::GraphicRaycaster>(*canvasObject);
+    events = &engine::AddComponentTo<engine::EventSystem>(engine::CreateObject("EventSystem"));
     engine::Canvas::ForceUpdateCanvases();
   }
 
   // A box centred at (x, y) in screen pixels, size w x h, with an Image.
   engine::GameObject& Box(const std::string& name, float x, float y, float w, float h,
                           engine::Transform* parent = nullptr) {
-    engine::GameObject& g = engine::GameObject::CreateUI(name, parent ? parent : &canvasObject->transform());
-    engine::RectTransform& rt = *g.rectTransform();
+    engine::GameObject& g =
+        engine::CreateUIObject(name, parent ? parent : &engine::TransformOf(*canvasObject));
+    engine::RectTransform& rt = *engine::RectTransformOf(g);
     rt.SetSizeDelta(engine::Vector2(w, h));
     rt.SetPosition(engine::Vector3(x, y, 0));
-    g.AddComponent<engine::Image>();
+    engine::AddComponentTo<engine::Image>(g);
     return g;
   }
 

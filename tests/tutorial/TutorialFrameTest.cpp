@@ -18,8 +18,12 @@ struct TutorialFrameTest : TutorialFixture {
     frame->InitData(group);
     return *frame;
   }
-  static bool Shown(const engine::Ref<UI_Button_Direction>& b) { return b && b->gameObject().activeSelf(); }
-  static bool ProceedShown(const UI_Tutorial_Frame& f) { return f.btn_Proceed->gameObject().activeSelf(); }
+  static bool Shown(const engine::Ref<UI_Button_Direction>& b) {
+    return b && engine::ActiveSelf(b->gameObject());
+  }
+  static bool ProceedShown(const UI_Tutorial_Frame& f) {
+    return engine::ActiveSelf(f.btn_Proceed->gameObject());
+  }
   static std::string Counter(const UI_Tutorial_Frame& f) {
     return f.t_page_current->text() + "/" + f.t_page_max->text();
   }
@@ -52,8 +56,8 @@ TEST_F(TutorialFrameTest, PagesArrowsCounterAndProceed) {
     EXPECT_EQ(Shown(frame.btn_Direction_Right), c.right);
     EXPECT_EQ(ProceedShown(frame), c.proceed);
     if (c.pages > 0) {
-      EXPECT_TRUE(frame.list_Page.front()->activeSelf());
-      EXPECT_EQ(frame.list_Page.front()->name().rfind("Tutorial_module_01", 0), 0u);
+      EXPECT_TRUE(engine::ActiveSelf(*frame.list_Page.front()));
+      EXPECT_EQ(engine::NameOf(*frame.list_Page.front()).rfind("Tutorial_module_01", 0), 0u);
     }
     engine::Destroy(&frame.gameObject());
     Frames(1);
@@ -71,15 +75,15 @@ TEST_F(TutorialFrameTest, TheProceedButtonStaysOnceTheLastPageWasSeen) {
   EXPECT_TRUE(ProceedShown(frame));
   frame.MovePage(-1);
   EXPECT_EQ(Counter(frame), "02/03");
-  EXPECT_TRUE(frame.list_Page[1]->activeSelf());
-  EXPECT_FALSE(frame.list_Page[2]->activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(*frame.list_Page[1]));
+  EXPECT_FALSE(engine::ActiveSelf(*frame.list_Page[2]));
   EXPECT_TRUE(Shown(frame.btn_Direction_Left));
   EXPECT_TRUE(ProceedShown(frame));
 }
 
 TEST_F(TutorialFrameTest, GamepadAndKeysPageAndProceedOnlyAfterTheLastPage) {
   TutorialRows::SetForTest(std::vector{Row(50, 1, 1, kPage1), Row(50, 2, 2, kPage2)});
-  Opener& hub = engine::GameObject::Create("Hub").AddComponent<Opener>();
+  Opener& hub = engine::AddComponentTo<Opener>(engine::CreateObject("Hub"));
   input->RegisterInputScript(&hub);
   input->SetInputScriptActive(&hub, true);
   Frames(6);

@@ -106,15 +106,15 @@ TEST_F(TutorialQueueTest, AFrameThatCannotOpenGivesInputBackAndLeavesTheTutorial
 }
 
 TEST_F(TutorialQueueTest, CellsAreKnownByHandleUntilTheirSceneGoesOrASaveResetForgetsThem) {
-  engine::GameObject& shown = engine::GameObject::CreateUI("Node_2000");
-  engine::GameObject& hidden = engine::GameObject::CreateUI("Node_2040");
-  engine::GameObject& gone = engine::GameObject::CreateUI("Node_3000");
+  engine::GameObject& shown = engine::CreateUIObject("Node_2000");
+  engine::GameObject& hidden = engine::CreateUIObject("Node_2040");
+  engine::GameObject& gone = engine::CreateUIObject("Node_3000");
   // The cells reach the queue through their hook, as they do when they set themselves up.
   ASSERT_TRUE(UI_Node_Slot_Default::RegisterTutorialNode());
   UI_Node_Slot_Default::RegisterTutorialNode()(2000, shown);
   UI_Node_Slot_Default::RegisterTutorialNode()(2040, hidden);
   queue.CheckNodeActivate(3000, gone);
-  hidden.SetActive(false);
+  engine::SetActive(hidden, false);
   engine::Destroy(&gone);
   Frames(1);
   EXPECT_TRUE(queue.IsNodeActivate(2000));

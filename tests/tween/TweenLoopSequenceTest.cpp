@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
@@ -57,8 +57,8 @@ TEST_F(Timeline, LoopKinds) {
 }
 
 TEST_F(Timeline, SequenceAppendJoinInsertIntervalAndCallbacks) {
-  engine::GameObject& go = engine::GameObject::Create("box");
-  engine::Transform& t = go.transform();
+  engine::GameObject& go = engine::CreateObject("box");
+  engine::Transform& t = engine::TransformOf(go);
   std::vector<std::string> log;
   auto s = Tweens::NewSequence();
   auto moveX = Tweens::LocalMove(t, {1, 0, 0}, 0.5f);
@@ -156,7 +156,7 @@ TEST_F(Timeline, CurveEasing) {
 }
 
 TEST_F(Timeline, RevealKeepsRichTextTagsWhole) {
-  auto& text = engine::GameObject::CreateUI("label").AddComponent<engine::Text>();
+  auto& text = engine::AddComponentTo<engine::Text>(engine::CreateUIObject("label"));
   auto tween = Tweens::Reveal(text, "<color=#FF0000>ab</color>cd", 0.4f);  // 4 shown characters
   EXPECT_EQ(text.maxVisibleCharacters(), 0);
   engine.RunFrames(12);  // 0.2 s: half

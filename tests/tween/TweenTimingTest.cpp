@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/GameObject.h"  // the object passed as an Object
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,8 +24,8 @@ namespace {
 
 struct TweenTiming : ::testing::Test {
   engine::Engine engine;  // headless: 1/60 s a frame
-  GameObject& object = GameObject::Create("mover");
-  engine::Transform& t = object.transform();
+  GameObject& object = engine::CreateObject("mover");
+  engine::Transform& t = engine::TransformOf(object);
 };
 
 TEST_F(TweenTiming, HalfSecondTweenIsDoneAfterHalfASecondAndNotBefore) {
@@ -47,9 +48,9 @@ TEST_F(TweenTiming, HalfSecondTweenIsDoneAfterHalfASecondAndNotBefore) {
 }
 
 TEST_F(TweenTiming, ScaledTweensFollowTheTimeScaleAndRealTimeTweensIgnoreIt) {
-  GameObject& other = GameObject::Create("real");
+  GameObject& other = engine::CreateObject("real");
   auto scaled = Tweens::LocalMove(t, {1, 0, 0}, 0.5f);
-  auto real = Tweens::LocalMove(other.transform(), {1, 0, 0}, 0.5f);
+  auto real = Tweens::LocalMove(engine::TransformOf(other), {1, 0, 0}, 0.5f);
   real->SetUpdate(true);
   Time::SetTimeScale(2.0f);
   engine.RunFrames(15);
@@ -58,7 +59,7 @@ TEST_F(TweenTiming, ScaledTweensFollowTheTimeScaleAndRealTimeTweensIgnoreIt) {
   Time::SetTimeScale(0.0f);  // a frozen game does not stop real-time tweens
   engine.RunFrames(15);
   EXPECT_FALSE(real->IsActive());
-  EXPECT_EQ(other.transform().localPosition(), Vector3(1, 0, 0));
+  EXPECT_EQ(engine::TransformOf(other).localPosition(), Vector3(1, 0, 0));
 }
 
 TEST_F(TweenTiming, DelayWaitsAndTheStartIsReadWhenTheTweenBegins) {
@@ -173,10 +174,10 @@ namespace {
 
 TEST(TweenShortcuts, GraphicsGroupsAndSpriteRenderersFadeAndTint) {
   engine::Engine engine;
-  GameObject& go = GameObject::CreateUI("thing");
-  auto& group = go.AddComponent<engine::CanvasGroup>();
-  auto& image = go.AddComponent<engine::Image>();
-  auto& sprite = GameObject::Create("sprite").AddComponent<engine::SpriteRenderer>();
+  GameObject& go = engine::CreateUIObject("thing");
+  auto& group = engine::AddComponentTo<engine::CanvasGroup>(go);
+  auto& image = engine::AddComponentTo<engine::Image>(go);
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(engine::CreateObject("sprite"));
   sprite.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
   Tweens::Fade(group, 0.0f, 0.1f);
   Tweens::ColorTo(image, engine::Color::red, 0.1f);
@@ -187,7 +188,7 @@ TEST(TweenShortcuts, GraphicsGroupsAndSpriteRenderersFadeAndTint) {
   EXPECT_EQ(sprite.color(), engine::Color(0.2f, 0.4f, 0.6f, 0.25f)) << "fades keep the colour channels";
 
   // Rotations take the short way round: 350 to 10 degrees passes through 0, not 180.
-  engine::Transform& dial = GameObject::Create("dial").transform();
+  engine::Transform& dial = engine::TransformOf(engine::CreateObject("dial"));
   dial.SetLocalEulerAngles({0, 0, 350});
   Tweens::LocalRotate(dial, {0, 0, 10}, 0.2f)->SetEase(Ease::Linear);
   engine.RunFrames(6);

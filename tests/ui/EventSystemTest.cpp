@@ -27,13 +27,13 @@ TEST_F(EventSystemTest, ClickOnOverlappedButtonsReachesOnlyTheTopmost) {
     GameObject& under = Box("under", 640, 360, 200, 100);
     GameObject& top = Box("top", 660, 360, 200, 100);
     if (c.lowerFirstOverridesSorting) {
-      Canvas& nested = under.AddComponent<Canvas>();
+      Canvas& nested = engine::AddComponentTo<Canvas>(under);
       nested.SetOverrideSorting(true);
       nested.SetSortingOrder(5);
     }
     int underClicks = 0, topClicks = 0;
-    under.AddComponent<Button>().onClick().AddListener([&] { ++underClicks; });
-    top.AddComponent<Button>().onClick().AddListener([&] { ++topClicks; });
+    engine::AddComponentTo<Button>(under).onClick().AddListener([&] { ++underClicks; });
+    engine::AddComponentTo<Button>(top).onClick().AddListener([&] { ++topClicks; });
     ClickAt(650, 360);
     EXPECT_EQ(std::string(c.expected) == "top" ? 1 : 0, topClicks) << c.expected;
     EXPECT_EQ(std::string(c.expected) == "under" ? 1 : 0, underClicks) << c.expected;
@@ -49,14 +49,14 @@ TEST_F(EventSystemTest, ClickOnOverlappedButtonsReachesOnlyTheTopmost) {
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAndEveryHandlerOnIt) {
   std::vector<std::string> log;
   GameObject& panel = Box("panel", 640, 360, 400, 300);
-  auto& a = panel.AddComponent<Recorder>();
+  auto& a = engine::AddComponentTo<Recorder>(panel);
   a.log = &log;
   a.tag = "a";
-  auto& b = panel.AddComponent<Recorder>();
+  auto& b = engine::AddComponentTo<Recorder>(panel);
   b.log = &log;
   b.tag = "b";
   // The icon has no handler: its clicks go up to the panel.
-  GameObject& icon = Box("icon", 640, 360, 50, 50, &panel.transform());
+  GameObject& icon = Box("icon", 640, 360, 50, 50, &engine::TransformOf(panel));
   (void)icon;
   ClickAt(640, 360);
   EXPECT_EQ(1, clicks(log, "a"));
@@ -70,7 +70,7 @@ TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAndEveryHandlerOnIt) {
 
 TEST_F(EventSystemTest, RaycastTargetAndPaddingDecideHits) {
   GameObject& box = Box("box", 640, 360, 100, 100);
-  Image& image = *box.GetComponent<Image>();
+  Image& image = *engine::FindComponent<Image>(box);
   std::vector<RaycastResult> hits;
   struct Case {
     bool target;
@@ -94,13 +94,13 @@ TEST_F(EventSystemTest, RaycastTargetAndPaddingDecideHits) {
 TEST_F(EventSystemTest, DragPastTheThresholdStartsADragAndCancelsTheClick) {
   events->SetPixelDragThreshold(10);
   GameObject& view = Box("view", 640, 360, 400, 400);
-  ScrollRect& scroll = view.AddComponent<ScrollRect>();
-  GameObject& content = GameObject::CreateUI("content", &view.transform());
-  content.rectTransform()->SetSizeDelta(Vector2(400, 2000));
-  scroll.SetContent(content.rectTransform());
-  GameObject& button = Box("button", 640, 360, 200, 60, &content.transform());
+  ScrollRect& scroll = engine::AddComponentTo<ScrollRect>(view);
+  GameObject& content = engine::CreateUIObject("content", &engine::TransformOf(view));
+  engine::RectTransformOf(content)->SetSizeDelta(Vector2(400, 2000));
+  scroll.SetContent(engine::RectTransformOf(content));
+  GameObject& button = Box("button", 640, 360, 200, 60, &engine::TransformOf(content));
   int clicked = 0;
-  button.AddComponent<Button>().onClick().AddListener([&] { ++clicked; });
+  engine::AddComponentTo<Button>(button).onClick().AddListener([&] { ++clicked; });
 
   // Below the threshold the press stays a click.
   MouseMove(640, 360);
@@ -129,12 +129,12 @@ TEST_F(EventSystemTest, DragPastTheThresholdStartsADragAndCancelsTheClick) {
 TEST_F(EventSystemTest, CanvasGroupsGateClicksAndHits) {
   GameObject& back = Box("back", 640, 360, 300, 300);
   int backClicks = 0;
-  back.AddComponent<Button>().onClick().AddListener([&] { ++backClicks; });
-  GameObject& panel = GameObject::CreateUI("panel", &canvasObject->transform());
-  CanvasGroup& group = panel.AddComponent<CanvasGroup>();
-  GameObject& front = Box("front", 640, 360, 100, 100, &panel.transform());
+  engine::AddComponentTo<Button>(back).onClick().AddListener([&] { ++backClicks; });
+  GameObject& panel = engine::CreateUIObject("panel", &engine::TransformOf(*canvasObject));
+  CanvasGroup& group = engine::AddComponentTo<CanvasGroup>(panel);
+  GameObject& front = Box("front", 640, 360, 100, 100, &engine::TransformOf(panel));
   int frontClicks = 0;
-  Button& frontButton = front.AddComponent<Button>();
+  Button& frontButton = engine::AddComponentTo<Button>(front);
   frontButton.onClick().AddListener([&] { ++frontClicks; });
 
   group.SetInteractable(false);
@@ -157,7 +157,7 @@ TEST_F(EventSystemTest, CanvasGroupsGateClicksAndHits) {
 TEST_F(EventSystemTest, ATouchDrivesTheSameEventsAsAClick) {
   std::vector<std::string> touchLog, mouseLog;
   GameObject& box = Box("box", 640, 360, 100, 100);
-  Recorder& r = box.AddComponent<Recorder>();
+  Recorder& r = engine::AddComponentTo<Recorder>(box);
   r.tag = "box";
 
   r.log = &mouseLog;
@@ -178,7 +178,7 @@ TEST_F(EventSystemTest, ATouchDrivesTheSameEventsAsAClick) {
 
 TEST_F(EventSystemTest, DestroyingTheTargetDuringAClickIsSafe) {
   GameObject& box = Box("box", 640, 360, 100, 100);
-  Button& button = box.AddComponent<Button>();
+  Button& button = engine::AddComponentTo<Button>(box);
   button.onClick().AddListener([&] { Destroy(&box); });
   ClickAt(640, 360);
   ClickAt(640, 360);
@@ -195,7 +195,7 @@ namespace {
 
 TEST_F(EventSystemTest, EventTriggersAnswerThroughTheSystem) {
   GameObject& box = Box("box", 640, 360, 100, 100);
-  EventTrigger& trigger = box.AddComponent<EventTrigger>();
+  EventTrigger& trigger = engine::AddComponentTo<EventTrigger>(box);
   std::vector<std::string> seen;
   for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
                             {EventTriggerType::PointerClick, "click"},
@@ -223,15 +223,15 @@ namespace uitest {
 // near its centre is not hovered by a pointer resting at the screen's corner.
 TEST_F(EventSystemTest, ANewCanvasIsPlacedBeforeTheFirstPointerPass) {
   std::vector<std::string> log;
-  GameObject& root = GameObject::CreateUI("Menu Canvas");
-  root.AddComponent<Canvas>().SetSortingOrder(10);
-  root.AddComponent<CanvasScaler>();
-  root.AddComponent<GraphicRaycaster>();
-  GameObject& entry = GameObject::CreateUI("Entry", &root.transform());
-  entry.rectTransform()->SetSizeDelta(Vector2(360, 60));
-  entry.rectTransform()->SetAnchoredPosition(Vector2(0, -20));
-  entry.AddComponent<Image>();
-  Recorder& r = entry.AddComponent<Recorder>();
+  GameObject& root = engine::CreateUIObject("Menu Canvas");
+  engine::AddComponentTo<Canvas>(root).SetSortingOrder(10);
+  engine::AddComponentTo<CanvasScaler>(root);
+  engine::AddComponentTo<GraphicRaycaster>(root);
+  GameObject& entry = engine::CreateUIObject("Entry", &engine::TransformOf(root));
+  engine::RectTransformOf(entry)->SetSizeDelta(Vector2(360, 60));
+  engine::RectTransformOf(entry)->SetAnchoredPosition(Vector2(0, -20));
+  engine::AddComponentTo<Image>(entry);
+  Recorder& r = engine::AddComponentTo<Recorder>(entry);
   r.log = &log;
   r.tag = "entry";
   engine.Frame(1.0f / 60);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/EventSystems/EventTrigger.h"
 
 using engine::BaseEventData;
@@ -18,8 +18,8 @@ namespace {
 
 struct EventTriggers : ::testing::Test {
   engine::Engine engine;
-  GameObject& button = GameObject::CreateUI("button");
-  EventTrigger& trigger = button.AddComponent<EventTrigger>();
+  GameObject& button = engine::CreateUIObject("button");
+  EventTrigger& trigger = engine::AddComponentTo<EventTrigger>(button);
   std::vector<std::string> calls;
 
   void Add(EventTriggerType id, const std::string& label) {

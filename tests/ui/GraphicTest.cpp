@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,8 +21,8 @@ namespace {
 
 struct Graphics : ::testing::Test {
   engine::Engine engine;
-  Image& image = GameObject::CreateUI("icon").AddComponent<Image>();
-  Text& text = GameObject::CreateUI("label").AddComponent<Text>();
+  Image& image = engine::AddComponentTo<Image>(engine::CreateUIObject("icon"));
+  Text& text = engine::AddComponentTo<Text>(engine::CreateUIObject("label"));
 };
 
 TEST_F(Graphics, DefaultsAndTheRectTransform) {
@@ -31,9 +31,9 @@ TEST_F(Graphics, DefaultsAndTheRectTransform) {
   EXPECT_FLOAT_EQ(text.fontSize(), 36.0f);
   EXPECT_EQ(text.maxVisibleCharacters(), 99999);
   EXPECT_TRUE(text.enableWordWrapping());
-  EXPECT_EQ(image.rectTransform(), image.gameObject().rectTransform());
+  EXPECT_EQ(image.rectTransform(), engine::RectTransformOf(image.gameObject()));
   EXPECT_NE(image.rectTransform(), nullptr);
-  EXPECT_EQ(GameObject::Create("plain").AddComponent<Image>().rectTransform(), nullptr);
+  EXPECT_EQ(engine::AddComponentTo<Image>(engine::CreateObject("plain")).rectTransform(), nullptr);
 }
 
 TEST_F(Graphics, VersionMovesOnlyWhenWhatIsDrawnChanges) {

@@ -16,7 +16,7 @@ namespace {
 using LayoutTest = UiFixture;
 
 Rect WorldRect(const GameObject& g) {
-  const auto c = g.rectTransform()->GetWorldCorners();
+  const auto c = engine::RectTransformOf(g)->GetWorldCorners();
   return Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
 }
 
@@ -27,7 +27,7 @@ TEST_F(LayoutTest, ScalerSizesTheRootCanvasToTheScreen) {
   } cases[] = {{1280, 720, 0, 1}, {1920, 1080, 0, 1.5f}, {2400, 1080, 1, 1.5f}, {2400, 1080, 0, 1.875f}};
   for (const Case& c : cases) {
     Screen::SetSize(c.w, c.h);
-    canvasObject->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+    engine::FindComponent<CanvasScaler>(*canvasObject)->SetMatchWidthOrHeight(c.match);
     engine.Frame();
     EXPECT_FLOAT_EQ(c.scale, canvas->scaleFactor()) << c.w;
     const Rect r = WorldRect(*canvasObject);
@@ -39,23 +39,23 @@ TEST_F(LayoutTest, ScalerSizesTheRootCanvasToTheScreen) {
 }
 
 TEST_F(LayoutTest, VerticalGroupWithFitterStacksAndSizesItsRows) {
-  GameObject& list = GameObject::CreateUI("list", &canvasObject->transform());
-  RectTransform& rt = *list.rectTransform();
+  GameObject& list = engine::CreateUIObject("list", &engine::TransformOf(*canvasObject));
+  RectTransform& rt = *engine::RectTransformOf(list);
   rt.SetSizeDelta(Vector2(300, 10));
-  auto& group = list.AddComponent<VerticalLayoutGroup>();
+  auto& group = engine::AddComponentTo<VerticalLayoutGroup>(list);
   group.SetPadding({10, 10, 5, 5});
   group.SetSpacing(4);
   group.SetChildForceExpandHeight(false);
-  list.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  engine::AddComponentTo<ContentSizeFitter>(list).SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   std::vector<GameObject*> rows;
   for (float h : {40.0f, 60.0f, 20.0f}) {
-    GameObject& row = GameObject::CreateUI("row", &list.transform());
-    row.AddComponent<LayoutElement>().SetPreferredHeight(h);
+    GameObject& row = engine::CreateUIObject("row", &engine::TransformOf(list));
+    engine::AddComponentTo<LayoutElement>(row).SetPreferredHeight(h);
     rows.push_back(&row);
   }
-  GameObject& ignored = GameObject::CreateUI("ignored", &list.transform());
-  ignored.AddComponent<LayoutElement>().SetIgnoreLayout(true);
-  ignored.rectTransform()->SetSizeDelta(Vector2(7, 7));
+  GameObject& ignored = engine::CreateUIObject("ignored", &engine::TransformOf(list));
+  engine::AddComponentTo<LayoutElement>(ignored).SetIgnoreLayout(true);
+  engine::RectTransformOf(ignored)->SetSizeDelta(Vector2(7, 7));
 
   LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
   EXPECT_FLOAT_EQ(5 + 40 + 4 + 60 + 4 + 20 + 5, rt.rect().height);
@@ -68,13 +68,13 @@ TEST_F(LayoutTest, VerticalGroupWithFitterStacksAndSizesItsRows) {
     EXPECT_NEAR(tops[i], list0.yMax() - r.yMax(), 1e-3f) << i;
     EXPECT_NEAR(list0.x + 10, r.x, 1e-3f);
   }
-  EXPECT_EQ(Vector2(7, 7), ignored.rectTransform()->sizeDelta());
+  EXPECT_EQ(Vector2(7, 7), engine::RectTransformOf(ignored)->sizeDelta());
 }
 
 TEST_F(LayoutTest, GridPlacesCellsByColumnCountAndAlignment) {
-  GameObject& grid = GameObject::CreateUI("grid", &canvasObject->transform());
-  grid.rectTransform()->SetSizeDelta(Vector2(400, 400));
-  auto& layout = grid.AddComponent<GridLayoutGroup>();
+  GameObject& grid = engine::CreateUIObject("grid", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(grid)->SetSizeDelta(Vector2(400, 400));
+  auto& layout = engine::AddComponentTo<GridLayoutGroup>(grid);
   layout.SetCellSize(Vector2(100, 50));
   layout.SetSpacing(Vector2(10, 10));
   layout.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
@@ -82,7 +82,7 @@ TEST_F(LayoutTest, GridPlacesCellsByColumnCountAndAlignment) {
   layout.SetChildAlignment(TextAnchor::UpperCenter);
   std::vector<GameObject*> cells;
   cells.reserve(5);
-  for (int i = 0; i < 5; ++i) cells.push_back(&GameObject::CreateUI("cell", &grid.transform()));
+  for (int i = 0; i < 5; ++i) cells.push_back(&engine::CreateUIObject("cell", &engine::TransformOf(grid)));
   engine.Frame();
   const Rect g = WorldRect(grid);
   // 3 columns of 100 with 10 between: 320 wide, centred in 400.
@@ -117,17 +117,20 @@ class NestedRebuilder : public SizeWatcher {
 };
 
 TEST_F(LayoutTest, ARebuildInsideASizeHookLeavesTheOuterPassWhole) {
-  GameObject& root = GameObject::CreateUI("root", &canvasObject->transform());
-  root.rectTransform()->SetSizeDelta(Vector2(100, 100));
-  auto& first = GameObject::CreateUI("first", &root.transform()).AddComponent<NestedRebuilder>();
+  GameObject& root = engine::CreateUIObject("root", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(100, 100));
+  auto& first =
+      engine::AddComponentTo<NestedRebuilder>(engine::CreateUIObject("first", &engine::TransformOf(root)));
   std::vector<SizeWatcher*> later;
   later.reserve(3);
   for (int i = 0; i < 3; ++i)
-    later.push_back(&GameObject::CreateUI("later", &root.transform()).AddComponent<SizeWatcher>());
-  GameObject& other = GameObject::CreateUI("other", &canvasObject->transform());
-  for (int i = 0; i < 5; ++i) GameObject::CreateUI("cell", &other.transform()).AddComponent<SizeWatcher>();
-  first.other = other.rectTransform();
-  for (Transform* child : root.transform().children()) {  // stretched with the root
+    later.push_back(
+        &engine::AddComponentTo<SizeWatcher>(engine::CreateUIObject("later", &engine::TransformOf(root))));
+  GameObject& other = engine::CreateUIObject("other", &engine::TransformOf(*canvasObject));
+  for (int i = 0; i < 5; ++i)
+    engine::AddComponentTo<SizeWatcher>(engine::CreateUIObject("cell", &engine::TransformOf(other)));
+  first.other = engine::RectTransformOf(other);
+  for (Transform* child : engine::TransformOf(root).children()) {  // stretched with the root
     auto* rt = static_cast<RectTransform*>(child);
     rt->SetAnchorMin(Vector2(0, 0));
     rt->SetAnchorMax(Vector2(1, 1));
@@ -140,24 +143,24 @@ TEST_F(LayoutTest, ARebuildInsideASizeHookLeavesTheOuterPassWhole) {
   before.reserve(later.size());
   for (SizeWatcher* w : later) before.push_back(w->changes);
 
-  root.rectTransform()->SetSizeDelta(Vector2(200, 150));
-  LayoutRebuilder::ForceRebuildLayoutImmediate(*root.rectTransform());
+  engine::RectTransformOf(root)->SetSizeDelta(Vector2(200, 150));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*engine::RectTransformOf(root));
   // The nested rebuild ran from the first child's hook; every later sibling still heard.
   EXPECT_EQ(firstBefore + 1, first.changes);
   for (std::size_t i = 0; i < later.size(); ++i) EXPECT_EQ(before[i] + 1, later[i]->changes) << i;
 }
 
 TEST_F(LayoutTest, SizeChangesAreToldOnceAfterTheLayout) {
-  GameObject& panel = GameObject::CreateUI("panel", &canvasObject->transform());
-  panel.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  panel.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  panel.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  auto& watcher = panel.AddComponent<SizeWatcher>();
+  GameObject& panel = engine::CreateUIObject("panel", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(panel)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(panel)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(panel)->SetSizeDelta(Vector2(0, 0));
+  auto& watcher = engine::AddComponentTo<SizeWatcher>(panel);
   engine.Frame();
   engine.Frame();
   EXPECT_EQ(0, watcher.changes);
   Screen::SetSize(1000, 720);
-  canvasObject->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(1);
+  engine::FindComponent<CanvasScaler>(*canvasObject)->SetMatchWidthOrHeight(1);
   engine.Frame();
   engine.Frame();
   EXPECT_EQ(1, watcher.changes);
@@ -171,9 +174,9 @@ namespace uitest {
 namespace {
 
 TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleSize) {
-  GameObject& row = GameObject::CreateUI("row", &canvasObject->transform());
-  row.rectTransform()->SetSizeDelta(Vector2(400, 50));
-  auto& group = row.AddComponent<HorizontalLayoutGroup>();
+  GameObject& row = engine::CreateUIObject("row", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(row)->SetSizeDelta(Vector2(400, 50));
+  auto& group = engine::AddComponentTo<HorizontalLayoutGroup>(row);
   group.SetChildForceExpandWidth(false);
   group.SetSpacing(10);
   struct Child {
@@ -181,13 +184,13 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleSize) {
   } children[] = {{100, 0, 100}, {50, 1, 50 + 60}, {50, 2, 50 + 120}};  // 400 - 200 - 20: 180 spare, 1:2
   std::vector<GameObject*> made;
   for (const Child& c : children) {
-    GameObject& g = GameObject::CreateUI("cell", &row.transform());
-    auto& e = g.AddComponent<LayoutElement>();
+    GameObject& g = engine::CreateUIObject("cell", &engine::TransformOf(row));
+    auto& e = engine::AddComponentTo<LayoutElement>(g);
     e.SetPreferredWidth(c.preferred);
     e.SetFlexibleWidth(c.flexible);
     made.push_back(&g);
   }
-  LayoutRebuilder::ForceRebuildLayoutImmediate(*row.rectTransform());
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*engine::RectTransformOf(row));
   float x = WorldRect(row).x;
   for (std::size_t i = 0; i < made.size(); ++i) {
     const Rect r = WorldRect(*made[i]);
@@ -199,11 +202,11 @@ TEST_F(LayoutTest, HorizontalGroupSharesSpaceByFlexibleSize) {
 }
 
 TEST_F(LayoutTest, AspectRatioFitterModes) {
-  GameObject& parent = GameObject::CreateUI("parent", &canvasObject->transform());
-  parent.rectTransform()->SetSizeDelta(Vector2(400, 200));
-  GameObject& child = GameObject::CreateUI("child", &parent.transform());
-  child.rectTransform()->SetSizeDelta(Vector2(100, 100));
-  auto& fitter = child.AddComponent<AspectRatioFitter>();
+  GameObject& parent = engine::CreateUIObject("parent", &engine::TransformOf(*canvasObject));
+  engine::RectTransformOf(parent)->SetSizeDelta(Vector2(400, 200));
+  GameObject& child = engine::CreateUIObject("child", &engine::TransformOf(parent));
+  engine::RectTransformOf(child)->SetSizeDelta(Vector2(100, 100));
+  auto& fitter = engine::AddComponentTo<AspectRatioFitter>(child);
   struct Case {
     AspectRatioFitter::AspectMode mode;
     float ratio;
@@ -236,11 +239,11 @@ namespace uitest {
 namespace {
 
 TEST_F(LayoutTest, TextsSizeTheirFittersFromTheMeasuredText) {
-  GameObject& label = GameObject::CreateUI("label", &canvasObject->transform());
-  Text& text = label.AddComponent<Text>();
+  GameObject& label = engine::CreateUIObject("label", &engine::TransformOf(*canvasObject));
+  Text& text = engine::AddComponentTo<Text>(label);
   text.SetFontSize(20);
   text.SetEnableWordWrapping(false);
-  auto& fitter = label.AddComponent<ContentSizeFitter>();
+  auto& fitter = engine::AddComponentTo<ContentSizeFitter>(label);
   fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
   fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   text.SetText("OK");
@@ -256,7 +259,7 @@ TEST_F(LayoutTest, TextsSizeTheirFittersFromTheMeasuredText) {
   // Wrapped at a fixed width, more text takes more lines.
   text.SetEnableWordWrapping(true);
   fitter.SetHorizontalFit(ContentSizeFitter::FitMode::Unconstrained);
-  label.rectTransform()->SetSizeDelta(Vector2(120, 10));
+  engine::RectTransformOf(label)->SetSizeDelta(Vector2(120, 10));
   engine.Frame();
   EXPECT_GT(WorldRect(label).height, longRect.height * 1.5f);
 }

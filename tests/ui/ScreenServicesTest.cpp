@@ -20,15 +20,13 @@ TEST_F(ScreenServices, RowsScrolledOutOfAMaskTakeNoClicks) {
   for (const bool stencil : {false, true}) {
     SCOPED_TRACE(stencil ? "stencil mask" : "rectangular clip");
     GameObject& viewport = Box("viewport", 640, 360, 300, 100);
-    viewport.GetComponent<Image>()->SetRaycastTarget(false);
-    if (stencil)
-      viewport.AddComponent<Mask>().SetShowMaskGraphic(false);
-    else
-      viewport.AddComponent<RectMask2D>();
+    engine::FindComponent<Image>(viewport)->SetRaycastTarget(false);
+    if (stencil) engine::AddComponentTo<Mask>(viewport).SetShowMaskGraphic(false);
+    else engine::AddComponentTo<RectMask2D>(viewport);
     // The row pokes out below the viewport: only its visible half takes clicks.
-    GameObject& row = Box("row", 640, 310, 300, 60, &viewport.transform());
+    GameObject& row = Box("row", 640, 310, 300, 60, &engine::TransformOf(viewport));
     int clicks = 0;
-    row.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+    engine::AddComponentTo<Button>(row).onClick().AddListener([&] { ++clicks; });
     engine.Frame();
     ClickAt(640, 300);  // inside the row, outside the mask
     EXPECT_EQ(0, clicks);
@@ -40,22 +38,22 @@ TEST_F(ScreenServices, RowsScrolledOutOfAMaskTakeNoClicks) {
 }
 
 TEST_F(ScreenServices, CameraCanvasesAreHitThroughTheirCamera) {
-  GameObject& camObject = GameObject::Create("camera");
-  camObject.transform().SetPosition(Vector3(100, 50, -10));
-  Camera& camera = camObject.AddComponent<Camera>();
+  GameObject& camObject = engine::CreateObject("camera");
+  engine::TransformOf(camObject).SetPosition(Vector3(100, 50, -10));
+  Camera& camera = engine::AddComponentTo<Camera>(camObject);
   camera.SetOrthographicSize(5);
-  GameObject& cc = GameObject::CreateUI("camera canvas");
-  Canvas& c = cc.AddComponent<Canvas>();
+  GameObject& cc = engine::CreateUIObject("camera canvas");
+  Canvas& c = engine::AddComponentTo<Canvas>(cc);
   c.SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
   c.SetWorldCamera(&camera);
-  cc.AddComponent<CanvasScaler>();
-  cc.AddComponent<GraphicRaycaster>();
-  GameObject& button = GameObject::CreateUI("button", &cc.transform());
-  button.rectTransform()->SetSizeDelta(Vector2(200, 100));
-  button.rectTransform()->SetAnchoredPosition(Vector2(-300, 0));  // left of centre
-  button.AddComponent<Image>();
+  engine::AddComponentTo<CanvasScaler>(cc);
+  engine::AddComponentTo<GraphicRaycaster>(cc);
+  GameObject& button = engine::CreateUIObject("button", &engine::TransformOf(cc));
+  engine::RectTransformOf(button)->SetSizeDelta(Vector2(200, 100));
+  engine::RectTransformOf(button)->SetAnchoredPosition(Vector2(-300, 0));  // left of centre
+  engine::AddComponentTo<Image>(button);
   int clicks = 0;
-  button.AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+  engine::AddComponentTo<Button>(button).onClick().AddListener([&] { ++clicks; });
   engine.Frame();
   ClickAt(340, 360);
   EXPECT_EQ(1, clicks);
@@ -70,10 +68,10 @@ TEST_F(ScreenServices, CameraCanvasesAreHitThroughTheirCamera) {
 TEST_F(ScreenServices, SafeAreaFitterFollowsTheInsets) {
   Screen::SetSize(2400, 1080);
   Screen::SetSafeAreaInsets(120, 0, 60, 30);
-  GameObject& panel = GameObject::CreateUI("safe", &canvasObject->transform());
-  panel.AddComponent<SafeAreaFitter>();
+  GameObject& panel = engine::CreateUIObject("safe", &engine::TransformOf(*canvasObject));
+  engine::AddComponentTo<SafeAreaFitter>(panel);
   engine.Frame();
-  const auto corners = panel.rectTransform()->GetWorldCorners();
+  const auto corners = engine::RectTransformOf(panel)->GetWorldCorners();
   EXPECT_NEAR(120.0f, corners[0].x, 0.01f);
   EXPECT_NEAR(0.0f, corners[0].y, 0.01f);
   EXPECT_NEAR(2400.0f - 60.0f, corners[2].x, 0.01f);
@@ -83,10 +81,11 @@ TEST_F(ScreenServices, SafeAreaFitterFollowsTheInsets) {
 }
 
 TEST_F(ScreenServices, FontSwapReachesHiddenTextsAndCountsChanges) {
-  Text& shown = GameObject::CreateUI("shown", &canvasObject->transform()).AddComponent<Text>();
-  GameObject& hidden = GameObject::CreateUI("hidden", &canvasObject->transform());
-  Text& hiddenText = hidden.AddComponent<Text>();
-  hidden.SetActive(false);
+  Text& shown =
+      engine::AddComponentTo<Text>(engine::CreateUIObject("shown", &engine::TransformOf(*canvasObject)));
+  GameObject& hidden = engine::CreateUIObject("hidden", &engine::TransformOf(*canvasObject));
+  Text& hiddenText = engine::AddComponentTo<Text>(hidden);
+  engine::SetActive(hidden, false);
   hiddenText.SetFontAddress("Fonts/ko");
   const int changed = FontSwap::Apply([](const Text&) { return std::string("Fonts/ja"); });
   EXPECT_EQ(2, changed);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCharacters.h"
@@ -50,7 +50,7 @@ TEST(TextCharacters, CountsShownCodePoints) {
 
 TEST(TextCharacters, TextComponentRecountsAfterChanges) {
   engine::Engine e;
-  auto& text = engine::GameObject::CreateUI("label").AddComponent<engine::Text>();
+  auto& text = engine::AddComponentTo<engine::Text>(engine::CreateUIObject("label"));
   text.SetText("<b>ab</b>");
   EXPECT_EQ(text.characterCount(), 2u);
   text.SetRichText(false);

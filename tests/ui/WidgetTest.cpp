@@ -21,10 +21,10 @@ using WidgetTest = UiFixture;
 
 TEST_F(WidgetTest, KeyboardAndGamepadNavigationMoveTheSelection) {
   // A column of three buttons and one to the right of the middle one.
-  Button& top = Box("top", 640, 500, 200, 60).AddComponent<Button>();
-  Button& middle = Box("middle", 640, 360, 200, 60).AddComponent<Button>();
-  Button& bottom = Box("bottom", 640, 220, 200, 60).AddComponent<Button>();
-  Button& side = Box("side", 950, 360, 200, 60).AddComponent<Button>();
+  Button& top = engine::AddComponentTo<Button>(Box("top", 640, 500, 200, 60));
+  Button& middle = engine::AddComponentTo<Button>(Box("middle", 640, 360, 200, 60));
+  Button& bottom = engine::AddComponentTo<Button>(Box("bottom", 640, 220, 200, 60));
+  Button& side = engine::AddComponentTo<Button>(Box("side", 950, 360, 200, 60));
   int submits = 0;
   bottom.onClick().AddListener([&] { ++submits; });
   events->SetFirstSelectedGameObject(&top.gameObject());
@@ -64,10 +64,10 @@ struct ScrollFixture : UiFixture {
   RectTransform* content = nullptr;
   ScrollFixture() {
     GameObject& view = Box("view", 640, 360, 400, 200);
-    scroll = &view.AddComponent<ScrollRect>();
+    scroll = &engine::AddComponentTo<ScrollRect>(view);
     scroll->SetHorizontal(false);
-    GameObject& c = GameObject::CreateUI("content", &view.transform());
-    content = c.rectTransform();
+    GameObject& c = engine::CreateUIObject("content", &engine::TransformOf(view));
+    content = engine::RectTransformOf(c);
     content->SetAnchorMin(Vector2(0, 1));
     content->SetAnchorMax(Vector2(1, 1));
     content->SetPivot(Vector2(0.5f, 1));
@@ -142,7 +142,7 @@ TEST_F(ScrollFixture, ElasticDragOverstretchesThenSpringsBack) {
 
 TEST_F(WidgetTest, DropdownOpensNavigatesAndPicks) {
   GameObject& box = Box("dropdown", 640, 500, 300, 40);
-  Dropdown& dropdown = box.AddComponent<Dropdown>();
+  Dropdown& dropdown = engine::AddComponentTo<Dropdown>(box);
   dropdown.AddOptions({"Easy", "Normal", "Hard"});
   std::vector<int> changes;
   dropdown.onValueChanged().AddListener([&](int v) { changes.push_back(v); });
@@ -150,7 +150,7 @@ TEST_F(WidgetTest, DropdownOpensNavigatesAndPicks) {
 
   ClickAt(640, 500);
   ASSERT_TRUE(dropdown.IsExpanded());
-  Transform* contentT = box.transform().Find("Dropdown List/Viewport/Content");
+  Transform* contentT = engine::TransformOf(box).Find("Dropdown List/Viewport/Content");
   ASSERT_NE(nullptr, contentT);
   EXPECT_EQ(3, contentT->childCount());
   EXPECT_EQ(&contentT->GetChild(0)->gameObject(), events->currentSelectedGameObject());
@@ -189,39 +189,40 @@ TEST_F(WidgetTest, DropdownOpensNavigatesAndPicks) {
 // neither side it shrinks to the larger one and scrolls.
 TEST_F(WidgetTest, ADropdownNearTheBottomOpensUpwardInsideTheScreen) {
   GameObject& box = Box("dropdown", 640, 60, 300, 40);
-  Dropdown& dropdown = box.AddComponent<Dropdown>();
+  Dropdown& dropdown = engine::AddComponentTo<Dropdown>(box);
   dropdown.AddOptions({"ko", "en", "ja", "zh_CN", "ru", "pt_BR"});
   ClickAt(640, 60);
   ASSERT_TRUE(dropdown.IsExpanded());
   engine.Frame();
-  Transform* list = box.transform().Find("Dropdown List");
+  Transform* list = engine::TransformOf(box).Find("Dropdown List");
   ASSERT_NE(nullptr, list);
-  const auto corners = list->gameObject().rectTransform()->GetWorldCorners();
+  const auto corners = engine::RectTransformOf(list->gameObject())->GetWorldCorners();
   EXPECT_GE(corners[0].y, 80.0f - 0.01f) << "above the box, not under it";
   EXPECT_LE(corners[1].y, 720.0f);
   dropdown.Hide();
 
-  box.rectTransform()->SetSizeDelta(Vector2(300, 600));
-  box.rectTransform()->SetPosition(Vector3(640, 360, 0));  // 60 px of room below, 60 above
+  engine::RectTransformOf(box)->SetSizeDelta(Vector2(300, 600));
+  engine::RectTransformOf(box)->SetPosition(Vector3(640, 360, 0));  // 60 px of room below, 60 above
   dropdown.listStyle().maxListHeight = 400;
   ClickAt(640, 360);
   ASSERT_TRUE(dropdown.IsExpanded());
   engine.Frame();
-  const auto small = box.transform().Find("Dropdown List")->gameObject().rectTransform()->GetWorldCorners();
+  const auto small = engine::RectTransformOf(engine::TransformOf(box).Find("Dropdown List")->gameObject())
+                         ->GetWorldCorners();
   EXPECT_GE(small[0].y, -0.01f);
   EXPECT_LE(small[1].y - small[0].y, 60.0f);
 }
 
 TEST_F(WidgetTest, SliderFollowsThePointerAndTheKeys) {
   GameObject& box = Box("slider", 640, 360, 400, 20);
-  Slider& slider = box.AddComponent<Slider>();
-  GameObject& area = GameObject::CreateUI("Handle Slide Area", &box.transform());
-  area.rectTransform()->SetAnchorMin(Vector2(0, 0));
-  area.rectTransform()->SetAnchorMax(Vector2(1, 1));
-  area.rectTransform()->SetSizeDelta(Vector2(0, 0));
-  GameObject& handle = GameObject::CreateUI("Handle", &area.transform());
-  handle.rectTransform()->SetSizeDelta(Vector2(20, 0));
-  slider.SetHandleRect(handle.rectTransform());
+  Slider& slider = engine::AddComponentTo<Slider>(box);
+  GameObject& area = engine::CreateUIObject("Handle Slide Area", &engine::TransformOf(box));
+  engine::RectTransformOf(area)->SetAnchorMin(Vector2(0, 0));
+  engine::RectTransformOf(area)->SetAnchorMax(Vector2(1, 1));
+  engine::RectTransformOf(area)->SetSizeDelta(Vector2(0, 0));
+  GameObject& handle = engine::CreateUIObject("Handle", &engine::TransformOf(area));
+  engine::RectTransformOf(handle)->SetSizeDelta(Vector2(20, 0));
+  slider.SetHandleRect(engine::RectTransformOf(handle));
   slider.SetMinValue(0);
   slider.SetMaxValue(10);
   slider.SetWholeNumbers(true);
@@ -246,9 +247,9 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndTheKeys) {
 }
 
 TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
-  ToggleGroup& group = GameObject::Create("group").AddComponent<ToggleGroup>();
-  Toggle& a = Box("a", 500, 360, 50, 50).AddComponent<Toggle>();
-  Toggle& b = Box("b", 700, 360, 50, 50).AddComponent<Toggle>();
+  ToggleGroup& group = engine::AddComponentTo<ToggleGroup>(engine::CreateObject("group"));
+  Toggle& a = engine::AddComponentTo<Toggle>(Box("a", 500, 360, 50, 50));
+  Toggle& b = engine::AddComponentTo<Toggle>(Box("b", 700, 360, 50, 50));
   a.SetGroup(&group);
   b.SetGroup(&group);
   a.SetIsOn(true);
@@ -270,9 +271,9 @@ namespace {
 
 TEST_F(WidgetTest, InputFieldTypesWhileSelectedAndReportsChanges) {
   GameObject& box = Box("field", 640, 360, 300, 40);
-  GameObject& label = GameObject::CreateUI("Text", &box.transform());
-  Text& shown = label.AddComponent<Text>();
-  InputField& field = box.AddComponent<InputField>();
+  GameObject& label = engine::CreateUIObject("Text", &engine::TransformOf(box));
+  Text& shown = engine::AddComponentTo<Text>(label);
+  InputField& field = engine::AddComponentTo<InputField>(box);
   field.SetTextComponent(&shown);
   field.SetCharacterLimit(4);
   std::vector<std::string> changes, ends;
@@ -317,9 +318,9 @@ namespace {
 TEST_F(WidgetTest, InputFieldTakesTypedTextAndCompositionsWithTheOnScreenKeyboard) {
   Platform::SimulatePhone();
   GameObject& box = Box("field", 640, 360, 300, 40);
-  GameObject& label = GameObject::CreateUI("Text", &box.transform());
-  Text& shown = label.AddComponent<Text>();
-  InputField& field = box.AddComponent<InputField>();
+  GameObject& label = engine::CreateUIObject("Text", &engine::TransformOf(box));
+  Text& shown = engine::AddComponentTo<Text>(label);
+  InputField& field = engine::AddComponentTo<InputField>(box);
   field.SetTextComponent(&shown);
   field.SetCharacterLimit(6);
   std::vector<std::string> changes;
@@ -363,9 +364,9 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextAndCompositionsWithTheOnScreenKeyboar
 
 TEST_F(WidgetTest, TransitionsShowEachStateAndKeepTheBaseLook) {
   GameObject& box = Box("button", 640, 360, 200, 60);
-  Image& image = *box.GetComponent<Image>();
+  Image& image = *engine::FindComponent<Image>(box);
   image.SetColor(Color(0.2f, 0.3f, 0.4f, 1.0f));
-  Button& button = box.AddComponent<Button>();
+  Button& button = engine::AddComponentTo<Button>(box);
   ColorBlock colors;
   colors.normalColor = Color(1, 1, 1, 1);
   colors.highlightedColor = Color(1.5f, 1.5f, 1.5f, 1);

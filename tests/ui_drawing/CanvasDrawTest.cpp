@@ -45,21 +45,21 @@ struct CanvasDraw : drawtest::DrawFixture {
 
   // A root canvas of the screen's size (what the UI layer's sizing does each frame).
   Canvas& MakeCanvas(int order = 0) {
-    GameObject& g = GameObject::CreateUI("canvas");
-    auto& c = g.AddComponent<Canvas>();
+    GameObject& g = engine::CreateUIObject("canvas");
+    auto& c = engine::AddComponentTo<Canvas>(g);
     c.SetSortingOrder(order);
-    auto* rt = static_cast<RectTransform*>(&g.transform());
+    auto* rt = static_cast<RectTransform*>(&engine::TransformOf(g));
     rt->SetSizeDelta(Vector2(kWidth, kHeight));
     return c;
   }
   // An element of the given size centred at (x, y) from the canvas centre, y up.
   template <class T>
   T& MakeElement(Transform& parent, float x, float y, float w, float h) {
-    GameObject& g = GameObject::CreateUI("element", &parent);
-    auto* rt = static_cast<RectTransform*>(&g.transform());
+    GameObject& g = engine::CreateUIObject("element", &parent);
+    auto* rt = static_cast<RectTransform*>(&engine::TransformOf(g));
     rt->SetAnchoredPosition(Vector2(x, y));
     rt->SetSizeDelta(Vector2(w, h));
-    return g.AddComponent<T>();
+    return engine::AddComponentTo<T>(g);
   }
   // Screen pixel of a canvas point (canvas centre at the middle of the frame).
   static int Px(float x) { return static_cast<int>(static_cast<float>(kWidth) / 2.0f + x); }
@@ -68,8 +68,8 @@ struct CanvasDraw : drawtest::DrawFixture {
 
 TEST_F(CanvasDraw, OverlayImagesLandAtTheirRectanglesAboveEveryCamera) {
   MakeCamera(Color::black);
-  GameObject& s = GameObject::Create("sprite");
-  s.AddComponent<SpriteRenderer>().SetSprite(
+  GameObject& s = engine::CreateObject("sprite");
+  engine::AddComponentTo<SpriteRenderer>(s).SetSprite(
       drawtest::SolidSprite({255, 0, 0, 255}, 16, 16, 1.6f));  // 10 units
   auto& low = MakeCanvas(0);
   auto& high = MakeCanvas(5);
@@ -107,8 +107,8 @@ TEST_F(CanvasDraw, ATopCameraDrawsItsCanvasOverOverlaysWithoutClearingAndWithout
   auto& scene = MakeCamera(Color::black);
   auto& overlay = MakeCanvas(1000);
   MakeElement<Image>(overlay.transform(), 0, 0, 60, 60).SetColor(Color::blue);
-  GameObject& eye = GameObject::Create("top camera");
-  auto& top = eye.AddComponent<Camera>();
+  GameObject& eye = engine::CreateObject("top camera");
+  auto& top = engine::AddComponentTo<Camera>(eye);
   top.SetAboveOverlays(true);
   top.SetBackgroundColor(Color::red);  // never cleared to
   top.SetCullingMask(0);
@@ -148,7 +148,7 @@ TEST_F(CanvasDraw, GroupsFadeAndMasksClipTheirSubtrees) {
   auto& canvas = MakeCanvas();
   auto& panel = MakeElement<Image>(canvas.transform(), -60, 0, 60, 60);
   panel.SetColor(Color::white);
-  auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+  auto& group = engine::AddComponentTo<CanvasGroup>(panel.gameObject());
   group.SetAlpha(0.5f);
   auto image = Capture();
   EXPECT_TRUE(Near(Pixel(image, Px(-60), Py(0)), {128, 128, 128, 255}, 4));  // white at half over black
@@ -159,7 +159,7 @@ TEST_F(CanvasDraw, GroupsFadeAndMasksClipTheirSubtrees) {
   // A 40x40 mask with a child twice its size: only the inside is drawn.
   auto& maskImage = MakeElement<Image>(canvas.transform(), 60, 0, 40, 40);
   maskImage.SetColor(Color(0, 0, 0, 0));
-  auto& mask = maskImage.gameObject().AddComponent<RectMask2D>();
+  auto& mask = engine::AddComponentTo<RectMask2D>(maskImage.gameObject());
   auto& child = MakeElement<Image>(maskImage.transform(), 0, 0, 80, 80);
   child.SetColor(Color::red);
   image = Capture();
@@ -178,7 +178,7 @@ TEST_F(CanvasDraw, AStencilMaskClipsToItsGraphicAndCanHideIt) {
   auto& canvas = MakeCanvas();
   auto& face = MakeElement<Image>(canvas.transform(), 0, 0, 40, 40);
   face.SetColor(Color::blue);
-  auto& mask = face.gameObject().AddComponent<Mask>();
+  auto& mask = engine::AddComponentTo<Mask>(face.gameObject());
   auto& child = MakeElement<Image>(face.transform(), 10, 0, 80, 20);
   child.SetColor(Color::red);
   auto image = Capture();
@@ -248,15 +248,15 @@ TEST_F(CanvasDraw, RawImageShowsWhatACameraDrewIntoItsTarget) {
   MakeCamera(Color::black);
   // A camera drawing a red sprite on blue into a 64x64 target, shown by a raw image.
   auto target = std::make_shared<RenderTexture>(64, 64);
-  GameObject& tg = GameObject::Create("minimap camera");
-  tg.transform().SetPosition(Vector3(100, 0, -10));
-  auto& tcam = tg.AddComponent<Camera>();
+  GameObject& tg = engine::CreateObject("minimap camera");
+  engine::TransformOf(tg).SetPosition(Vector3(100, 0, -10));
+  auto& tcam = engine::AddComponentTo<Camera>(tg);
   tcam.SetOrthographicSize(2.0f);
   tcam.SetBackgroundColor(Color::blue);
   tcam.SetTargetTexture(target);
-  GameObject& s = GameObject::Create("far sprite");
-  s.transform().SetPosition(Vector3(100, 0, 0));
-  s.AddComponent<SpriteRenderer>().SetSprite(
+  GameObject& s = engine::CreateObject("far sprite");
+  engine::TransformOf(s).SetPosition(Vector3(100, 0, 0));
+  engine::AddComponentTo<SpriteRenderer>(s).SetSprite(
       drawtest::SolidSprite({255, 0, 0, 255}, 16, 16, 16.0f));  // 1 unit
   auto& canvas = MakeCanvas();
   auto& raw = MakeElement<RawImage>(canvas.transform(), 0, 0, 128, 128);

@@ -8,7 +8,7 @@
 
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,7 +24,7 @@ namespace {
 
 TEST(HalcyUtilsUI, CurrencyCountHidesNothingAndShowsThousands) {
   engine::Engine engine;
-  engine::Text& text = GameObject::CreateUI("count").AddComponent<engine::Text>();
+  engine::Text& text = engine::AddComponentTo<engine::Text>(engine::CreateUIObject("count"));
   struct Case {
     int32_t count;
     bool shown;
@@ -33,7 +33,7 @@ TEST(HalcyUtilsUI, CurrencyCountHidesNothingAndShowsThousands) {
   for (const Case& c : {Case{1500, true, "1,500"}, Case{0, false, "1,500"}, Case{7, true, "7"},
                         Case{-3, false, "7"}, Case{2147483647, true, "2,147,483,647"}}) {
     HalcyUtils::SetCurrencyCount(&text, c.count);
-    EXPECT_EQ(text.gameObject().activeSelf(), c.shown) << c.count;
+    EXPECT_EQ(engine::ActiveSelf(text.gameObject()), c.shown) << c.count;
     EXPECT_EQ(text.text(), c.text) << c.count;
   }
   HalcyUtils::SetCurrencyCount(nullptr, 5);  // nothing to show it in: no crash
@@ -53,7 +53,7 @@ struct ImageSprites : ::testing::Test {
     engine::EngineConfig config;
     config.contentDir = content.path();
     engine = std::make_unique<engine::Engine>(config);
-    image = &GameObject::CreateUI("icon").AddComponent<engine::Image>();
+    image = &engine::AddComponentTo<engine::Image>(engine::CreateUIObject("icon"));
   }
   void Load(const std::string& path, engine::CancellationToken token = {}) {
     HalcyUtils::SetImageSprite(image, path, std::move(token), [this] { ++results; }).Forget();
@@ -62,13 +62,13 @@ struct ImageSprites : ::testing::Test {
 };
 
 TEST_F(ImageSprites, ASpriteIsPutInAndItsObjectShown) {
-  image->gameObject().SetActive(false);
+  engine::SetActive(image->gameObject(), false);
   Load("Assets/Content/UI/coin.svg");
   EXPECT_EQ(image->sprite(), nullptr) << "the load completes on a later frame";
   Frames();
   ASSERT_NE(image->sprite(), nullptr);
   EXPECT_EQ(image->sprite()->texture->width, 4);
-  EXPECT_TRUE(image->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(image->gameObject()));
   EXPECT_EQ(results, 1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ImageSprites, FailuresAreLoggedAndLeaveTheImageAsItWas) {
       LogType::Error,
       "Assets/Content/UI/none.png path not exist : Sprite 'Assets/Content/UI/none' not found\r\n"));
   EXPECT_EQ(image->sprite(), before);
-  EXPECT_TRUE(image->gameObject().activeSelf());
+  EXPECT_TRUE(engine::ActiveSelf(image->gameObject()));
 
   engine::CancellationTokenSource cancel;
   Load("Assets/Content/UI/coin.svg", cancel.Token());
@@ -104,7 +104,7 @@ TEST_F(ImageSprites, FailuresAreLoggedAndLeaveTheImageAsItWas) {
       if (act) std::exchange(act, nullptr)();
     }
   };
-  GameObject::Create("driver").AddComponent<LoadThenDestroy>().act = [this] {
+  engine::AddComponentTo<LoadThenDestroy>(engine::CreateObject("driver")).act = [this] {
     Load("Assets/Content/UI/coin.svg");
     engine::Destroy(&image->gameObject());
   };
@@ -115,7 +115,7 @@ TEST_F(ImageSprites, FailuresAreLoggedAndLeaveTheImageAsItWas) {
 
 TEST(EventTriggerExtensionsTest, PointerCallbacksGetThePointerData) {
   engine::Engine engine;
-  auto& trigger = GameObject::CreateUI("button").AddComponent<engine::EventTrigger>();
+  auto& trigger = engine::AddComponentTo<engine::EventTrigger>(engine::CreateUIObject("button"));
   std::vector<std::string> seen;
   EventTriggerExtensions::AddEntry(
       trigger, engine::EventTriggerType::PointerClick,

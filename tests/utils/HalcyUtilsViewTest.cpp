@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -18,7 +18,7 @@ namespace {
 
 struct HalcyUtilsView : ::testing::Test {
   engine::Engine engine;
-  engine::Camera& camera = engine::GameObject::Create("camera").AddComponent<engine::Camera>();
+  engine::Camera& camera = engine::AddComponentTo<engine::Camera>(engine::CreateObject("camera"));
   HalcyUtilsView() {
     engine::Screen::SetSize(1280, 720);
     camera.transform().SetPosition({3, 4, -10});

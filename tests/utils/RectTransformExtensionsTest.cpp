@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Utils/RectTransformExtensions.h"
@@ -16,8 +16,8 @@ namespace {
 
 struct RectTransformExtensionsTest : ::testing::Test {
   engine::Engine engine;
-  RectTransform& parent = *GameObject::CreateUI("parent").rectTransform();
-  RectTransform& child = *GameObject::CreateUI("child", &parent).rectTransform();
+  RectTransform& parent = *engine::RectTransformOf(engine::CreateUIObject("parent"));
+  RectTransform& child = *engine::RectTransformOf(engine::CreateUIObject("child", &parent));
 
   RectTransformExtensionsTest() {
     parent.SetSizeDelta({1000, 500});
@@ -62,7 +62,7 @@ TEST_F(RectTransformExtensionsTest, UnsupportedPresetsAndPlainParentsChangeNothi
   EXPECT_EQ(child.anchorMin(), Vector2(0, 0));
   EXPECT_EQ(child.anchoredPosition(), Vector2(100, 50));
 
-  RectTransform& loose = *GameObject::CreateUI("loose").rectTransform();
+  RectTransform& loose = *engine::RectTransformOf(engine::CreateUIObject("loose"));
   loose.SetAnchoredPosition({3, 4});
   EXPECT_EQ(RectTransformExtensions::GetAnchoredPositionForNewAnchors(loose, {1, 1}, {1, 1}), Vector2(3, 4));
   EXPECT_TRUE(capture.Contains(engine::LogType::Error, "RectTransform의 부모가 RectTransform이 아닙니다."));

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -32,16 +32,16 @@ struct CameraShakeTest : ::testing::Test {
   const Vector3 origin{1.0f, 2.0f, -10.0f};
 
   CameraShakeTest() {
-    auto& cam = engine::GameObject::Create("Main Camera");
-    cam.SetTag(engine::Camera::kMainCameraTag);
-    cam.transform().SetPosition(origin);
-    camera = &cam.AddComponent<engine::Camera>();
-    controller = &engine::GameObject::Create("controller").AddComponent<CameraController>();
+    auto& cam = engine::CreateObject("Main Camera");
+    engine::SetTag(cam, engine::Camera::kMainCameraTag);
+    engine::TransformOf(cam).SetPosition(origin);
+    camera = &engine::AddComponentTo<engine::Camera>(cam);
+    controller = &engine::AddComponentTo<CameraController>(engine::CreateObject("controller"));
     engine.Frame();
   }
   CameraShakeData& Shake(float duration, float intensity, int priority) {
-    return engine::GameObject::Create("shake").AddComponent<CameraShakeData>(duration, intensity, priority,
-                                                                             CameraShakeData::DefaultCurve());
+    return engine::AddComponentTo<CameraShakeData>(engine::CreateObject("shake"), duration, intensity,
+                                                   priority, CameraShakeData::DefaultCurve());
   }
   Vector3 position() const { return camera->transform().position(); }
 };
@@ -91,7 +91,7 @@ TEST_F(CameraShakeTest, HigherPriorityReplacesAndTheEndFrameIsBackAtTheOrigin) {
   EXPECT_EQ(position(), origin);
 
   // Idle: pinned to the origin whatever moved the camera during the frame.
-  auto& nudger = engine::GameObject::Create("nudger").AddComponent<Nudger>();
+  auto& nudger = engine::AddComponentTo<Nudger>(engine::CreateObject("nudger"));
   nudger.camera = &camera->transform();
   engine.RunFrames(2);
   EXPECT_EQ(position(), origin);
@@ -116,7 +116,7 @@ TEST_F(CameraShakeTest, RequestsThatShowNothing) {
 TEST(CameraShakeNoControllerTest, RequestWithoutAControllerDoesNothing) {
   engine::Engine engine;
   engine::LogCapture log;
-  auto& data = engine::GameObject::Create("shake").AddComponent<CameraShakeData>();
+  auto& data = engine::AddComponentTo<CameraShakeData>(engine::CreateObject("shake"));
   EXPECT_FLOAT_EQ(data.duration, 0.1f);
   EXPECT_FLOAT_EQ(data.intensityCurve->Evaluate(0.5f), 0.5f);
   EXPECT_FLOAT_EQ(data.intensityCurve->Evaluate(0.25f), 1.0f - 3 * 0.0625f + 2 * 0.015625f);
@@ -126,8 +126,8 @@ TEST(CameraShakeNoControllerTest, RequestWithoutAControllerDoesNothing) {
 
 struct CameraFollowTest : ::testing::Test {
   engine::Engine engine;
-  REZAL::CameraFollow& follow = engine::GameObject::Create("cam").AddComponent<REZAL::CameraFollow>();
-  engine::Transform& target = engine::GameObject::Create("player").transform();
+  REZAL::CameraFollow& follow = engine::AddComponentTo<REZAL::CameraFollow>(engine::CreateObject("cam"));
+  engine::Transform& target = engine::TransformOf(engine::CreateObject("player"));
 };
 
 TEST_F(CameraFollowTest, EasesByTheHeldFraction) {
@@ -150,7 +150,7 @@ TEST_F(CameraFollowTest, EasesByTheHeldFraction) {
 
 TEST_F(CameraFollowTest, KeepsAMovingTargetInView) {
   engine::Screen::SetSize(1280, 720);
-  auto& camera = follow.gameObject().AddComponent<engine::Camera>();
+  auto& camera = engine::AddComponentTo<engine::Camera>(follow.gameObject());
   follow.target = &target;
   follow.transform().SetPosition({8.0f, 0.0f, -10.0f});
   // A player running a wide circle at 6 units a second.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -42,9 +42,9 @@ struct DebugTest : ::testing::Test {
 };
 
 TEST_F(DebugTest, EachKindHasItsTagAndColourAndOthersKeepTheTemplates) {
-  auto& g = engine::GameObject::Create("Label");
-  auto& text = g.AddComponent<engine::TextMesh>();
-  auto& label = g.AddComponent<DebugDamageText>();
+  auto& g = engine::CreateObject("Label");
+  auto& text = engine::AddComponentTo<engine::TextMesh>(g);
+  auto& label = engine::AddComponentTo<DebugDamageText>(g);
   label.color = engine::Color(0.2f, 0.3f, 0.4f, 1.0f);
   label.SetDamage(AttackType::Common, BigDouble(1), BigDouble(0), false, false);
   EXPECT_EQ(text.color(), engine::Color(0.2f, 0.3f, 0.4f, 1.0f));
@@ -57,33 +57,33 @@ TEST_F(DebugTest, EachKindHasItsTagAndColourAndOthersKeepTheTemplates) {
 }
 
 TEST_F(DebugTest, WithTheOptionOffNoLabelIsMade) {
-  auto& target = engine::GameObject::Create("Enemy");
+  auto& target = engine::CreateObject("Enemy");
   EXPECT_EQ(DebugDamageText::CreateDamageText(&target, AttackType::Projectile, BigDouble(5), BigDouble(1),
                                               false, false),
             nullptr);
 }
 
 TEST_F(DebugTest, TheLabelRisesFadesAndGoes) {
-  auto& g = engine::GameObject::Create("Label");
-  g.transform().SetPosition({1, 1, 0});
-  auto& text = g.AddComponent<engine::TextMesh>();
-  g.AddComponent<DebugDamageText>();
+  auto& g = engine::CreateObject("Label");
+  engine::TransformOf(g).SetPosition({1, 1, 0});
+  auto& text = engine::AddComponentTo<engine::TextMesh>(g);
+  engine::AddComponentTo<DebugDamageText>(g);
   const engine::Ref<engine::GameObject> object(&g);
   engine.RunFrames(30);
   ASSERT_TRUE(object);
-  EXPECT_GT(g.transform().position().y, 1.5f);
+  EXPECT_GT(engine::TransformOf(g).position().y, 1.5f);
   EXPECT_LT(text.color().a, 0.5f);
   engine.RunFrames(35);
   EXPECT_FALSE(object);
 }
 
 TEST_F(DebugTest, CirclesLinesAndTheirIds) {
-  auto& owner = engine::GameObject::Create("Weapon");
+  auto& owner = engine::CreateObject("Weapon");
   DebugDraw* draw = DebugDraw::AddOrGetDebugDraw(&owner);
   EXPECT_EQ(DebugDraw::AddOrGetDebugDraw(&owner), draw);
 
   draw->DrawCircle("Never", {0, 0, 0}, 0.0f, engine::Color::white);
-  EXPECT_EQ(owner.transform().childCount(), 0);  // radius 0 creates nothing
+  EXPECT_EQ(engine::TransformOf(owner).childCount(), 0);  // radius 0 creates nothing
 
   draw->DrawLine("Range", {0, 0, 0}, {1, 0, 0}, engine::Color::red);
   engine::LineRenderer* line = draw->GetOrCreateLineRenderer("Range");
@@ -91,8 +91,8 @@ TEST_F(DebugTest, CirclesLinesAndTheirIds) {
   EXPECT_FALSE(line->loop());
   draw->DrawCircle("Range", {1, 2, 0}, 2.0f, engine::Color::white, 4);
   EXPECT_EQ(draw->GetOrCreateLineRenderer("Range"), line);  // the circle replaced the line
-  EXPECT_EQ(owner.transform().childCount(), 1);
-  EXPECT_EQ(owner.transform().GetChild(0)->name(), "DebugCircle_Range");
+  EXPECT_EQ(engine::TransformOf(owner).childCount(), 1);
+  EXPECT_EQ(engine::TransformOf(owner).GetChild(0)->name(), "DebugCircle_Range");
   ASSERT_EQ(line->positionCount(), 4);
   EXPECT_TRUE(line->loop());
   const Vector3 expected[] = {{3, 2, 0}, {1, 4, 0}, {-1, 2, 0}, {1, 0, 0}};
@@ -110,7 +110,7 @@ TEST_F(DebugTest, CirclesLinesAndTheirIds) {
   EXPECT_FALSE(line->enabled());
   draw->RemoveCircle("Range");
   engine.Frame();
-  EXPECT_EQ(owner.transform().childCount(), 0);
+  EXPECT_EQ(engine::TransformOf(owner).childCount(), 0);
   EXPECT_EQ(draw->lineRenderers.count("Range"), 0u);
 }
 
@@ -121,12 +121,12 @@ struct GridTest : ::testing::Test {
   engine::GameObject* gridObject = nullptr;
 
   GridTest() {
-    auto& canvas = engine::GameObject::CreateUI("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    scaler = &canvas.AddComponent<engine::CanvasScaler>();
-    gridObject = &engine::GameObject::CreateUI("Grid", &canvas.transform());
-    gridObject->SetActive(false);
-    grid = &gridObject->AddComponent<UIGridRenderer>();
+    auto& canvas = engine::CreateUIObject("Canvas");
+    engine::AddComponentTo<engine::Canvas>(canvas);
+    scaler = &engine::AddComponentTo<engine::CanvasScaler>(canvas);
+    gridObject = &engine::CreateUIObject("Grid", &engine::TransformOf(canvas));
+    engine::SetActive(*gridObject, false);
+    grid = &engine::AddComponentTo<UIGridRenderer>(*gridObject);
     grid->pixelSprite = std::make_shared<engine::Sprite>();
   }
 };
@@ -153,30 +153,31 @@ TEST_F(GridTest, SnappingRoundsToThePixelGridWithHalvesToEven) {
 }
 
 TEST_F(GridTest, TheGridIsCentredAndRebuildsWithoutAccumulating) {
-  gridObject->SetActive(true);
+  engine::SetActive(*gridObject, true);
   ASSERT_EQ(grid->lines.size(), 22u);  // 11 vertical and 11 horizontal
-  auto* first = grid->lines.front()->GetComponent<engine::RectTransform>();
+  auto* first = engine::FindComponent<engine::RectTransform>(*grid->lines.front());
   EXPECT_EQ(first->anchoredPosition(), engine::Vector2(-500, 0));
   EXPECT_EQ(first->sizeDelta(), engine::Vector2(2, 1000));
-  auto* lastVertical = grid->lines[10]->GetComponent<engine::RectTransform>();
+  auto* lastVertical = engine::FindComponent<engine::RectTransform>(*grid->lines[10]);
   EXPECT_EQ(lastVertical->anchoredPosition(), engine::Vector2(500, 0));
-  EXPECT_TRUE(gridObject->transform().parent()->GetComponent<engine::Canvas>()->pixelPerfect());
+  EXPECT_TRUE(engine::TransformOf(*gridObject).parent()->GetComponent<engine::Canvas>()->pixelPerfect());
 
   grid->SetEnabled(false);
   EXPECT_TRUE(grid->lines.empty());
   grid->SetEnabled(true);
   engine.Frame();
-  EXPECT_EQ(gridObject->transform().childCount(), 22);
+  EXPECT_EQ(engine::TransformOf(*gridObject).childCount(), 22);
 
   grid->gridSize = {0, 0};
   grid->ForceRegenerateGrid();
   engine.Frame();
   ASSERT_EQ(grid->lines.size(), 2u);
-  EXPECT_EQ(grid->lines[0]->GetComponent<engine::RectTransform>()->sizeDelta(), engine::Vector2(2, 0));
+  EXPECT_EQ(engine::FindComponent<engine::RectTransform>(*grid->lines[0])->sizeDelta(),
+            engine::Vector2(2, 0));
 }
 
 TEST_F(GridTest, WithoutASpriteOnlyAWarningAndEarlierLinesStay) {
-  gridObject->SetActive(true);
+  engine::SetActive(*gridObject, true);
   grid->pixelSprite = nullptr;
   grid->GenerateGrid();
   EXPECT_EQ(grid->lines.size(), 22u);

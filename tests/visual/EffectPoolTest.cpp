@@ -10,7 +10,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -31,7 +31,7 @@ struct Marker : engine::Behaviour {};
 
 // A one-shot spark that ends after 0.2 s: the make-up the pool accepts.
 ParticleSystem& Spark(GameObject& root) {
-  auto& ps = root.AddComponent<ParticleSystem>();
+  auto& ps = engine::AddComponentTo<ParticleSystem>(root);
   ps.randomSeed = 3;
   ps.main.loop = false;
   ps.main.duration = 0.1f;
@@ -39,7 +39,7 @@ ParticleSystem& Spark(GameObject& root) {
   ps.main.stopAction = ParticleSystemStopAction::Destroy;
   ps.emission.rateOverTime = 0.0f;
   ps.emission.bursts = {{0.0f, 4, 1, 0.01f, 1.0f}};
-  root.AddComponent<engine::ParticleSystemRenderer>();
+  engine::AddComponentTo<engine::ParticleSystemRenderer>(root);
   return ps;
 }
 
@@ -54,8 +54,8 @@ struct EffectPoolTest : ::testing::Test {
     EffectPool::ResetStatics();
     RegisterOnce("Assets/Content/Prefabs/Test/Spark", [](GameObject& root) {
       Spark(root);
-      GameObject& trail = GameObject::Create("Trail", &root.transform());
-      auto& child = trail.AddComponent<ParticleSystem>();
+      GameObject& trail = engine::CreateObject("Trail", &engine::TransformOf(root));
+      auto& child = engine::AddComponentTo<ParticleSystem>(trail);
       child.main.loop = false;
       child.main.duration = 0.05f;
       child.emission.rateOverTime = 0.0f;
@@ -69,29 +69,29 @@ TEST_F(EffectPoolTest, StoppedInstanceIsReusedAtTheNewPlaceWithItsInitialScale) 
   const Ref<GameObject> spark = Load("Assets/Content/Prefabs/Test/Spark");
   GameObject* first = EffectPool::Spawn(spark, {1, 2, 0}, Quaternion::identity);
   ASSERT_NE(first, nullptr);
-  ASSERT_NE(first->GetComponent<PooledEffect>(), nullptr);
+  ASSERT_NE(engine::FindComponent<PooledEffect>(*first), nullptr);
   ASSERT_NE(EffectPool::Current(), nullptr);
   EXPECT_EQ(EffectPool::Current()->name(), "EffectPool");
-  first->transform().SetLocalScale({3, 3, 3});
+  engine::TransformOf(*first).SetLocalScale({3, 3, 3});
 
   RunUntilStopped();
-  ASSERT_TRUE(first->GetComponent<PooledEffect>()->IsReleased());
-  EXPECT_FALSE(first->activeSelf());
+  ASSERT_TRUE(engine::FindComponent<PooledEffect>(*first)->IsReleased());
+  EXPECT_FALSE(engine::ActiveSelf(*first));
   EXPECT_EQ(EffectPool::Current()->IdleCount(), 1);
 
   GameObject* again = EffectPool::Spawn(spark, {5, -1, 0}, Quaternion::Euler(0, 0, 90));
   EXPECT_EQ(again, first) << "reused, not created again";
-  EXPECT_TRUE(again->activeSelf());
-  EXPECT_EQ(again->transform().position(), Vector3(5, -1, 0));
-  EXPECT_EQ(again->transform().localScale(), Vector3(1, 1, 1));
-  EXPECT_EQ(again->GetComponents<PooledEffect>().size(), 1u);
+  EXPECT_TRUE(engine::ActiveSelf(*again));
+  EXPECT_EQ(engine::TransformOf(*again).position(), Vector3(5, -1, 0));
+  EXPECT_EQ(engine::TransformOf(*again).localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(engine::FindComponents<PooledEffect>(*again).size(), 1u);
   EXPECT_EQ(EffectPool::Current()->IdleCount(), 0);
-  auto* root = again->GetComponent<ParticleSystem>();
+  auto* root = engine::FindComponent<ParticleSystem>(*again);
   EXPECT_TRUE(root->isPlaying());
-  EXPECT_TRUE(again->transform().children()[0]->GetComponent<ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(engine::TransformOf(*again).children()[0]->GetComponent<ParticleSystem>()->isPlaying());
 
   RunUntilStopped();  // and it goes back once more
-  EXPECT_FALSE(again->activeSelf());
+  EXPECT_FALSE(engine::ActiveSelf(*again));
   EXPECT_EQ(EffectPool::Current()->IdleCount(), 1);
 }
 
@@ -120,10 +120,10 @@ TEST_F(EffectPoolTest, UnsuitableTemplatesAreInstantiatedEveryTimeAndWarnedAbout
       {"Inactive",
        [](GameObject& r) {
          Spark(r);
-         r.SetActive(false);
+         engine::SetActive(r, false);
        },
        "inactive"},
-      {"NoSystem", [](GameObject& r) { r.AddComponent<engine::ParticleSystemRenderer>(); },
+      {"NoSystem", [](GameObject& r) { engine::AddComponentTo<engine::ParticleSystemRenderer>(r); },
        "no particle system"},
       {"StopNone", [](GameObject& r) { Spark(r).main.stopAction = ParticleSystemStopAction::None; }, "None"},
       {"Looping", [](GameObject& r) { Spark(r).main.loop = true; }, "loops"},
@@ -131,14 +131,14 @@ TEST_F(EffectPoolTest, UnsuitableTemplatesAreInstantiatedEveryTimeAndWarnedAbout
       {"Script",
        [](GameObject& r) {
          Spark(r);
-         GameObject::Create("Glow", &r.transform()).AddComponent<Marker>();
+         engine::AddComponentTo<Marker>(engine::CreateObject("Glow", &engine::TransformOf(r)));
        },
        "'Glow' has a"},
       {"ChildStops",
        [](GameObject& r) {
          Spark(r);
-         GameObject& child = GameObject::Create("Smoke", &r.transform());
-         child.AddComponent<ParticleSystem>().main.stopAction = ParticleSystemStopAction::Disable;
+         GameObject& child = engine::CreateObject("Smoke", &engine::TransformOf(r));
+         engine::AddComponentTo<ParticleSystem>(child).main.stopAction = ParticleSystemStopAction::Disable;
        },
        "'Smoke' has the stop action Disable"},
       {"SubEmitters", [](GameObject& r) { Spark(r).subEmitters.enabled = true; }, "sub-emitters"},
@@ -154,8 +154,8 @@ TEST_F(EffectPoolTest, UnsuitableTemplatesAreInstantiatedEveryTimeAndWarnedAbout
     GameObject* two = EffectPool::Spawn(tmpl, {2, 0, 0}, Quaternion::identity);
     ASSERT_NE(one, nullptr);
     EXPECT_NE(one, two);
-    EXPECT_EQ(one->GetComponent<PooledEffect>(), nullptr);
-    EXPECT_EQ(two->transform().position(), Vector3(2, 0, 0));
+    EXPECT_EQ(engine::FindComponent<PooledEffect>(*one), nullptr);
+    EXPECT_EQ(engine::TransformOf(*two).position(), Vector3(2, 0, 0));
     EXPECT_EQ(log.Count(engine::LogType::Warning, std::string("'") + c.name + "(Clone)"), 0);
     EXPECT_EQ(log.Count(engine::LogType::Warning, c.name), 1);
     EXPECT_EQ(log.Count(engine::LogType::Warning, c.reason), 1);
@@ -187,7 +187,8 @@ TEST_F(EffectPoolTest, EachSceneGetsAFreshPoolWithoutWarningAgain) {
 
   EffectPool::Spawn(loop, {}, Quaternion::identity);
   ASSERT_NE(EffectPool::Current(), nullptr);
-  EXPECT_NE(EffectPool::Spawn(spark, {}, Quaternion::identity)->GetComponent<PooledEffect>(), nullptr);
+  EXPECT_NE(engine::FindComponent<PooledEffect>(*EffectPool::Spawn(spark, {}, Quaternion::identity)),
+            nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Warning, "[EffectPool] 'Loop'"), 1);
 }
 
@@ -195,7 +196,7 @@ TEST_F(EffectPoolTest, StopNoticeActsOncePerCycleAndWithoutPoolDestroysTheInstan
   const Ref<GameObject> spark = Load("Assets/Content/Prefabs/Test/Spark");
   GameObject* a = EffectPool::Spawn(spark, {}, Quaternion::identity);
   RunUntilStopped();
-  a->GetComponent<PooledEffect>()->OnParticleSystemStopped();  // a late second notice
+  engine::FindComponent<PooledEffect>(*a)->OnParticleSystemStopped();  // a late second notice
   EXPECT_EQ(EffectPool::Current()->IdleCount(), 1);
   EXPECT_EQ(EffectPool::Spawn(spark, {}, Quaternion::identity), a);
   EXPECT_NE(EffectPool::Spawn(spark, {}, Quaternion::identity), a) << "not handed out twice";
@@ -209,7 +210,7 @@ TEST_F(EffectPoolTest, StopNoticeActsOncePerCycleAndWithoutPoolDestroysTheInstan
   engine.Frame();
   GameObject* next = EffectPool::Spawn(spark, {}, Quaternion::identity);
   EXPECT_NE(next, top);
-  EXPECT_NE(next->GetComponent<PooledEffect>(), nullptr);
+  EXPECT_NE(engine::FindComponent<PooledEffect>(*next), nullptr);
 
   // The pool goes while an instance plays: the instance destroys itself when it stops.
   const Ref<GameObject> orphan = next;

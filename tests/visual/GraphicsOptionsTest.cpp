@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -61,11 +61,11 @@ TEST_F(PassesTest, ScreenEffectSwitchesEveryPassButTheVolumeOnes) {
 }
 
 TEST_F(PassesTest, PostProcessingOptionLeavesTheMainCameraAlone) {
-  auto& mainObject = engine::GameObject::Create("Main");
-  mainObject.SetTag(engine::Camera::kMainCameraTag);
-  auto& main = mainObject.AddComponent<engine::Camera>();
-  auto& ui = engine::GameObject::Create("UI").AddComponent<engine::Camera>();
-  auto& off = engine::GameObject::Create("Disabled").AddComponent<engine::Camera>();
+  auto& mainObject = engine::CreateObject("Main");
+  engine::SetTag(mainObject, engine::Camera::kMainCameraTag);
+  auto& main = engine::AddComponentTo<engine::Camera>(mainObject);
+  auto& ui = engine::AddComponentTo<engine::Camera>(engine::CreateObject("UI"));
+  auto& off = engine::AddComponentTo<engine::Camera>(engine::CreateObject("Disabled"));
   off.SetEnabled(false);
   RenderFeatureController& c = *RenderFeatureController::instance();
 
@@ -143,9 +143,9 @@ TEST(ExtraStageNoiseRule, AGroupGoneFromTheTableWarnsInsteadOfFailing) {
 }
 
 TEST_F(PassesTest, VolumeOverridesSwitchTheirPassesAndToleratePiecesMissing) {
-  auto& g = engine::GameObject::Create("Volume");
-  auto& volume = g.AddComponent<PostProcessVolume>();
-  auto& control = g.AddComponent<VolumeProfileControl>();
+  auto& g = engine::CreateObject("Volume");
+  auto& volume = engine::AddComponentTo<PostProcessVolume>(g);
+  auto& control = engine::AddComponentTo<VolumeProfileControl>(g);
   control.SetEnabled(false);  // keep Start from reading the saved progress
 
   control.SetGlitchActive(true);  // no volume set: nothing happens
@@ -188,12 +188,12 @@ TEST_F(PseTest, TheLevelsValueReachesMatchingRenderersThroughTheirPropertyBlocks
   const auto shared = std::make_shared<engine::Material>("ElectricGlow");
   shared->SetFloat("_FlashAmount", 0.9f);
 
-  auto& g = engine::GameObject::Create("Effect");
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+  auto& g = engine::CreateObject("Effect");
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
   sprite.SetSharedMaterial(shared);
-  auto& line = engine::GameObject::Create("Other").AddComponent<engine::LineRenderer>();
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(engine::CreateObject("Other"));
   line.SetSharedMaterial(std::make_shared<engine::Material>("Sparks"));  // another material
-  auto& pse = g.AddComponent<PSEAdjustmentComponent>();
+  auto& pse = engine::AddComponentTo<PSEAdjustmentComponent>(g);
   pse._spriteRenderer = &sprite;
   pse._lineRenderer = &line;
   pse._dataTable = row;
@@ -241,9 +241,9 @@ TEST(ExtraStageBackground, TheImageFollowsTheNoiseOptionInTheNextFrame) {
     SaveDataManager& save = SaveDataManager::instance();
     save.Initialize();
     save.SetNoiseEffect(false);
-    auto& g = engine::GameObject::CreateUI("Background");
-    auto& image = g.AddComponent<engine::Image>();
-    auto& checker = g.AddComponent<ExtraStageBackgroundEffectChecker>();
+    auto& g = engine::CreateUIObject("Background");
+    auto& image = engine::AddComponentTo<engine::Image>(g);
+    auto& checker = engine::AddComponentTo<ExtraStageBackgroundEffectChecker>(g);
     checker.image_Background = &image;
     engine.Frame();
     EXPECT_FALSE(image.enabled());

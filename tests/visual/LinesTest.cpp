@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Texture2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
@@ -26,9 +26,9 @@ struct LinesTest : ::testing::Test {
 
   // A bolt as the template makes it: line renderer with a material holding both properties.
   rezal::LightningBoltVisual& Bolt(bool withMaterial, int frames) {
-    auto& g = engine::GameObject::Create("Bolt");
-    g.SetActive(false);
-    auto& line = g.AddComponent<engine::LineRenderer>();
+    auto& g = engine::CreateObject("Bolt");
+    engine::SetActive(g, false);
+    auto& line = engine::AddComponentTo<engine::LineRenderer>(g);
     if (withMaterial) {
       auto m = std::make_shared<engine::Material>("LightningBolt");
       m->SetColor("_Color", engine::Color(1, 1, 1, 1));
@@ -36,7 +36,7 @@ struct LinesTest : ::testing::Test {
       line.SetSharedMaterial(m);
       original = m;
     }
-    auto& bolt = g.AddComponent<rezal::LightningBoltVisual>();
+    auto& bolt = engine::AddComponentTo<rezal::LightningBoltVisual>(g);
     auto texture = std::make_shared<engine::Texture2D>();
     texture->width = 400;
     texture->height = 100;
@@ -46,7 +46,7 @@ struct LinesTest : ::testing::Test {
       s->rect = engine::Rect(100.0f * static_cast<float>(i), 0, 100, 100);
       bolt.animationSprites.push_back(s);
     }
-    g.SetActive(true);
+    engine::SetActive(g, true);
     return bolt;
   }
 };
@@ -54,7 +54,7 @@ struct LinesTest : ::testing::Test {
 TEST_F(LinesTest, ABoltFadesStepsItsFramesAndGoesAfterItsLifetime) {
   auto& bolt = Bolt(true, 4);
   const engine::Ref<engine::GameObject> object(&bolt.gameObject());
-  auto* line = object->GetComponent<engine::LineRenderer>();
+  auto* line = engine::FindComponent<engine::LineRenderer>(*object);
   EXPECT_FALSE(line->enabled());  // hidden until initialised
   const auto shared = original;
   EXPECT_NE(line->sharedMaterial(), shared);
@@ -128,12 +128,12 @@ TEST(RobustConnectorPath, PointCountAndEnds) {
 }
 
 TEST_F(LinesTest, FlowingLineCarriesAVertexAtEveryGradientKey) {
-  auto& a = engine::GameObject::Create("A").transform();
-  auto& b = engine::GameObject::Create("B").transform();
+  auto& a = engine::TransformOf(engine::CreateObject("A"));
+  auto& b = engine::TransformOf(engine::CreateObject("B"));
   b.SetPosition({4, 0, 0});
-  auto& g = engine::GameObject::Create("Tether");
-  auto& line = g.AddComponent<engine::LineRenderer>();
-  auto& flow = g.AddComponent<rezal::FlowingLine>();
+  auto& g = engine::CreateObject("Tether");
+  auto& line = engine::AddComponentTo<engine::LineRenderer>(g);
+  auto& flow = engine::AddComponentTo<rezal::FlowingLine>(g);
   flow.startPoint = &a;
   flow.endPoint = &b;
 
@@ -161,20 +161,20 @@ TEST_F(LinesTest, FlowingLineCarriesAVertexAtEveryGradientKey) {
 }
 
 TEST_F(LinesTest, ElectricLinkSitsHalfwayAndStretchesToTheDistance) {
-  auto& a = engine::GameObject::Create("A").transform();
-  auto& b = engine::GameObject::Create("B").transform();
+  auto& a = engine::TransformOf(engine::CreateObject("A"));
+  auto& b = engine::TransformOf(engine::CreateObject("B"));
   a.SetPosition({1, 1, 0});
   b.SetPosition({1, 4, 0});
-  auto& g = engine::GameObject::Create("Link");
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
-  g.transform().SetLocalScale({1, 0.5f, 1});
-  auto& link = g.AddComponent<ElectricLinkController>();
+  auto& g = engine::CreateObject("Link");
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
+  engine::TransformOf(g).SetLocalScale({1, 0.5f, 1});
+  auto& link = engine::AddComponentTo<ElectricLinkController>(g);
   link.targetA = &a;
   link.targetB = &b;
   engine.Frame();
-  EXPECT_EQ(g.transform().position(), Vector3(1, 2.5f, 0));
-  EXPECT_EQ(g.transform().localScale(), Vector3(3, 0.5f, 1));
-  EXPECT_NEAR(g.transform().eulerAngles().z, 90.0f, 1e-3f);
+  EXPECT_EQ(engine::TransformOf(g).position(), Vector3(1, 2.5f, 0));
+  EXPECT_EQ(engine::TransformOf(g).localScale(), Vector3(3, 0.5f, 1));
+  EXPECT_NEAR(engine::TransformOf(g).eulerAngles().z, 90.0f, 1e-3f);
   link.targetB = nullptr;
   engine.Frame();
   EXPECT_FALSE(sprite.enabled());
@@ -182,25 +182,25 @@ TEST_F(LinesTest, ElectricLinkSitsHalfwayAndStretchesToTheDistance) {
 
 TEST_F(LinesTest, EffectFollowerWithoutTargetIsDestroyedInItsFirstFrame) {
   engine::LogCapture log;
-  auto& g = engine::GameObject::Create("Trail");
-  g.AddComponent<EffectFollower>();
+  auto& g = engine::CreateObject("Trail");
+  engine::AddComponentTo<EffectFollower>(g);
   const engine::Ref<engine::GameObject> object(&g);
   engine.Frame();
   EXPECT_FALSE(object);
   EXPECT_TRUE(
       log.Contains(engine::LogType::Warning, "EffectFollower에 따라다닐 대상이 지정되지 않았습니다."));
 
-  auto& target = engine::GameObject::Create("Worm");
-  target.transform().SetLocalScale({2, 2, 1});
-  auto& trail = engine::GameObject::Create("Trail 2");
-  auto& follower = trail.AddComponent<EffectFollower>();
-  ASSERT_TRUE(follower.SetField("targetToFollow", &target.transform()));
+  auto& target = engine::CreateObject("Worm");
+  engine::TransformOf(target).SetLocalScale({2, 2, 1});
+  auto& trail = engine::CreateObject("Trail 2");
+  auto& follower = engine::AddComponentTo<EffectFollower>(trail);
+  ASSERT_TRUE(follower.SetField("targetToFollow", &engine::TransformOf(target)));
   follower.duration = 0.5f;
   const engine::Ref<engine::GameObject> second(&trail);
-  target.transform().SetPosition({3, 1, 0});
+  engine::TransformOf(target).SetPosition({3, 1, 0});
   engine.Frame();
-  EXPECT_EQ(trail.transform().position(), Vector3(3, 1, 0));
-  EXPECT_EQ(trail.transform().localScale(), Vector3(2, 2, 1));
+  EXPECT_EQ(engine::TransformOf(trail).position(), Vector3(3, 1, 0));
+  EXPECT_EQ(engine::TransformOf(trail).localScale(), Vector3(2, 2, 1));
   engine.RunFrames(35);
   EXPECT_FALSE(second);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/ContentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,8 +31,9 @@ struct ShapesTest : ::testing::Test {
   engine::Engine engine;  // 60 frames per second
   engine::Ref<engine::GameObject> dash;
   ShapesTest() {
-    engine::ContentRegistry::RegisterTemplate("Assets/Content/Tests/VisualDash.prefab",
-                                              [](engine::GameObject& root) { root.SetName("Dash"); });
+    engine::ContentRegistry::RegisterTemplate(
+        "Assets/Content/Tests/VisualDash.prefab",
+        [](engine::GameObject& root) { engine::SetName(root, "Dash"); });
     dash = engine.assets().LoadTemplate("Assets/Content/Tests/VisualDash.prefab");
   }
   ~ShapesTest() override { engine::ContentRegistry::Clear(); }
@@ -40,9 +41,9 @@ struct ShapesTest : ::testing::Test {
 
 TEST_F(ShapesTest, ARingGrowsToItsMultiplierAndGoesWhenDone) {
   for (const bool destroyOnEnd : {true, false}) {
-    auto& g = engine::GameObject::Create("Ring");
-    auto& ring = g.AddComponent<RingRenderer>();
-    auto& effect = g.AddComponent<REZAL::ExpandingRingEffect3D>();
+    auto& g = engine::CreateObject("Ring");
+    auto& ring = engine::AddComponentTo<RingRenderer>(g);
+    auto& effect = engine::AddComponentTo<REZAL::ExpandingRingEffect3D>(g);
     effect.destroyOnEnd = destroyOnEnd;
     const engine::Ref<engine::GameObject> object(&g);
     engine.RunFrames(30);
@@ -61,9 +62,9 @@ TEST_F(ShapesTest, ARingGrowsToItsMultiplierAndGoesWhenDone) {
 TEST_F(ShapesTest, AZeroDurationRingEndsAtOnceWithoutDividingByZero) {
   for (const float duration : {0.0f, -1.0f}) {
     EXPECT_FLOAT_EQ(REZAL::RingProgress(0.5f, duration), 1.0f);
-    auto& g = engine::GameObject::Create("Ring");
-    auto& ring = g.AddComponent<RingRenderer>();
-    auto& effect = g.AddComponent<REZAL::ExpandingRingEffect3D>();
+    auto& g = engine::CreateObject("Ring");
+    auto& ring = engine::AddComponentTo<RingRenderer>(g);
+    auto& effect = engine::AddComponentTo<REZAL::ExpandingRingEffect3D>(g);
     effect.duration = duration;
     effect.destroyOnEnd = false;
     engine.Frame();
@@ -73,9 +74,9 @@ TEST_F(ShapesTest, AZeroDurationRingEndsAtOnceWithoutDividingByZero) {
 }
 
 TEST_F(ShapesTest, ACrackReachesHalfwayAtHalfTimeAndExactlyOneAtTheEnd) {
-  auto& g = engine::GameObject::Create("Block");
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
-  auto& crack = g.AddComponent<REZAL::CrackEffectController>();
+  auto& g = engine::CreateObject("Block");
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
+  auto& crack = engine::AddComponentTo<REZAL::CrackEffectController>(g);
   crack.StartCrackEffect();
   engine.RunFrames(60);
   EXPECT_NEAR(sprite.MaterialFloat("_CrackAmount"), 0.5f, 0.02f);
@@ -89,13 +90,13 @@ TEST_F(ShapesTest, TheCrackNoiseGoesInThePropertyBlockAndLeavesTheSharedMaterial
   auto shared = std::make_shared<engine::Material>("Crack");
   auto noise = std::make_shared<engine::Sprite>();
   noise->name = "Assets/Content/Art/Noise";
-  auto& g = engine::GameObject::Create("Block");
-  g.SetActive(false);
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+  auto& g = engine::CreateObject("Block");
+  engine::SetActive(g, false);
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
   sprite.SetSharedMaterial(shared);
-  auto& crack = g.AddComponent<REZAL::CrackEffectController>();
+  auto& crack = engine::AddComponentTo<REZAL::CrackEffectController>(g);
   crack.noiseTexture = noise;
-  g.SetActive(true);
+  engine::SetActive(g, true);
   EXPECT_EQ(sprite.MaterialTexture("_NoiseTex"), "Assets/Content/Art/Noise");
   EXPECT_EQ(sprite.sharedMaterial(), shared);
   EXPECT_FALSE(shared->HasTexture("_NoiseTex"));
@@ -106,13 +107,13 @@ TEST_F(ShapesTest, TheCrackNoiseGoesInThePropertyBlockAndLeavesTheSharedMaterial
 }
 
 TEST_F(ShapesTest, AUIRingGrowsOnItsImageAndDrawsItsBandInTheRect) {
-  auto& g = engine::GameObject::CreateUI("UIRing");
-  g.rectTransform()->SetSizeDelta(engine::Vector2(200, 100));
-  auto& image = g.AddComponent<engine::Image>();
+  auto& g = engine::CreateUIObject("UIRing");
+  engine::RectTransformOf(g)->SetSizeDelta(engine::Vector2(200, 100));
+  auto& image = engine::AddComponentTo<engine::Image>(g);
   image.SetColor(engine::Color(1, 1, 1, 0.5f));
   auto shared = std::make_shared<engine::Material>("Ring");
   image.SetMaterial(shared);
-  auto& effect = g.AddComponent<REZAL::ExpandingRingEffect>();
+  auto& effect = engine::AddComponentTo<REZAL::ExpandingRingEffect>(g);
   effect.radiusMultiplier = 1.0f;
   effect.thickness = 0.2f;
   const engine::GradientColorKey cyan[] = {{engine::Color(0, 1, 1, 1), 0.0f}, {engine::Color(0, 1, 1, 1), 1.0f}};
@@ -145,34 +146,34 @@ TEST_F(ShapesTest, AUIRingGrowsOnItsImageAndDrawsItsBandInTheRect) {
   EXPECT_NEAR(reach, (radius + 0.1f) * 50 + 20, 0.01f);
   EXPECT_FALSE(vh.indices().empty());
   // A plain image is no ring.
-  auto& plain = engine::GameObject::CreateUI("Plain").AddComponent<engine::Image>();
+  auto& plain = engine::AddComponentTo<engine::Image>(engine::CreateUIObject("Plain"));
   EXPECT_FALSE(engine::PopulateRingMesh(plain, vh));
 }
 
 TEST_F(ShapesTest, TheOutlineKeepsItsWorldWidthAndSkipsAZeroScale) {
-  auto& g = engine::GameObject::Create("Outlined");
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
-  g.AddComponent<REZAL::MaterialOutlineController>();
-  g.transform().SetLocalScale({2, 2, 1});
+  auto& g = engine::CreateObject("Outlined");
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
+  engine::AddComponentTo<REZAL::MaterialOutlineController>(g);
+  engine::TransformOf(g).SetLocalScale({2, 2, 1});
   engine.Frame();
   EXPECT_FLOAT_EQ(sprite.MaterialFloat("_OutlineWidth"), 0.005f);
-  g.transform().SetLocalScale({0, 1, 1});
+  engine::TransformOf(g).SetLocalScale({0, 1, 1});
   engine.Frame();
   EXPECT_FLOAT_EQ(sprite.MaterialFloat("_OutlineWidth"), 0.005f);
 }
 
 TEST_F(ShapesTest, DashesSitAroundTheCircleTangentAndScaledAgainstTheirParent) {
-  auto& parent = engine::GameObject::Create("Holder");
-  parent.transform().SetLocalScale({2, 2, 2});
-  auto& g = engine::GameObject::Create("Circle", &parent.transform());
-  engine::GameObject::Create("Stray", &g.transform());
-  auto& circle = g.AddComponent<REZAL::RotatingDashedCircle>();
+  auto& parent = engine::CreateObject("Holder");
+  engine::TransformOf(parent).SetLocalScale({2, 2, 2});
+  auto& g = engine::CreateObject("Circle", &engine::TransformOf(parent));
+  engine::CreateObject("Stray", &engine::TransformOf(g));
+  auto& circle = engine::AddComponentTo<REZAL::RotatingDashedCircle>(g);
   circle.dashTemplate = dash;
   circle.rotationSpeed = 0.0f;
   engine.Frame();
-  ASSERT_EQ(g.transform().childCount(), 4);  // the stray child went
+  ASSERT_EQ(engine::TransformOf(g).childCount(), 4);  // the stray child went
   for (int i = 0; i < 4; ++i) {
-    const engine::Transform* d = g.transform().GetChild(i);
+    const engine::Transform* d = engine::TransformOf(g).GetChild(i);
     EXPECT_EQ(d->name(), "Dash");
     const float a = 90.0f * static_cast<float>(i) * 0.01745329252f;
     EXPECT_NEAR(d->localPosition().x, std::cos(a) * 1.3f, 1e-5f);
@@ -182,15 +183,15 @@ TEST_F(ShapesTest, DashesSitAroundTheCircleTangentAndScaledAgainstTheirParent) {
     EXPECT_EQ(d->localScale(), Vector3(0.5f, 0.05f, 0.5f));
   }
   // A parent scale of 0 gives 0 rather than a division by zero.
-  parent.transform().SetLocalScale({1, 0, 1});
+  engine::TransformOf(parent).SetLocalScale({1, 0, 1});
   engine.RunFrames(2);
-  EXPECT_EQ(g.transform().GetChild(0)->localScale(), Vector3(0.5f, 0.0f, 1.0f));
-  EXPECT_EQ(g.transform().childCount(), 4);
+  EXPECT_EQ(engine::TransformOf(g).GetChild(0)->localScale(), Vector3(0.5f, 0.0f, 1.0f));
+  EXPECT_EQ(engine::TransformOf(g).childCount(), 4);
 }
 
 TEST_F(ShapesTest, AProjectileSlowsInTenthsAndStopsSpinningWithIt) {
-  auto& g = engine::GameObject::Create("Shard");
-  auto& p = g.AddComponent<REZAL::RandomProjectile>();
+  auto& g = engine::CreateObject("Shard");
+  auto& p = engine::AddComponentTo<REZAL::RandomProjectile>(g);
   p.Initialize({1, 0, 0}, 10.0f, 0.5f, 0.0f, 180.0f, 9.0f);
   EXPECT_FLOAT_EQ(p.lifetime, 10.0f);  // no lifetime given: autoDestroyTime
   engine.RunFrames(60);                // half way: 10 of the 20 steps
@@ -199,16 +200,16 @@ TEST_F(ShapesTest, AProjectileSlowsInTenthsAndStopsSpinningWithIt) {
   engine.RunFrames(64);
   EXPECT_FLOAT_EQ(p.GetCurrentSpeed(), 0.0f);
   EXPECT_FLOAT_EQ(p.GetCurrentRotationSpeed(), 0.0f);
-  EXPECT_NEAR(g.transform().position().x, 10.5f, 0.3f);
+  EXPECT_NEAR(engine::TransformOf(g).position().x, 10.5f, 0.3f);
   p.SetDirection({0, 0, 0.000001f});
   EXPECT_EQ(p.GetDirection(), Vector3(0, 0, 0));
 }
 
 TEST_F(ShapesTest, ABlinkingProjectileSpeedsUpItsBlinksAndExplodesAtTheEnd) {
-  auto& g = engine::GameObject::Create("Shard");
-  auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+  auto& g = engine::CreateObject("Shard");
+  auto& sprite = engine::AddComponentTo<engine::SpriteRenderer>(g);
   sprite.SetColor(engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
-  auto& p = g.AddComponent<REZAL::RandomProjectile>();
+  auto& p = engine::AddComponentTo<REZAL::RandomProjectile>(g);
   p.enableBlinkEffect = true;
   p.explosionEffectTemplate = dash;
   const engine::Ref<engine::GameObject> object(&g);
@@ -225,16 +226,16 @@ TEST_F(ShapesTest, ABlinkingProjectileSpeedsUpItsBlinksAndExplodesAtTheEnd) {
 }
 
 TEST_F(ShapesTest, ASpawnerMakesItsTemplateOncePerIntervalAsItsChild) {
-  auto& g = engine::GameObject::Create("Spawner");
-  auto& spawner = g.AddComponent<REZAL::PeriodicEffectSpawner>();
+  auto& g = engine::CreateObject("Spawner");
+  auto& spawner = engine::AddComponentTo<REZAL::PeriodicEffectSpawner>(g);
   spawner.templateToSpawn = dash;
   engine.RunFrames(61);
-  EXPECT_EQ(g.transform().childCount(), 1);
+  EXPECT_EQ(engine::TransformOf(g).childCount(), 1);
   engine.RunFrames(60);
-  EXPECT_EQ(g.transform().childCount(), 2);
+  EXPECT_EQ(engine::TransformOf(g).childCount(), 2);
 
   engine::LogCapture log;
-  auto& empty = engine::GameObject::Create("Empty").AddComponent<REZAL::PeriodicEffectSpawner>();
+  auto& empty = engine::AddComponentTo<REZAL::PeriodicEffectSpawner>(engine::CreateObject("Empty"));
   engine.Frame();
   EXPECT_FALSE(empty.enabled());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "no template to spawn"));

@@ -41,10 +41,10 @@ struct TypingTest : ::testing::Test {
   TextTypingEffect* typing = nullptr;
 
   TypingTest() {
-    auto& g = engine::GameObject::CreateUI("Label");
-    g.AddComponent<engine::AudioSource>();
-    text = &g.AddComponent<engine::Text>();
-    typing = &g.AddComponent<TextTypingEffect>();
+    auto& g = engine::CreateUIObject("Label");
+    engine::AddComponentTo<engine::AudioSource>(g);
+    text = &engine::AddComponentTo<engine::Text>(g);
+    typing = &engine::AddComponentTo<TextTypingEffect>(g);
   }
   int visible() const {
     return std::min(text->maxVisibleCharacters(), static_cast<int>(text->characterCount()));
@@ -140,7 +140,7 @@ TEST_F(TypingTest, TypeWriterSkipShowsAllAtOnceWithOrWithoutItsCallback) {
     EXPECT_EQ(done, withCallbacks ? 1 : 0) << "with callbacks: " << withCallbacks;
   }
   // A label without a reveal component is left alone.
-  auto& plain = engine::GameObject::CreateUI("Plain").AddComponent<engine::Text>();
+  auto& plain = engine::AddComponentTo<engine::Text>(engine::CreateUIObject("Plain"));
   plain.SetText("as is");
   bool called = false;
   TextLabelExtensions::DoPlayTypeWriter(plain, 1.0f, [&] { called = true; });
@@ -150,15 +150,15 @@ TEST_F(TypingTest, TypeWriterSkipShowsAllAtOnceWithOrWithoutItsCallback) {
 }
 
 TEST_F(TypingTest, MapperStopsThePreviousLabelAndWarnsOnAnUnknownKey) {
-  auto& holder = engine::GameObject::Create("Mapper");
-  holder.SetActive(false);
-  auto& mapper = holder.AddComponent<REZAL::AnimationEventTextMapper>();
+  auto& holder = engine::CreateObject("Mapper");
+  engine::SetActive(holder, false);
+  auto& mapper = engine::AddComponentTo<REZAL::AnimationEventTextMapper>(holder);
   REZAL::AnimationEventTextMapper::TextMapping mapping;
   mapping.key = "intro";
   mapping.targetText = typing;
   mapper.textMappings.push_back(mapping);
   mapper.blinkCursorAfterTyping = true;
-  holder.SetActive(true);  // wakes: builds the key map
+  engine::SetActive(holder, true);  // wakes: builds the key map
 
   mapper.TypeTextByKey("intro");
   EXPECT_EQ(mapper.currentlyActiveText.Get(), typing);
@@ -176,14 +176,15 @@ struct EffectSpawnTest : ::testing::Test {
   engine::Transform* point = nullptr;
 
   EffectSpawnTest() {
-    engine::ContentRegistry::RegisterTemplate("Assets/Content/Tests/VisualSpark.prefab",
-                                              [](engine::GameObject& root) { root.SetName("Spark"); });
-    auto& g = engine::GameObject::Create("Caster");
-    g.transform().SetPosition({2, 3, 0});
-    helper = &g.AddComponent<REZAL::AnimationEventHelper>();
+    engine::ContentRegistry::RegisterTemplate(
+        "Assets/Content/Tests/VisualSpark.prefab",
+        [](engine::GameObject& root) { engine::SetName(root, "Spark"); });
+    auto& g = engine::CreateObject("Caster");
+    engine::TransformOf(g).SetPosition({2, 3, 0});
+    helper = &engine::AddComponentTo<REZAL::AnimationEventHelper>(g);
     const auto spark = engine.assets().LoadTemplate("Assets/Content/Tests/VisualSpark.prefab");
     helper->effectTemplates = {spark, engine::Ref<engine::GameObject>(), spark};
-    point = &engine::GameObject::Create("Muzzle").transform();
+    point = &engine::TransformOf(engine::CreateObject("Muzzle"));
     helper->effectSpawnPoints = {point, engine::Ref<engine::Transform>()};
   }
   ~EffectSpawnTest() override { engine::ContentRegistry::Clear(); }
@@ -192,7 +193,7 @@ struct EffectSpawnTest : ::testing::Test {
 TEST_F(EffectSpawnTest, ParametersSpawnUnderTheirPointOrLogTheirError) {
   engine::GameObject* made = helper->Anim_PlayEffectAtPoint(" 2 ; 0 ");
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->transform().parent(), point);
+  EXPECT_EQ(engine::TransformOf(*made).parent(), point);
 
   const struct {
     const char* parameters;
@@ -217,8 +218,8 @@ TEST_F(EffectSpawnTest, ParametersSpawnUnderTheirPointOrLogTheirError) {
 
   made = helper->Anim_PlayEffectByIndex(0);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->transform().position(), engine::Vector3(2, 3, 0));
-  EXPECT_EQ(made->transform().parent(), nullptr);
+  EXPECT_EQ(engine::TransformOf(*made).position(), engine::Vector3(2, 3, 0));
+  EXPECT_EQ(engine::TransformOf(*made).parent(), nullptr);
 }
 
 TEST_F(EffectSpawnTest, AnimationEventsReachTheOperationsByName) {

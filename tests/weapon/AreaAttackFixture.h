@@ -1,7 +1,7 @@
 #pragma once
 // The stage of the area attacks: the scene fixture plus an inert weapon of a given row whose
 // function data the attack objects carry, and helpers that build the attack objects.
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Weapon/AttackType/CorrosionBase.h"
 #include "game/Weapon/AttackType/ElectricBase.h"
 #include "game/Weapon/AttackType/ExplosionBase.h"
@@ -13,8 +13,8 @@ struct AreaTest : SceneTest {
   // A weapon that never attacks by itself: only its stats and function data are used.
   WeaponBase& Inert(int row, std::initializer_list<std::pair<int, double>> stats,
                     std::initializer_list<std::pair<int, int>> modules = {}) {
-    engine::GameObject& g = engine::GameObject::Create("Weapon", &player->transform());
-    auto& w = g.AddComponent<WeaponBase>();
+    engine::GameObject& g = engine::CreateObject("Weapon", &player->transform());
+    auto& w = engine::AddComponentTo<WeaponBase>(g);
     w.SetOwner(player);
     w.SetWeaponData(row);
     StatBase base = Sheet({{310, 1.0}, {340, 1.0}, {380, 1.0}});

@@ -23,11 +23,11 @@ struct AttackTest : SceneTest {
     tables.AddModule(5, 1, "Impact", 2, 0.2, 0);
     tables.AddModule(5, 2, "Impact", 3, 0.1, 0);
     UseTables();
-    listener = &engine::GameObject::Create("Listener").AddComponent<KillCounter>();
+    listener = &engine::AddComponentTo<KillCounter>(engine::CreateObject("Listener"));
     stat = WeaponStat::FromDataTable(tables.Weapon(10));
     auto f = std::make_shared<Function_Weapon_projectile>();
     f->SetFunctionData(stat);
-    attack = &engine::GameObject::Create("Attack").AddComponent<ProjectileBase>();
+    attack = &engine::AddComponentTo<ProjectileBase>(engine::CreateObject("Attack"));
     attack->SetFunctionData(f);
     attack->onTargetDead = AttackBase::Listener::Of(listener);
   }

@@ -14,13 +14,13 @@ struct FieldTest : AreaTest {
     return Inert(30, {{630, 3}, {650, 0.25}, {640, 10.0}, {380, 1.25}, {520, -0.5}}, modules);
   }
   CorrosionBase& Field(WeaponBase& w, float radius) {
-    engine::GameObject& g = engine::GameObject::Create("Corrosion", &w.transform());
-    engine::GameObject& area = engine::GameObject::Create("Area", &g.transform());
-    area.SetLayer(engine::LayerMask::NameToLayer("PlayerAttack"));
-    auto& c = area.AddComponent<engine::CircleCollider2D>();
+    engine::GameObject& g = engine::CreateObject("Corrosion", &w.transform());
+    engine::GameObject& area = engine::CreateObject("Area", &engine::TransformOf(g));
+    engine::SetLayer(area, engine::LayerMask::NameToLayer("PlayerAttack"));
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(area);
     c.SetRadius(radius);
     c.SetIsTrigger(true);
-    auto& f = g.AddComponent<CorrosionBase>();
+    auto& f = engine::AddComponentTo<CorrosionBase>(g);
     f.areaCollider = &c;
     f.SetOwner(player);
     f.SetFunctionData(w.GetFunctionData("Weapon_corrosion"));

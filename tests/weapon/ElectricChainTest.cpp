@@ -16,7 +16,7 @@ struct ChainTest : AreaTest {
                  modules);
   }
   ElectricBase& Strike(WeaponBase& w, BaseCharacterBehaviour* target) {
-    auto& e = engine::GameObject::Create("Electric").AddComponent<ElectricBase>();
+    auto& e = engine::AddComponentTo<ElectricBase>(engine::CreateObject("Electric"));
     e.SetOwner(player);
     e.SetFunctionData(w.GetFunctionData("Weapon_electric"));
     e.SetTarget(target);

@@ -12,10 +12,10 @@ using namespace weapontest;
 namespace {
 struct ExplosionTest : AreaTest {
   ExplosionBase& Explosion(WeaponBase& w, const char* function, float scale) {
-    engine::GameObject& g = engine::GameObject::Create("Explosion", &w.transform());
-    engine::GameObject& s = engine::GameObject::Create("Scaler", &g.transform());
-    auto& e = g.AddComponent<ExplosionBase>();
-    e.scaler = &s.transform();
+    engine::GameObject& g = engine::CreateObject("Explosion", &w.transform());
+    engine::GameObject& s = engine::CreateObject("Scaler", &engine::TransformOf(g));
+    auto& e = engine::AddComponentTo<ExplosionBase>(g);
+    e.scaler = &engine::TransformOf(s);
     e.SetOwner(player);
     e.SetFunctionData(w.GetFunctionData(function));
     e.SetScaler(scale);
@@ -78,7 +78,7 @@ TEST_F(ExplosionTest, ZeroDelayShowsTheIndicatorFullAndBurstsAtOnce) {
     engine.Frame(0.02f);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->burstCount, 1);
-    EXPECT_FLOAT_EQ(indicator->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(engine::TransformOf(*indicator).localScale().x, 1.0f);
     EXPECT_NEAR(Taken(target), 14.0, 1e-3);
     engine.Frame(0.02f);
     EXPECT_FALSE(area);
@@ -109,8 +109,8 @@ TEST_F(ExplosionTest, GrenadeSlowsInTenthSecondStepsThenStops) {
   w.AddExtraWeaponData(60);
   w.SetWeaponData(20);
   w.RefreshTotalStat();
-  engine::GameObject& g = engine::GameObject::Create("Grenade");
-  auto& e = g.AddComponent<ExplosionBase>();
+  engine::GameObject& g = engine::CreateObject("Grenade");
+  auto& e = engine::AddComponentTo<ExplosionBase>(g);
   e.SetOwner(player);
   e.SetGrenade(true);
   e.SetFunctionData(w.GetFunctionData("Extra_Grenade"));
@@ -130,8 +130,8 @@ TEST_F(ExplosionTest, GrenadeSlowsInTenthSecondStepsThenStops) {
   EXPECT_FLOAT_EQ(speeds[1], 4.0f);
   EXPECT_FLOAT_EQ(speeds[2], 1.0f);
   EXPECT_FLOAT_EQ(speeds[3], 0.0f);
-  EXPECT_NEAR(g.transform().position().y, 2.2f, 0.11f);
-  EXPECT_NEAR(g.transform().position().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(engine::TransformOf(g).position().y, 2.2f, 0.11f);
+  EXPECT_NEAR(engine::TransformOf(g).position().x, 0.0f, 1e-5f);
   // The blink interval shrinks from 0.5 toward 0.1 over the delay.
   EXPECT_NEAR(e.GrenadeBlinkInterval(), 0.5f - 0.4f * (0.625f / 5.0f), 0.01f);
 }
@@ -172,10 +172,10 @@ TEST_F(ExplosionTest, GrenadeBurstsAfterItsDelayAndRemovesItself) {
   w.AddExtraWeaponData(60);
   w.SetWeaponData(20);
   w.RefreshTotalStat();
-  engine::GameObject& g = engine::GameObject::Create("Grenade");
-  engine::GameObject& s = engine::GameObject::Create("Scaler", &g.transform());
-  auto& e = g.AddComponent<ExplosionBase>();
-  e.scaler = &s.transform();
+  engine::GameObject& g = engine::CreateObject("Grenade");
+  engine::GameObject& s = engine::CreateObject("Scaler", &engine::TransformOf(g));
+  auto& e = engine::AddComponentTo<ExplosionBase>(g);
+  e.scaler = &engine::TransformOf(s);
   e.SetOwner(player);
   e.SetGrenade(true);
   e.SetFunctionData(w.GetFunctionData("Extra_Grenade"));

@@ -7,7 +7,7 @@
 
 #include "content/prefabs/WeaponTemplates.h"
 #include "engine/core/ContentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/physics/ColliderKinds2D.h"
 #include "engine/physics/LayerMask.h"
@@ -32,19 +32,19 @@ struct SceneTest : WeaponTest {
     ProjectileBase::ResetStatics();
     HomingCandidateCache::ResetStatics();
     UseTables();
-    player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
+    player = &engine::AddComponentTo<PlayerCharacterBehaviour>(engine::CreateObject("Player"));
   }
 
   EnemyCharacterBehaviour& Enemy(engine::Vector2 at, float radius = 0.3f, double hp = 1e6) {
-    engine::GameObject& g = engine::GameObject::Create("Enemy");
-    g.transform().SetPosition({at.x, at.y, 0.0f});
-    g.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-    auto& e = g.AddComponent<EnemyCharacterBehaviour>();
+    engine::GameObject& g = engine::CreateObject("Enemy");
+    engine::TransformOf(g).SetPosition({at.x, at.y, 0.0f});
+    engine::SetLayer(g, engine::LayerMask::NameToLayer("EnemyBody"));
+    auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(g);
     e.maxHealth = e.currentHealth = BigDouble(hp);
-    auto& c = g.AddComponent<engine::CircleCollider2D>();
+    auto& c = engine::AddComponentTo<engine::CircleCollider2D>(g);
     c.SetRadius(radius);
     c.SetIsTrigger(true);
-    auto& body = g.AddComponent<CollisionTriggerBody>();
+    auto& body = engine::AddComponentTo<CollisionTriggerBody>(g);
     body.characterType = Enum_CharacterType::Enemy;
     body.ownerCharacter = &e;
     body.col = &c;
@@ -57,8 +57,8 @@ struct SceneTest : WeaponTest {
   // The projectile weapon on the player with base-layer stats (damage and speed rates 1 plus the given ones).
   Weapon_Projectile& Weapon(std::initializer_list<std::pair<int, double>> stats,
                             const std::vector<int>& extras = {}) {
-    engine::GameObject& g = engine::GameObject::Create("ProjectileWeapon", &player->transform());
-    auto& w = g.AddComponent<Weapon_Projectile>();
+    engine::GameObject& g = engine::CreateObject("ProjectileWeapon", &player->transform());
+    auto& w = engine::AddComponentTo<Weapon_Projectile>(g);
     w.SetOwner(player);
     for (int id : extras) w.AddExtraWeaponData(id);
     w.SetWeaponData(10);
@@ -80,8 +80,8 @@ struct SceneTest : WeaponTest {
     stat->RefreshTotalStat();
     auto function = std::make_shared<Function_Weapon_projectile>();
     function->SetFunctionData(stat);
-    auto* templ =
-        CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile")->GetComponent<ProjectileBase>();
+    auto* templ = engine::FindComponent<ProjectileBase>(
+        *CombatTemplate("Assets/Content/Prefabs/Weapon/Weapon_Projectile"));
     ProjectileBase* shot = ProjectilePool::Spawn(templ, {0, 0, 0}, rotation);
     shot->targetType = Enum_CharacterType::Enemy;
     shot->SetFunctionData(function);
@@ -94,7 +94,7 @@ struct SceneTest : WeaponTest {
   std::vector<ProjectileBase*> ActiveProjectiles() const {
     std::vector<ProjectileBase*> out;
     for (ProjectileBase* p : engine::FindObjectsByType<ProjectileBase>())
-      if (p->gameObject().activeInHierarchy() && p->pool) out.push_back(p);
+      if (engine::ActiveInHierarchy(p->gameObject()) && p->pool) out.push_back(p);
     return out;
   }
 };

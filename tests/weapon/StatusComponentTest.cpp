@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/Enemy/DummyEnemyChatacterBehaviour.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Component/CC/BlowComponent.h"
@@ -22,7 +22,7 @@ const engine::AnimationCurve kFalling{{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0
 
 struct StatusTest : WeaponTest {
   EnemyCharacterBehaviour& Character(double resist = 0.0) {
-    auto& e = engine::GameObject::Create("Enemy").AddComponent<EnemyCharacterBehaviour>();
+    auto& e = engine::AddComponentTo<EnemyCharacterBehaviour>(engine::CreateObject("Enemy"));
     e.enemyStat.Resist = static_cast<float>(resist);
     return e;
   }
@@ -84,10 +84,10 @@ TEST_F(StatusTest, PauseEndsAKnockbackWithoutMovingButHoldsABlow) {
   auto& e = Character();
   auto& k = KnockbackComponent::GetOrAddKnockbackComponent(e.gameObject());
   k.AddKnockback({1.0f, 0.0f, 0.0f}, 2.0f, kFalling, 0.5f);
-  engine::GameObject& centre = engine::GameObject::Create("Centre");
-  centre.transform().SetPosition({-1.0f, 0.0f, 0.0f});
+  engine::GameObject& centre = engine::CreateObject("Centre");
+  engine::TransformOf(centre).SetPosition({-1.0f, 0.0f, 0.0f});
   auto& blow = BlowComponent::GetOrAddBlowComponent(e.gameObject());
-  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+  blow.SetBlowData(1.0f, 0.4f, &engine::TransformOf(centre), engine::AnimationCurve::Constant(0, 1, 1),
                    BigDouble::Zero);
   HalcyBehaviour::BehaviourUpdateStop = true;
   Seconds(1.0f);
@@ -100,11 +100,11 @@ TEST_F(StatusTest, PauseEndsAKnockbackWithoutMovingButHoldsABlow) {
   EXPECT_FALSE(blow.IsBlowActive());
   EXPECT_NEAR(e.transform().position().x, 0.4f, 0.05f);
   // The same centre never blows twice; another one restarts it.
-  blow.SetBlowData(1.0f, 0.4f, &centre.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+  blow.SetBlowData(1.0f, 0.4f, &engine::TransformOf(centre), engine::AnimationCurve::Constant(0, 1, 1),
                    BigDouble::Zero);
   EXPECT_FALSE(blow.IsBlowActive());
-  engine::GameObject& other = engine::GameObject::Create("Other");
-  blow.SetBlowData(1.0f, 0.4f, &other.transform(), engine::AnimationCurve::Constant(0, 1, 1),
+  engine::GameObject& other = engine::CreateObject("Other");
+  blow.SetBlowData(1.0f, 0.4f, &engine::TransformOf(other), engine::AnimationCurve::Constant(0, 1, 1),
                    BigDouble::Zero);
   EXPECT_TRUE(blow.IsBlowActive());
 }
@@ -178,11 +178,11 @@ TEST_F(StatusTest, ElectroMagnetPullsUntilTheTargetDies) {
 // The training dummy stands on its spawn point whatever the weapons do; an ordinary enemy
 // beside it takes the same pushes and moves.
 TEST_F(StatusTest, TheTrainingDummyIsNeverPushedOrPulled) {
-  auto& dummy = engine::GameObject::Create("Dummy").AddComponent<DummyEnemyChatacterBehaviour>();
+  auto& dummy = engine::AddComponentTo<DummyEnemyChatacterBehaviour>(engine::CreateObject("Dummy"));
   auto& enemy = Character();
   const engine::Vector3 spawn(1.0f, 2.0f, 0.0f);
-  engine::GameObject& centre = engine::GameObject::Create("Centre");
-  centre.transform().SetPosition({-3.0f, 2.0f, 0.0f});
+  engine::GameObject& centre = engine::CreateObject("Centre");
+  engine::TransformOf(centre).SetPosition({-3.0f, 2.0f, 0.0f});
   auto& owner = Character();
   owner.transform().SetPosition({-3.0f, 2.0f, 0.0f});
   const auto flat = engine::AnimationCurve::Constant(0, 1, 1);
@@ -198,12 +198,12 @@ TEST_F(StatusTest, TheTrainingDummyIsNeverPushedOrPulled) {
       {"blow",
        [&](BaseCharacterBehaviour& c) {
          BlowComponent::GetOrAddBlowComponent(c.gameObject())
-             .SetBlowData(2.0f, 0.4f, &centre.transform(), flat, BigDouble::Zero);
+             .SetBlowData(2.0f, 0.4f, &engine::TransformOf(centre), flat, BigDouble::Zero);
        }},
       {"vacuum",
        [&](BaseCharacterBehaviour& c) {
          VaccumComponent::GetOrAddVaccumComponent(c.gameObject())
-             .SetVaccumData(2.0f, 0.4f, &centre.transform(), flat, BigDouble::Zero);
+             .SetVaccumData(2.0f, 0.4f, &engine::TransformOf(centre), flat, BigDouble::Zero);
        }},
       {"electromagnet",
        [&](BaseCharacterBehaviour& c) {

@@ -56,12 +56,12 @@ TEST_F(TargetTest, HomingCacheTiesAmbiguityAndBuilds) {
   EXPECT_EQ(Select({0, 0, 0}, 6, out), 4);  // two owners at exactly one distance
 
   // The same owner with two colliders at one distance is no tie.
-  engine::GameObject& second = engine::GameObject::Create("Second", &a.transform());
-  second.SetLayer(engine::LayerMask::NameToLayer("EnemyBody"));
-  auto& c2 = second.AddComponent<engine::CircleCollider2D>();
+  engine::GameObject& second = engine::CreateObject("Second", &a.transform());
+  engine::SetLayer(second, engine::LayerMask::NameToLayer("EnemyBody"));
+  auto& c2 = engine::AddComponentTo<engine::CircleCollider2D>(second);
   c2.SetRadius(0.5f);
   c2.SetIsTrigger(true);
-  auto& body2 = second.AddComponent<CollisionTriggerBody>();
+  auto& body2 = engine::AddComponentTo<CollisionTriggerBody>(second);
   body2.characterType = Enum_CharacterType::Enemy;
   body2.ownerCharacter = &a;
   Step();
@@ -88,12 +88,13 @@ TEST_F(TargetTest, HomingCacheTiesAmbiguityAndBuilds) {
 }
 
 TEST_F(TargetTest, RangeFinderPicksTheNearestSurface) {
-  engine::GameObject& weapon = engine::GameObject::Create("Weapon");
-  auto& finder = weapon.AddComponent<RealDistanceChecker>();
+  engine::GameObject& weapon = engine::CreateObject("Weapon");
+  auto& finder = engine::AddComponentTo<RealDistanceChecker>(weapon);
   finder.SetLayer("PlayerAttack");
   finder.SetCheckLayer("EnemyBody");
   finder.SetCheckDistance(0.0f);
-  EXPECT_EQ(weapon.GetComponent<engine::CircleCollider2D>(), nullptr);  // no circle until a real radius
+  EXPECT_EQ(engine::FindComponent<engine::CircleCollider2D>(weapon),
+            nullptr);  // no circle until a real radius
   finder.SetCheckDistance(6.0f);
   auto& large = Enemy({4.0f, 0.0f}, 3.0f);
   auto& small = Enemy({0.0f, 1.6f}, 0.1f);
@@ -107,7 +108,7 @@ TEST_F(TargetTest, RangeFinderPicksTheNearestSurface) {
   EXPECT_EQ(finder.checkList.size(), 1u);
 
   // A second finder on the same object keeps its own circle and reach.
-  auto& wide = weapon.AddComponent<RealDistanceChecker>();
+  auto& wide = engine::AddComponentTo<RealDistanceChecker>(weapon);
   wide.SetCheckLayer("EnemyBody");
   wide.SetCheckDistance(30.0f);
   auto& far = Enemy({0.0f, 20.0f}, 0.5f);

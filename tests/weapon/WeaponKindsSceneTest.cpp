@@ -69,8 +69,8 @@ struct KindTest : AreaTest {
   Counting<W>& Kind(int row, std::initializer_list<std::pair<int, double>> stats,
                     const std::vector<int>& extras = {},
                     std::initializer_list<std::pair<int, int>> modules = {}) {
-    engine::GameObject& g = engine::GameObject::Create("Weapon", &player->transform());
-    auto& w = g.AddComponent<Counting<W>>();
+    engine::GameObject& g = engine::CreateObject("Weapon", &player->transform());
+    auto& w = engine::AddComponentTo<Counting<W>>(g);
     w.SetOwner(player);
     for (int id : extras) w.AddExtraWeaponData(id);
     w.SetWeaponData(row);
@@ -204,7 +204,7 @@ TEST_F(KindTest, ElectricWeaponWithTheRepeaterModulePutsOutOneSatellite) {
   // The satellite orbits nearer than the enemy: the weapon strikes it first and the chain
   // runs on from it, and it never loses health.
   Frames(100);
-  auto* satellite = w.repeater->GetComponent<EnemyCharacterBehaviour>();
+  auto* satellite = engine::FindComponent<EnemyCharacterBehaviour>(*w.repeater);
   ASSERT_NE(satellite, nullptr);
   EXPECT_GT(w.hits["Weapon_electric"], 0);
   EXPECT_GT(std::count(w.struck["Weapon_electric"].begin(), w.struck["Weapon_electric"].end(), satellite), 0);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/DataTable/TableBytesSource.h"
 #include "game/Function/ModuleFunction/ModuleFunctionFactory.h"
 #include "game/Stat/StatBase.h"
@@ -60,12 +60,12 @@ TEST_F(KindsTableTest, EveryKindHasItsClassesAndItsOwnBit) {
     const auto function = MakeWeaponFunction(kind.functionName);
     ASSERT_NE(function, nullptr);
     EXPECT_EQ(function->functionName, kind.functionName);
-    engine::GameObject& g = engine::GameObject::Create("Weapon");
+    engine::GameObject& g = engine::CreateObject("Weapon");
     EXPECT_NE(AddWeaponOfKind(g, kind.type), nullptr);
     EXPECT_FALSE(kind.damageTag.empty());
   }
   EXPECT_EQ(FindWeaponKind(AttackType::Common), nullptr);
-  engine::GameObject& g = engine::GameObject::Create("Weapon");
+  engine::GameObject& g = engine::CreateObject("Weapon");
   EXPECT_EQ(AddWeaponOfKind(g, AttackType::Common), nullptr);
   EXPECT_EQ(MakeWeaponFunction("Weapon_laser"), nullptr);
 }
@@ -84,7 +84,7 @@ TEST_F(KindsTableTest, EveryExtraPairsWithAKindAndWeaponsKnowItById) {
   }
   EXPECT_EQ(PairedBaseRow(10), 0);
 
-  auto& w = engine::GameObject::Create("Weapon").AddComponent<WeaponBase>();
+  auto& w = engine::AddComponentTo<WeaponBase>(engine::CreateObject("Weapon"));
   w.AddExtraWeaponData(70);
   w.SetWeaponData(30);
   EXPECT_TRUE(w.HasExtra(WeaponExtraId::Poison));

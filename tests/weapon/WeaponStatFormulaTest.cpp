@@ -1,7 +1,7 @@
 // The two formulas every attack goes through, as tables of cases.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/Function/ModuleFunction/Function_Module_BypassUnit.h"
@@ -21,8 +21,8 @@ struct FormulaTest : WeaponTest {
   FormulaTest() {
     UseTables();
     PlayerCharacterBehaviour::buildStatLayersOnAwake = false;
-    player = &engine::GameObject::Create("Player").AddComponent<PlayerCharacterBehaviour>();
-    enemy = &engine::GameObject::Create("Enemy").AddComponent<EnemyCharacterBehaviour>();
+    player = &engine::AddComponentTo<PlayerCharacterBehaviour>(engine::CreateObject("Player"));
+    enemy = &engine::AddComponentTo<EnemyCharacterBehaviour>(engine::CreateObject("Enemy"));
   }
   // The projectile weapon's stat with damage and fixed-damage rates 1 in its base layer.
   std::shared_ptr<WeaponStat> Stat(std::initializer_list<std::pair<int, double>> extra = {}) {
@@ -79,7 +79,7 @@ TEST_F(FormulaTest, DefenderAndAttackerKinds) {
   enemy->enemyStat.Def = BigDouble(4);
   enemy->enemyStat.defCorrect = 1;
   auto stat = Stat();
-  auto& other = engine::GameObject::Create("Other").AddComponent<EnemyCharacterBehaviour>();
+  auto& other = engine::AddComponentTo<EnemyCharacterBehaviour>(engine::CreateObject("Other"));
   struct Case {
     const char* name;
     const BaseCharacterBehaviour* attacker;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -14,7 +14,7 @@
 void EnemyKindBehaviour::OnAwake() {
   if (!enemyMovement) {
     EnemyMovement* m = GetComponent<EnemyMovement>();
-    enemyMovement = m ? m : &gameObject().AddComponent<EnemyMovement>();
+    enemyMovement = m ? m : &engine::AddComponentTo<EnemyMovement>(gameObject());
   }
   InitScale();
   if (drifts_) noiseOffset = {engine::Random::Range(0.0f, 100.0f), engine::Random::Range(0.0f, 100.0f)};

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/CollisionTriggerBody.h"
 #include "game/Character/Enemy/KindMath.h"
 
 StealthEffectComponent& StealthEffectComponent::GetOrAddStealthEffectComponent(engine::GameObject& object) {
-  if (auto* s = object.GetComponent<StealthEffectComponent>()) return *s;
-  auto& s = object.AddComponent<StealthEffectComponent>();
-  s.targetSpriteRenderer = object.GetComponentInChildren<engine::SpriteRenderer>(true);
+  if (auto* s = engine::FindComponent<StealthEffectComponent>(object)) return *s;
+  auto& s = engine::AddComponentTo<StealthEffectComponent>(object);
+  s.targetSpriteRenderer = engine::FindComponentInChildren<engine::SpriteRenderer>(object, true);
   return s;
 }
 

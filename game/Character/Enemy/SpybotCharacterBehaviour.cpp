@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Log.h"
 #include "game/Character/CollisionTriggerBody.h"
@@ -40,7 +40,8 @@ void SpybotProjectileBehaviour::OnUpdate(float deltaTime) {
 
 void SpybotProjectileBehaviour::OnTriggerEnter2D(const engine::TriggerEvent2D& event) {
   engine::Collider2D* other = event.other();
-  if (hasCollided || !other || other->gameObject().layer() != engine::LayerMask::NameToLayer("PlayerBody"))
+  if (hasCollided || !other ||
+      engine::LayerOf(other->gameObject()) != engine::LayerMask::NameToLayer("PlayerBody"))
     return;
   auto* body = other->GetComponent<CollisionTriggerBody>();
   if (!body || body->characterType != Enum_CharacterType::Player) return;

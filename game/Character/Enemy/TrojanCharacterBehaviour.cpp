@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/Character/Enemy/KindMath.h"
@@ -113,7 +113,7 @@ void TrojanCharacterBehaviour::BeforeDie() {
     child->SetEnemyData(enemyData, enemyStat, 1.0f);
     if (skipRefreshMaterial) child->SetExtraEnemyUpgradeData();
     else child->SetEnemyUpgradeData(IsCurrupt() ? 10 : -1, IsEnhance() ? 20 : -1);
-    child->gameObject().SetName("Split_" + child->name());
+    engine::SetName(child->gameObject(), "Split_" + child->name());
     child->canSplit = false;
     child->playerTransform = playerTransform;
     const float s = engine::Random::Range(splitSizeMultiplierRange.x, splitSizeMultiplierRange.y) *

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 #include "game/SaveData/Records/Save_Module.h"
@@ -44,11 +44,11 @@ void EquipWeapons(PlayerCharacterBehaviour& player) {
   const PlayerStat& layers = *PlayerStat::instance();
   for (const WeaponKind& kind : WeaponKinds()) {
     if ((player.testWeapon & kind.bit) == 0) continue;
-    engine::GameObject& go = engine::GameObject::Create(std::string(kind.objectName));
-    go.transform().SetParent(parent, false);
-    go.transform().SetLocalPosition({});
-    go.transform().SetLocalRotation(engine::Quaternion::identity);
-    go.transform().SetLocalScale({1, 1, 1});
+    engine::GameObject& go = engine::CreateObject(std::string(kind.objectName));
+    engine::TransformOf(go).SetParent(parent, false);
+    engine::TransformOf(go).SetLocalPosition({});
+    engine::TransformOf(go).SetLocalRotation(engine::Quaternion::identity);
+    engine::TransformOf(go).SetLocalScale({1, 1, 1});
     WeaponBase* made = AddWeaponOfKind(go, kind.type);
     if (!made) {
       engine::Log::Warning(fmt::format("No weapon for {0} in this build; skipped", kind.objectName));

@@ -1,13 +1,13 @@
 #include "game/Component/CC/BlowComponent.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
 BlowComponent& BlowComponent::GetOrAddBlowComponent(engine::GameObject& object) {
-  if (auto* c = object.GetComponent<BlowComponent>()) return *c;
-  return object.AddComponent<BlowComponent>();
+  if (auto* c = engine::FindComponent<BlowComponent>(object)) return *c;
+  return engine::AddComponentTo<BlowComponent>(object);
 }
 
 void BlowComponent::SetBlowData(float power, float duration, engine::Transform* target,

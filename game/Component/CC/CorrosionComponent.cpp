@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Component/CC/GameClock.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
@@ -20,8 +20,8 @@ void CorrosionComponent::CorrosionData::AddStack(int count, float now) {
 void CorrosionComponent::SetVfxCorrosionTemplate(engine::GameObject* t) { vfxCorrosionTemplate = t; }
 
 CorrosionComponent& CorrosionComponent::GetOrAddCorrosionComponent(engine::GameObject& object) {
-  if (auto* c = object.GetComponent<CorrosionComponent>()) return *c;
-  return object.AddComponent<CorrosionComponent>();
+  if (auto* c = engine::FindComponent<CorrosionComponent>(object)) return *c;
+  return engine::AddComponentTo<CorrosionComponent>(object);
 }
 
 void CorrosionComponent::AddCorrosionStack(BaseCharacterBehaviour* owner, int maxStack, float damageInterval,

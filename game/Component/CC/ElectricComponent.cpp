@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Component/CC/GameClock.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
 ElectricComponent& ElectricComponent::GetOrAddElectricComponent(engine::GameObject& componentTarget,
                                                                 engine::GameObject* effectTarget) {
-  auto* c = componentTarget.GetComponent<ElectricComponent>();
-  if (!c) c = &componentTarget.AddComponent<ElectricComponent>();
+  auto* c = engine::FindComponent<ElectricComponent>(componentTarget);
+  if (!c) c = &engine::AddComponentTo<ElectricComponent>(componentTarget);
   c->effectTarget = effectTarget;
   return *c;
 }
@@ -52,10 +52,10 @@ void ElectricComponent::ShowEffect() {
   PlayAudio(Enum_AttackEvent::Electric_Shock);
   engine::GameObject* parent = effectTarget.Get();
   engine::GameObject* fx = engine::Instantiate(t, transform().position(), engine::Quaternion::identity,
-                                               parent ? &parent->transform() : nullptr);
+                                               parent ? &engine::TransformOf(*parent) : nullptr);
   if (!fx) return;
-  fx->transform().SetRotation(engine::Quaternion::identity);
-  fx->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  engine::TransformOf(*fx).SetRotation(engine::Quaternion::identity);
+  engine::TransformOf(*fx).SetLocalScale({1.0f, 1.0f, 1.0f});
   vfxShockInstance = fx;
 }
 

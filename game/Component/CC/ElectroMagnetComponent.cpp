@@ -1,10 +1,10 @@
 #include "game/Component/CC/ElectroMagnetComponent.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 ElectroMagnetComponent& ElectroMagnetComponent::GetOrAddElectroMagnetComponent(
     engine::GameObject& componentTarget) {
-  if (auto* c = componentTarget.GetComponent<ElectroMagnetComponent>()) return *c;
-  return componentTarget.AddComponent<ElectroMagnetComponent>();
+  if (auto* c = engine::FindComponent<ElectroMagnetComponent>(componentTarget)) return *c;
+  return engine::AddComponentTo<ElectroMagnetComponent>(componentTarget);
 }
 
 void ElectroMagnetComponent::ApplyElectroMagnet(BaseCharacterBehaviour* owner, BaseCharacterBehaviour* target,

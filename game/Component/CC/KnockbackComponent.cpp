@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "game/Component/CC/GameClock.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
@@ -23,8 +23,8 @@ float KnockbackComponent::KnockbackData::CalculateCurveIntegral(const engine::An
 }
 
 KnockbackComponent& KnockbackComponent::GetOrAddKnockbackComponent(engine::GameObject& object) {
-  if (auto* k = object.GetComponent<KnockbackComponent>()) return *k;
-  return object.AddComponent<KnockbackComponent>();
+  if (auto* k = engine::FindComponent<KnockbackComponent>(object)) return *k;
+  return engine::AddComponentTo<KnockbackComponent>(object);
 }
 
 void KnockbackComponent::AddKnockback(engine::Vector3 direction, float distance,

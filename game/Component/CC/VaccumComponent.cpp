@@ -1,13 +1,13 @@
 #include "game/Component/CC/VaccumComponent.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/BaseCharacterBehaviour.h"
 #include "game/Component/CC/CentrePush.h"
 #include "game/HalcyFramework/Utils/BigDouble.h"
 
 VaccumComponent& VaccumComponent::GetOrAddVaccumComponent(engine::GameObject& object) {
-  if (auto* c = object.GetComponent<VaccumComponent>()) return *c;
-  return object.AddComponent<VaccumComponent>();
+  if (auto* c = engine::FindComponent<VaccumComponent>(object)) return *c;
+  return engine::AddComponentTo<VaccumComponent>(object);
 }
 
 void VaccumComponent::SetVaccumData(float power, float duration, engine::Transform* target,

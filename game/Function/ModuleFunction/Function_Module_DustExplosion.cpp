@@ -1,7 +1,7 @@
 #include "game/Function/ModuleFunction/Function_Module_DustExplosion.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Function/CombatAssets.h"
 #include "game/Visual/DebugDamageText.h"
 
@@ -12,10 +12,10 @@ void Function_Module_DustExplosion::ApplyFunction(CorrosionComponent& component,
   if (character) {
     if (engine::GameObject* fx = CombatTemplate(kEffectAddress)) {
       if (engine::GameObject* made = engine::Instantiate(fx, &character->transform())) {
-        made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        made->transform().SetParent(nullptr, true);
+        engine::TransformOf(*made).SetLocalPosition({0.0f, 0.0f, 0.0f});
+        engine::TransformOf(*made).SetParent(nullptr, true);
         const float s = character->GetScaleTransform().localScale().x;
-        made->transform().SetLocalScale({s, s, s});
+        engine::TransformOf(*made).SetLocalScale({s, s, s});
       }
     }
     const BigDouble blast = BigDouble(stack) * damage * moduleStat.optional_v_01;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/CollisionTriggerBody.h"
@@ -17,9 +17,9 @@ void Function_Module_Impact::ApplyFunction(BaseCharacterBehaviour& target, Attac
   // The effect is decoration: without its template the splash still lands.
   if (engine::GameObject* fx = CombatTemplate(kEffectAddress)) {
     if (engine::GameObject* made = engine::Instantiate(fx, &at)) {
-      made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-      made->transform().SetParent(nullptr, true);
-      made->transform().SetLocalScale({range, range, range});
+      engine::TransformOf(*made).SetLocalPosition({0.0f, 0.0f, 0.0f});
+      engine::TransformOf(*made).SetParent(nullptr, true);
+      engine::TransformOf(*made).SetLocalScale({range, range, range});
     }
   }
   const engine::Vector3 p = at.position();

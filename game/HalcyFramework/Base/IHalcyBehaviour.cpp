@@ -1,22 +1,23 @@
 #include "game/HalcyFramework/Base/IHalcyBehaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/SafeCast.h"
 
 void IHalcyBehaviour::ActiveObject() {
-  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  if (!engine::ActiveSelf(gameObject())) engine::SetActive(gameObject(), true);
 }
 
 void IHalcyBehaviour::DeactiveObject() {
-  if (gameObject().activeSelf()) gameObject().SetActive(false);
+  if (engine::ActiveSelf(gameObject())) engine::SetActive(gameObject(), false);
 }
 
 void IHalcyBehaviour::SetActiveObject(bool active) {
-  if (gameObject().activeSelf() != active) gameObject().SetActive(active);
+  if (engine::ActiveSelf(gameObject()) != active) engine::SetActive(gameObject(), active);
 }
 
 void IHalcyBehaviour::DeactiveAfterFrame(int delayFrame) {
-  if (!gameObject().activeInHierarchy() || IsWillDeactive) return;
+  if (!engine::ActiveInHierarchy(gameObject()) || IsWillDeactive) return;
   DeactiveDelayFrame = delayFrame;
   IsWillDeactive = true;
 }

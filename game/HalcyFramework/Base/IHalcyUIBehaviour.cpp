@@ -1,17 +1,17 @@
 #include "game/HalcyFramework/Base/IHalcyUIBehaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 void IHalcyUIBehaviour::ActiveObject() {
-  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  if (!engine::ActiveSelf(gameObject())) engine::SetActive(gameObject(), true);
 }
 
 void IHalcyUIBehaviour::DeactiveObject() {
-  if (gameObject().activeSelf()) gameObject().SetActive(false);
+  if (engine::ActiveSelf(gameObject())) engine::SetActive(gameObject(), false);
 }
 
 void IHalcyUIBehaviour::SetActiveObject(bool active) {
-  if (gameObject().activeSelf() != active) gameObject().SetActive(active);
+  if (engine::ActiveSelf(gameObject()) != active) engine::SetActive(gameObject(), active);
 }
 
 void IHalcyUIBehaviour::ReleaseObject() {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 
 FloatBuffer& FloatBuffer::CreateInstance(engine::GameObject& object) {
-  return object.AddComponent<FloatBuffer>();
+  return engine::AddComponentTo<FloatBuffer>(object);
 }
 
 FloatBuffer& FloatBuffer::CreateInstance(engine::GameObject& object, float value) {
-  FloatBuffer& buffer = object.AddComponent<FloatBuffer>();
+  FloatBuffer& buffer = engine::AddComponentTo<FloatBuffer>(object);
   buffer.defaultValue = value;
   buffer.currentValue = value;
   buffer.targetValue = value;

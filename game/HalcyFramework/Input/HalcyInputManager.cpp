@@ -5,8 +5,8 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -61,7 +61,7 @@ void HalcyInputManager::InitInput() {
   currentInputType = Enum_InputType::Mouse;
   engine::Ref<engine::GameObject> prototype =
       engine::Engine::Current().assets().LoadTemplate(GLOBAL_SELECT_BOX_PATH);
-  globalSelectBoxTemplate = prototype ? prototype->GetComponent<GlobalSelectBox>() : nullptr;
+  globalSelectBoxTemplate = prototype ? engine::FindComponent<GlobalSelectBox>(*prototype) : nullptr;
 }
 
 HalcyInputManager::RegisteredInputScript* HalcyInputManager::FindEntry(const engine::Component* script) {
@@ -129,7 +129,7 @@ bool HalcyInputManager::IsInputScriptActive(engine::Component* script) {
   RegisteredInputScript* entry = FindEntry(script);
   if (!entry) return false;
   engine::Component* live = entry->script.Get();
-  if (!live || !live->gameObject().activeInHierarchy()) return false;
+  if (!live || !engine::ActiveInHierarchy(live->gameObject())) return false;
   if (entry->isInputActive) {
     // An active owner's actions come back on whatever disabled them, the block included.
     for (const engine::Ref<engine::InputAction>& action : entry->inputActionReferences)
@@ -189,7 +189,7 @@ void HalcyInputManager::MakeGlobalSelectBoxObject(SelectableRectTransform* targe
                                   ? static_cast<engine::Transform*>(target->rectTransform.Get())
                                   : &target->transform();
   engine::GameObject* copy = engine::Instantiate(&globalSelectBoxTemplate->gameObject(), parent);
-  globalSelectBox = copy ? copy->GetComponent<GlobalSelectBox>() : nullptr;
+  globalSelectBox = copy ? engine::FindComponent<GlobalSelectBox>(*copy) : nullptr;
 }
 
 void HalcyInputManager::MakeGlobalSelectBox(SelectableRectTransform* target) {

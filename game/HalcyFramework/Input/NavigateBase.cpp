@@ -1,9 +1,9 @@
 #include "game/HalcyFramework/Input/NavigateBase.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 INavigate* NavigateBase::Linked(const engine::Ref<engine::GameObject>& object) {
   engine::GameObject* g = object.Get();
-  return g ? g->GetComponent<INavigate>() : nullptr;
+  return g ? engine::FindComponent<INavigate>(*g) : nullptr;
 }
 
 engine::GameObject* NavigateBase::ObjectOf(INavigate* value) {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -112,9 +112,9 @@ void TouchSelection::Select(ITouchSelectable* item) {
   s.lastTapTime = Now();
   s.isPressTracking = false;
   if (!s.runner) {
-    engine::GameObject& host = engine::GameObject::Create("TouchSelection");
+    engine::GameObject& host = engine::CreateObject("TouchSelection");
     engine::Engine::Current().world().DontDestroyOnLoad(host);
-    s.runner = &host.AddComponent<TouchSelectionRunner>();
+    s.runner = &engine::AddComponentTo<TouchSelectionRunner>(host);
   }
   item->SetTouchSelected(true);
 }
@@ -145,7 +145,7 @@ bool TouchSelection::IsInsideRoot(engine::Vector2 screenPosition, const engine::
   for (const engine::RaycastResult& hit : s.raycastResults) {
     const engine::GameObject* g = hit.gameObject.Get();
     if (!g) continue;
-    for (const engine::Transform* t = &g->transform(); t; t = t->parent())
+    for (const engine::Transform* t = &engine::TransformOf(*g); t; t = t->parent())
       if (t == root) return true;
     return false;
   }
@@ -167,7 +167,7 @@ void TouchSelection::UpdateRunner() {
     return;
   }
   engine::Transform* root = s.current->TouchSelectRoot();
-  if (!root || !root->gameObject().activeInHierarchy()) {
+  if (!root || !engine::ActiveInHierarchy(root->gameObject())) {
     Clear();
     return;
   }
@@ -235,7 +235,7 @@ void TouchSelection::UpdateRunner() {
 void TouchSelection::GateHoverTriggers(engine::GameObject* root) {
   if (!root || !MobilePlatform::IsMobile()) return;
   State& s = S();
-  s.triggerBuffer = root->GetComponentsInChildren<engine::EventTrigger>(true);
+  s.triggerBuffer = engine::FindComponentsInChildren<engine::EventTrigger>(*root, true);
   for (engine::EventTrigger* trigger : s.triggerBuffer) {
     const engine::Ref<engine::EventTrigger> ref(trigger);
     auto& entries = trigger->triggers();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
@@ -26,11 +26,13 @@ namespace {
 const bool kResetRegistered = engine::RuntimeInitialize::Register(
     engine::InitializePhase::StaticReset, "VirtualJoystick", [] { VirtualJoystickReset::Run(); });
 
-std::string SceneName(const engine::GameObject& g) { return g.scene() ? g.scene()->name() : std::string(); }
+std::string SceneName(const engine::GameObject& g) {
+  return engine::SceneOf(g) ? engine::SceneOf(g)->name() : std::string();
+}
 }  // namespace
 
 void VirtualJoystick::Awake() {
-  if (engine::RectTransform* own = gameObject().rectTransform()) {
+  if (engine::RectTransform* own = engine::RectTransformOf(gameObject())) {
     _authoredAnchorMin = own->anchorMin();
     _authoredAnchorMax = own->anchorMax();
   }
@@ -99,7 +101,7 @@ void VirtualJoystick::OnApplicationFocus(bool focused) {
 
 void VirtualJoystick::ShowBackground(bool show) {
   engine::RectTransform* bg = background.Get();
-  if (bg && bg->gameObject().activeSelf() != show) bg->gameObject().SetActive(show);
+  if (bg && engine::ActiveSelf(bg->gameObject()) != show) engine::SetActive(bg->gameObject(), show);
 }
 
 void VirtualJoystick::Release() {
@@ -204,7 +206,7 @@ void VirtualJoystick::Update() {
 }
 
 void VirtualJoystick::ApplySafeArea() {
-  engine::RectTransform* own = gameObject().rectTransform();
+  engine::RectTransform* own = engine::RectTransformOf(gameObject());
   if (!own) return;
   if (!respectSafeArea) {
     if (_safeAreaApplied) {

@@ -1,11 +1,11 @@
 #include "game/HalcyFramework/Screen/RaycastCollider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/ui/rendering/VertexHelper.h"
 
 void RaycastCollider::Awake() {
   engine::Graphic::Awake();
-  rect_ = gameObject().rectTransform();
+  rect_ = engine::RectTransformOf(gameObject());
 }
 
 void RaycastCollider::OnPopulateMesh(engine::VertexHelper& vh) { vh.Clear(); }

@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/Screen/SafeAreaUI.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Screen.h"
 
@@ -25,7 +25,7 @@ void SafeAreaUI::Fit() {
   const engine::Rect safe = Screen::safeArea();
   const auto w = static_cast<float>(Screen::width());
   const auto h = static_cast<float>(Screen::height());
-  if (engine::RectTransform* rt = gameObject().rectTransform()) {
+  if (engine::RectTransform* rt = engine::RectTransformOf(gameObject())) {
     rt->SetAnchorMin({safe.x / w, safe.y / h});
     rt->SetAnchorMax({(safe.x + safe.width) / w, (safe.y + safe.height) / h});
   }

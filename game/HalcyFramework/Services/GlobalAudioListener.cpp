@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/Services/GlobalAudioListener.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 
 void GlobalAudioListener::Awake() {
@@ -13,7 +13,7 @@ void GlobalAudioListener::Awake() {
 engine::AudioListener* GlobalAudioListener::listener() {
   if (!_listener) {
     _listener = GetComponent<engine::AudioListener>();
-    if (!_listener) _listener = &gameObject().AddComponent<engine::AudioListener>();
+    if (!_listener) _listener = &engine::AddComponentTo<engine::AudioListener>(gameObject());
   }
   return _listener.Get();
 }

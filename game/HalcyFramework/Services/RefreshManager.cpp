@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 namespace {
 engine::Ref<engine::Component> AsComponent(IRefreshable* r) {
@@ -31,7 +31,7 @@ void RefreshManager::RegisterRefreshable(engine::GameObject& obj) {
   Entry* entry = Find(obj);
   if (!entry) entry = &Refreshables.emplace_back(Entry{engine::Ref<engine::GameObject>(&obj), {}});
   entry->list.clear();
-  for (IRefreshable* r : obj.GetComponents<IRefreshable>())
+  for (IRefreshable* r : engine::FindComponents<IRefreshable>(obj))
     if (auto c = AsComponent(r)) entry->list.push_back(c);
 }
 

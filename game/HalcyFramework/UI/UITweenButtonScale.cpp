@@ -1,10 +1,10 @@
 #include "game/HalcyFramework/UI/UITweenButtonScale.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 
 void UITweenButtonScale::Start() {
-  if (!tweenTarget) tweenTarget = gameObject().rectTransform();
+  if (!tweenTarget) tweenTarget = engine::RectTransformOf(gameObject());
   if (engine::RectTransform* r = tweenTarget.Get()) mScale = r->localScale();
 }
 

@@ -1,9 +1,9 @@
 #include "game/HalcyFramework/UI/UITweenPosition.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 
-void UITweenPosition::Awake() { rectTransform = gameObject().rectTransform(); }
+void UITweenPosition::Awake() { rectTransform = engine::RectTransformOf(gameObject()); }
 
 void UITweenPosition::Play(bool isReverse) {
   Stop();

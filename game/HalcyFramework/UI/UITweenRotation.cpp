@@ -1,10 +1,10 @@
 #include "game/HalcyFramework/UI/UITweenRotation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
 
-void UITweenRotation::Awake() { rectTransform = gameObject().rectTransform(); }
+void UITweenRotation::Awake() { rectTransform = engine::RectTransformOf(gameObject()); }
 
 void UITweenRotation::LateUpdate() { Apply(); }
 

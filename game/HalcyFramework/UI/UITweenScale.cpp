@@ -1,10 +1,10 @@
 #include "game/HalcyFramework/UI/UITweenScale.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 
 engine::RectTransform* UITweenScale::Rect() {
-  if (!rectTransform) rectTransform = gameObject().rectTransform();
+  if (!rectTransform) rectTransform = engine::RectTransformOf(gameObject());
   return rectTransform.Get();
 }
 

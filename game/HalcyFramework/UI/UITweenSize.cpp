@@ -1,9 +1,9 @@
 #include "game/HalcyFramework/UI/UITweenSize.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 
-void UITweenSize::Awake() { rectTransform = gameObject().rectTransform(); }
+void UITweenSize::Awake() { rectTransform = engine::RectTransformOf(gameObject()); }
 
 engine::Vector2 UITweenSize::Masked(engine::Vector2 target) const {
   const engine::Vector2 current = rectTransform->sizeDelta();

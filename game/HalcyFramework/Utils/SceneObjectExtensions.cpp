@@ -1,9 +1,9 @@
 #include "game/HalcyFramework/Utils/SceneObjectExtensions.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 void SceneObjectExtensions::SetActiveObject(engine::GameObject* obj, bool active) {
-  if (obj == nullptr || obj->IsDestroyed()) return;
-  if (obj->activeSelf() != active) obj->SetActive(active);
+  if (obj == nullptr || engine::IsDestroyed(*obj)) return;
+  if (engine::ActiveSelf(*obj) != active) engine::SetActive(*obj, active);
 }
 
 void SceneObjectExtensions::SetActiveObjects(std::span<engine::GameObject* const> objects, bool active) {
@@ -16,6 +16,6 @@ void SceneObjectExtensions::SetActiveObjects(const std::vector<engine::Ref<engin
 }
 
 void SceneObjectExtensions::ReleaseObject(engine::GameObject* obj) {
-  if (obj == nullptr || obj->IsDestroyed()) return;
+  if (obj == nullptr || engine::IsDestroyed(*obj)) return;
   engine::Destroy(obj);
 }

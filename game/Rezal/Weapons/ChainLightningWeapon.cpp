@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -140,9 +140,11 @@ void ChainLightningWeapon::ApplyEffectsAndVisuals(Transform& target, float damag
   const Vector3 at = target.position();
   if (lightningBoltPrefab.Get())
     if (engine::GameObject* bolt = engine::Instantiate(lightningBoltPrefab, Vector3::zero, engine::Quaternion::identity))
-      if (auto* visual = bolt->GetComponent<rezal::LightningBoltVisual>()) visual->Initialize(boltStart, at);
+      if (auto* visual = engine::FindComponent<rezal::LightningBoltVisual>(*bolt))
+        visual->Initialize(boltStart, at);
   if (engine::GameObject* fx = SpawnEffect(hitEffectPrefab, at))
-    fx->transform().SetLocalScale(Vector3::Scale(fx->transform().localScale(), target.lossyScale()));
+    engine::TransformOf(*fx).SetLocalScale(
+        Vector3::Scale(engine::TransformOf(*fx).localScale(), target.lossyScale()));
   IDamageable* enemy = FindDamageable(target.gameObject());
   if (!enemy || enemy->IsDead()) return;
   enemy->TakeDamage(damage);
@@ -150,7 +152,9 @@ void ChainLightningWeapon::ApplyEffectsAndVisuals(Transform& target, float damag
   // A shock that ended this frame is on its way out: a new one takes over.
   if (auto* shock = target.GetComponent<ShockEffect>(); shock && !shock->IsPendingDestroy())
     shock->RefreshDuration(shockDuration);
-  else target.gameObject().AddComponent<ShockEffect>().Initialize(*enemy, shockDuration, shockEffectPrefab);
+  else
+    engine::AddComponentTo<ShockEffect>(target.gameObject())
+        .Initialize(*enemy, shockDuration, shockEffectPrefab);
 }
 
 }  // namespace Rezal

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -21,14 +21,14 @@ void CorrosionAuraWeapon::Start() {
   if (enemyLayerMask == 0) engine::Log::Warning(kEmptyEnemyLayerWarning);
   engine::GameObject* field =
       corrosionInstancePrefab.Get() ? engine::Instantiate(corrosionInstancePrefab, &transform()) : nullptr;
-  CorrosionInstance* instance = field ? field->GetComponent<CorrosionInstance>() : nullptr;
+  CorrosionInstance* instance = field ? engine::FindComponent<CorrosionInstance>(*field) : nullptr;
   if (!instance) {
     engine::Log::Error("[CorrosionAuraWeapon] 부식 장판 프리팹(Corrosion Instance Prefab)이 할당되지 않았습니다.");
     engine::Destroy(field);
     SetEnabled(false);
     return;
   }
-  field->transform().SetLocalPosition(engine::Vector3::zero);
+  engine::TransformOf(*field).SetLocalPosition(engine::Vector3::zero);
   instance->Initialize(area);
   active_ = instance;
 }
@@ -65,13 +65,13 @@ void CorrosionAuraWeapon::ApplyCorrosionAndKnockback(engine::GameObject& enemy) 
   IDamageable* target = FindDamageableInParents(enemy);
   if (!target || target->IsDead()) return;
   engine::GameObject& host = target->DamageObject();
-  auto* effect = host.GetComponent<CorrosionEffect>();
+  auto* effect = engine::FindComponent<CorrosionEffect>(host);
   // An effect that wore off this frame is on its way out: a fresh one starts.
   if (effect && !effect->IsPendingDestroy()) {
     effect->RefreshStack();
   } else {
-    host.AddComponent<CorrosionEffect>().Initialize(maxStacks, damageInterval, stackDuration, damagePerStack,
-                                                    enemyCorrosionVisualPrefab);
+    engine::AddComponentTo<CorrosionEffect>(host).Initialize(maxStacks, damageInterval, stackDuration,
+                                                             damagePerStack, enemyCorrosionVisualPrefab);
   }
   engine::Vector3 d = target->DamageTransform().position() - transform().position();
   d.z = 0.0f;

@@ -1,7 +1,7 @@
 #include "game/Rezal/Weapons/CorrosionInstance.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -33,22 +33,22 @@ engine::Routine CorrosionInstance::ScaleIndicatorAnimation(engine::Ref<engine::G
                                                            float scaleUpDuration, float fadeDuration) {
   engine::GameObject* g = indicator.Get();
   if (!g) co_return;
-  engine::Ref<engine::SpriteRenderer> sprite = g->GetComponentInChildren<engine::SpriteRenderer>();
+  engine::Ref<engine::SpriteRenderer> sprite = engine::FindComponentInChildren<engine::SpriteRenderer>(*g);
   if (!sprite.Get()) {
     engine::Log::Warning("[CorrosionInstance] 인디케이터에 SpriteRenderer가 없습니다.");
     engine::Destroy(g);
     co_return;
   }
-  g->transform().SetLocalScale(engine::Vector3::zero);
+  engine::TransformOf(*g).SetLocalScale(engine::Vector3::zero);
   float timer = 0.0f;
   while (timer < scaleUpDuration) {
     co_await engine::WaitForNextFrame();
     if (!indicator.Get()) co_return;
     timer += engine::Time::deltaTime();
     const float s = engine::Mathf::Clamp01(timer / scaleUpDuration);
-    indicator->transform().SetLocalScale({s, s, s});
+    engine::TransformOf(*indicator).SetLocalScale({s, s, s});
   }
-  indicator->transform().SetLocalScale(engine::Vector3::one);
+  engine::TransformOf(*indicator).SetLocalScale(engine::Vector3::one);
   timer = 0.0f;
   while (timer < fadeDuration) {
     co_await engine::WaitForNextFrame();

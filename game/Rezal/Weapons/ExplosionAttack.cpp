@@ -1,7 +1,7 @@
 #include "game/Rezal/Weapons/ExplosionAttack.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -17,7 +17,7 @@ ExplosionInstance* ExplosionAttack::Create() {
   }
   engine::GameObject* made = engine::Instantiate(explosionPrefab, transform().position(), engine::Quaternion::identity);
   if (!made) return nullptr;
-  auto* instance = made->GetComponent<ExplosionInstance>();
+  auto* instance = engine::FindComponent<ExplosionInstance>(*made);
   if (!instance) {
     engine::Log::Warning("[ExplosionAttack] 폭발 프리팹에 ExplosionInstance 컴포넌트가 없습니다.");
     engine::Destroy(made);

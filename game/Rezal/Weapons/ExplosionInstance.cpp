@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -33,7 +33,7 @@ void ExplosionInstance::StartExplosion() {
 
 engine::Routine ExplosionInstance::Sequence() {
   if (explosionWaitIndicator.Get()) {
-    explosionWaitIndicator->gameObject().SetActive(true);
+    engine::SetActive(explosionWaitIndicator->gameObject(), true);
     explosionWaitIndicator->SetLocalScale(engine::Vector3::zero);
     float timer = 0.0f;
     while (timer < settings.prepTime) {
@@ -46,7 +46,7 @@ engine::Routine ExplosionInstance::Sequence() {
     }
     if (engine::Transform* w = explosionWaitIndicator.Get()) {
       w->SetLocalScale(engine::Vector3::one);
-      w->gameObject().SetActive(false);
+      engine::SetActive(w->gameObject(), false);
     }
   } else {
     co_await engine::WaitForSeconds(settings.prepTime);
@@ -84,7 +84,7 @@ void ExplosionInstance::TriggerExplosion() {
   if (explosionEffectPrefab.Get()) {
     const engine::Transform& anchor = effectAnchor.Get() ? *effectAnchor.Get() : transform();
     if (engine::GameObject* fx = SpawnEffect(explosionEffectPrefab, anchor.position(), anchor.rotation()))
-      fx->transform().SetLocalScale(anchor.lossyScale());
+      engine::TransformOf(*fx).SetLocalScale(anchor.lossyScale());
   }
   engine::Collider2D* area = areaCollider.Get();
   if (!area) {
@@ -105,12 +105,12 @@ float ExplosionInstance::DamageAt(float distance) const {
 
 void ExplosionInstance::ProcessHit(engine::GameObject& enemy) {
   const engine::Vector3 from = transform().position();
-  const engine::Vector3 to = enemy.transform().position() - from;
+  const engine::Vector3 to = engine::TransformOf(enemy).position() - from;
   SendTakeDamage(enemy, DamageAt(to.magnitude()));
-  auto* body = enemy.GetComponent<engine::Rigidbody2D>();
+  auto* body = engine::FindComponent<engine::Rigidbody2D>(enemy);
   if (!body) return;
-  auto* push = enemy.GetComponent<KnockbackEffect>();
-  if (!push || push->IsPendingDestroy()) push = &enemy.AddComponent<KnockbackEffect>();
+  auto* push = engine::FindComponent<KnockbackEffect>(enemy);
+  if (!push || push->IsPendingDestroy()) push = &engine::AddComponentTo<KnockbackEffect>(enemy);
   const engine::Vector3 dir = to.sqrMagnitude() > 0.0f ? to.normalized() : engine::Vector3::zero;
   push->Apply(*body, {dir.x, dir.y}, settings.knockback, settings.knockbackDuration, settings.knockbackFalloffCurve);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -14,7 +14,8 @@ void Projectile_hommingtest::Fly(float dt) {
     homingTarget = FindHomingTarget();
     hasAcquiredTarget = homingTarget.Get() != nullptr;
   }
-  if (engine::Transform* t = homingTarget.Get(); t && !t->gameObject().activeInHierarchy()) homingTarget.Reset();
+  if (engine::Transform* t = homingTarget.Get(); t && !engine::ActiveInHierarchy(t->gameObject()))
+    homingTarget.Reset();
   HomingMove(dt);
 }
 

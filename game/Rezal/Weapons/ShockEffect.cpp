@@ -1,7 +1,7 @@
 #include "game/Rezal/Weapons/ShockEffect.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "game/Rezal/IDamageable.h"
@@ -20,7 +20,8 @@ void ShockEffect::Initialize(IDamageable& enemy, float shockDuration,
   enemy.SetStun(true);
   if (shockEffectPrefab.Get()) {
     visual_ = engine::Instantiate(shockEffectPrefab, &enemy.DamageTransform());
-    if (engine::GameObject* v = visual_.Get()) v->transform().SetLocalPosition(engine::Vector3::zero);
+    if (engine::GameObject* v = visual_.Get())
+      engine::TransformOf(*v).SetLocalPosition(engine::Vector3::zero);
   }
   end_ = StartRoutine(EndAfter(duration));
 }
@@ -37,7 +38,7 @@ engine::Routine ShockEffect::EndAfter(float seconds) {
 }
 
 void ShockEffect::EndShock() {
-  if (engine::GameObject* g = target_.Get(); g && !g->IsPendingDestroy())
+  if (engine::GameObject* g = target_.Get(); g && !engine::IsPendingDestroy(*g))
     if (IDamageable* d = Target()) d->SetStun(false);
   engine::Destroy(visual_.Get());
   engine::Destroy(this);

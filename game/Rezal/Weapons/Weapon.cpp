@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,7 +27,7 @@ void Weapon::FindTarget() {
   const engine::Vector3 here = transform().position();
   std::vector<engine::Transform*> enemies;
   for (engine::Transform* t : engine::FindObjectsByType<engine::Transform>())
-    if (t->CompareTag(enemyTag) && !t->gameObject().IsPendingDestroy()) enemies.push_back(t);
+    if (t->CompareTag(enemyTag) && !engine::IsPendingDestroy(t->gameObject())) enemies.push_back(t);
   std::stable_sort(enemies.begin(), enemies.end(), [&](const engine::Transform* a, const engine::Transform* b) {
     return engine::Vector3::Distance(here, a->position()) < engine::Vector3::Distance(here, b->position());
   });

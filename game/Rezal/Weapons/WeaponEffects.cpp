@@ -29,12 +29,12 @@ class RemoveAfter : public engine::Behaviour {
 
 void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, engine::Vector3 at, const char* name) {
   if (!clip) return;
-  engine::GameObject& host = engine::GameObject::Create(name);
-  host.transform().SetPosition(at);
-  auto& source = host.AddComponent<engine::AudioSource>();
+  engine::GameObject& host = engine::CreateObject(name);
+  engine::TransformOf(host).SetPosition(at);
+  auto& source = engine::AddComponentTo<engine::AudioSource>(host);
   source.SetClip(clip);
   source.Play();
-  host.AddComponent<RemoveAfter>().remaining = clip->length();
+  engine::AddComponentTo<RemoveAfter>(host).remaining = clip->length();
 }
 
 engine::GameObject* SpawnEffect(const engine::Ref<engine::GameObject>& prototype, engine::Vector3 at,
@@ -42,8 +42,10 @@ engine::GameObject* SpawnEffect(const engine::Ref<engine::GameObject>& prototype
   if (!prototype.Get()) return nullptr;
   engine::GameObject* made = engine::Instantiate(prototype, at, rotation);
   if (!made) return nullptr;
-  if (auto* particles = made->GetComponent<engine::ParticleSystem>(); particles && !particles->main.loop)
-    made->AddComponent<RemoveAfter>().remaining = particles->main.duration + particles->main.startLifetime.max;
+  if (auto* particles = engine::FindComponent<engine::ParticleSystem>(*made);
+      particles && !particles->main.loop)
+    engine::AddComponentTo<RemoveAfter>(*made).remaining =
+        particles->main.duration + particles->main.startLifetime.max;
   return made;
 }
 
@@ -59,7 +61,7 @@ void ResyncShape(engine::Collider2D* shape) {
 }
 
 IDamageable* FindDamageableInParents(engine::GameObject& object) {
-  for (engine::Transform* t = &object.transform(); t; t = t->parent())
+  for (engine::Transform* t = &engine::TransformOf(object); t; t = t->parent())
     if (IDamageable* d = FindDamageable(t->gameObject())) return d;
   return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "game/UI/Achievement/UI_Achievement_Button.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/platform/Log.h"
 #include "game/Achievement/AchievementManager.h"
@@ -9,7 +9,7 @@
 #include "game/Scene/NodeScene.h"
 
 void UI_Achievement_Button::Awake() {
-  if (!AchievementManager::IsUiEnabled()) gameObject().SetActive(false);
+  if (!AchievementManager::IsUiEnabled()) engine::SetActive(gameObject(), false);
 }
 
 void UI_Achievement_Button::Start() {

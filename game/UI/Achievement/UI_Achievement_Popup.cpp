@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
@@ -123,19 +123,19 @@ void UI_Achievement_Popup::SpawnRows(const std::vector<Entry>& entries, bool isU
   for (const Entry& entry : entries) {
     if (!first && separatorTemplate) {
       if (engine::GameObject* sep = engine::Instantiate(separatorTemplate, parent)) {
-        sep->SetActive(true);
+        engine::SetActive(*sep, true);
         spawned.emplace_back(sep);
       }
     }
     first = false;
     engine::GameObject* copy = engine::Instantiate(rowTemplate, parent);
     if (!copy) continue;
-    copy->SetActive(true);
+    engine::SetActive(*copy, true);
     spawned.emplace_back(copy);
     std::string date;
     if (std::tm local{}; isUnlocked && manager && manager->TryGetUnlockTimeLocal(entry->ID, local))
       date = DateText(local, dateFormat);
-    UI_Achievement_Row* row = copy->GetComponent<UI_Achievement_Row>();
+    UI_Achievement_Row* row = engine::FindComponent<UI_Achievement_Row>(*copy);
     const bool set = row && row->Set(LoadIcon(isUnlocked ? entry->icon_active : entry->icon_deactive),
                                      GlobalText::GetGlobal(entry->Archivement_name),
                                      GlobalText::GetGlobal(entry->Archivement_desc), isUnlocked, date);
@@ -158,9 +158,9 @@ void UI_Achievement_Popup::Refresh() {
   Entries entries = CollectEntries();
   unlocked = std::move(entries.unlocked);
   locked = std::move(entries.locked);
-  unlockedHeader->transform().SetAsLastSibling();
+  engine::TransformOf(*unlockedHeader).SetAsLastSibling();
   SpawnRows(unlocked, true);
-  lockedHeader->transform().SetAsLastSibling();
+  engine::TransformOf(*lockedHeader).SetAsLastSibling();
   SpawnRows(locked, false);
 
   const int unlockedCount = static_cast<int>(unlocked.size());

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 bool UI_Achievement_Row::Set(std::shared_ptr<const engine::Sprite> sprite, const std::string& name,
                              const std::string& description, bool unlocked, const std::string& date) {
@@ -18,6 +18,6 @@ bool UI_Achievement_Row::Set(std::shared_ptr<const engine::Sprite> sprite, const
   descLabel->SetColor(unlocked ? unlockedDescColor : lockedTextColor);
   const bool showDate = unlocked && !date.empty();
   dateLabel->SetText(showDate ? date : std::string());
-  dateLabel->gameObject().SetActive(showDate);
+  engine::SetActive(dateLabel->gameObject(), showDate);
   return true;
 }

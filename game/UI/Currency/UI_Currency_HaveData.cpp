@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
@@ -43,7 +43,7 @@ void UI_Currency_HaveData::OnOnDestroy() {
 
 void UI_Currency_HaveData::Show(bool shown) {
   engine::GameObject* target = row ? row.Get() : &gameObject();
-  if (target->activeSelf() != shown) target->SetActive(shown);
+  if (engine::ActiveSelf(*target) != shown) engine::SetActive(*target, shown);
 }
 
 void UI_Currency_HaveData::Refresh() {

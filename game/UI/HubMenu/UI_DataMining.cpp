@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/NumberFormat.h"
@@ -110,11 +110,12 @@ void UI_DataMining::UpdateMiningAnimation() {
   if (engine::GameObject* pick = object_Pick_Animation.Get()) {
     // The pick swings while mining runs and rests otherwise.
     pickPhase = available ? pickPhase + engine::Time::unscaledDeltaTime() * 6.0f : 0.0f;
-    pick->transform().SetLocalEulerAngles(engine::Vector3(0, 0, available ? 25.0f * std::sin(pickPhase) : 0.0f));
+    engine::TransformOf(*pick).SetLocalEulerAngles(
+        engine::Vector3(0, 0, available ? 25.0f * std::sin(pickPhase) : 0.0f));
   }
   if (engine::Text* lack = t_Capacity_Lack.Get()) {
     const bool short_ = m->MiningCostBit() > 0.0 && m->InputCapacityNow() < m->MiningCostBit();
-    if (lack->gameObject().activeSelf() != short_) lack->gameObject().SetActive(short_);
+    if (engine::ActiveSelf(lack->gameObject()) != short_) engine::SetActive(lack->gameObject(), short_);
   }
 }
 

@@ -21,7 +21,7 @@ int UI_ModeSelect_Level::lastSelectedSectorIndex = -1;
 namespace {
 
 void Show(engine::GameObject* g, bool shown) {
-  if (g && g->activeSelf() != shown) g->SetActive(shown);
+  if (g && engine::ActiveSelf(*g) != shown) engine::SetActive(*g, shown);
 }
 
 void SetText(engine::Text* t, const std::string& text) {
@@ -148,10 +148,10 @@ void UI_ModeSelect_Level::InputGamePad() {
   if (arrowAction && arrowAction->WasPressedThisFrame()) {
     const float x = arrowAction->ReadVector2().x;
     if (x > 0.5f) {
-      if (auto* b = tab_Sector.btn_Right.Get(); b && b->gameObject().activeInHierarchy())
+      if (auto* b = tab_Sector.btn_Right.Get(); b && engine::ActiveInHierarchy(b->gameObject()))
         b->InvokeClickButton();
     } else if (x < -0.5f) {
-      if (auto* b = tab_Sector.btn_Left.Get(); b && b->gameObject().activeInHierarchy())
+      if (auto* b = tab_Sector.btn_Left.Get(); b && engine::ActiveInHierarchy(b->gameObject()))
         b->InvokeClickButton();
     }
   }

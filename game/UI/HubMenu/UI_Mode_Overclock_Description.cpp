@@ -1,6 +1,6 @@
 #include "game/UI/HubMenu/UI_Mode_Overclock_Description.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
@@ -16,7 +16,7 @@
 namespace {
 
 void Show(engine::GameObject* g, bool shown) {
-  if (g && g->activeSelf() != shown) g->SetActive(shown);
+  if (g && engine::ActiveSelf(*g) != shown) engine::SetActive(*g, shown);
 }
 
 void Paint(engine::Text* t, const std::string& text, engine::Color color) {
@@ -109,7 +109,7 @@ void UI_Mode_Overclock_Description::InitData(int groupId) {
 void UI_Mode_Overclock_Description::SetSelected(bool selected) {
   Show(obj_Selected.Get(), selected);
   if (!selected || !obj_Selected) return;
-  auto* marker = obj_Selected->GetComponent<SelectableRectTransform>();
+  auto* marker = engine::FindComponent<SelectableRectTransform>(*obj_Selected);
   if (!marker) return;
   if (HalcyInputManager* input = HalcyInputManager::instance())
     input->MakeGlobalSelectBox(marker, GlobalSelectBox::selectableColor, false);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/DataTableLoader.h"
@@ -38,9 +38,9 @@ void UI_Mode_Overclock_Level::OnStart() {
     for (const auto& [groupId, rows] : DataTableLoader::instance().Mode_Overclock()) {
       engine::GameObject* copy =
           engine::Instantiate(engine::Ref<engine::GameObject>(&prototype->gameObject()), content());
-      auto* card = copy ? copy->GetComponent<UI_Mode_Overclock_Description>() : nullptr;
+      auto* card = copy ? engine::FindComponent<UI_Mode_Overclock_Description>(*copy) : nullptr;
       if (!card) continue;
-      copy->SetName("UI_Mode_Overclock_Description_" + std::to_string(groupId));
+      engine::SetName(*copy, "UI_Mode_Overclock_Description_" + std::to_string(groupId));
       try {
         card->InitData(groupId);
       } catch (const std::exception& e) {
@@ -68,7 +68,7 @@ void UI_Mode_Overclock_Level::OnClickStage(UI_Mode_Overclock_Description& card) 
   lastSelectedStageDescription = &card;
   for (std::size_t i = 0; i < stageDescriptionList.size(); ++i)
     if (stageDescriptionList[i].Get() == &card) currentSelectedIndex = static_cast<int>(i);
-  ScrollToSelectedItem(card.gameObject().rectTransform());
+  ScrollToSelectedItem(engine::RectTransformOf(card.gameObject()));
 }
 
 void UI_Mode_Overclock_Level::ScrollToSelectedItem(engine::RectTransform* item) {
@@ -76,7 +76,7 @@ void UI_Mode_Overclock_Level::ScrollToSelectedItem(engine::RectTransform* item) 
   engine::RectTransform* c = content();
   if (!scroll || !item || !c) return;
   engine::RectTransform* view = scroll->viewport();
-  if (!view) view = scroll->gameObject().rectTransform();
+  if (!view) view = engine::RectTransformOf(scroll->gameObject());
   if (!view) return;
   // Measured from the content's left edge, whatever the content's pivot.
   const float itemX = item->localPosition().x - c->rect().xMin();

@@ -1,6 +1,6 @@
 #include "game/UI/HubMenu/UI_Node_ModePanels.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/DataTable/DataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Mode_Overclock.h"
 #include "game/GameFlow/SceneParameter.h"
@@ -61,10 +61,10 @@ engine::Task<> UI_Node_Mode_Dummy::EnterDummyStageScene() { co_await SceneEntry:
 void UI_Node_Mode_ExtraStage::OnStart() {
   const bool cleared = SaveDataManager::instance().IsClearExtraStage(groupId);
   if (auto* b = btn_Cleared.Get()) {
-    b->gameObject().SetActive(cleared);
+    engine::SetActive(b->gameObject(), cleared);
     b->SetInteractable(false);
   }
-  if (auto* b = btn_Enter.Get()) b->gameObject().SetActive(!cleared);
+  if (auto* b = btn_Enter.Get()) engine::SetActive(b->gameObject(), !cleared);
   engine::Ref<UI_Node_Mode_ExtraStage> self(this);
   if (auto* b = btn_Enter.Get())
     b->SetClickAction([self] {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/DataTableLoader.h"
@@ -34,7 +34,7 @@ std::string UI_Status_Content_DisplayStat::ValueText(double value, bool isPercen
 }
 
 void UI_Status_Content_DisplayStat::ApplyName() {
-  if (dataId > 0) gameObject().SetName("Content_Stat_" + std::to_string(dataId));
+  if (dataId > 0) engine::SetName(gameObject(), "Content_Stat_" + std::to_string(dataId));
 }
 
 void UI_Status_Content_DisplayStat::Refresh() {
@@ -47,7 +47,7 @@ void UI_Status_Content_DisplayStat::Refresh() {
 }
 
 void UI_Status_Content_Subtitle::ApplyName() {
-  if (!Blank(enumString)) gameObject().SetName("Content_Subtitle_" + enumString);
+  if (!Blank(enumString)) engine::SetName(gameObject(), "Content_Subtitle_" + enumString);
 }
 
 void UI_Status_Content_Subtitle::Refresh() {

@@ -1,13 +1,13 @@
 #include "game/UI/Hud/UI_BossHP.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/Character/EnemyCharacterBehaviour.h"
 
 void UI_BossHP::OnInitUIElement() { ShowAppeared(false); }
 
 void UI_BossHP::ShowAppeared(bool appeared) {
-  if (t_comment) t_comment->SetActive(!appeared);
-  if (t_aftercomment) t_aftercomment->SetActive(appeared);
+  if (t_comment) engine::SetActive(*t_comment, !appeared);
+  if (t_aftercomment) engine::SetActive(*t_aftercomment, appeared);
 }
 
 void UI_BossHP::InitData(float bossAppearTime) {

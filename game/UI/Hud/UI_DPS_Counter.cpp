@@ -1,12 +1,12 @@
 #include "game/UI/Hud/UI_DPS_Counter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/Ingame/StatisticsManager.h"
 #include "game/SaveData/SaveDataManager.h"
 
 void UI_DPS_Counter::OnInitUIElement() {
-  gameObject().SetActive(SaveDataManager::instance().GetDPSCounter());
+  engine::SetActive(gameObject(), SaveDataManager::instance().GetDPSCounter());
 }
 
 void UI_DPS_Counter::OnStart() {

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/Character/PlayerCharacterBehaviour.h"
 
 void UI_PlayerHP::SetCorruptionRoot(bool shown) {
-  if (corruption_Root && corruption_Root->activeSelf() != shown) corruption_Root->SetActive(shown);
+  if (corruption_Root && engine::ActiveSelf(*corruption_Root) != shown)
+    engine::SetActive(*corruption_Root, shown);
 }
 
-bool UI_PlayerHP::IsCorruptionRootActive() const { return corruption_Root && corruption_Root->activeSelf(); }
+bool UI_PlayerHP::IsCorruptionRootActive() const {
+  return corruption_Root && engine::ActiveSelf(*corruption_Root);
+}
 
 void UI_PlayerHP::SetCorruptionValue(float value) {
   if (t_Corruption_Value) t_Corruption_Value->SetText(engine::Format("{0}", value));

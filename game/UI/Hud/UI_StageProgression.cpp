@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/NumberFormat.h"
@@ -65,10 +65,10 @@ void UI_StageProgression::RefreshDots() {
     engine::Image* dot = dotImages[i].Get();
     if (!dot) continue;
     if (i >= static_cast<int>(ids.size())) {
-      dot->gameObject().SetActive(false);
+      engine::SetActive(dot->gameObject(), false);
       continue;
     }
-    dot->gameObject().SetActive(true);
+    engine::SetActive(dot->gameObject(), true);
     const auto o = _dotColorOverrideMap.find(i);
     const DotColorOverride* over = o == _dotColorOverrideMap.end() ? nullptr : &o->second;
     if (save.GetSectorCleared(ids[i])) {

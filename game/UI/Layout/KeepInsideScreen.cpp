@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
@@ -28,8 +28,8 @@ engine::Rect KeepInsideScreen::ContentBounds() const {
   engine::Rect box;
   bool any = false;
   std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& t) {
-    if (!t.gameObject().activeSelf()) return;
-    if (const engine::RectTransform* r = t.gameObject().rectTransform()) Grow(box, any, *r);
+    if (!engine::ActiveSelf(t.gameObject())) return;
+    if (const engine::RectTransform* r = engine::RectTransformOf(t.gameObject())) Grow(box, any, *r);
     for (const engine::Transform* child : t.children()) visit(*child);
   };
   visit(transform());
@@ -41,7 +41,7 @@ engine::Rect KeepInsideScreen::AllowedBounds() const {
   for (const engine::Transform* t = &transform(); t && !canvas; t = t->parent())
     if (const auto* c = t->GetComponent<engine::Canvas>()) canvas = c;
   if (canvas) canvas = const_cast<engine::Canvas*>(canvas)->rootCanvas();
-  const engine::RectTransform* rect = canvas ? canvas->gameObject().rectTransform() : nullptr;
+  const engine::RectTransform* rect = canvas ? engine::RectTransformOf(canvas->gameObject()) : nullptr;
   if (!rect) return {};
   engine::Rect box;
   bool any = false;

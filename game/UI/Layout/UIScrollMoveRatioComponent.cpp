@@ -1,9 +1,9 @@
 #include "game/UI/Layout/UIScrollMoveRatioComponent.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 
 void UIScrollMoveRatioComponent::OnInitUIElement() {
-  ownRect = gameObject().rectTransform();
+  ownRect = engine::RectTransformOf(gameObject());
   if (ownRect) initialPosition = ownRect->anchoredPosition();
   engine::ScrollRect* scroll = scrollView.Get();
   if (scroll && scroll->content() && scroll->viewport()) {

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 
@@ -32,11 +32,11 @@ engine::Rect BoxOf(const std::array<engine::Vector3, 4>& corners, engine::Vector
 
 }  // namespace
 
-void UI_ChildContentAutoSizer::Awake() { ownRect = gameObject().rectTransform(); }
+void UI_ChildContentAutoSizer::Awake() { ownRect = engine::RectTransformOf(gameObject()); }
 
 engine::Rect UI_ChildContentAutoSizer::GetElementBounds(engine::RectTransform& child) {
   engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
-  engine::RectTransform* space = canvas ? canvas->gameObject().rectTransform() : nullptr;
+  engine::RectTransform* space = canvas ? engine::RectTransformOf(canvas->gameObject()) : nullptr;
   if (!space || !ownRect) return GetElementBoundsLegacy(child);
   std::array<engine::Vector3, 4> corners = child.GetWorldCorners();
   for (auto& c : corners) c = space->InverseTransformPoint(c);
@@ -60,8 +60,9 @@ engine::Rect UI_ChildContentAutoSizer::CalculateChildrenBounds() {
       engine::Transform* child = t.GetChild(i);
       if (!child) continue;
       any = true;
-      engine::RectTransform* rect = child->gameObject().rectTransform();
-      if (rect && rect != ownRect.Get() && child->gameObject().activeInHierarchy()) children.push_back(rect);
+      engine::RectTransform* rect = engine::RectTransformOf(child->gameObject());
+      if (rect && rect != ownRect.Get() && engine::ActiveInHierarchy(child->gameObject()))
+        children.push_back(rect);
       walk(*child);
     }
   };
@@ -88,7 +89,7 @@ engine::Rect UI_ChildContentAutoSizer::CalculateChildrenBounds() {
 }
 
 void UI_ChildContentAutoSizer::CalculateAndSetSize() {
-  if (!ownRect) ownRect = gameObject().rectTransform();
+  if (!ownRect) ownRect = engine::RectTransformOf(gameObject());
   if (!ownRect) return;
   const engine::Vector2 oldSize = ownRect->rect().size();
   const engine::Rect bounds = CalculateChildrenBounds();

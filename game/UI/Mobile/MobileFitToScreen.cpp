@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
@@ -120,7 +120,7 @@ void MobileFitToScreen::LateUpdate() {
     _envValid = false;
   }
   const float unit = MobileUIScaler::GetCanvasUnitScale(canvas);
-  const Vector2 size = canvas->gameObject().rectTransform()->rect().size();
+  const Vector2 size = engine::RectTransformOf(canvas->gameObject())->rect().size();
   const engine::Rect fit = MobileFitUtility::GetFitRect(*canvas, fitInsideSafeArea);
   if (!_envValid || unit != _envUnit || (size - _envCanvasSize).sqrMagnitude() >= 1e-10f || !(fit == _envFitRect) ||
       fitMargin != _envMargin || fitMinEffectiveScale != _envMinEffective || fitInsideSafeArea != _envSafeArea) {
@@ -143,7 +143,7 @@ void MobileFitToScreen::LateUpdate() {
 }
 
 void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
-  engine::RectTransform* self = gameObject().rectTransform();
+  engine::RectTransform* self = engine::RectTransformOf(gameObject());
   if (!self) return;
   if (_modified) {
     if (Same(self->localScale(), _appliedScale)) {
@@ -211,7 +211,7 @@ void MobileFitToScreen::FitOnce(engine::Canvas& canvas) {
 }
 
 void MobileFitToScreen::ApplyFactor(float f) {
-  engine::RectTransform* self = gameObject().rectTransform();
+  engine::RectTransform* self = engine::RectTransformOf(gameObject());
   if (f >= 0.999f) {
     RevertAll();
     return;
@@ -236,7 +236,7 @@ void MobileFitToScreen::ApplyFactor(float f) {
 }
 
 void MobileFitToScreen::RevertAll() {
-  engine::RectTransform* self = gameObject().rectTransform();
+  engine::RectTransform* self = engine::RectTransformOf(gameObject());
   if (_modified && self && Same(self->localScale(), _appliedScale)) self->SetLocalScale(_originalScale);
   _modified = false;
   _factor = 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/rendering/Mask.h"
@@ -25,9 +25,9 @@ struct MeasureContext {
 };
 
 bool HasActive(const engine::GameObject& g, bool& clips) {
-  const auto* graphic = g.GetComponent<engine::Graphic>();
-  const auto* mask = g.GetComponent<engine::RectMask2D>();
-  const auto* stencil = g.GetComponent<engine::Mask>();
+  const auto* graphic = engine::FindComponent<engine::Graphic>(g);
+  const auto* mask = engine::FindComponent<engine::RectMask2D>(g);
+  const auto* stencil = engine::FindComponent<engine::Mask>(g);
   const bool activeGraphic = graphic && graphic->isActiveAndEnabled();
   const bool activeMask = mask && mask->isActiveAndEnabled();
   clips = activeMask || (activeGraphic && stencil && stencil->enabled());
@@ -60,8 +60,9 @@ bool AddNode(MeasureContext& ctx, RectTransform& node, bool stretchX, bool stret
 
 void WalkChildren(MeasureContext& ctx, RectTransform& parent, bool stretchX, bool stretchY) {
   for (engine::Transform* child : parent.children()) {
-    auto* rt = child->gameObject().rectTransform();
-    if (!rt || !child->gameObject().activeSelf() || MobileFitUtility::IsExcluded(rt, ctx.excluded)) continue;
+    auto* rt = engine::RectTransformOf(child->gameObject());
+    if (!rt || !engine::ActiveSelf(child->gameObject()) || MobileFitUtility::IsExcluded(rt, ctx.excluded))
+      continue;
     const bool sx = stretchX && rt->anchorMin().x != rt->anchorMax().x;
     const bool sy = stretchY && rt->anchorMin().y != rt->anchorMax().y;
     if (!AddNode(ctx, *rt, sx, sy)) WalkChildren(ctx, *rt, sx, sy);
@@ -92,7 +93,7 @@ Rect MobileFitUtility::FitRectFor(const Rect& canvasRect, const Rect& pixelRect,
 }
 
 Rect MobileFitUtility::GetFitRect(engine::Canvas& rootCanvas, bool insideSafeArea) {
-  RectTransform* rt = rootCanvas.gameObject().rectTransform();
+  RectTransform* rt = engine::RectTransformOf(rootCanvas.gameObject());
   const Rect canvasRect = rt ? rt->rect() : Rect();
   return FitRectFor(canvasRect, rootCanvas.pixelRect(), engine::Screen::safeArea(), insideSafeArea);
 }
@@ -155,7 +156,7 @@ bool MobileFitUtility::IsExcluded(const RectTransform* element, const std::vecto
 }
 
 engine::Canvas* MobileFitUtility::RootCanvasOf(const engine::GameObject& element) {
-  engine::Canvas* nearest = element.GetComponentInParent<engine::Canvas>(/*includeInactive=*/true);
+  engine::Canvas* nearest = engine::FindComponentInParent<engine::Canvas>(element, /*includeInactive=*/true);
   return nearest ? nearest->rootCanvas() : nullptr;
 }
 

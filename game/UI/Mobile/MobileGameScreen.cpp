@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -43,7 +43,7 @@ void MobileGameScreen::FindGameScreenImages(const engine::Scene& scene, std::vec
       targets.push_back(t);
   if (targets.empty()) return;
   for (engine::RawImage* image : world.FindObjectsByType<engine::RawImage>(true)) {
-    if (image->gameObject().scene() != &scene) continue;
+    if (engine::SceneOf(image->gameObject()) != &scene) continue;
     engine::RenderTexture* shown = image->renderTexture().get();
     if (!shown || std::find(targets.begin(), targets.end(), shown) == targets.end()) continue;
     engine::RectTransform* rt = image->rectTransform();
@@ -76,7 +76,7 @@ bool MobileGameScreen::FitToTextureAspect(engine::RawImage& image) {
   const float h = std::abs(uv.height) * static_cast<float>(th);
   if (tw > 0 && th > 0 && w > 0 && h > 0) {
     auto* fitter = image.GetComponent<engine::AspectRatioFitter>();
-    if (!fitter) fitter = &image.gameObject().AddComponent<engine::AspectRatioFitter>();
+    if (!fitter) fitter = &engine::AddComponentTo<engine::AspectRatioFitter>(image.gameObject());
     fitter->SetAspectRatio(w / h);
     fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::FitInParent);
     fitter->SetEnabled(true);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
@@ -44,8 +44,8 @@ void WalkVisible(engine::RectTransform& node, const engine::Matrix4x4& toCanvas,
   }
   if (clips) return;
   for (engine::Transform* child : node.children()) {
-    auto* rt = child->gameObject().rectTransform();
-    if (rt && child->gameObject().activeSelf()) WalkVisible(*rt, toCanvas, left, found, edge);
+    auto* rt = engine::RectTransformOf(child->gameObject());
+    if (rt && engine::ActiveSelf(child->gameObject())) WalkVisible(*rt, toCanvas, left, found, edge);
   }
 }
 }  // namespace
@@ -82,7 +82,7 @@ void MobileMatchHudEdges::Begin() {
       Warn(EmptyTarget, fmt::format("'{}'의 Targets {}번 항목의 Target이 비어 있어 건너뜁니다.", name(), i));
       continue;
     }
-    if (!t->gameObject().scene()) {
+    if (!engine::SceneOf(t->gameObject())) {
       Warn(TargetNotInScene, fmt::format("'{}'의 Targets {}번 항목은 씬 오브젝트가 아니라 건너뜁니다.", name(), i));
       continue;
     }
@@ -151,7 +151,7 @@ void MobileMatchHudEdges::LateUpdate() {
     canvas = nullptr;
   }
   if (canvas) {
-    const Vector2 size = canvas->gameObject().rectTransform()->rect().size();
+    const Vector2 size = engine::RectTransformOf(canvas->gameObject())->rect().size();
     const float factor = canvas->scaleFactor();
     const engine::Rect fit = MobileFitUtility::GetFitRect(*canvas, true);
     if (!_envValid || (size - _envCanvasSize).sqrMagnitude() >= 1e-10f || factor != _envScaleFactor ||
@@ -179,7 +179,7 @@ bool MobileMatchHudEdges::MeasureReference(engine::RectTransform* reference, boo
     Warn(left ? LeftMissing : RightMissing, head + "이 비어 있어 " + ending + ". 씬 인스턴스에서 채우세요.");
     return false;
   }
-  if (!reference->gameObject().activeInHierarchy()) {
+  if (!engine::ActiveInHierarchy(reference->gameObject())) {
     Warn(left ? LeftInactive : RightInactive, head + " '" + reference->name() + "'이(가) 꺼져 있어 " + ending + ".");
     return false;
   }
@@ -205,7 +205,7 @@ bool MobileMatchHudEdges::MeasureReference(engine::RectTransform* reference, boo
 
 void MobileMatchHudEdges::Check() {
   if (_records.empty() || !_canvas) return;
-  const engine::Rect canvasRect = _canvas->gameObject().rectTransform()->rect();
+  const engine::Rect canvasRect = engine::RectTransformOf(_canvas->gameObject())->rect();
   const float L = canvasRect.xMin(), R = canvasRect.xMax();
   float right = 0;
   const bool hasRight = MeasureReference(rightReference.Get(), false, SKIP_THIS_CHECK, right);

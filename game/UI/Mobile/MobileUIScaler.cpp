@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -279,7 +279,7 @@ void MobileUIScaler::RescanNow() {
     _scanCanvases.push_back(canvas);
     CollectCanvas(*canvas);
     created += CollectTouchTargets(*canvas);
-    if (_appliedFit && canvas->gameObject().activeInHierarchy()) CollectPopups(*canvas);
+    if (_appliedFit && engine::ActiveInHierarchy(canvas->gameObject())) CollectPopups(*canvas);
   }
   ApplyScalers();
   _canvasUnit.clear();
@@ -338,7 +338,7 @@ int MobileUIScaler::CollectTouchTargets(engine::Canvas& canvas) {
     _hitIndex[hit->GetInstanceID()] = _hits.size();
     HitRecord r;
     r.graphic = hit;
-    r.owner = owner ? owner : source.gameObject().rectTransform();
+    r.owner = owner ? owner : engine::RectTransformOf(source.gameObject());
     r.originalPadding = r.appliedPadding = hit->raycastPadding();
     _hits.push_back(r);
     ++created;
@@ -355,7 +355,7 @@ int MobileUIScaler::CollectTouchTargets(engine::Canvas& canvas) {
     engine::RectTransform* owner = nullptr;
     for (engine::Transform* t = &control->transform(); t && !owner; t = t->parent())
       if (auto* base = t->GetComponent<ButtonBaseBehaviour>(); base && base->button.Get() == control)
-        owner = t->gameObject().rectTransform();
+        owner = engine::RectTransformOf(t->gameObject());
     add(hit, *control, owner);
   }
   for (engine::EventTrigger* trigger : canvas.GetComponentsInChildren<engine::EventTrigger>(true)) {

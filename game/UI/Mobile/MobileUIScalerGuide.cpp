@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Palette.h"
 #include "engine/runtime/NumberFormat.h"
@@ -46,7 +46,7 @@ std::string MobileUIScaler::BuildGuideText() const {
   if (_state == State::Duplicate) {
     const MobileUIScaler* owner = s_owner.Get();
     return "MobileUIScaler: inactive (another MobileUIScaler is applying: " +
-           (owner ? owner->gameObject().name() : std::string("?")) + ")";
+           (owner ? engine::NameOf(owner->gameObject()) : std::string("?")) + ")";
   }
   const bool validIndex = _appliedIndex >= 0 && _appliedIndex < static_cast<int>(presets.size());
   const std::string presetName = validIndex ? presets[static_cast<std::size_t>(_appliedIndex)].name : "?";

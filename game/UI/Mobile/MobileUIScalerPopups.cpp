@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -43,7 +43,7 @@ void MobileUIScaler::RefreshPopupParents() {
 
 void MobileUIScaler::CollectPopups(engine::Canvas& canvas) {
   for (PopupBaseBehaviour* popup : canvas.GetComponentsInChildren<PopupBaseBehaviour>(false))
-    if (engine::RectTransform* rt = popup->gameObject().rectTransform()) TrackPopup(*rt);
+    if (engine::RectTransform* rt = engine::RectTransformOf(popup->gameObject())) TrackPopup(*rt);
 }
 
 void MobileUIScaler::TrackPopup(engine::RectTransform& root) {
@@ -80,11 +80,11 @@ engine::RectTransform& MobileUIScaler::FitTargetOf(engine::RectTransform& popup)
       }
   if (!canvas) return popup;
   for (engine::Transform* child : canvas->children())
-    if (child->name() == kFitContent && child->gameObject().rectTransform())
-      return *child->gameObject().rectTransform();
+    if (child->name() == kFitContent && engine::RectTransformOf(child->gameObject()))
+      return *engine::RectTransformOf(child->gameObject());
   const std::vector<engine::Transform*> content = canvas->children();
-  engine::GameObject& wrapper = engine::GameObject::CreateUI(kFitContent, canvas);
-  engine::RectTransform& rt = *wrapper.rectTransform();
+  engine::GameObject& wrapper = engine::CreateUIObject(kFitContent, canvas);
+  engine::RectTransform& rt = *engine::RectTransformOf(wrapper);
   rt.SetAnchorMin(Vector2(0, 0));
   rt.SetAnchorMax(Vector2(1, 1));
   rt.SetSizeDelta(Vector2(0, 0));
@@ -97,18 +97,19 @@ void MobileUIScaler::DetectPopupsUnderParents() {
   // Popups the managers opened this frame, wherever they were put.
   for (PopupManager* manager : engine::Engine::Current().world().FindObjectsByType<PopupManager>(false))
     for (const auto& ref : manager->ManagedPopupList)
-      if (PopupBaseBehaviour* popup = ref.Get(); popup && popup->gameObject().activeInHierarchy())
-        if (engine::RectTransform* rt = popup->gameObject().rectTransform()) TrackPopup(*rt);
+      if (PopupBaseBehaviour* popup = ref.Get(); popup && engine::ActiveInHierarchy(popup->gameObject()))
+        if (engine::RectTransform* rt = engine::RectTransformOf(popup->gameObject())) TrackPopup(*rt);
   for (const auto& parentRef : _popupParents) {
     engine::Transform* parent = parentRef.Get();
-    if (!parent || !parent->gameObject().activeInHierarchy()) continue;
+    if (!parent || !engine::ActiveInHierarchy(parent->gameObject())) continue;
     for (engine::Transform* child : parent->children()) {
       engine::GameObject& g = child->gameObject();
-      const std::int64_t id = g.transform().GetInstanceID();
-      if (!g.activeSelf() || _nonPopupIds.contains(id)) continue;
+      const std::int64_t id = engine::TransformOf(g).GetInstanceID();
+      if (!engine::ActiveSelf(g) || _nonPopupIds.contains(id)) continue;
       if (const auto it = _popupIndex.find(id); it != _popupIndex.end() && _popups[it->second].popup.Get() == child)
         continue;
-      if (g.GetComponent<PopupBaseBehaviour>() && g.rectTransform()) TrackPopup(*g.rectTransform());
+      if (engine::FindComponent<PopupBaseBehaviour>(g) && engine::RectTransformOf(g))
+        TrackPopup(*engine::RectTransformOf(g));
       else _nonPopupIds.insert(id);
     }
   }
@@ -152,7 +153,7 @@ void MobileUIScaler::UpdatePopups() {
       RebuildIndex();
       continue;
     }
-    if (root->gameObject().activeInHierarchy()) {
+    if (engine::ActiveInHierarchy(root->gameObject())) {
       if (!r.wasActive) {
         r.wasActive = true;
         r.needsLayout = true;
@@ -248,7 +249,7 @@ void MobileUIScaler::FitPopup(PopupRecord& r) {
   if (MobileFitBounds* bounds = r.fitBounds.Get(); bounds && bounds->BoundsRect()) {
     content = MobileFitUtility::MeasureRect(*bounds->BoundsRect(), toCanvas);
   } else {
-    const engine::Rect canvasRect = canvas->gameObject().rectTransform()->rect();
+    const engine::Rect canvasRect = engine::RectTransformOf(canvas->gameObject())->rect();
     content = MobileFitUtility::MeasureContent(root, toCanvas, r.factor,
                                                unit * canvasRect.width * MobileFitUtility::SCREEN_BAND_RATIO,
                                                unit * canvasRect.height * MobileFitUtility::SCREEN_BAND_RATIO, nullptr);

@@ -1,6 +1,6 @@
 #include "game/UI/ModulePanel/Button_ModuleSlot.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/runtime/NumberFormat.h"
 #include "game/DataTable/ExDataTableLoader.h"
 #include "game/DataTable/Rows/DataTable_Currency.h"
@@ -12,7 +12,7 @@
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& obj, bool show) {
-  if (auto* o = obj.Get()) o->SetActive(show);
+  if (auto* o = obj.Get()) engine::SetActive(*o, show);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Transform.h"
 #include "game/HalcyFramework/Services/ResourceLoader.h"
 
@@ -13,6 +14,6 @@ T* InstantiateTemplate(const std::string& address, engine::Transform* parent) {
   if (!prototype) return nullptr;
   engine::GameObject* copy = engine::Instantiate(prototype, parent);
   if (!copy) return nullptr;
-  copy->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
-  return copy->GetComponent<T>();
+  engine::TransformOf(*copy).SetLocalPosition(engine::Vector3(0, 0, 0));
+  return engine::FindComponent<T>(*copy);
 }

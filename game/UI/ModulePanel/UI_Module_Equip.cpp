@@ -130,11 +130,11 @@ void UI_Module_Equip::SetInfomationBlock(bool show, UI_Module_Equip_Button& butt
 }
 
 void UI_Module_Equip::SetDimmed(bool on) {
-  if (auto* o = obj_Dim.Get()) o->SetActive(on);
+  if (auto* o = obj_Dim.Get()) engine::SetActive(*o, on);
 }
 
 void UI_Module_Equip::SetHighlight(bool on) {
-  if (auto* o = obj_Highlight.Get()) o->SetActive(on);
+  if (auto* o = obj_Highlight.Get()) engine::SetActive(*o, on);
 }
 
 void UI_Module_Equip::SetModulePanelMode(Enum_ModulePanelMode mode) {

@@ -7,7 +7,7 @@
 //   if (equip.IsOverWatt(slot, chosen)) refuse();
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

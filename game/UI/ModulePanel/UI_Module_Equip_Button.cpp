@@ -107,7 +107,7 @@ void UI_Module_Equip_Button::CloseDescriptions() {
 }
 
 UI_Module_Infomation* UI_Module_Equip_Button::SetOnDescription(bool show, UI_Module_Infomation* additional) {
-  if (auto* pivot = rt_DescriptionPivot.Get()) pivot->gameObject().SetActive(show);
+  if (auto* pivot = rt_DescriptionPivot.Get()) engine::SetActive(pivot->gameObject(), show);
   Show(obj_Focused, show);
   if (!show) {
     CloseDescriptions();

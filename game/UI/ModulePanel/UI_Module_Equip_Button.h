@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
@@ -93,9 +93,9 @@ class UI_Module_Equip_Button : public ButtonBaseBehaviour, public ITouchSelectab
   void OnInitUIElement() override {}
 
  private:
-  static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && engine::ActiveSelf(*o); }
   static void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.Get()) g->SetActive(on);
+    if (auto* g = o.Get()) engine::SetActive(*g, on);
   }
   void OnDefaultClick();
 };

@@ -161,17 +161,15 @@ void UI_Module_Infomation::SetButtonRowsActive(bool show) {
     Button_ModuleSlot* b = ButtonAt(i);
     if (!b) continue;
     engine::Transform* parent = b->transform().parent();
-    if (parent && parent->childCount() == 1)
-      parent->gameObject().SetActive(show);
-    else
-      b->gameObject().SetActive(show);
+    if (parent && parent->childCount() == 1) engine::SetActive(parent->gameObject(), show);
+    else engine::SetActive(b->gameObject(), show);
   }
   FitIntoScreenOnMobile();
 }
 
 void UI_Module_Infomation::SetButtonsActive(bool show) {
   for (int i = 0; i < 3; ++i)
-    if (Button_ModuleSlot* b = ButtonAt(i)) b->gameObject().SetActive(show);
+    if (Button_ModuleSlot* b = ButtonAt(i)) engine::SetActive(b->gameObject(), show);
 }
 
 void UI_Module_Infomation::OnStart() {

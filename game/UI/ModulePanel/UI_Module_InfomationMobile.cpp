@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
-#include "engine/platform/Log.h"
 #include "engine/core/RuntimeInitialize.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -36,7 +36,7 @@ void WarnOnce(bool& latch, const char* prefix, const std::string& text) {
 }
 
 engine::HorizontalOrVerticalLayoutGroup* EnabledLayout(const engine::GameObject& g) {
-  auto* layout = g.GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
+  auto* layout = engine::FindComponent<engine::HorizontalOrVerticalLayoutGroup>(g);
   return layout && layout->enabled() ? layout : nullptr;
 }
 
@@ -70,25 +70,28 @@ void UI_Module_Infomation::ApplyMobileButtonLayout() {
     engine::Transform* row = RowOf(button->transform());
     if (!row) {
       engine::Transform* parent = button->transform().parent();
-      warn(fmt::format("{}의 부모 '{}'에 자식이 {}개라 버튼 하나만 감싼 칸이 아닙니다 → 줄 높이 {} / 줄 간격을 바꾸지 "
-                       "않았습니다",
-                       name, parent ? parent->gameObject().name() : std::string("(없음)"),
-                       parent ? parent->childCount() : 0, mobileButtonHeight));
+      warn(fmt::format(
+          "{}의 부모 '{}'에 자식이 {}개라 버튼 하나만 감싼 칸이 아닙니다 → 줄 높이 {} / 줄 간격을 바꾸지 "
+          "않았습니다",
+          name, parent ? engine::NameOf(parent->gameObject()) : std::string("(없음)"),
+          parent ? parent->childCount() : 0, mobileButtonHeight));
     } else {
       if (mobileButtonHeight > 0) {
-        if (auto* element = row->gameObject().GetComponent<engine::LayoutElement>()) {
+        if (auto* element = engine::FindComponent<engine::LayoutElement>(row->gameObject())) {
           element->SetMinHeight(mobileButtonHeight);
           element->SetPreferredHeight(mobileButtonHeight);
         } else {
           warn(fmt::format("{}의 줄 '{}'에 LayoutElement가 없어 줄 높이 {}을(를) 적용하지 않았습니다", name,
-                           row->gameObject().name(), mobileButtonHeight));
+                           engine::NameOf(row->gameObject()), mobileButtonHeight));
         }
       }
       if (!rowsLayout && row->parent())
-        rowsLayout = row->parent()->gameObject().GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
+        rowsLayout =
+            engine::FindComponent<engine::HorizontalOrVerticalLayoutGroup>(row->parent()->gameObject());
     }
     if (mobileButtonFontSize > 0)
-      for (engine::Text* text : button->gameObject().GetComponentsInChildren<engine::Text>(/*includeInactive=*/true))
+      for (engine::Text* text :
+           engine::FindComponentsInChildren<engine::Text>(button->gameObject(), /*includeInactive=*/true))
         text->SetFontSize(mobileButtonFontSize);
   }
   if (mobileButtonSpacing < 0) return;
@@ -101,8 +104,9 @@ void UI_Module_Infomation::ApplyMobileButtonLayout() {
 
 engine::RectTransform& UI_Module_Infomation::LayoutRoot() {
   engine::Transform* parent = transform().parent();
-  if (engine::RectTransform* rt = parent ? parent->gameObject().rectTransform() : nullptr) return *rt;
-  return *gameObject().rectTransform();
+  if (engine::RectTransform* rt = parent ? engine::RectTransformOf(parent->gameObject()) : nullptr)
+    return *rt;
+  return *engine::RectTransformOf(gameObject());
 }
 
 engine::Vector2 UI_Module_Infomation::ScreenShift(const engine::Rect& bounds, const engine::Rect& area) {
@@ -126,15 +130,16 @@ int UI_Module_Infomation::PaddingStep(float v) {
 
 void UI_Module_Infomation::FitIntoScreenOnMobile() {
   if (!MobilePlatform::IsMobile() || !isActiveAndEnabled()) return;
-  engine::RectTransform* self = gameObject().rectTransform();
+  engine::RectTransform* self = engine::RectTransformOf(gameObject());
   engine::HorizontalOrVerticalLayoutGroup* layout = EnabledLayout(gameObject());
   engine::Canvas* canvas = MobileFitUtility::RootCanvasOf(gameObject());
   if (canvas && &canvas->gameObject() == &gameObject()) canvas = nullptr;
   if (!self || !layout || !canvas) {
-    WarnOnce(s_isFitWarned, kFitPrefix,
-             fmt::format("'{}'에 켜진 가로/세로 레이아웃 그룹이나 그 위의 루트 캔버스가 없어 화면 맞춤을 하지 "
-                         "않았습니다",
-                         gameObject().name()));
+    WarnOnce(
+        s_isFitWarned, kFitPrefix,
+        fmt::format("'{}'에 켜진 가로/세로 레이아웃 그룹이나 그 위의 루트 캔버스가 없어 화면 맞춤을 하지 "
+                    "않았습니다",
+                    engine::NameOf(gameObject())));
     return;
   }
   engine::RectTransform& root = LayoutRoot();
@@ -157,8 +162,8 @@ void UI_Module_Infomation::FitIntoScreenOnMobile() {
   const engine::Matrix4x4 toCanvas = canvas->transform().worldToLocalMatrix();
   ContentBounds content;
   for (engine::Transform* child : transform().children()) {
-    const engine::RectTransform* rt = child->gameObject().rectTransform();
-    if (!rt || !child->gameObject().activeSelf()) continue;
+    const engine::RectTransform* rt = engine::RectTransformOf(child->gameObject());
+    if (!rt || !engine::ActiveSelf(child->gameObject())) continue;
     const ContentBounds b = MobileFitUtility::MeasureRect(*rt, toCanvas);
     if (!b.hasX || !b.hasY) continue;
     content.hasX = content.hasY = true;
@@ -195,7 +200,7 @@ void UI_Module_Infomation::FitIntoScreenOnMobile() {
 
 bool UI_Module_Infomation::NeedsRefit() const {
   engine::Canvas* canvas = fittedRootCanvas.Get();
-  const engine::RectTransform* self = gameObject().rectTransform();
+  const engine::RectTransform* self = engine::RectTransformOf(gameObject());
   if (!isScreenFitted || !canvas || !self) return false;
   const float h = engine::LayoutUtility::GetPreferredSize(*self, 1);
   const engine::Transform* parent = transform().parent();

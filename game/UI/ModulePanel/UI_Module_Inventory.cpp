@@ -15,10 +15,10 @@
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (auto* g = o.Get()) g->SetActive(on);
+  if (auto* g = o.Get()) engine::SetActive(*g, on);
 }
 void ShowButton(const engine::Ref<SimpleButton>& b, bool on) {
-  if (auto* s = b.Get()) s->gameObject().SetActive(on);
+  if (auto* s = b.Get()) engine::SetActive(s->gameObject(), on);
 }
 }  // namespace
 
@@ -134,12 +134,12 @@ void UI_Module_Inventory::FilterModules(Enum_ModuleFilterType type) {
   filteredModules.clear();
   if (type != filterType)
     for (auto& r : ui_module_equip_buttons)
-      if (r) r->gameObject().SetActive(false);
+      if (r) engine::SetActive(r->gameObject(), false);
   if (!IsKnownFilter(type)) return;
   for (auto& r : ui_module_equip_buttons) {
     if (!r) continue;
     const bool shown = FilterAccepts(type, r->attackType());
-    r->gameObject().SetActive(shown);
+    engine::SetActive(r->gameObject(), shown);
     if (shown) filteredModules.push_back(r);
   }
 }
@@ -174,7 +174,7 @@ void UI_Module_Inventory::InvokeSelectAllAction() {
   const auto buttons = ui_module_equip_buttons;  // the break toggle may reorder nothing, but stay safe
   for (const auto& r : buttons) {
     UI_Module_Equip_Button* b = r.Get();
-    if (!b || b->IsBreakLock() || !b->gameObject().activeInHierarchy() || b->IsBreakable()) continue;
+    if (!b || b->IsBreakLock() || !engine::ActiveInHierarchy(b->gameObject()) || b->IsBreakable()) continue;
     b->InvokeBreakClickAction();
   }
 }
@@ -197,7 +197,7 @@ void UI_Module_Inventory::SetInfomationBlock(bool show, UI_Module_Equip_Button& 
 void UI_Module_Inventory::ScrollToItem(UI_Module_Equip_Button* button) {
   engine::ScrollRect* scroll = scroll_Inventory.Get();
   if (!button || !scroll || !scroll->content() || !scroll->viewport()) return;
-  engine::RectTransform* item = button->gameObject().rectTransform();
+  engine::RectTransform* item = engine::RectTransformOf(button->gameObject());
   if (!item) return;
   const float h = item->sizeDelta().y;
   const float t = -(item->anchoredPosition().y + (1 - item->pivot().y) * h);

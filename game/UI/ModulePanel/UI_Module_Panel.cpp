@@ -25,7 +25,7 @@ engine::Ref<UI_Module_Panel> s_current;
 
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool show) {
   for (const auto& o : objects)
-    if (o) o->SetActive(show);
+    if (o) engine::SetActive(*o, show);
 }
 
 void SetCursor(bool active) {
@@ -91,7 +91,7 @@ void UI_Module_Panel::OnStart() {
   ShowAll(obj_EquipPagesActive, false);
   const int saved = SaveDataManager::instance().GetModulePageIndex();
   if (saved >= 0 && saved < static_cast<int>(obj_EquipPagesActive.size()) && obj_EquipPagesActive[saved])
-    obj_EquipPagesActive[saved]->SetActive(true);
+    engine::SetActive(*obj_EquipPagesActive[saved], true);
   if (auto* t = t_PageIndex.Get()) t->SetText(engine::Format("PAGE {0:00}", saved + 1));
   equipPageIndex = saved;
   if (input) {
@@ -121,7 +121,7 @@ void UI_Module_Panel::SelectPage(int page, bool fromTrigger) {
   if (auto* equip = ui_module_equip.Get()) equip->SetPageIndex(page);
   if (modulePanelMode == Enum_ModulePanelMode::EQUIP_MODULE && tmp_InventorySlot) RefreshEquipWattBasePreview();
   if (page >= 0 && page < static_cast<int>(obj_EquipPagesActive.size()) && obj_EquipPagesActive[page])
-    obj_EquipPagesActive[page]->SetActive(true);
+    engine::SetActive(*obj_EquipPagesActive[page], true);
   PlayerStat::instance()->UpdateOutgameStat();
   if (fromTrigger && ui_module_equip) SetSelectItemSlot(ui_module_equip->gamePadFocusIndex, false);
 }
@@ -307,7 +307,8 @@ void UI_Module_Panel::_breakConfirmAction() {
   engine::Transform* at = inventory && inventory->Btn_PressHoldKey() ? &inventory->Btn_PressHoldKey()->transform()
                                                                       : &transform();
   if (auto prototype = ResourceLoader::instance()->LoadTemplate(kBreakEffectAddress))
-    if (engine::GameObject* effect = engine::Instantiate(prototype, at)) effect->transform().SetParent(&transform(), true);
+    if (engine::GameObject* effect = engine::Instantiate(prototype, at))
+      engine::TransformOf(*effect).SetParent(&transform(), true);
   isSubmitPressed = false;
   submitPressedTime = 0;
   SetFill(0);
@@ -453,7 +454,7 @@ void UI_Module_Panel::_infomationBlockClickAction() {
 void UI_Module_Panel::SetGamePadFocusType(Enum_GamePadFocusType type) {
   gamePadFocusType = type;
   const auto show = [this](const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) o->SetActive(on && gamepadMarksShown);
+    if (o) engine::SetActive(*o, on && gamepadMarksShown);
   };
   switch (type) {
     case Enum_GamePadFocusType::InventoryPanel:
@@ -500,7 +501,7 @@ void UI_Module_Panel::SetSelectItemSlot(int index, bool research) {
     }
     for (int i = start; i < n; ++i) {
       UI_Module_Equip_Button* b = list[static_cast<std::size_t>(i)].Get();
-      if (!b || !b->gameObject().activeInHierarchy()) continue;
+      if (!b || !engine::ActiveInHierarchy(b->gameObject())) continue;
       clearOld();
       inventory->gamePadFocusIndex = i;
       selectItemSlot_InventoryPanel = b;
@@ -571,7 +572,7 @@ void UI_Module_Panel::ShowGamepadMarks(bool show) {
     return;
   }
   for (const auto& frame : {obj_Selectable_EquipPanel, obj_Selectable_InventoryPanel})
-    if (frame) frame->SetActive(false);
+    if (frame) engine::SetActive(*frame, false);
   for (const auto& mark : {selectItemSlot_EquipPanel, selectItemSlot_InventoryPanel})
     if (mark) mark->SetPointerMark(false);
 }
@@ -580,7 +581,7 @@ void UI_Module_Panel::NavigateDropdown(float /*y*/) {
   // The event system already moves the selection through an open list; remember where it is.
   engine::EventSystem* events = engine::EventSystem::current();
   engine::GameObject* current = events ? events->currentSelectedGameObject() : nullptr;
-  if (auto* toggle = current ? current->GetComponent<engine::Toggle>() : nullptr) lastToggle = toggle;
+  if (auto* toggle = current ? engine::FindComponent<engine::Toggle>(*current) : nullptr) lastToggle = toggle;
 }
 
 void UI_Module_Panel::GamepadInput() {
@@ -640,7 +641,7 @@ void UI_Module_Panel::GamepadInput() {
     if (engine::Dropdown* d = OpenDropdown()) {
       engine::EventSystem* events = engine::EventSystem::current();
       engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-      engine::Toggle* toggle = selected ? selected->GetComponent<engine::Toggle>() : nullptr;
+      engine::Toggle* toggle = selected ? engine::FindComponent<engine::Toggle>(*selected) : nullptr;
       if (!toggle) toggle = lastToggle.Get();
       if (toggle) toggle->SetIsOn(true);
       specialNavigate = Enum_SpecialNavigate::None;
@@ -650,7 +651,7 @@ void UI_Module_Panel::GamepadInput() {
       const int i = inventory->gamePadFocusIndex;
       if (i >= 0 && i < static_cast<int>(inventory->filteredModules.size())) {
         UI_Module_Equip_Button* b = inventory->filteredModules[static_cast<std::size_t>(i)].Get();
-        if (b && b->gameObject().activeInHierarchy()) {
+        if (b && engine::ActiveInHierarchy(b->gameObject())) {
           b->PlayClickAudio();
           if (modulePanelMode == Enum_ModulePanelMode::BREAK_MODULE)
             b->InvokeBreakClickAction();
@@ -692,7 +693,7 @@ void UI_Module_Panel::GamepadInput() {
       hold = inventory->Btn_PressHoldKey();
     else if (modulePanelMode == Enum_ModulePanelMode::None && equip)
       hold = equip->Btn_Hold_UnEquipAll();
-    if (hold && hold->gameObject().activeInHierarchy()) {
+    if (hold && engine::ActiveInHierarchy(hold->gameObject())) {
       if (westAction->WasPressedThisFrame()) hold->StartHold();
       if (westAction->WasReleasedThisFrame()) hold->EndHold();
     }

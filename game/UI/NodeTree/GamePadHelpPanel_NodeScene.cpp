@@ -1,13 +1,13 @@
 #include "game/UI/NodeTree/GamePadHelpPanel_NodeScene.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
 #include "game/UI/NodeTree/NodeSceneManager.h"
 
 void GamePadHelpPanel_NodeScene::OnAwake() {
   _instance = this;
-  if (obj_GamePad) obj_GamePad->SetActive(false);
-  if (obj_Guide) obj_Guide->SetActive(false);
+  if (obj_GamePad) engine::SetActive(*obj_GamePad, false);
+  if (obj_Guide) engine::SetActive(*obj_Guide, false);
   if (LB_Action) {
     LB_Action->Enable();
     if (HalcyInputManager* input = HalcyInputManager::instance()) {
@@ -21,7 +21,7 @@ void GamePadHelpPanel_NodeScene::OnStart() {
   if (!tween_disappear) return;
   engine::Ref<GamePadHelpPanel_NodeScene> self(this);
   disappearDone_ = tween_disappear->onComplete.Connect([self] {
-    if (self && self->obj_GamePad) self->obj_GamePad->SetActive(false);
+    if (self && self->obj_GamePad) engine::SetActive(*self->obj_GamePad, false);
   });
 }
 
@@ -43,19 +43,19 @@ void GamePadHelpPanel_NodeScene::ShowPanel(bool show) {
   if (tween_appear) tween_appear->Stop();
   if (tween_disappear) tween_disappear->Stop();
   if (show) {
-    if (obj_GamePad) obj_GamePad->SetActive(true);
+    if (obj_GamePad) engine::SetActive(*obj_GamePad, true);
     if (tween_appear) tween_appear->Play(false);
   } else if (tween_disappear) {
     tween_disappear->Play(false);
   } else if (obj_GamePad) {
-    obj_GamePad->SetActive(false);  // no slide out: gone at once
+    engine::SetActive(*obj_GamePad, false);  // no slide out: gone at once
   }
 }
 
 void GamePadHelpPanel_NodeScene::OnLateUpdate(float /*deltaTime*/) {
   if (!SceneInputActive() || !LB_Action || !LB_Action->WasPressedThisFrame()) return;
   isGuideShow = !isGuideShow;
-  if (obj_Guide) obj_Guide->SetActive(isGuideShow);
+  if (obj_Guide) engine::SetActive(*obj_Guide, isGuideShow);
 }
 
 void GamePadHelpPanel_NodeScene::OnOnDestroy() {

@@ -34,10 +34,12 @@ std::vector<engine::RectTransform*> GamePadNodeCursor::Targets() const {
   const auto* root = targetsRoot.Get();
   if (!root) return out;
   for (auto* button : root->GetComponentsInChildren<engine::Button>()) {
-    if (button->gameObject().activeInHierarchy()) out.push_back(button->gameObject().rectTransform());
+    if (engine::ActiveInHierarchy(button->gameObject()))
+      out.push_back(engine::RectTransformOf(button->gameObject()));
   }
   for (auto* reboot : root->GetComponentsInChildren<Button_Reboot>()) {
-    if (reboot->gameObject().activeInHierarchy()) out.push_back(reboot->gameObject().rectTransform());
+    if (engine::ActiveInHierarchy(reboot->gameObject()))
+      out.push_back(engine::RectTransformOf(reboot->gameObject()));
   }
   return out;
 }
@@ -97,7 +99,7 @@ engine::GameObject* GamePadNodeCursor::HitUnderCursor() const {
   engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
   // A popup or menu lying over the map takes no confirm meant for the map.
   const auto* root = targetsRoot.Get();
-  if (!top || !root || !top->transform().IsChildOf(*root)) return nullptr;
+  if (!top || !root || !engine::TransformOf(*top).IsChildOf(*root)) return nullptr;
   return top;
 }
 
@@ -137,7 +139,7 @@ void GamePadNodeCursor::SetGamePadCursorActive(bool active) {
   isActive = active;
   if (!active) {
     ConfirmUp();
-    if (auto* cursor = img_Cursor.Get()) cursor->gameObject().SetActive(false);
+    if (auto* cursor = img_Cursor.Get()) engine::SetActive(cursor->gameObject(), false);
   }
 }
 
@@ -180,8 +182,8 @@ void GamePadNodeCursor::LateUpdate() {
   auto* cursor = img_Cursor.Get();
   if (!cursor) return;
   auto* target = focused_.Get();
-  const bool show = isActive && target && target->gameObject().activeInHierarchy();
-  if (cursor->gameObject().activeSelf() != show) cursor->gameObject().SetActive(show);
+  const bool show = isActive && target && engine::ActiveInHierarchy(target->gameObject());
+  if (engine::ActiveSelf(cursor->gameObject()) != show) engine::SetActive(cursor->gameObject(), show);
   if (!show) return;
   // The frame follows the focused target as the map eases and zooms.
   const float zoom = NodeSceneManager::instance() ? NodeSceneManager::instance()->GetCurrentZoom() : 1.0f;

@@ -11,7 +11,7 @@ namespace {
 class NodeLineOverlayImage : public engine::Component {};
 
 bool Active(const engine::Ref<engine::RectTransform>& rt) {
-  return rt && rt->gameObject().activeInHierarchy();
+  return rt && engine::ActiveInHierarchy(rt->gameObject());
 }
 }  // namespace
 
@@ -108,14 +108,15 @@ void NodeLineComponent::LateUpdate() {
 }
 
 void NodeLineComponent::UpdatePointImages() {
-  if (end && startConnectPoint) startConnectPoint->SetPointImageActive(end->gameObject().activeInHierarchy());
+  if (end && startConnectPoint)
+    startConnectPoint->SetPointImageActive(engine::ActiveInHierarchy(end->gameObject()));
 }
 
 void NodeLineComponent::UpdateOverlayImages() {
   if (!start || !end) return;  // a missing end leaves the images as they are
   if (!EndsActive()) {
     for (auto& img : overlayImages_) {
-      if (img && img->gameObject().activeSelf()) img->gameObject().SetActive(false);
+      if (img && engine::ActiveSelf(img->gameObject())) engine::SetActive(img->gameObject(), false);
     }
     return;
   }
@@ -132,15 +133,15 @@ void NodeLineComponent::UpdateOverlayImages() {
     overlayImages_.pop_back();
   }
   while (overlayImages_.size() < wanted) {
-    auto& obj = engine::GameObject::CreateUI("OverlayImage", &transform());
-    obj.AddComponent<NodeLineOverlayImage>();
-    auto& img = obj.AddComponent<engine::Image>();
+    auto& obj = engine::CreateUIObject("OverlayImage", &transform());
+    engine::AddComponentTo<NodeLineOverlayImage>(obj);
+    auto& img = engine::AddComponentTo<engine::Image>(obj);
     img.SetRaycastTarget(false);
     overlayImages_.emplace_back(img);
   }
   for (std::size_t i = wanted; i < overlayImages_.size(); ++i) {
-    if (auto* img = overlayImages_[i].Get(); img && img->gameObject().activeSelf())
-      img->gameObject().SetActive(false);
+    if (auto* img = overlayImages_[i].Get(); img && engine::ActiveSelf(img->gameObject()))
+      engine::SetActive(img->gameObject(), false);
   }
   if (!overlays) return;
   std::size_t next = 0;
@@ -149,7 +150,7 @@ void NodeLineComponent::UpdateOverlayImages() {
     if (!o.enabled || !o.sprite) continue;
     engine::Image* img = overlayImages_[next++].Get();
     if (!img) continue;
-    if (!img->gameObject().activeSelf()) img->gameObject().SetActive(true);
+    if (!engine::ActiveSelf(img->gameObject())) engine::SetActive(img->gameObject(), true);
     img->SetSprite(o.sprite);
     img->SetColor(o.color);
     auto* rt = img->rectTransform();

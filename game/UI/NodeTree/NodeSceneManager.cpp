@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/InputState.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -260,7 +260,7 @@ bool NodeSceneManager::PinchMayStart(engine::Vector2 start0, engine::Vector2 sta
       continue;
     }
     const engine::GameObject* top = hits.front().gameObject.Get();
-    if (!top || !top->transform().IsChildOf(scroll_Nodes->transform())) return false;
+    if (!top || !engine::TransformOf(*top).IsChildOf(scroll_Nodes->transform())) return false;
   }
   return true;
 }
@@ -269,8 +269,8 @@ void NodeSceneManager::SetPinchRaycastBlock() {
   if (isPinchRaycastBlocked) return;
   isPinchRaycastBlocked = true;
   auto& scrollObject = scroll_Nodes->gameObject();
-  auto* group = scrollObject.GetComponent<engine::CanvasGroup>();
-  if (!group) group = &scrollObject.AddComponent<engine::CanvasGroup>();
+  auto* group = engine::FindComponent<engine::CanvasGroup>(scrollObject);
+  if (!group) group = &engine::AddComponentTo<engine::CanvasGroup>(scrollObject);
   pinchRaycastBlocker = group;
   pinchPrevBlockerEnabled = group->enabled();
   pinchPrevBlocksRaycasts = group->blocksRaycasts();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Quaternion.h"
 
 namespace {
@@ -145,7 +145,7 @@ void UILineConnector::LayImages() {
     const float dx = b.x - a.x, dy = b.y - a.y;
     t.SetLocalPosition((a + b) * 0.5f);
     t.SetLocalRotation(engine::Quaternion::Euler(0, 0, std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>));
-    if (engine::RectTransform* rt = image->gameObject().rectTransform())
+    if (engine::RectTransform* rt = engine::RectTransformOf(image->gameObject()))
       rt->SetSizeDelta({std::sqrt(dx * dx + dy * dy), lineThickness});
   }
 }

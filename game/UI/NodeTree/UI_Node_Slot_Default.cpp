@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/DataTable/Rows/DataTable_Currency.h"
 #include "game/DataTable/Rows/DataTable_Tutorial.h"
@@ -51,7 +51,8 @@ void UI_Node_Slot_Default::Awake() {
 
 void UI_Node_Slot_Default::Start() {
   if (auto* button = btn_NodeSlot.Get()) button->onClick().AddListener([this] { OnClick(); });
-  if (state_ && gameObject().activeInHierarchy() && NodeAchievementTally::Evaluate(KeyOf(this), *state_)) {
+  if (state_ && engine::ActiveInHierarchy(gameObject()) &&
+      NodeAchievementTally::Evaluate(KeyOf(this), *state_)) {
     AchievementManager::instance()->Unlock(NodeAchievementTally::AchievementId);
   }
 }
@@ -76,7 +77,7 @@ void UI_Node_Slot_Default::SetLabel(const engine::Ref<engine::Text>& label, cons
 }
 
 void UI_Node_Slot_Default::SetHighlighted(bool on) {
-  if (auto* h = obj_Highlight.Get()) h->SetActive(on);
+  if (auto* h = obj_Highlight.Get()) engine::SetActive(*h, on);
   SetOnDescription(on);
 }
 
@@ -152,8 +153,8 @@ void UI_Node_Slot_Default::SaveDescriptionCache(const DataTable_Node* row) {
 
 void UI_Node_Slot_Default::SetOnDescription(bool on) {
   descriptionOpen_ = on;
-  if (auto* pivot = descriptionPivot.Get()) pivot->gameObject().SetActive(on);
-  if (auto* info = obj_Information.Get()) info->SetActive(on);
+  if (auto* pivot = descriptionPivot.Get()) engine::SetActive(pivot->gameObject(), on);
+  if (auto* info = obj_Information.Get()) engine::SetActive(*info, on);
   if (!on) return;
   // Drawn after its neighbours, so the panel lies over them.
   transform().SetAsLastSibling();
@@ -164,7 +165,7 @@ void UI_Node_Slot_Default::RefreshDescriptionUI() {
   for (auto& entry : descriptionList) {
     if (auto* e = entry.Get()) {
       // Destruction waits for the frame's end; hidden now, the old entry never shows twice.
-      e->gameObject().SetActive(false);
+      engine::SetActive(e->gameObject(), false);
       engine::Destroy(&e->gameObject());
     }
   }
@@ -208,7 +209,7 @@ void UI_Node_Slot_Default::RefreshCurrency(CurrencyType currency) {
   const auto* entry = currency == CurrencyType::None ? nullptr : byType.TryGet(currency);
   const DataTable_Currency* row = entry ? entry->get() : nullptr;
   if (auto* icon = img_currency.Get()) {
-    icon->gameObject().SetActive(row != nullptr);
+    engine::SetActive(icon->gameObject(), row != nullptr);
     if (row && currency != shownCurrency_) {
       if (row->Icon_resource) icon->SetSprite(ResourceLoader::instance()->LoadSprite(*row->Icon_resource));
       icon->SetColor(row->ColorCode ? HalcyUtils::HexColor(*row->ColorCode) : engine::Color::white);
@@ -225,7 +226,7 @@ void UI_Node_Slot_Default::Refresh() {
   if (next) {
     SetLabel(t_NodeName, GlobalText::GetGlobal(next->node_name));
     SetLabel(t_NodeLevel, s.LevelText());
-    if (auto* dim = obj_Dim.Get()) dim->SetActive(!s.HasSavedGroup());
+    if (auto* dim = obj_Dim.Get()) engine::SetActive(*dim, !s.HasSavedGroup());
     SetLabel(t_Sum, s.SumText(DataTableLoader::instance().Stat()));
     const bool cached = RefreshNodeDescription(*next);
     RefreshUnlock();
@@ -253,7 +254,8 @@ void UI_Node_Slot_Default::Refresh() {
   const NodeTints tints = s.Tints();
   if (auto* frame = img_MainSlot.Get()) frame->SetColor(NodeColor(tints.frame));
   if (auto* bg = img_ButtonBackground.Get()) bg->SetColor(ButtonColor(tints.button));
-  if (isAwakeCalled && gameObject().activeInHierarchy() && NodeAchievementTally::Evaluate(KeyOf(this), s)) {
+  if (isAwakeCalled && engine::ActiveInHierarchy(gameObject()) &&
+      NodeAchievementTally::Evaluate(KeyOf(this), s)) {
     AchievementManager::instance()->Unlock(NodeAchievementTally::AchievementId);
   }
 }

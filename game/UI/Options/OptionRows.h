@@ -3,7 +3,7 @@
 // the language list, and the hold-to-reset button with its fill.
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -25,8 +25,8 @@ class Option_PSE : public HalcyUIBehaviour {
   // Shows only the mark of `level`.
   void ShowMark(int level) {
     for (int i = 0; i < static_cast<int>(obj_PSEOption.size()); ++i)
-      if (engine::GameObject* g = obj_PSEOption[i].Get(); g && g->activeSelf() != (i == level))
-        g->SetActive(i == level);
+      if (engine::GameObject* g = obj_PSEOption[i].Get(); g && engine::ActiveSelf(*g) != (i == level))
+        engine::SetActive(*g, i == level);
   }
 
  protected:

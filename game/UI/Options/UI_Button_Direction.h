@@ -1,6 +1,6 @@
 #pragma once
 // An arrow button with a dim overlay shown while the direction is unavailable.
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Ref.h"
 #include "game/HalcyFramework/UI/Button/ButtonBaseBehaviour.h"
 
@@ -9,7 +9,7 @@ class UI_Button_Direction : public ButtonBaseBehaviour {
   engine::Ref<engine::GameObject> obj_Dim;
 
   void SetDim(bool dim) {
-    if (engine::GameObject* g = obj_Dim.Get(); g && g->activeSelf() != dim) g->SetActive(dim);
+    if (engine::GameObject* g = obj_Dim.Get(); g && engine::ActiveSelf(*g) != dim) engine::SetActive(*g, dim);
   }
 
  protected:

@@ -187,7 +187,7 @@ void UI_Options::HideWindowedModeRow() {
                     layout_Items ? layout_Items->name() : "null"));
     return;
   }
-  row->gameObject().SetActive(false);
+  engine::SetActive(row->gameObject(), false);
 }
 
 void UI_Options::CheckWindowedMode() {
@@ -331,7 +331,7 @@ void UI_Options::SelectFirstDropdownItem(engine::Dropdown& dropdown) {
   if (!content) return;
   std::vector<engine::Toggle*> toggles;
   for (engine::Transform* child : content->children())
-    if (child->gameObject().activeInHierarchy())
+    if (engine::ActiveInHierarchy(child->gameObject()))
       if (auto* t = child->GetComponent<engine::Toggle>()) toggles.push_back(t);
   if (toggles.empty()) return;
   engine::Toggle* target = toggles[std::clamp(dropdown.value(), 0, static_cast<int>(toggles.size()) - 1)];
@@ -344,7 +344,7 @@ void UI_Options::StepRow(float y) {
   if (specialNavigate == 1) {
     engine::EventSystem* es = engine::EventSystem::current();
     engine::GameObject* current = es ? es->currentSelectedGameObject() : nullptr;
-    auto* selectable = current ? current->GetComponent<engine::Selectable>() : nullptr;
+    auto* selectable = current ? engine::FindComponent<engine::Selectable>(*current) : nullptr;
     if (!selectable) return;
     engine::Selectable* next = y > 0 ? selectable->FindSelectableOnUp() : selectable->FindSelectableOnDown();
     if (!next) return;
@@ -392,7 +392,7 @@ void UI_Options::SubmitPressed() {
     engine::EventSystem* es = engine::EventSystem::current();
     engine::GameObject* current = es ? es->currentSelectedGameObject() : nullptr;
     if (current) {
-      engine::Toggle* toggle = current->GetComponent<engine::Toggle>();
+      engine::Toggle* toggle = engine::FindComponent<engine::Toggle>(*current);
       if (!toggle) toggle = lastLanguageToggle.Get();
       if (toggle) toggle->SetIsOn(true);
     }

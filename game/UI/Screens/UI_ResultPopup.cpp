@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/Base/TimeScaleHelper.h"
 #include "game/HalcyFramework/Input/HalcyInputManager.h"
@@ -34,7 +34,7 @@ void UI_ResultPopup::BankCurrencies() {
 
 void UI_ResultPopup::ShowRows() {
   for (const auto& row : list_DataSlot)
-    if (row) row->gameObject().SetActive(false);
+    if (row) engine::SetActive(row->gameObject(), false);
   std::size_t shown = 0;
   if (dict_Currency && !list_DataSlot.empty()) {
     for (const auto& [currency, amount] : *dict_Currency) {
@@ -46,10 +46,10 @@ void UI_ResultPopup::ShowRows() {
         break;
       }
       UI_Data_Slot* row = list_DataSlot[shown++].Get();
-      if (row && row->SetData(currency, amount)) row->gameObject().SetActive(true);
+      if (row && row->SetData(currency, amount)) engine::SetActive(row->gameObject(), true);
     }
   }
-  if (engine::GameObject* none = obj_NothingEarned.Get()) none->SetActive(shown == 0);
+  if (engine::GameObject* none = obj_NothingEarned.Get()) engine::SetActive(*none, shown == 0);
 }
 
 void UI_ResultPopup::RefreshPauseRows() {
@@ -59,7 +59,7 @@ void UI_ResultPopup::RefreshPauseRows() {
     const RunCurrencyMap* map = dict_Currency;
     const bool held = map && map->contains(row->GetCurrencyType());
     row->SetValue(held ? map->find(row->GetCurrencyType())->second : 0);
-    row->gameObject().SetActive(held);
+    engine::SetActive(row->gameObject(), held);
   }
 }
 

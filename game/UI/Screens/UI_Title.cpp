@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/EventSystems/EventSystem.h"
 #include "engine/ui/EventSystems/EventTrigger.h"
@@ -59,18 +59,18 @@ void UI_Title::HideExitButtonRow() {
     Log::Warning(
         fmt::format("[UI_Title] 모바일: 종료 버튼 줄을 찾지 못해 버튼 오브젝트({})만 끕니다. btn_Start: {}",
                     btn_Exit->name(), btn_Start ? btn_Start->name() : "null"));
-    btn_Exit->gameObject().SetActive(false);
+    engine::SetActive(btn_Exit->gameObject(), false);
     return;
   }
-  row->gameObject().SetActive(false);
+  engine::SetActive(row->gameObject(), false);
 }
 
 void UI_Title::BindPointerEvents() {
   for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
     if (!buttons[i]) continue;
     engine::GameObject& g = buttons[i]->gameObject();
-    engine::EventTrigger* trigger = g.GetComponent<engine::EventTrigger>();
-    if (!trigger) trigger = &g.AddComponent<engine::EventTrigger>();
+    engine::EventTrigger* trigger = engine::FindComponent<engine::EventTrigger>(g);
+    if (!trigger) trigger = &engine::AddComponentTo<engine::EventTrigger>(g);
     engine::Ref<UI_Title> self(this);
     EventTriggerExtensions::AddEntry(*trigger, engine::EventTriggerType::PointerEnter,
                                      [self, i](engine::PointerEventData&) {

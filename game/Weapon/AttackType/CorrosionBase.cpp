@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/LayerMask.h"
@@ -39,7 +39,7 @@ void CorrosionBase::SetScaler(float scale) {
 void CorrosionBase::SetPoison(bool poison) {
   isPoison = poison;
   if (poison)
-    if (engine::Collider2D* c = areaCollider.Get()) c->gameObject().SetActive(false);
+    if (engine::Collider2D* c = areaCollider.Get()) engine::SetActive(c->gameObject(), false);
 }
 
 void CorrosionBase::InitFunctionData() {
@@ -95,8 +95,8 @@ void CorrosionBase::CheckContactTriggers() {
 
 void CorrosionBase::ProcessHit(engine::GameObject& object) {
   static const int enemyBody = engine::LayerMask::NameToLayer("EnemyBody");
-  if (object.layer() != enemyBody) return;
-  auto* body = object.GetComponent<CollisionTriggerBody>();
+  if (engine::LayerOf(object) != enemyBody) return;
+  auto* body = engine::FindComponent<CollisionTriggerBody>(object);
   BaseCharacterBehaviour* character = body ? body->OwnerCharacter() : nullptr;
   if (!character) return;
   const engine::Ref<BaseCharacterBehaviour> keep(character);
@@ -224,7 +224,7 @@ void CorrosionBase::CreateWaveIndicator() {
 engine::Routine CorrosionBase::WaveIndicatorAnimation(engine::Ref<engine::GameObject> indicator,
                                                       float scaleUpDuration, float fadeOut) {
   PlayAudio(Enum_AttackEvent::Corrision_GaugeStart);
-  auto* sprite = indicator ? indicator->GetComponent<engine::SpriteRenderer>() : nullptr;
+  auto* sprite = indicator ? engine::FindComponent<engine::SpriteRenderer>(*indicator) : nullptr;
   if (!sprite) {
     engine::Log::Warning("[CorrosionBase] The wave indicator template has no sprite renderer");
     if (indicator) engine::Destroy(indicator.Get());
@@ -236,9 +236,9 @@ engine::Routine CorrosionBase::WaveIndicatorAnimation(engine::Ref<engine::GameOb
     if (!indicator) co_return;
     timer += engine::Time::deltaTime();
     const float s = Clamp01(scaleUpDuration > 0.0f ? timer / scaleUpDuration : 1.0f);
-    indicator->transform().SetLocalScale({s, s, s});
+    engine::TransformOf(*indicator).SetLocalScale({s, s, s});
   }
-  if (indicator) indicator->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  if (indicator) engine::TransformOf(*indicator).SetLocalScale({1.0f, 1.0f, 1.0f});
   PlayAudio(Enum_AttackEvent::Corrision_GaugeEnd);
   timer = 0.0f;
   const engine::Ref<engine::SpriteRenderer> spriteRef(sprite);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -281,16 +281,16 @@ void ElectricBase::Visuals(engine::Transform& hitTransform, engine::Vector3 bolt
     engine::GameObject* bolt = engine::Instantiate(lightningVisualTemplate, engine::Vector3(0.0f, 0.0f, 0.0f),
                                                    engine::Quaternion::identity);
     if (bolt)
-      if (auto* v = bolt->GetComponent<rezal::LightningBoltVisual>())
+      if (auto* v = engine::FindComponent<rezal::LightningBoltVisual>(*bolt))
         v->Initialize(boltStartPosition, hitTransform.position());
   }
   if (hitEffectTemplate) {
     engine::GameObject* fx =
         engine::Instantiate(hitEffectTemplate, hitTransform.position(), engine::Quaternion::identity);
     if (fx) {
-      const engine::Vector3 s = fx->transform().localScale();
+      const engine::Vector3 s = engine::TransformOf(*fx).localScale();
       const engine::Vector3 w = hitTransform.lossyScale();
-      fx->transform().SetLocalScale({s.x * w.x, s.y * w.y, s.z * w.z});
+      engine::TransformOf(*fx).SetLocalScale({s.x * w.x, s.y * w.y, s.z * w.z});
     }
   }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Character/CollisionTriggerBody.h"
@@ -28,7 +28,7 @@ engine::AnimationCurve ExplosionArea::PushCurve() {
 void ExplosionArea::SetExplosionWaitIndicator(float ratio) {
   // A NaN ratio (0/0 from a zero delay) would poison the scale; it shows full instead.
   const float r = ratio >= 0.0f ? std::min(ratio, 1.0f) : (ratio < 0.0f ? 0.0f : 1.0f);
-  if (engine::GameObject* g = explosionWaitIndicator.Get()) g->transform().SetLocalScale({r, r, r});
+  if (engine::GameObject* g = explosionWaitIndicator.Get()) engine::TransformOf(*g).SetLocalScale({r, r, r});
 }
 
 void ExplosionArea::Init(engine::GameObject* effectTemplate, engine::GameObject* additionalTemplate,
@@ -53,7 +53,7 @@ void ExplosionArea::SetBlow(bool flag, float power, float duration) {
 }
 
 void ExplosionArea::SetActiveExplosionArea(bool active) {
-  if (engine::GameObject* g = explosionWaitIndicator.Get()) g->SetActive(active);
+  if (engine::GameObject* g = explosionWaitIndicator.Get()) engine::SetActive(*g, active);
 }
 
 void ExplosionArea::OnStart() { PlayAudio(Enum_AttackEvent::Explosion_GaugeStart); }
@@ -108,7 +108,7 @@ void ExplosionArea::TriggerExplosion() {
   if (effect) {
     if (engine::GameObject* made = engine::Instantiate(engine::Ref<engine::GameObject>(effect),
                                                        transform().position(), transform().rotation()))
-      made->transform().SetLocalScale(transform().lossyScale());
+      engine::TransformOf(*made).SetLocalScale(transform().lossyScale());
   }
   if (onTriggerExplosionAction) onTriggerExplosionAction();
 }
@@ -119,8 +119,8 @@ void ExplosionArea::UpdatePush(bool vacuum, float range) {
     if (engine::GameObject* t = CombatTemplate(vacuum ? kVacuumEffectAddress : kBlowEffectAddress)) {
       engine::GameObject* made = engine::Instantiate(engine::Ref<engine::GameObject>(t), &transform());
       if (made) {
-        made->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        made->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        engine::TransformOf(*made).SetLocalPosition({0.0f, 0.0f, 0.0f});
+        engine::TransformOf(*made).SetLocalScale({1.0f, 1.0f, 1.0f});
       }
       vfx = made;
     }

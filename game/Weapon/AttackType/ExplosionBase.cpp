@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -120,7 +120,7 @@ void ExplosionBase::InstantiateExplosionArea() {
       explosionAreaTemplate
           ? engine::Instantiate(explosionAreaTemplate, transform().position(), transform().rotation(), parent)
           : nullptr;
-  auto* area = made ? made->GetComponent<ExplosionArea>() : nullptr;
+  auto* area = made ? engine::FindComponent<ExplosionArea>(*made) : nullptr;
   if (!area) {
     if (made) engine::Destroy(made);
     return;
@@ -147,10 +147,10 @@ void ExplosionBase::InstantiateExplosionArea() {
   area->SetOnContractTriggerAction([self](engine::GameObject& a, engine::GameObject& body, bool extra) {
     if (ExplosionBase* s = self.Get()) s->ProcessHit(&a, body, extra);
   });
-  if (IsDropper) made->transform().SetParent(nullptr, true);
+  if (IsDropper) engine::TransformOf(*made).SetParent(nullptr, true);
   if (IsVaccum) area->SetVacuum(true, vaccumPower, vaccumDuration);
   if (IsBlow) area->SetBlow(true, blowPower, blowDuration);
-  made->SetActive(true);
+  engine::SetActive(*made, true);
   // A stage-long explosion places an area per attack: forget the released ones.
   placedAreas.erase(std::remove_if(placedAreas.begin(), placedAreas.end(),
                                    [](const engine::Ref<ExplosionArea>& a) { return !a; }),
@@ -160,8 +160,8 @@ void ExplosionBase::InstantiateExplosionArea() {
 
 void ExplosionBase::ProcessHit(engine::GameObject* area, engine::GameObject& body, bool isExtra) {
   static const int enemyBody = engine::LayerMask::NameToLayer("EnemyBody");
-  if (body.layer() != enemyBody) return;
-  auto* marker = body.GetComponent<CollisionTriggerBody>();
+  if (engine::LayerOf(body) != enemyBody) return;
+  auto* marker = engine::FindComponent<CollisionTriggerBody>(body);
   BaseCharacterBehaviour* hit = marker ? marker->OwnerCharacter() : nullptr;
   if (!hit) return;
   Function_WeaponBase* f = functionData.get();
@@ -179,7 +179,7 @@ void ExplosionBase::ProcessHit(engine::GameObject* area, engine::GameObject& bod
     crit = c1;
     critFixed = c2;
   }
-  const engine::Vector3 centre = area ? area->transform().position() : transform().position();
+  const engine::Vector3 centre = area ? engine::TransformOf(*area).position() : transform().position();
   const float half = scaler ? 0.5f * scaler->localScale().x : 0.0f;
   const float d = (hit->transform().position() - centre).magnitude();
   // A zero-size scaler puts everything at the edge rather than dividing by zero.
@@ -211,7 +211,7 @@ void ExplosionBase::PlayHitSound() {
 
 void ExplosionBase::ApplyKnockback(engine::GameObject* area, BaseCharacterBehaviour& hit) {
   if (!(knockBackPower > 0.0f)) return;
-  const engine::Vector3 from = area ? area->transform().position() : transform().position();
+  const engine::Vector3 from = area ? engine::TransformOf(*area).position() : transform().position();
   const auto& global = CombatTables().Global();
   auto it = global.find(1);
   const float duration = it != global.end() ? it->second->Knockback_Duration : 0.0f;

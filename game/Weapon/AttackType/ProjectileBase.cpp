@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/LayerMask.h"
@@ -65,11 +65,11 @@ void ProjectileBase::AttachToPool(ProjectilePool& owner, ProjectileBase& templ) 
 void ProjectileBase::ActivateFromPool(engine::Vector3 position, engine::Quaternion rotation) {
   transform().SetPositionAndRotation(position, rotation);
   isPoolStartPending = _is_start;
-  gameObject().SetActive(true);
+  engine::SetActive(gameObject(), true);
 }
 
 void ProjectileBase::DeactivateForPool() {
-  gameObject().SetActive(false);
+  engine::SetActive(gameObject(), false);
   ResetForPool();
 }
 
@@ -180,7 +180,7 @@ void ProjectileBase::OnStopUpdate() {
 
 void ProjectileBase::UpdateDirection(bool immediate) {
   BaseCharacterBehaviour* t = target.Get();
-  if (!t || !t->gameObject().activeInHierarchy() || t->isDead) {
+  if (!t || !engine::ActiveInHierarchy(t->gameObject()) || t->isDead) {
     target.Reset();
     return;
   }
@@ -253,7 +253,7 @@ void ProjectileBase::OnTriggerExit2D(const engine::TriggerEvent2D& e) {
 
 void ProjectileBase::HandleTriggerEnter(engine::Collider2D& c) {
   RunPendingPoolStart();
-  if (c.gameObject().layer() != EnemyBodyLayer()) return;
+  if (engine::LayerOf(c.gameObject()) != EnemyBodyLayer()) return;
   CollisionTriggerBody* body = BodyOf(c);
   BaseCharacterBehaviour* owner = body ? body->OwnerCharacter() : nullptr;
   // A body whose owner already died (its colliders linger until its delayed release) is
@@ -363,7 +363,7 @@ std::shared_ptr<Function_WeaponBase> ProjectileBase::GetFragmentChildFunctionDat
 
 void ProjectileBase::SpawnFragments(BaseCharacterBehaviour& hit) {
   engine::GameObject* prototype = CombatTemplate(kFragmentTemplate);
-  auto* templ = prototype ? prototype->GetComponent<ProjectileBase>() : nullptr;
+  auto* templ = prototype ? engine::FindComponent<ProjectileBase>(*prototype) : nullptr;
   if (!templ) return;  // reported once by the template cache
   const std::shared_ptr<Function_WeaponBase> data = GetFragmentChildFunctionData();
   for (int i = 0; i < fragmentCount; ++i) {

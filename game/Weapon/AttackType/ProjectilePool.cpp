@@ -1,7 +1,7 @@
 #include "game/Weapon/AttackType/ProjectilePool.h"
 
 #include "engine/core/AssetStore.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/platform/Log.h"
 #include "game/Weapon/AttackType/ProjectileBase.h"
 
@@ -22,7 +22,7 @@ ProjectileBase* ProjectilePool::Spawn(ProjectileBase* templ, engine::Vector3 pos
     }
     return nullptr;
   }
-  if (!current) current = &engine::GameObject::Create("ProjectilePool").AddComponent<ProjectilePool>();
+  if (!current) current = &engine::AddComponentTo<ProjectilePool>(engine::CreateObject("ProjectilePool"));
   return current->SpawnFromPool(*templ, position, rotation);
 }
 
@@ -44,7 +44,7 @@ ProjectileBase* ProjectilePool::SpawnFromPool(ProjectileBase& templ, engine::Vec
   }
   engine::GameObject* made =
       engine::Instantiate(engine::Ref<engine::GameObject>(&templ.gameObject()), position, rotation);
-  auto* p = made ? made->GetComponent<ProjectileBase>() : nullptr;
+  auto* p = made ? engine::FindComponent<ProjectileBase>(*made) : nullptr;
   if (!p) return nullptr;
   p->AttachToPool(*this, templ);
   ++createdCount;

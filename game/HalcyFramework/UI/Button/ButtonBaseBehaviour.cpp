@@ -1,6 +1,6 @@
 #include "game/HalcyFramework/UI/Button/ButtonBaseBehaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystems/EventTrigger.h"
 #include "game/HalcyFramework/Input/MobilePlatform.h"
@@ -13,7 +13,8 @@ namespace {
 std::int64_t Frame() { return engine::Time::frameCount(); }
 
 bool IsSelfOrDescendant(const engine::GameObject* candidate, const engine::GameObject& root) {
-  for (const engine::Transform* t = candidate ? &candidate->transform() : nullptr; t; t = t->parent())
+  for (const engine::Transform* t = candidate ? &engine::TransformOf(*candidate) : nullptr; t;
+       t = t->parent())
     if (&t->gameObject() == &root) return true;
   return false;
 }
@@ -43,8 +44,8 @@ void ButtonBaseBehaviour::OnInitButton() {
   if (IsIgnoreEventTrigger) return;
 
   engine::GameObject& triggerObject = b->targetGraphic() ? b->targetGraphic()->gameObject() : b->gameObject();
-  auto* trigger = triggerObject.GetComponent<engine::EventTrigger>();
-  if (!trigger) trigger = &triggerObject.AddComponent<engine::EventTrigger>();
+  auto* trigger = engine::FindComponent<engine::EventTrigger>(triggerObject);
+  if (!trigger) trigger = &engine::AddComponentTo<engine::EventTrigger>(triggerObject);
 
   using Kind = engine::EventTriggerType;
   const auto pointer = [self](void (ButtonBaseBehaviour::*handler)(engine::PointerEventData&)) {
@@ -78,8 +79,8 @@ void ButtonBaseBehaviour::OnInitButton() {
   }
 
   if (MobilePlatform::IsMobile() && !GetComponent<IPressHoldBehaviour>() &&
-      !triggerObject.GetComponent<ScrollRectDragForwarder>())
-    triggerObject.AddComponent<ScrollRectDragForwarder>();
+      !engine::FindComponent<ScrollRectDragForwarder>(triggerObject))
+    engine::AddComponentTo<ScrollRectDragForwarder>(triggerObject);
 }
 
 bool ButtonBaseBehaviour::SeenBefore(Enum_ButtonEvent kind, const engine::BaseEventData& e) {

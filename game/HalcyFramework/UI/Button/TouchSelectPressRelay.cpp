@@ -1,12 +1,12 @@
 #include "game/HalcyFramework/UI/Button/TouchSelectPressRelay.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "game/HalcyFramework/UI/Button/ButtonBaseBehaviour.h"
 
 void TouchSelectPressRelay::Ensure(engine::GameObject* obj, ButtonBaseBehaviour& owner) {
   if (!obj) return;
-  auto* relay = obj->GetComponent<TouchSelectPressRelay>();
-  if (!relay) relay = &obj->AddComponent<TouchSelectPressRelay>();
+  auto* relay = engine::FindComponent<TouchSelectPressRelay>(*obj);
+  if (!relay) relay = &engine::AddComponentTo<TouchSelectPressRelay>(*obj);
   relay->owner = &owner;
 }
 

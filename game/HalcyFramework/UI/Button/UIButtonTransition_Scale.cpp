@@ -1,10 +1,10 @@
 #include "game/HalcyFramework/UI/Button/UIButtonTransition_Scale.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/tween/Tweens.h"
 
 void UIButtonTransition_Scale::OnAwake() {
-  if (!scaleTarget) scaleTarget = gameObject().rectTransform();
+  if (!scaleTarget) scaleTarget = engine::RectTransformOf(gameObject());
   if (const engine::RectTransform* t = scaleTarget.Get()) {
     const engine::Vector3 s = t->localScale();
     mScale = s.sqrMagnitude() <= 0.01f ? engine::Vector3(1, 1, 1) : s;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/ObjectCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/HalcyFramework/UI/Popup/PopupCloseCode.h"
