@@ -82,8 +82,8 @@ TEST(ObjectStorage, AComponentWithoutInitialisersStartsZeroedInAReusedBlock) {
   for (int round = 0; round < 3; ++round) {
     std::vector<engine::GameObject*> made;
     for (int i = 0; i < 64; ++i) {
-      engine::GameObject& g = engine::GameObject::Create("b");
-      auto& b = g.AddComponent<Bare>();
+      engine::GameObject& g = engine::CreateObject("b");
+      auto& b = engine::AddComponentTo<Bare>(g);
       EXPECT_TRUE(std::all_of(std::begin(b.counts), std::end(b.counts), [](int c) { return c == 0; }));
       EXPECT_EQ(b.weight, 0.0);
       EXPECT_EQ(b.link, nullptr);

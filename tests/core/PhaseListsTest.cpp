@@ -107,7 +107,7 @@ TEST(PhaseLists, AWalkThatClosesHolesKeepsEverySlotRight) {
   Log log;
   std::vector<Stepper*> s;
   for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
-    auto& b = GameObject::Create(name).AddComponent<Stepper>();
+    auto& b = engine::AddComponentTo<Stepper>(engine::CreateObject(name));
     b.log = &log;
     b.label = name;
     s.push_back(&b);
@@ -119,7 +119,7 @@ TEST(PhaseLists, AWalkThatClosesHolesKeepsEverySlotRight) {
   Stepper* added = nullptr;
   s[5]->during = [&] {
     s[1]->SetEnabled(false);  // b and d have moved already
-    added = &GameObject::Create("i").AddComponent<Stepper>();
+    added = &engine::AddComponentTo<Stepper>(engine::CreateObject("i"));
     added->log = &log;
     added->label = "i";
     s[5]->during = nullptr;
