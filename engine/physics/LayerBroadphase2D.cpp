@@ -13,42 +13,42 @@ int LayerBroadphase2D::Add(const b2AABB& box, std::uint32_t data) {
   } else {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
+    places_.emplace_back();
   }
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p = Proxy{};
   p.box = box;
   p.data = data;
-  p.live = true;
+  places_[static_cast<std::size_t>(id)] = Place{};
+  places_[static_cast<std::size_t>(id)].live = true;
   ++live_;
-  Place(id);
+  Insert(id);
   return id;
 }
 
 void LayerBroadphase2D::Move(int id, const b2AABB& box) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const Place& place = places_[static_cast<std::size_t>(id)];
   const CellRange r = RangeOf(box);
-  if (p.treeId < 0 && r == p.cells) {
-    p.box = box;  // same cells: nothing else changes
-    return;
-  }
-  Unplace(id);
   proxies_[static_cast<std::size_t>(id)].box = box;
-  Place(id);
+  if (place.treeId < 0 && r == place.cells) return;  // same cells: nothing else changes
+  Unplace(id);
+  Insert(id);
 }
 
 void LayerBroadphase2D::Remove(int id) {
   Unplace(id);
-  proxies_[static_cast<std::size_t>(id)].live = false;
+  places_[static_cast<std::size_t>(id)].live = false;
   free_.push_back(id);
   --live_;
 }
 
-void LayerBroadphase2D::Place(int id) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  const CellRange r = RangeOf(p.box);
+void LayerBroadphase2D::Insert(int id) {
+  const Proxy& box = proxies_[static_cast<std::size_t>(id)];
+  Place& p = places_[static_cast<std::size_t>(id)];
+  const CellRange r = RangeOf(box.box);
   if (r.Count() > kMaxGridCells) {
     // The tree's node id leads back to the proxy; its user data stays unused.
-    p.treeId = tree_.CreateProxy(p.box, nullptr);
+    p.treeId = tree_.CreateProxy(box.box, nullptr);
     if (treeOwner_.size() <= static_cast<std::size_t>(p.treeId))
       treeOwner_.resize(static_cast<std::size_t>(p.treeId) + 1, -1);
     treeOwner_[static_cast<std::size_t>(p.treeId)] = id;
@@ -66,7 +66,7 @@ void LayerBroadphase2D::Place(int id) {
 }
 
 void LayerBroadphase2D::Unplace(int id) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  Place& p = places_[static_cast<std::size_t>(id)];
   if (p.treeId >= 0) {
     tree_.DestroyProxy(p.treeId);
     p.treeId = -1;

@@ -36,8 +36,8 @@ class LayerBroadphase2D {
   // fn(data) for every box.
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    for (const Proxy& p : proxies_)
-      if (p.live) fn(p.data);
+    for (std::size_t i = 0; i < proxies_.size(); ++i)
+      if (places_[i].live) fn(proxies_[i].data);
   }
 
   // fn(data) for every box overlapping (or touching) box.
@@ -50,12 +50,16 @@ class LayerBroadphase2D {
     int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     bool operator==(const CellRange&) const = default;
   };
+  // What a query reads of a box, apart from where it is placed (which only moves read), so
+  // a search through a crowded cell reads a few boxes to a cache line.
   struct Proxy {
     b2AABB box;
     std::uint32_t data = 0;
+    std::uint32_t stamp = 0;
+  };
+  struct Place {
     CellRange cells;
     int treeId = -1;  // in the tree instead of the grid
-    std::uint32_t stamp = 0;
     bool live = false;
   };
 
@@ -63,7 +67,7 @@ class LayerBroadphase2D {
   static std::uint64_t Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
   }
-  void Place(int id);
+  void Insert(int id);
   void Unplace(int id);
   // The id list of a cell, or null when the cell holds nothing.
   std::vector<int>* Find(std::uint64_t key);
@@ -71,6 +75,7 @@ class LayerBroadphase2D {
   void Regrow();
 
   std::vector<Proxy> proxies_;
+  std::vector<Place> places_;  // beside proxies_
   std::vector<int> free_;
   // Cells by key in an open-addressed table (linear probing, power-of-two size); a
   // slot's list index stays with its key, and lists left empty are dropped when the
@@ -136,10 +141,17 @@ void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
       p.stamp = stamp_;
       if (b2TestOverlap(p.box, box)) fn(p.data);
     };
-    if (static_cast<std::size_t>(r.Count()) > gridCount_ || r.Count() > 4096) {
+    if (r.Count() == 1) {
+      // One cell holds each box once: nothing to tell apart (most of a shot's searches).
+      if (const std::vector<int>* list = Find(Key(r.x0, r.y0)))
+        for (int id : *list) {
+          const Proxy& p = proxies_[static_cast<std::size_t>(id)];
+          if (b2TestOverlap(p.box, box)) fn(p.data);
+        }
+    } else if (static_cast<std::size_t>(r.Count()) > gridCount_ || r.Count() > 4096) {
       // A query wider than the grid is populated: every grid box once.
       for (std::size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].live && proxies_[i].treeId < 0) visit(static_cast<int>(i));
+        if (places_[i].live && places_[i].treeId < 0) visit(static_cast<int>(i));
     } else {
       for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x) {

@@ -123,7 +123,8 @@ class PhysicsWorld2D {
 
   // What every step reads of each collider, by slot beside slots_: one whose transform (and
   // every transform above it) is unchanged since the last read and whose body needs no new
-  // look is passed over without reading the collider or its object.
+  // look is passed over without reading the collider or its object. Kept small: the step
+  // walks all of them.
   struct StepRecord {
     Collider2D* collider = nullptr;
     const Transform* transform = nullptr;
@@ -132,6 +133,27 @@ class PhysicsWorld2D {
     std::uint32_t bodyVersion = 0;  // bodyVersion_ when its body was last looked for
     bool poseValid = false;         // the collider's poseValid_
     bool hasBody = false;           // a body carried it at that look
+  };
+  // What the trigger pass reads of each collider, by slot beside slots_: mirrors of the
+  // collider's fields, written where those are, so a search tests a partner and takes it from
+  // here alone and a crowd is found without reading its colliders or their shapes. One cache
+  // line each.
+  struct alignas(64) PairRecord {
+    const Transform* transform = nullptr;  // null: the slot is free
+    Ref<Collider2D> ref;
+    b2AABB box{};                // around its shapes' boxes, when it has proxies
+    b2Vec2 centre{0.0f, 0.0f};   // its circle's world centre, when its one shape is a circle
+    float radius = 0.0f;
+    std::uint32_t serial = 0;    // the collider's serial_
+    std::int8_t layer = -1;      // the collider's treeLayer_
+    bool poseValid = false;      // the collider's poseValid_
+    bool hasBody = false;        // a body carried it at the last look
+    bool trigger = false;        // the collider's isTrigger_
+    bool leaving = false;        // the collider's leaving_
+    bool circle = false;         // one shape, a circle: centre and radius hold it
+    bool hasBox = false;         // box holds its proxies' boxes
+    bool moved = false;          // in the move buffer
+    bool refresh = false;        // its pairs are searched again in the running pass
   };
 
   LayerBroadphase2D& Broadphase(int layer);
@@ -180,7 +202,9 @@ class PhysicsWorld2D {
   // Parts of one object or one body never pair with each other.
   // The same answer for two colliders in the world, from their records first: one transform
   // is one object, and only colliders a body carried have a body to share.
-  bool SameBody(const Collider2D& a, const Collider2D& b) const;
+  bool SameBody(const PairRecord& a, const PairRecord& b) const;
+  // The pair record's box, centre and radius from the collider's shapes, after they were placed.
+  void RecordShapes(const Collider2D& c);
   template <class Fn>
   void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
@@ -196,6 +220,7 @@ class PhysicsWorld2D {
   std::array<std::uint32_t, LayerMask::kLayerCount> matrix_;
   std::vector<Collider2D*> slots_;  // exact: each collider leaves it in OnDisable or its destructor
   std::vector<StepRecord> records_;  // beside slots_
+  std::vector<PairRecord> pairs_;    // beside slots_
   // GameObject::layerChanges() at the start of the last step, and whether it differed then.
   std::uint64_t layerChangesSeen_ = 0;
   bool layersChanged_ = true;
