@@ -187,14 +187,14 @@ void PhysicsWorld2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
 
 // ---------------------------------------------------------------- membership
 
-LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
+LayerBroadphase2D& PhysicsWorld2D::MakeBroadphase(int layer) {
   auto& b = layers_[static_cast<std::size_t>(layer)];
-  if (!b) b = std::make_unique<LayerBroadphase2D>();
+  b = std::make_unique<LayerBroadphase2D>();
   return *b;
 }
 
 bool PhysicsWorld2D::SameBody(const PairRecord& a, const PairRecord& b) const {
-  if (a.transform == b.transform) return true;
+  if (a.object == b.object) return true;
   if (!a.hasBody || !b.hasBody) return false;
   const Collider2D& ca = *slots_[static_cast<std::size_t>(&a - pairs_.data())];
   const Collider2D& cb = *slots_[static_cast<std::size_t>(&b - pairs_.data())];
@@ -225,8 +225,8 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   r = StepRecord{&c, &c.transform(), 0, 0, false, false};  // the first step reads it again
   PairRecord& pr = pairs_[static_cast<std::size_t>(slot)];
   pr = PairRecord{};
-  pr.transform = &c.transform();
   pr.ref = Ref<Collider2D>(&c);
+  pr.object = Ref<GameObject>(&c.gameObject()).Slot();
   ++liveCount_;
   c.slot_ = slot;
   c.serial_ = nextSerial_++;
@@ -307,7 +307,8 @@ void PhysicsWorld2D::RecordShapes(const Collider2D& c) {
   r.circle = r.hasBox && c.shapes_.size() == 1 && c.shapes_[0].isCircle;
   if (!r.circle) return;
   // As the pair test would place it from the pose: the same bits.
-  r.centre = b2Mul(c.xf_, c.shapes_[0].circle.m_p);
+  r.local = c.shapes_[0].circle.m_p;
+  r.centre = b2Mul(c.xf_, r.local);
   r.radius = c.shapes_[0].circle.m_radius;
 }
 
@@ -326,11 +327,8 @@ void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
   }
 }
 
-void PhysicsWorld2D::MarkMoved(Collider2D& c) {
-  // A full search is due anyway, or it is in the buffer already with its old boxes.
-  if (pairsDirty_ || c.slot_ < 0) return;
+void PhysicsWorld2D::Buffer(Collider2D& c) {
   PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)];
-  if (r.moved) return;
   r.moved = true;
   moved_.push_back({c.slot_, r.serial, r.layer, r.hasBox, r.box});
 }
@@ -348,7 +346,7 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
     // One circle, as nearly everything on a stage: its box as b2CircleShape::ComputeAABB
     // makes it, and its centre for the pair test, in one go.
     PhysicsShape2D& s = c.shapes_[0];
-    r.centre = b2Mul(c.xf_, s.circle.m_p);
+    r.centre = b2Mul(c.xf_, r.local);
     s.box = CircleBox(r.centre, r.radius);
     r.box = s.box;
     broadphase.Move(s.proxyId, s.box);
@@ -588,7 +586,7 @@ void PhysicsWorld2D::TriggerPass() {
     std::array<int, LayerMask::kLayerCount> movedTriggers{};
     for (const Moved& m : moved_) {
       PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
-      if (!r.transform || r.serial != m.serial || !r.trigger) continue;
+      if (!r.serial || r.serial != m.serial || !r.trigger) continue;
       ++movedTriggers[static_cast<std::size_t>(r.layer)];
       if (!r.refresh) {
         r.refresh = true;
@@ -607,7 +605,7 @@ void PhysicsWorld2D::TriggerPass() {
       }
       layers_[k]->ForEach([this](std::uint32_t data) {
         PairRecord& r = pairs_[data / 256u];
-        if (!r.transform || !r.trigger || r.refresh) return;
+        if (!r.serial || !r.trigger || r.refresh) return;
         r.refresh = true;
         refresh_.push_back(slots_[data / 256u]);
       });
@@ -616,7 +614,7 @@ void PhysicsWorld2D::TriggerPass() {
       for (const Vacated& v : vacated_) FlagTriggersAround(v.box, v.layer, v.serial, v.trigger, resting);
       for (const Moved& m : moved_) {
         const PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
-        if (!r.transform || r.serial != m.serial) continue;
+        if (!r.serial || r.serial != m.serial) continue;
         // Where it stood and where it stands, in one search when its layer stayed.
         bool any = m.hadShapes && m.layer == r.layer;
         b2AABB box = m.before;
@@ -639,7 +637,7 @@ void PhysicsWorld2D::TriggerPass() {
     }
   }
   for (const Moved& m : moved_)
-    if (PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)]; r.transform && r.serial == m.serial)
+    if (PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)]; r.serial && r.serial == m.serial)
       r.moved = false;
   moved_.clear();
   vacated_.clear();
@@ -668,7 +666,7 @@ void PhysicsWorld2D::FlagTriggersAround(const b2AABB& box, int layer, std::uint3
   QueryLayers(mask, box, [&](int slot, int) {
     PairRecord& r = pairs_[static_cast<std::size_t>(slot)];
     // Of two triggers the older answers for the pair: a younger one searches for itself.
-    if (!r.transform || !r.trigger || r.refresh || (trigger && r.serial >= serial)) return;
+    if (!r.serial || !r.trigger || r.refresh || (trigger && r.serial >= serial)) return;
     r.refresh = true;
     refresh_.push_back(slots_[static_cast<std::size_t>(slot)]);
   });
@@ -684,7 +682,7 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
       // From the record alone while both are single circles (a shot and an enemy): the
       // crowd's colliders and shapes stay unread.
       const PairRecord& ro = pairs_[static_cast<std::size_t>(slot)];
-      if (!ro.transform || &ro == &rt || !ro.poseValid || ro.leaving || SameBody(rt, ro)) return;
+      if (!ro.serial || &ro == &rt || !ro.poseValid || ro.leaving || SameBody(rt, ro)) return;
       // Two triggers: the older one answers for the pair.
       if (ro.trigger && ro.serial < rt.serial) return;
       if (rt.circle && ro.circle) {

@@ -139,12 +139,13 @@ class PhysicsWorld2D {
   // here alone and a crowd is found without reading its colliders or their shapes. One cache
   // line each.
   struct alignas(64) PairRecord {
-    const Transform* transform = nullptr;  // null: the slot is free
     Ref<Collider2D> ref;
     b2AABB box{};                // around its shapes' boxes, when it has proxies
     b2Vec2 centre{0.0f, 0.0f};   // its circle's world centre, when its one shape is a circle
+    b2Vec2 local{0.0f, 0.0f};    // and that centre in the collider's frame
     float radius = 0.0f;
-    std::uint32_t serial = 0;    // the collider's serial_
+    std::uint32_t serial = 0;    // the collider's serial_; 0: the slot is free
+    std::uint32_t object = 0;    // its object's handle slot: one object, one number
     std::int8_t layer = -1;      // the collider's treeLayer_
     bool poseValid = false;      // the collider's poseValid_
     bool hasBody = false;        // a body carried it at the last look
@@ -156,7 +157,11 @@ class PhysicsWorld2D {
     bool refresh = false;        // its pairs are searched again in the running pass
   };
 
-  LayerBroadphase2D& Broadphase(int layer);
+  LayerBroadphase2D& Broadphase(int layer) {
+    const auto& b = layers_[static_cast<std::size_t>(layer)];
+    return b ? *b : MakeBroadphase(layer);
+  }
+  LayerBroadphase2D& MakeBroadphase(int layer);
   // Colliders whose destruction was asked for take no new pairs from now on.
   void MarkLeaving();
   void SyncPose(StepRecord& r);
@@ -172,7 +177,12 @@ class PhysicsWorld2D {
   void RefreshPairs(Collider2D& t);
   // Puts c into the move buffer (before its boxes change), so the next pass searches again
   // only around the colliders that changed.
-  void MarkMoved(Collider2D& c);
+  void MarkMoved(Collider2D& c) {
+    // A full search is due anyway, or it is in the buffer already with its old boxes.
+    if (pairsDirty_ || c.slot_ < 0 || pairs_[static_cast<std::size_t>(c.slot_)].moved) return;
+    Buffer(c);
+  }
+  void Buffer(Collider2D& c);
   void Vacate(const Collider2D& c);
   // Flags the resting triggers whose pairs with the collider of that serial may have changed.
   void FlagTriggersAround(const b2AABB& box, int layer, std::uint32_t serial, bool trigger,
