@@ -571,6 +571,9 @@ void PhysicsWorld2D::TriggerPass() {
   events_.clear();
   if (pairsDirty_) {
     pairsDirty_ = false;
+    for (const Moved& m : moved_)
+      if (PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)]; r.serial && r.serial == m.serial)
+        r.moved = false;
     for (Collider2D* t : slots_) {
       if (!t) continue;
       if (!t->isTrigger_ || !InPass(*t)) {
@@ -586,7 +589,9 @@ void PhysicsWorld2D::TriggerPass() {
     std::array<int, LayerMask::kLayerCount> movedTriggers{};
     for (const Moved& m : moved_) {
       PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
-      if (!r.serial || r.serial != m.serial || !r.trigger) continue;
+      if (!r.serial || r.serial != m.serial) continue;
+      r.moved = false;  // nothing joins the buffer during the pass
+      if (!r.trigger) continue;
       ++movedTriggers[static_cast<std::size_t>(r.layer)];
       if (!r.refresh) {
         r.refresh = true;
@@ -615,6 +620,10 @@ void PhysicsWorld2D::TriggerPass() {
       for (const Moved& m : moved_) {
         const PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
         if (!r.serial || r.serial != m.serial) continue;
+        // Most moved colliders (enemies and shots beside lying pickups) pair with no resting layer.
+        const std::uint32_t reach =
+            matrix_[static_cast<std::size_t>(m.layer)] | matrix_[static_cast<std::size_t>(r.layer)];
+        if ((reach & resting) == 0) continue;
         // Where it stood and where it stands, in one search when its layer stayed.
         bool any = m.hadShapes && m.layer == r.layer;
         b2AABB box = m.before;
@@ -636,9 +645,6 @@ void PhysicsWorld2D::TriggerPass() {
       RefreshPairs(*t);
     }
   }
-  for (const Moved& m : moved_)
-    if (PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)]; r.serial && r.serial == m.serial)
-      r.moved = false;
   moved_.clear();
   vacated_.clear();
   refresh_.clear();
@@ -698,12 +704,13 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
       scratch_.push_back({ro.serial, ro.ref, Ref<GameObject>()});
     });
   }
-  if (scratch_.size() > 1)
+  if (scratch_.size() > 1) {
     std::sort(scratch_.begin(), scratch_.end(),
               [](const auto& a, const auto& b) { return a.serial < b.serial; });
-  scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
-                             [](const auto& a, const auto& b) { return a.serial == b.serial; }),
-                 scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const auto& a, const auto& b) { return a.serial == b.serial; }),
+                   scratch_.end());
+  }
   // Both lists are sorted by serial: one merge gives the enters and the exits.
   std::size_t i = 0, j = 0;
   bool changed = false;
@@ -787,7 +794,13 @@ void PhysicsWorld2D::Deliver() {
 }
 
 const PhysicsWorld2D::Kind& PhysicsWorld2D::KindOf(const Component& component) {
-  auto [it, fresh] = kinds_.try_emplace(&typeid(component));
+  const std::type_info* type = &typeid(component);
+  // A report asks this of every component of its receiver: a look at one slot answers nearly
+  // all of them before the map is hashed.
+  KindSlot& cached = kindCache_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kindCache_.size()];
+  if (cached.type == type) return *cached.kind;
+  auto [it, fresh] = kinds_.try_emplace(type);
+  cached = {type, &it->second};
   if (fresh) {
     if (const auto* listener = dynamic_cast<const TriggerListener2D*>(&component)) {
       it->second.listener = true;

@@ -262,8 +262,14 @@ class PhysicsWorld2D {
   std::vector<Collider2D*> refresh_;
   // Trigger colliders in each layer's broad phase.
   std::array<int, LayerMask::kLayerCount> triggerCount_{};
-  // Component kinds by type.
+  // Component kinds by type (never erased: the cache below points into it), and the last
+  // kind looked up in each of a few slots by type.
   std::unordered_map<const std::type_info*, Kind> kinds_;
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    const Kind* kind = nullptr;
+  };
+  std::array<KindSlot, 64> kindCache_{};
 };
 
 }  // namespace engine
