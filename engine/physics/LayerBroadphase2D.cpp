@@ -31,8 +31,33 @@ void LayerBroadphase2D::Move(int id, const b2AABB& box) {
   const CellRange r = RangeOf(box);
   proxies_[static_cast<std::size_t>(id)].box = box;
   if (place.treeId < 0 && r == place.cells) return;  // same cells: nothing else changes
+  if (place.treeId < 0 && r.Count() <= kMaxGridCells) {
+    // Across a cell border: it leaves only the cells it left and joins only those it reached.
+    const CellRange old = place.cells;
+    for (int y = old.y0; y <= old.y1; ++y)
+      for (int x = old.x0; x <= old.x1; ++x)
+        if (!r.Holds(x, y)) Leave(Key(x, y), id);
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x)
+        if (!old.Holds(x, y)) Join(Key(x, y), id);
+    places_[static_cast<std::size_t>(id)].cells = r;
+    return;
+  }
   Unplace(id);
   Insert(id);
+}
+
+void LayerBroadphase2D::Join(std::uint64_t key, int id) {
+  std::vector<int>& list = Cell(key);
+  if (list.size() == list.capacity()) cellRoom_.Grow(list, std::max(2 * list.size(), kCellRoom));
+  list.push_back(id);
+}
+
+void LayerBroadphase2D::Leave(std::uint64_t key, int id) {
+  std::vector<int>* list = Find(key);
+  if (!list) return;
+  // Order kept, so queries visit a cell's boxes in the order they arrived.
+  if (auto found = std::find(list->begin(), list->end(), id); found != list->end()) list->erase(found);
 }
 
 void LayerBroadphase2D::Remove(int id) {
@@ -57,11 +82,7 @@ void LayerBroadphase2D::Insert(int id) {
   }
   p.cells = r;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) {
-      std::vector<int>& list = Cell(Key(x, y));
-      if (list.size() == list.capacity()) cellRoom_.Grow(list, std::max(2 * list.size(), kCellRoom));
-      list.push_back(id);
-    }
+    for (int x = r.x0; x <= r.x1; ++x) Join(Key(x, y), id);
   ++gridCount_;
 }
 
@@ -75,13 +96,8 @@ void LayerBroadphase2D::Unplace(int id) {
   }
   const CellRange r = p.cells;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) {
-      std::vector<int>* list = Find(Key(x, y));
-      if (!list) continue;
-      // Order kept, so queries visit a cell's boxes in the order they arrived.
-      if (auto found = std::find(list->begin(), list->end(), id); found != list->end()) list->erase(found);
-    }
-  p.cells = CellRange{};
+    for (int x = r.x0; x <= r.x1; ++x) Leave(Key(x, y), id);
+  places_[static_cast<std::size_t>(id)].cells = CellRange{};
   --gridCount_;
 }
 

@@ -48,6 +48,7 @@ class LayerBroadphase2D {
   struct CellRange {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     bool operator==(const CellRange&) const = default;
   };
   // What a query reads of a box, apart from where it is placed (which only moves read), so
@@ -76,6 +77,9 @@ class LayerBroadphase2D {
   }
   void Insert(int id);
   void Unplace(int id);
+  // Puts the box into one cell's list, or takes it out.
+  void Join(std::uint64_t key, int id);
+  void Leave(std::uint64_t key, int id);
   // The id list of a cell, or null when the cell holds nothing.
   std::vector<int>* Find(std::uint64_t key);
   std::vector<int>& Cell(std::uint64_t key);
