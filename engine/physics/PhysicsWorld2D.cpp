@@ -308,6 +308,7 @@ void PhysicsWorld2D::RecordShapes(const Collider2D& c) {
   if (!r.circle) return;
   // As the pair test would place it from the pose: the same bits.
   r.local = c.shapes_[0].circle.m_p;
+  r.proxy = c.shapes_[0].proxyId;
   r.centre = b2Mul(c.xf_, r.local);
   r.radius = c.shapes_[0].circle.m_radius;
 }
@@ -335,6 +336,10 @@ void PhysicsWorld2D::Buffer(Collider2D& c) {
 
 void PhysicsWorld2D::Vacate(const Collider2D& c) {
   if (pairsDirty_) return;
+  if (const PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)]; r.circle) {
+    vacated_.push_back({r.box, c.treeLayer_, c.serial_, c.isTrigger_});
+    return;
+  }
   for (const PhysicsShape2D& s : c.shapes_)
     if (s.proxyId >= 0) vacated_.push_back({s.box, c.treeLayer_, c.serial_, c.isTrigger_});
 }
@@ -345,11 +350,9 @@ void PhysicsWorld2D::MoveProxies(Collider2D& c) {
   if (r.circle) {
     // One circle, as nearly everything on a stage: its box as b2CircleShape::ComputeAABB
     // makes it, and its centre for the pair test, in one go.
-    PhysicsShape2D& s = c.shapes_[0];
     r.centre = b2Mul(c.xf_, r.local);
-    s.box = CircleBox(r.centre, r.radius);
-    r.box = s.box;
-    broadphase.Move(s.proxyId, s.box);
+    r.box = CircleBox(r.centre, r.radius);
+    broadphase.Move(r.proxy, r.box);
     return;
   }
   for (PhysicsShape2D& s : c.shapes_) {
@@ -684,7 +687,7 @@ void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   scratch_.clear();
   const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
   for (const PhysicsShape2D& s : t->shapes_) {
-    QueryLayers(mask, s.box, [&](int slot, int shape) {
+    QueryLayers(mask, rt.circle ? rt.box : s.box, [&](int slot, int shape) {
       // From the record alone while both are single circles (a shot and an enemy): the
       // crowd's colliders and shapes stay unread.
       const PairRecord& ro = pairs_[static_cast<std::size_t>(slot)];

@@ -146,16 +146,20 @@ class PhysicsWorld2D {
     float radius = 0.0f;
     std::uint32_t serial = 0;    // the collider's serial_; 0: the slot is free
     std::uint32_t object = 0;    // its object's handle slot: one object, one number
+    int proxy = -1;              // its circle's proxy id
     std::int8_t layer = -1;      // the collider's treeLayer_
-    bool poseValid = false;      // the collider's poseValid_
-    bool hasBody = false;        // a body carried it at the last look
-    bool trigger = false;        // the collider's isTrigger_
-    bool leaving = false;        // the collider's leaving_
-    bool circle = false;         // one shape, a circle: centre and radius hold it
-    bool hasBox = false;         // box holds its proxies' boxes
-    bool moved = false;          // in the move buffer
-    bool refresh = false;        // its pairs are searched again in the running pass
+    bool poseValid : 1 = false;  // the collider's poseValid_
+    bool hasBody : 1 = false;    // a body carried it at the last look
+    bool trigger : 1 = false;    // the collider's isTrigger_
+    bool leaving : 1 = false;    // the collider's leaving_
+    // One shape, a circle: centre, radius and proxy hold it, and box is its box (its
+    // shape's own box is left as it was placed, so a move reads nothing of the shape).
+    bool circle : 1 = false;
+    bool hasBox : 1 = false;     // box holds its proxies' boxes
+    bool moved : 1 = false;      // in the move buffer
+    bool refresh : 1 = false;    // its pairs are searched again in the running pass
   };
+  static_assert(sizeof(PairRecord) == 64);
 
   LayerBroadphase2D& Broadphase(int layer) {
     const auto& b = layers_[static_cast<std::size_t>(layer)];
