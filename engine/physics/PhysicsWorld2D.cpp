@@ -244,7 +244,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   r.poseValid = c.poseValid_;
   pr.poseValid = c.poseValid_;
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
-  pr.layer = static_cast<std::int8_t>(c.treeLayer_);
+  pr.layer = static_cast<std::uint8_t>(c.treeLayer_);
   if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x ||
       c.bakedScale_.y != builtScale.y)
     BuildShapes(c);
@@ -413,7 +413,7 @@ void PhysicsWorld2D::SyncPose(StepRecord& r) {
     MarkMoved(c);
     DestroyProxies(c);
     c.treeLayer_ = layer;
-    pr.layer = static_cast<std::int8_t>(layer);
+    pr.layer = static_cast<std::uint8_t>(layer);
     if (rescaled) {
       c.bakedScale_ = scale;
       BuildShapes(c);

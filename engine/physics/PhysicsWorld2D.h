@@ -147,7 +147,7 @@ class PhysicsWorld2D {
     std::uint32_t serial = 0;    // the collider's serial_; 0: the slot is free
     std::uint32_t object = 0;    // its object's handle slot: one object, one number
     int proxy = -1;              // its circle's proxy id
-    std::int8_t layer = -1;      // the collider's treeLayer_
+    std::uint8_t layer = 0;      // the collider's treeLayer_
     bool poseValid : 1 = false;  // the collider's poseValid_
     bool hasBody : 1 = false;    // a body carried it at the last look
     bool trigger : 1 = false;    // the collider's isTrigger_
