@@ -94,8 +94,6 @@ class Collider2D : public Behaviour {
   bool isTrigger_ = false;
   bool poseValid_ = true;  // its transform was finite when last read
   bool leaving_ = false;   // its destruction was asked for: it makes no new pairs
-  bool moved_ = false;     // in the world's move buffer for the next trigger pass
-  bool refresh_ = false;   // its pairs are searched again in the running pass
   bool shapesStale_ = true;  // a size setter ran since they were built
 
   Vector2 offset_;

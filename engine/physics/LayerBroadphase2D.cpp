@@ -13,42 +13,67 @@ int LayerBroadphase2D::Add(const b2AABB& box, std::uint32_t data) {
   } else {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
+    places_.emplace_back();
   }
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p = Proxy{};
   p.box = box;
   p.data = data;
-  p.live = true;
+  places_[static_cast<std::size_t>(id)] = Place{};
+  places_[static_cast<std::size_t>(id)].live = true;
   ++live_;
-  Place(id);
+  Insert(id);
   return id;
 }
 
 void LayerBroadphase2D::Move(int id, const b2AABB& box) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const Place& place = places_[static_cast<std::size_t>(id)];
   const CellRange r = RangeOf(box);
-  if (p.treeId < 0 && r == p.cells) {
-    p.box = box;  // same cells: nothing else changes
+  proxies_[static_cast<std::size_t>(id)].box = box;
+  if (place.treeId < 0 && r == place.cells) return;  // same cells: nothing else changes
+  if (place.treeId < 0 && r.Count() <= kMaxGridCells) {
+    // Across a cell border: it leaves only the cells it left and joins only those it reached.
+    const CellRange old = place.cells;
+    for (int y = old.y0; y <= old.y1; ++y)
+      for (int x = old.x0; x <= old.x1; ++x)
+        if (!r.Holds(x, y)) Leave(Key(x, y), id);
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x)
+        if (!old.Holds(x, y)) Join(Key(x, y), id);
+    places_[static_cast<std::size_t>(id)].cells = r;
     return;
   }
   Unplace(id);
-  proxies_[static_cast<std::size_t>(id)].box = box;
-  Place(id);
+  Insert(id);
+}
+
+void LayerBroadphase2D::Join(std::uint64_t key, int id) {
+  std::vector<int>& list = Cell(key);
+  if (list.size() == list.capacity()) cellRoom_.Grow(list, std::max(2 * list.size(), kCellRoom));
+  list.push_back(id);
+}
+
+void LayerBroadphase2D::Leave(std::uint64_t key, int id) {
+  std::vector<int>* list = Find(key);
+  if (!list) return;
+  // Order kept, so queries visit a cell's boxes in the order they arrived.
+  if (auto found = std::find(list->begin(), list->end(), id); found != list->end()) list->erase(found);
 }
 
 void LayerBroadphase2D::Remove(int id) {
   Unplace(id);
-  proxies_[static_cast<std::size_t>(id)].live = false;
+  places_[static_cast<std::size_t>(id)].live = false;
   free_.push_back(id);
   --live_;
 }
 
-void LayerBroadphase2D::Place(int id) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  const CellRange r = RangeOf(p.box);
+void LayerBroadphase2D::Insert(int id) {
+  const Proxy& box = proxies_[static_cast<std::size_t>(id)];
+  Place& p = places_[static_cast<std::size_t>(id)];
+  const CellRange r = RangeOf(box.box);
   if (r.Count() > kMaxGridCells) {
     // The tree's node id leads back to the proxy; its user data stays unused.
-    p.treeId = tree_.CreateProxy(p.box, nullptr);
+    p.treeId = tree_.CreateProxy(box.box, nullptr);
     if (treeOwner_.size() <= static_cast<std::size_t>(p.treeId))
       treeOwner_.resize(static_cast<std::size_t>(p.treeId) + 1, -1);
     treeOwner_[static_cast<std::size_t>(p.treeId)] = id;
@@ -57,16 +82,12 @@ void LayerBroadphase2D::Place(int id) {
   }
   p.cells = r;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) {
-      std::vector<int>& list = Cell(Key(x, y));
-      if (list.size() == list.capacity()) cellRoom_.Grow(list, std::max(2 * list.size(), kCellRoom));
-      list.push_back(id);
-    }
+    for (int x = r.x0; x <= r.x1; ++x) Join(Key(x, y), id);
   ++gridCount_;
 }
 
 void LayerBroadphase2D::Unplace(int id) {
-  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  Place& p = places_[static_cast<std::size_t>(id)];
   if (p.treeId >= 0) {
     tree_.DestroyProxy(p.treeId);
     p.treeId = -1;
@@ -75,13 +96,8 @@ void LayerBroadphase2D::Unplace(int id) {
   }
   const CellRange r = p.cells;
   for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) {
-      std::vector<int>* list = Find(Key(x, y));
-      if (!list) continue;
-      // Order kept, so queries visit a cell's boxes in the order they arrived.
-      if (auto found = std::find(list->begin(), list->end(), id); found != list->end()) list->erase(found);
-    }
-  p.cells = CellRange{};
+    for (int x = r.x0; x <= r.x1; ++x) Leave(Key(x, y), id);
+  places_[static_cast<std::size_t>(id)].cells = CellRange{};
   --gridCount_;
 }
 

@@ -36,8 +36,8 @@ class LayerBroadphase2D {
   // fn(data) for every box.
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    for (const Proxy& p : proxies_)
-      if (p.live) fn(p.data);
+    for (std::size_t i = 0; i < proxies_.size(); ++i)
+      if (places_[i].live) fn(proxies_[i].data);
   }
 
   // fn(data) for every box overlapping (or touching) box.
@@ -48,29 +48,45 @@ class LayerBroadphase2D {
   struct CellRange {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     bool operator==(const CellRange&) const = default;
   };
+  // What a query reads of a box, apart from where it is placed (which only moves read), so
+  // a search through a crowded cell reads a few boxes to a cache line.
   struct Proxy {
     b2AABB box;
     std::uint32_t data = 0;
+    std::uint32_t stamp = 0;
+  };
+  struct Place {
     CellRange cells;
     int treeId = -1;  // in the tree instead of the grid
-    std::uint32_t stamp = 0;
     bool live = false;
   };
 
   static CellRange RangeOf(const b2AABB& box);
+  // b2TestOverlap of two boxes without its branches (a search tests every box of the cells it
+  // reaches). The same answer for every input, NaN and infinities included: a - b > 0 exactly
+  // when a > b.
+  static bool Touch(const b2AABB& a, const b2AABB& b) {
+    return !(b.lowerBound.x > a.upperBound.x) & !(b.lowerBound.y > a.upperBound.y) &
+           !(a.lowerBound.x > b.upperBound.x) & !(a.lowerBound.y > b.upperBound.y);
+  }
   static std::uint64_t Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
   }
-  void Place(int id);
+  void Insert(int id);
   void Unplace(int id);
+  // Puts the box into one cell's list, or takes it out.
+  void Join(std::uint64_t key, int id);
+  void Leave(std::uint64_t key, int id);
   // The id list of a cell, or null when the cell holds nothing.
   std::vector<int>* Find(std::uint64_t key);
   std::vector<int>& Cell(std::uint64_t key);
   void Regrow();
 
   std::vector<Proxy> proxies_;
+  std::vector<Place> places_;  // beside proxies_
   std::vector<int> free_;
   // Cells by key in an open-addressed table (linear probing, power-of-two size); a
   // slot's list index stays with its key, and lists left empty are dropped when the
@@ -99,15 +115,21 @@ class LayerBroadphase2D {
 inline LayerBroadphase2D::CellRange LayerBroadphase2D::RangeOf(const b2AABB& box) {
   // Clamped so far-off or huge boxes can't overflow the cell indices; a NaN (a broken
   // transform) lands in cell 0 rather than making an undefined index. Rounds down by
-  // hand: this runs for every shape in every step.
-  auto cell = [](float v) {
-    constexpr float kLimit = 1.0e8f;
-    constexpr float kInverse = 1.0f / kCellSize;
-    const float f = v == v ? std::min(std::max(v, -kLimit), kLimit) * kInverse : 0.0f;
+  // hand: this runs for every shape in every step, and nearly every box is well inside.
+  constexpr float kLimit = 1.0e8f;
+  constexpr float kInverse = 1.0f / kCellSize;
+  auto floor = [](float f) {
     const int i = static_cast<int>(f);
-    return f < static_cast<float>(i) ? i - 1 : i;
+    return i - static_cast<int>(f < static_cast<float>(i));
   };
-  return {cell(box.lowerBound.x), cell(box.lowerBound.y), cell(box.upperBound.x), cell(box.upperBound.y)};
+  const float lx = box.lowerBound.x, ly = box.lowerBound.y, ux = box.upperBound.x, uy = box.upperBound.y;
+  // False for a NaN as for anything out of range.
+  if ((lx > -kLimit) & (ly > -kLimit) & (ux < kLimit) & (uy < kLimit))
+    return {floor(lx * kInverse), floor(ly * kInverse), floor(ux * kInverse), floor(uy * kInverse)};
+  auto cell = [&](float v) {
+    return floor(v == v ? std::min(std::max(v, -kLimit), kLimit) * kInverse : 0.0f);
+  };
+  return {cell(lx), cell(ly), cell(ux), cell(uy)};
 }
 
 inline std::vector<int>* LayerBroadphase2D::Find(std::uint64_t key) {
@@ -134,12 +156,19 @@ void LayerBroadphase2D::Query(const b2AABB& box, Fn&& fn) {
       Proxy& p = proxies_[static_cast<std::size_t>(id)];
       if (p.stamp == stamp_) return;
       p.stamp = stamp_;
-      if (b2TestOverlap(p.box, box)) fn(p.data);
+      if (Touch(p.box, box)) fn(p.data);
     };
-    if (static_cast<std::size_t>(r.Count()) > gridCount_ || r.Count() > 4096) {
+    if (r.Count() == 1) {
+      // One cell holds each box once: nothing to tell apart (most of a shot's searches).
+      if (const std::vector<int>* list = Find(Key(r.x0, r.y0)))
+        for (int id : *list) {
+          const Proxy& p = proxies_[static_cast<std::size_t>(id)];
+          if (Touch(p.box, box)) fn(p.data);
+        }
+    } else if (static_cast<std::size_t>(r.Count()) > gridCount_ || r.Count() > 4096) {
       // A query wider than the grid is populated: every grid box once.
       for (std::size_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].live && proxies_[i].treeId < 0) visit(static_cast<int>(i));
+        if (places_[i].live && places_[i].treeId < 0) visit(static_cast<int>(i));
     } else {
       for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x) {

@@ -24,7 +24,7 @@ struct PhysicsShape2D {
   PhysicsShapeType2D type = PhysicsShapeType2D::Circle;
   bool isCircle = true;  // which of the two Box2D shapes below is used
   int proxyId = -1;      // in the broad phase of the collider's layer
-  b2AABB box{};          // world box at the last synced pose
+  b2AABB box{};          // world box at the last synced pose (as placed, for a lone circle)
   b2CircleShape circle;
   b2PolygonShape polygon;
   // Read-back points: circle centre, capsule end centres, polygon vertices.

@@ -93,13 +93,24 @@ bool ReadPose(const Transform& t, b2Transform& xf, Vector2& scale) {
 
 // b2TestOverlap for two circles, to the bit: Box2D's distance of two points less the radii,
 // touching below ten epsilons. Shots against enemies are nearly all such pairs.
-bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
-                  const b2Transform& xb) {
-  float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
-  const float r = a.m_radius + b.m_radius;
+bool CirclesTouch(b2Vec2 a, float ra, b2Vec2 b, float rb) {
+  float d = b2Distance(a, b);
+  const float r = ra + rb;
   if (d > r && d > b2_epsilon) d -= r;
   else d = 0.0f;
   return d < 10.0f * b2_epsilon;
+}
+bool CirclesTouch(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                  const b2Transform& xb) {
+  return CirclesTouch(b2Mul(xa, a.m_p), a.m_radius, b2Mul(xb, b.m_p), b.m_radius);
+}
+
+// A circle's world box, as b2CircleShape::ComputeAABB makes it from the same centre.
+b2AABB CircleBox(b2Vec2 centre, float radius) {
+  b2AABB box;
+  box.lowerBound.Set(centre.x - radius, centre.y - radius);
+  box.upperBound.Set(centre.x + radius, centre.y + radius);
+  return box;
 }
 
 // The newest change stamp of a transform and its ancestors: every write gets a stamp newer
@@ -176,17 +187,18 @@ void PhysicsWorld2D::SetLayerCollisionMask(int layer, std::uint32_t mask) {
 
 // ---------------------------------------------------------------- membership
 
-LayerBroadphase2D& PhysicsWorld2D::Broadphase(int layer) {
+LayerBroadphase2D& PhysicsWorld2D::MakeBroadphase(int layer) {
   auto& b = layers_[static_cast<std::size_t>(layer)];
-  if (!b) b = std::make_unique<LayerBroadphase2D>();
+  b = std::make_unique<LayerBroadphase2D>();
   return *b;
 }
 
-bool PhysicsWorld2D::SameBody(const Collider2D& a, const Collider2D& b) const {
-  const StepRecord& ra = records_[static_cast<std::size_t>(a.slot_)];
-  const StepRecord& rb = records_[static_cast<std::size_t>(b.slot_)];
-  if (ra.transform == rb.transform) return true;
-  return ra.hasBody && rb.hasBody && a.body_.IsAlive() && a.body_ == b.body_;
+bool PhysicsWorld2D::SameBody(const PairRecord& a, const PairRecord& b) const {
+  if (a.object == b.object) return true;
+  if (!a.hasBody || !b.hasBody) return false;
+  const Collider2D& ca = *slots_[static_cast<std::size_t>(&a - pairs_.data())];
+  const Collider2D& cb = *slots_[static_cast<std::size_t>(&b - pairs_.data())];
+  return ca.body_.IsAlive() && ca.body_ == cb.body_;
 }
 
 bool PhysicsWorld2D::Participates(const Collider2D& c) {
@@ -206,13 +218,20 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     slot = static_cast<int>(slots_.size());
     slots_.push_back(nullptr);
     records_.emplace_back();
+    pairs_.emplace_back();
   }
   slots_[static_cast<std::size_t>(slot)] = &c;
   StepRecord& r = records_[static_cast<std::size_t>(slot)];
   r = StepRecord{&c, &c.transform(), 0, 0, false, false};  // the first step reads it again
+  PairRecord& pr = pairs_[static_cast<std::size_t>(slot)];
+  pr = PairRecord{};
+  pr.ref = Ref<Collider2D>(&c);
+  pr.object = Ref<GameObject>(&c.gameObject()).Slot();
   ++liveCount_;
   c.slot_ = slot;
   c.serial_ = nextSerial_++;
+  pr.serial = c.serial_;
+  pr.trigger = c.isTrigger_;
   c.leaving_ = false;
   c.partners_.clear();
   // A trigger's first partners find room already: the first touch happens in a step, which
@@ -223,9 +242,9 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.bakedScale_ = Vector2(1.0f, 1.0f);
   c.poseValid_ = ReadPose(c.transform(), c.xf_, c.bakedScale_);
   r.poseValid = c.poseValid_;
+  pr.poseValid = c.poseValid_;
   c.treeLayer_ = ClampLayer(c.gameObject().layer());
-  c.moved_ = false;
-  c.refresh_ = false;
+  pr.layer = static_cast<std::uint8_t>(c.treeLayer_);
   if (c.shapesStale_ || c.shapes_.empty() || c.bakedScale_.x != builtScale.x ||
       c.bakedScale_.y != builtScale.y)
     BuildShapes(c);
@@ -242,6 +261,7 @@ void PhysicsWorld2D::Remove(Collider2D& c, bool report) {
   DestroyProxies(c);
   slots_[static_cast<std::size_t>(c.slot_)] = nullptr;
   records_[static_cast<std::size_t>(c.slot_)] = StepRecord{};
+  pairs_[static_cast<std::size_t>(c.slot_)] = PairRecord{};
   freeSlots_.push_back(c.slot_);
   --liveCount_;
   c.slot_ = -1;
@@ -272,6 +292,25 @@ void PhysicsWorld2D::InsertProxies(Collider2D& c) {
     shape.proxyId = broadphase.Add(shape.box, EncodeProxy(c.slot_, static_cast<int>(i)));
   }
   if (c.isTrigger_) ++triggerCount_[static_cast<std::size_t>(c.treeLayer_)];
+  RecordShapes(c);
+}
+
+void PhysicsWorld2D::RecordShapes(const Collider2D& c) {
+  PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)];
+  r.hasBox = false;
+  for (const PhysicsShape2D& s : c.shapes_) {
+    if (s.proxyId < 0) continue;
+    if (r.hasBox) r.box.Combine(s.box);
+    else r.box = s.box;
+    r.hasBox = true;
+  }
+  r.circle = r.hasBox && c.shapes_.size() == 1 && c.shapes_[0].isCircle;
+  if (!r.circle) return;
+  // As the pair test would place it from the pose: the same bits.
+  r.local = c.shapes_[0].circle.m_p;
+  r.proxy = c.shapes_[0].proxyId;
+  r.centre = b2Mul(c.xf_, r.local);
+  r.radius = c.shapes_[0].circle.m_radius;
 }
 
 void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
@@ -282,34 +321,45 @@ void PhysicsWorld2D::DestroyProxies(Collider2D& c) {
     s.proxyId = -1;
   }
   if (c.isTrigger_) --triggerCount_[static_cast<std::size_t>(c.treeLayer_)];
+  if (c.slot_ >= 0) {
+    PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)];
+    r.hasBox = false;
+    r.circle = false;
+  }
 }
 
-void PhysicsWorld2D::MarkMoved(Collider2D& c) {
-  // A full search is due anyway, or it is in the buffer already with its old boxes.
-  if (pairsDirty_ || c.moved_ || c.slot_ < 0) return;
-  c.moved_ = true;
-  Moved m{c.slot_, c.serial_, c.treeLayer_, false, {}};
-  for (const PhysicsShape2D& s : c.shapes_) {
-    if (s.proxyId < 0) continue;
-    if (m.hadShapes) m.before.Combine(s.box);
-    else m.before = s.box;
-    m.hadShapes = true;
-  }
-  moved_.push_back(m);
+void PhysicsWorld2D::Buffer(Collider2D& c) {
+  PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)];
+  r.moved = true;
+  moved_.push_back({c.slot_, r.serial, r.layer, r.hasBox, r.box});
 }
 
 void PhysicsWorld2D::Vacate(const Collider2D& c) {
   if (pairsDirty_) return;
+  if (const PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)]; r.circle) {
+    vacated_.push_back({r.box, c.treeLayer_, c.serial_, c.isTrigger_});
+    return;
+  }
   for (const PhysicsShape2D& s : c.shapes_)
     if (s.proxyId >= 0) vacated_.push_back({s.box, c.treeLayer_, c.serial_, c.isTrigger_});
 }
 
 void PhysicsWorld2D::MoveProxies(Collider2D& c) {
   LayerBroadphase2D& broadphase = Broadphase(c.treeLayer_);
+  PairRecord& r = pairs_[static_cast<std::size_t>(c.slot_)];
+  if (r.circle) {
+    // One circle, as nearly everything on a stage: its box as b2CircleShape::ComputeAABB
+    // makes it, and its centre for the pair test, in one go.
+    r.centre = b2Mul(c.xf_, r.local);
+    r.box = CircleBox(r.centre, r.radius);
+    broadphase.Move(r.proxy, r.box);
+    return;
+  }
   for (PhysicsShape2D& s : c.shapes_) {
     s.shape().ComputeAABB(&s.box, c.xf_, 0);
     broadphase.Move(s.proxyId, s.box);
   }
+  RecordShapes(c);
 }
 
 void PhysicsWorld2D::MarkLeaving() {
@@ -320,6 +370,7 @@ void PhysicsWorld2D::MarkLeaving() {
     if (!c || c->leaving_ || c->slot_ < 0 || slots_[static_cast<std::size_t>(c->slot_)] != c) return;
     MarkMoved(*c);
     c->leaving_ = true;
+    pairs_[static_cast<std::size_t>(c->slot_)].leaving = true;
   };
   const World& world = engine_.world();
   for (const Ref<GameObject>& ref : world.PendingObjectDestroys())
@@ -341,8 +392,9 @@ void PhysicsWorld2D::SyncPose(StepRecord& r) {
   const Transform& t = *r.transform;
   // Its layer is the one it stands in unless a layer changed since the last step, or the
   // last read found a broken pose and stopped before the layer.
-  const int layer = layersChanged_ || !c.poseValid_ ? ClampLayer(c.gameObject().layer()) : c.treeLayer_;
-  if (c.poseValid_ && stamp == r.syncedStamp && layer == c.treeLayer_) return;
+  PairRecord& pr = pairs_[static_cast<std::size_t>(c.slot_)];
+  const int layer = layersChanged_ || !r.poseValid ? ClampLayer(c.gameObject().layer()) : c.treeLayer_;
+  if (r.poseValid && stamp == r.syncedStamp && layer == c.treeLayer_) return;
   r.syncedStamp = stamp;
   Vector2 scale = c.bakedScale_;
   b2Transform xf = c.xf_;
@@ -352,6 +404,7 @@ void PhysicsWorld2D::SyncPose(StepRecord& r) {
   if (valid != wasValid) MarkMoved(c);
   c.poseValid_ = valid;
   r.poseValid = valid;
+  pr.poseValid = valid;
   if (!valid) return;
   if (xf.p.x != c.xf_.p.x || xf.p.y != c.xf_.p.y || xf.q.s != c.xf_.q.s || xf.q.c != c.xf_.q.c) MarkMoved(c);
   c.xf_ = xf;
@@ -360,6 +413,7 @@ void PhysicsWorld2D::SyncPose(StepRecord& r) {
     MarkMoved(c);
     DestroyProxies(c);
     c.treeLayer_ = layer;
+    pr.layer = static_cast<std::uint8_t>(layer);
     if (rescaled) {
       c.bakedScale_ = scale;
       BuildShapes(c);
@@ -377,6 +431,7 @@ void PhysicsWorld2D::ResolveBody(Collider2D& c) {
   // Once when it joins, and again after its object moved in the hierarchy or a body came or went.
   Rigidbody2D* found = FindBody(c);
   r.hasBody = found != nullptr;
+  pairs_[static_cast<std::size_t>(c.slot_)].hasBody = r.hasBody;
   const Ref<Rigidbody2D> body(found);
   if (body == c.body_) return;
   MarkMoved(c);  // which pairs count as one body's changed
@@ -519,6 +574,9 @@ void PhysicsWorld2D::TriggerPass() {
   events_.clear();
   if (pairsDirty_) {
     pairsDirty_ = false;
+    for (const Moved& m : moved_)
+      if (PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)]; r.serial && r.serial == m.serial)
+        r.moved = false;
     for (Collider2D* t : slots_) {
       if (!t) continue;
       if (!t->isTrigger_ || !InPass(*t)) {
@@ -533,13 +591,14 @@ void PhysicsWorld2D::TriggerPass() {
     // or departed collider (where it stands now or stood before) search theirs again.
     std::array<int, LayerMask::kLayerCount> movedTriggers{};
     for (const Moved& m : moved_) {
-      Collider2D* c = slots_[static_cast<std::size_t>(m.slot)];
-      if (!c || c->serial_ != m.serial) continue;
-      if (!c->isTrigger_) continue;
-      ++movedTriggers[static_cast<std::size_t>(c->treeLayer_)];
-      if (!c->refresh_) {
-        c->refresh_ = true;
-        refresh_.push_back(c);
+      PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
+      if (!r.serial || r.serial != m.serial) continue;
+      r.moved = false;  // nothing joins the buffer during the pass
+      if (!r.trigger) continue;
+      ++movedTriggers[static_cast<std::size_t>(r.layer)];
+      if (!r.refresh) {
+        r.refresh = true;
+        refresh_.push_back(slots_[static_cast<std::size_t>(m.slot)]);
       }
     }
     // A layer of a few shapes (the player's body) has its triggers search for themselves:
@@ -553,32 +612,35 @@ void PhysicsWorld2D::TriggerPass() {
         continue;
       }
       layers_[k]->ForEach([this](std::uint32_t data) {
-        Collider2D* t = slots_[data / 256u];
-        if (!t || !t->isTrigger_ || t->refresh_) return;
-        t->refresh_ = true;
-        refresh_.push_back(t);
+        PairRecord& r = pairs_[data / 256u];
+        if (!r.serial || !r.trigger || r.refresh) return;
+        r.refresh = true;
+        refresh_.push_back(slots_[data / 256u]);
       });
     }
     if (resting != 0) {
       for (const Vacated& v : vacated_) FlagTriggersAround(v.box, v.layer, v.serial, v.trigger, resting);
       for (const Moved& m : moved_) {
-        Collider2D* c = slots_[static_cast<std::size_t>(m.slot)];
-        if (!c || c->serial_ != m.serial) continue;
+        const PairRecord& r = pairs_[static_cast<std::size_t>(m.slot)];
+        if (!r.serial || r.serial != m.serial) continue;
+        // Most moved colliders (enemies and shots beside lying pickups) pair with no resting layer.
+        const std::uint32_t reach =
+            matrix_[static_cast<std::size_t>(m.layer)] | matrix_[static_cast<std::size_t>(r.layer)];
+        if ((reach & resting) == 0) continue;
         // Where it stood and where it stands, in one search when its layer stayed.
-        bool any = m.hadShapes && m.layer == c->treeLayer_;
+        bool any = m.hadShapes && m.layer == r.layer;
         b2AABB box = m.before;
-        if (m.hadShapes && !any) FlagTriggersAround(m.before, m.layer, c->serial_, c->isTrigger_, resting);
-        for (const PhysicsShape2D& s : c->shapes_) {
-          if (s.proxyId < 0) continue;
-          if (any) box.Combine(s.box);
-          else box = s.box;
+        if (m.hadShapes && !any) FlagTriggersAround(m.before, m.layer, r.serial, r.trigger, resting);
+        if (r.hasBox) {
+          if (any) box.Combine(r.box);
+          else box = r.box;
           any = true;
         }
-        if (any) FlagTriggersAround(box, c->treeLayer_, c->serial_, c->isTrigger_, resting);
+        if (any) FlagTriggersAround(box, r.layer, r.serial, r.trigger, resting);
       }
     }
     for (Collider2D* t : refresh_) {
-      t->refresh_ = false;
+      pairs_[static_cast<std::size_t>(t->slot_)].refresh = false;
       if (!t->isTrigger_ || !InPass(*t)) {
         if (!t->partners_.empty()) EndPairs(*t);
         continue;
@@ -586,9 +648,6 @@ void PhysicsWorld2D::TriggerPass() {
       RefreshPairs(*t);
     }
   }
-  for (const Moved& m : moved_)
-    if (Collider2D* c = slots_[static_cast<std::size_t>(m.slot)]; c && c->serial_ == m.serial)
-      c->moved_ = false;
   moved_.clear();
   vacated_.clear();
   refresh_.clear();
@@ -614,37 +673,47 @@ void PhysicsWorld2D::FlagTriggersAround(const b2AABB& box, int layer, std::uint3
   const std::uint32_t mask = matrix_[static_cast<std::size_t>(layer)] & restingLayers;
   if (mask == 0) return;
   QueryLayers(mask, box, [&](int slot, int) {
-    Collider2D* t = slots_[static_cast<std::size_t>(slot)];
+    PairRecord& r = pairs_[static_cast<std::size_t>(slot)];
     // Of two triggers the older answers for the pair: a younger one searches for itself.
-    if (!t || !t->isTrigger_ || t->refresh_ || (trigger && t->serial_ >= serial)) return;
-    t->refresh_ = true;
-    refresh_.push_back(t);
+    if (!r.serial || !r.trigger || r.refresh || (trigger && r.serial >= serial)) return;
+    r.refresh = true;
+    refresh_.push_back(slots_[static_cast<std::size_t>(slot)]);
   });
 }
 
 void PhysicsWorld2D::RefreshPairs(Collider2D& trigger) {
   Collider2D* t = &trigger;
+  const PairRecord& rt = pairs_[static_cast<std::size_t>(t->slot_)];
   scratch_.clear();
   const std::uint32_t mask = matrix_[static_cast<std::size_t>(t->treeLayer_)];
   for (const PhysicsShape2D& s : t->shapes_) {
-    QueryLayers(mask, s.box, [&](int slot, int shape) {
-      Collider2D* o = slots_[static_cast<std::size_t>(slot)];
-      if (!o || o == t || !InPass(*o) || SameBody(*t, *o)) return;
+    QueryLayers(mask, rt.circle ? rt.box : s.box, [&](int slot, int shape) {
+      // From the record alone while both are single circles (a shot and an enemy): the
+      // crowd's colliders and shapes stay unread.
+      const PairRecord& ro = pairs_[static_cast<std::size_t>(slot)];
+      if (!ro.serial || &ro == &rt || !ro.poseValid || ro.leaving || SameBody(rt, ro)) return;
       // Two triggers: the older one answers for the pair.
-      if (o->isTrigger_ && o->serial_ < t->serial_) return;
-      const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
-      if (s.isCircle && os.isCircle ? !CirclesTouch(s.circle, t->xf_, os.circle, o->xf_)
-                                    : !b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_))
-        return;
+      if (ro.trigger && ro.serial < rt.serial) return;
+      if (rt.circle && ro.circle) {
+        if (!CirclesTouch(rt.centre, rt.radius, ro.centre, ro.radius)) return;
+      } else {
+        const Collider2D* o = slots_[static_cast<std::size_t>(slot)];
+        const PhysicsShape2D& os = o->shapes_[static_cast<std::size_t>(shape)];
+        if (s.isCircle && os.isCircle ? !CirclesTouch(s.circle, t->xf_, os.circle, o->xf_)
+                                      : !b2TestOverlap(&s.shape(), 0, &os.shape(), 0, t->xf_, o->xf_))
+          return;
+      }
       // The partner's object is filled in below, for the new pairs only.
-      scratch_.push_back({o->serial_, Ref<Collider2D>(o), Ref<GameObject>()});
+      scratch_.push_back({ro.serial, ro.ref, Ref<GameObject>()});
     });
   }
-  std::sort(scratch_.begin(), scratch_.end(),
-            [](const auto& a, const auto& b) { return a.serial < b.serial; });
-  scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
-                             [](const auto& a, const auto& b) { return a.serial == b.serial; }),
-                 scratch_.end());
+  if (scratch_.size() > 1) {
+    std::sort(scratch_.begin(), scratch_.end(),
+              [](const auto& a, const auto& b) { return a.serial < b.serial; });
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const auto& a, const auto& b) { return a.serial == b.serial; }),
+                   scratch_.end());
+  }
   // Both lists are sorted by serial: one merge gives the enters and the exits.
   std::size_t i = 0, j = 0;
   bool changed = false;
@@ -728,7 +797,13 @@ void PhysicsWorld2D::Deliver() {
 }
 
 const PhysicsWorld2D::Kind& PhysicsWorld2D::KindOf(const Component& component) {
-  auto [it, fresh] = kinds_.try_emplace(&typeid(component));
+  const std::type_info* type = &typeid(component);
+  // A report asks this of every component of its receiver: a look at one slot answers nearly
+  // all of them before the map is hashed.
+  KindSlot& cached = kindCache_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kindCache_.size()];
+  if (cached.type == type) return *cached.kind;
+  auto [it, fresh] = kinds_.try_emplace(type);
+  cached = {type, &it->second};
   if (fresh) {
     if (const auto* listener = dynamic_cast<const TriggerListener2D*>(&component)) {
       it->second.listener = true;

@@ -123,7 +123,8 @@ class PhysicsWorld2D {
 
   // What every step reads of each collider, by slot beside slots_: one whose transform (and
   // every transform above it) is unchanged since the last read and whose body needs no new
-  // look is passed over without reading the collider or its object.
+  // look is passed over without reading the collider or its object. Kept small: the step
+  // walks all of them.
   struct StepRecord {
     Collider2D* collider = nullptr;
     const Transform* transform = nullptr;
@@ -133,8 +134,38 @@ class PhysicsWorld2D {
     bool poseValid = false;         // the collider's poseValid_
     bool hasBody = false;           // a body carried it at that look
   };
+  // What the trigger pass reads of each collider, by slot beside slots_: mirrors of the
+  // collider's fields, written where those are, so a search tests a partner and takes it from
+  // here alone and a crowd is found without reading its colliders or their shapes. One cache
+  // line each.
+  struct alignas(64) PairRecord {
+    Ref<Collider2D> ref;
+    b2AABB box{};                // around its shapes' boxes, when it has proxies
+    b2Vec2 centre{0.0f, 0.0f};   // its circle's world centre, when its one shape is a circle
+    b2Vec2 local{0.0f, 0.0f};    // and that centre in the collider's frame
+    float radius = 0.0f;
+    std::uint32_t serial = 0;    // the collider's serial_; 0: the slot is free
+    std::uint32_t object = 0;    // its object's handle slot: one object, one number
+    int proxy = -1;              // its circle's proxy id
+    std::uint8_t layer = 0;      // the collider's treeLayer_
+    bool poseValid : 1 = false;  // the collider's poseValid_
+    bool hasBody : 1 = false;    // a body carried it at the last look
+    bool trigger : 1 = false;    // the collider's isTrigger_
+    bool leaving : 1 = false;    // the collider's leaving_
+    // One shape, a circle: centre, radius and proxy hold it, and box is its box (its
+    // shape's own box is left as it was placed, so a move reads nothing of the shape).
+    bool circle : 1 = false;
+    bool hasBox : 1 = false;     // box holds its proxies' boxes
+    bool moved : 1 = false;      // in the move buffer
+    bool refresh : 1 = false;    // its pairs are searched again in the running pass
+  };
+  static_assert(sizeof(PairRecord) == 64);
 
-  LayerBroadphase2D& Broadphase(int layer);
+  LayerBroadphase2D& Broadphase(int layer) {
+    const auto& b = layers_[static_cast<std::size_t>(layer)];
+    return b ? *b : MakeBroadphase(layer);
+  }
+  LayerBroadphase2D& MakeBroadphase(int layer);
   // Colliders whose destruction was asked for take no new pairs from now on.
   void MarkLeaving();
   void SyncPose(StepRecord& r);
@@ -150,7 +181,12 @@ class PhysicsWorld2D {
   void RefreshPairs(Collider2D& t);
   // Puts c into the move buffer (before its boxes change), so the next pass searches again
   // only around the colliders that changed.
-  void MarkMoved(Collider2D& c);
+  void MarkMoved(Collider2D& c) {
+    // A full search is due anyway, or it is in the buffer already with its old boxes.
+    if (pairsDirty_ || c.slot_ < 0 || pairs_[static_cast<std::size_t>(c.slot_)].moved) return;
+    Buffer(c);
+  }
+  void Buffer(Collider2D& c);
   void Vacate(const Collider2D& c);
   // Flags the resting triggers whose pairs with the collider of that serial may have changed.
   void FlagTriggersAround(const b2AABB& box, int layer, std::uint32_t serial, bool trigger,
@@ -180,7 +216,9 @@ class PhysicsWorld2D {
   // Parts of one object or one body never pair with each other.
   // The same answer for two colliders in the world, from their records first: one transform
   // is one object, and only colliders a body carried have a body to share.
-  bool SameBody(const Collider2D& a, const Collider2D& b) const;
+  bool SameBody(const PairRecord& a, const PairRecord& b) const;
+  // The pair record's box, centre and radius from the collider's shapes, after they were placed.
+  void RecordShapes(const Collider2D& c);
   template <class Fn>
   void QueryLayers(std::uint32_t mask, const b2AABB& box, Fn&& fn);
   // Appends to hits_ every collider whose shapes overlap or touch the shape.
@@ -196,6 +234,7 @@ class PhysicsWorld2D {
   std::array<std::uint32_t, LayerMask::kLayerCount> matrix_;
   std::vector<Collider2D*> slots_;  // exact: each collider leaves it in OnDisable or its destructor
   std::vector<StepRecord> records_;  // beside slots_
+  std::vector<PairRecord> pairs_;    // beside slots_
   // GameObject::layerChanges() at the start of the last step, and whether it differed then.
   std::uint64_t layerChangesSeen_ = 0;
   bool layersChanged_ = true;
@@ -227,8 +266,14 @@ class PhysicsWorld2D {
   std::vector<Collider2D*> refresh_;
   // Trigger colliders in each layer's broad phase.
   std::array<int, LayerMask::kLayerCount> triggerCount_{};
-  // Component kinds by type.
+  // Component kinds by type (never erased: the cache below points into it), and the last
+  // kind looked up in each of a few slots by type.
   std::unordered_map<const std::type_info*, Kind> kinds_;
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    const Kind* kind = nullptr;
+  };
+  std::array<KindSlot, 64> kindCache_{};
 };
 
 }  // namespace engine
