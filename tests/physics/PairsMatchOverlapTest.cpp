@@ -13,9 +13,11 @@ namespace {
 // The other objects this object is paired with now, kept from its enter and exit reports.
 struct Partners : engine::Behaviour, engine::TriggerListener2D {
   std::set<std::string> now;
-  void OnTriggerEnter2D(const engine::TriggerEvent2D& e) override { now.insert(e.otherObject()->name()); }
+  void OnTriggerEnter2D(const engine::TriggerEvent2D& e) override {
+    now.insert(engine::NameOf(*e.otherObject()));
+  }
   void OnTriggerExit2D(const engine::TriggerEvent2D& e) override {
-    now.erase(e.otherObject() ? e.otherObject()->name() : std::string("gone"));
+    now.erase(e.otherObject() ? engine::NameOf(*e.otherObject()) : std::string("gone"));
   }
 };
 
@@ -33,25 +35,25 @@ TEST(PairsMatchOverlap, ReportedPairsAreTheShapesThatTouch) {
   };
   std::vector<Made> made;
   for (int n = 0; n < 48; ++n) {
-    engine::GameObject& g = engine::GameObject::Create("c" + std::to_string(n));
-    g.transform().SetPosition({uniform(-3, 3), uniform(-3, 3), 0});
-    auto& partners = g.AddComponent<Partners>();
+    engine::GameObject& g = engine::CreateObject("c" + std::to_string(n));
+    engine::TransformOf(g).SetPosition({uniform(-3, 3), uniform(-3, 3), 0});
+    auto& partners = engine::AddComponentTo<Partners>(g);
     engine::Collider2D* c = nullptr;
     float reach = 0.0f;
     if (n % 6 == 5) {
-      auto& box = g.AddComponent<engine::BoxCollider2D>();
+      auto& box = engine::AddComponentTo<engine::BoxCollider2D>(g);
       box.SetSize({uniform(0.2f, 1.0f), uniform(0.2f, 1.0f)});
       c = &box;
     } else {
-      auto& circle = g.AddComponent<engine::CircleCollider2D>();
+      auto& circle = engine::AddComponentTo<engine::CircleCollider2D>(g);
       circle.SetRadius(uniform(0.1f, 0.6f));
       if (n % 4 == 1) circle.SetOffset({uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f)});
       else if (n % 7 != 3) reach = circle.radius();  // centred and unscaled: placed by its object
       c = &circle;
     }
     if (n % 3 != 0) c->SetIsTrigger(true);
-    if (n % 5 == 2) g.transform().SetLocalEulerAngles({0, 0, uniform(0, 360)});
-    if (n % 7 == 3) g.transform().SetLocalScale({1.5f, 1.5f, 1});
+    if (n % 5 == 2) engine::TransformOf(g).SetLocalEulerAngles({0, 0, uniform(0, 360)});
+    if (n % 7 == 3) engine::TransformOf(g).SetLocalScale({1.5f, 1.5f, 1});
     made.push_back({c, &partners, reach});
   }
 
