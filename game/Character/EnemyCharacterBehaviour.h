@@ -32,14 +32,15 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   // What the kinds read every frame comes first, next to the base's; the rest is read when
   // the enemy is set up, hit or killed.
   float currentSpeed = 0.0f;
-  engine::Ref<engine::Transform> playerTransform;
   // Colliders inside the enemy's trigger, kept by enter and leave reports.
   std::vector<engine::Ref<engine::Collider2D>> triggerBodyCache;
+  engine::Ref<engine::Transform> playerTransform;
 
  private:
   bool registered_ = false;
-  CombatRun* run_ = nullptr;
-  engine::Ref<engine::Behaviour> runHost_;  // the run's object: run_ holds while it lives
+  // The run every enemy asks for each frame, shared: one lookup per run, not per enemy.
+  static inline CombatRun* run_ = nullptr;
+  static inline engine::Ref<engine::Behaviour> runHost_;  // the run's object: run_ holds while it lives
 
  public:
   bool Test_IsInvincible = false;
@@ -141,5 +142,5 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   BaseCharacterBehaviour* TargetCharacter() const;
   // The run, looked up once per run: the lookup takes a lock, and every enemy asks for it
   // every frame.
-  CombatRun* Run();
+  static CombatRun* Run();
 };
