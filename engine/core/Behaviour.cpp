@@ -11,8 +11,7 @@ namespace engine {
 
 Behaviour::~Behaviour() {
   // Frames of routines still owned here must not outlive the component they point into.
-  auto runs = std::move(routines_);
-  routines_.clear();
+  auto runs = routines_.take();
   for (auto& r : runs) {
     r->owner = nullptr;
     r->Stop();
@@ -31,7 +30,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
                              TypeName(), name()));
     return {};
   }
-  return detail::StartRun(std::move(routine), this, routines_);
+  return detail::StartRun(std::move(routine), this, routines_.get());
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {

@@ -17,6 +17,28 @@ namespace engine {
 class Behaviour;
 namespace detail {
 std::vector<std::shared_ptr<RoutineRun>>& RoutinesOf(Behaviour& b);
+// A behaviour's running routines, held behind one pointer made by the first routine: few
+// behaviours run any, and the list's room is kept for the next ones.
+class RoutineList {
+ public:
+  using Runs = std::vector<std::shared_ptr<RoutineRun>>;
+  bool empty() const { return !runs_ || runs_->empty(); }
+  std::size_t size() const { return runs_ ? runs_->size() : 0; }
+  Runs& get() {
+    if (!runs_) runs_ = std::make_unique<Runs>();
+    return *runs_;
+  }
+  // Hands the runs over and leaves the list empty.
+  Runs take() {
+    if (!runs_) return {};
+    Runs out = std::move(*runs_);
+    runs_->clear();
+    return out;
+  }
+
+ private:
+  std::unique_ptr<Runs> runs_;
+};
 RoutineHandle StartRun(Routine routine, Behaviour* owner, std::vector<std::shared_ptr<RoutineRun>>& list);
 }  // namespace detail
 
@@ -85,16 +107,17 @@ class Behaviour : public Component {
   friend struct HookTraits;
   friend class PhaseList;
   friend std::vector<std::shared_ptr<detail::RoutineRun>>& detail::RoutinesOf(Behaviour& b);
+  // Small: the fields of every kind follow, and most of those are read every frame.
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledState_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyHooked_ = false;
-  int executionOrder_ = 0;
   std::uint8_t hooks_ = kHookAllFrames | kHookTeardown;  // narrowed by AddComponent from the static type
-  std::uint32_t listSlots_[4] = {};      // places in the World's phase lists
-  std::vector<std::shared_ptr<detail::RoutineRun>> routines_;
+  int executionOrder_ = 0;
+  std::uint32_t listSlots_[4] = {};  // places in the World's phase lists
+  detail::RoutineList routines_;
 };
 
 // Which frame hooks T overrides, read from the type at compile time. A hook that

@@ -52,11 +52,13 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Behaviour;
-  GameObject* gameObject_ = nullptr;
-  Transform* transform_ = nullptr;  // the owner's, cached for the per-frame reads
+  // The flags first: they fill the padding after Object's own flag, so a component's
+  // header is six words and the fields of its kind start that much nearer its first line.
   bool pendingDestroy_ = false;
   bool freeing_ = false;
   bool isBehaviour_ = false;  // set by Behaviour's constructor
+  GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, cached for the per-frame reads
 };
 
 // Deferred to the end of the frame: an object goes with its whole subtree; a component alone.

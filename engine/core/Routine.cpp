@@ -38,7 +38,7 @@ void Detach(RoutineRun& run) {
 }
 }  // namespace
 
-std::vector<std::shared_ptr<RoutineRun>>& RoutinesOf(Behaviour& b) { return b.routines_; }
+std::vector<std::shared_ptr<RoutineRun>>& RoutinesOf(Behaviour& b) { return b.routines_.get(); }
 
 RoutineRun::~RoutineRun() {
   if (waiting) waiting->done = true;

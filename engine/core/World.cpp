@@ -228,8 +228,7 @@ void World::OnFrameHooksAdded(Behaviour& b, std::uint8_t hooks) {
 
 void World::StopRoutines(Behaviour& b) {
   if (b.routines_.empty()) return;
-  auto runs = std::move(detail::RoutinesOf(b));
-  detail::RoutinesOf(b).clear();
+  auto runs = b.routines_.take();
   for (auto& r : runs) r->Stop();
 }
 

@@ -16,10 +16,17 @@ class CollisionTriggerBody;
 
 class BaseCharacterBehaviour : public HalcyBehaviour {
  public:
+  bool isDead = false;
+
+ private:
+  // Read every frame by the kinds (a shock stops them), so next to the dead flag.
+  std::array<bool, 3> abnormalPresent_{};
+  std::array<int, 3> abnormalCount_{};
+
+ public:
   // The hit flash and death effect of the character's template, or none.
   engine::Ref<CharacterFeedback> feedback;
   engine::Ref<CollisionTriggerBody> _collisionTriggerBody;
-  bool isDead = false;
 
   bool IsDead() const { return isDead; }
   CollisionTriggerBody* GetCollisionTriggerBody() const;
@@ -47,6 +54,4 @@ class BaseCharacterBehaviour : public HalcyBehaviour {
 
  private:
   static std::size_t Slot(Enum_Abnormal status) { return static_cast<std::size_t>(status); }
-  std::array<int, 3> abnormalCount_{};
-  std::array<bool, 3> abnormalPresent_{};
 };

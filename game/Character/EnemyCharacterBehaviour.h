@@ -29,6 +29,20 @@ class Renderer;
 
 class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::TriggerListener2D {
  public:
+  // What the kinds read every frame comes first, next to the base's; the rest is read when
+  // the enemy is set up, hit or killed.
+  float currentSpeed = 0.0f;
+  // Colliders inside the enemy's trigger, kept by enter and leave reports.
+  std::vector<engine::Ref<engine::Collider2D>> triggerBodyCache;
+  engine::Ref<engine::Transform> playerTransform;
+
+ private:
+  bool registered_ = false;
+  // The run every enemy asks for each frame, shared: one lookup per run, not per enemy.
+  static inline CombatRun* run_ = nullptr;
+  static inline engine::Ref<engine::Behaviour> runHost_;  // the run's object: run_ holds while it lives
+
+ public:
   bool Test_IsInvincible = false;
   EnemyStat enemyStat;
   EnemyType enemyType{};
@@ -46,14 +60,12 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   // The boss's extra outline and ring, built hidden into the template and shown when this
   // enemy becomes a boss, so a boss reads as more than a bigger ordinary enemy.
   engine::Ref<engine::GameObject> obj_BossMark;
-  engine::Ref<engine::Transform> playerTransform;
   bool skipRefreshMaterial = false;
   // The renderer whose material shows the variant; the renderers beside it (the rest of the
   // outline art) take the same material.
   engine::Ref<engine::Renderer> spriteRenderer;
   BigDouble currentHealth;
   BigDouble maxHealth;
-  float currentSpeed = 0.0f;
   // The value of one pickup for a drop of n (the resource-packing lookup).
   static inline std::function<int(int n)> resourcePacking = [](int) { return 1; };
   // The enemy-upgrade row of an upgrade (Enhance, Currupt), or null: no extra multiplier.
@@ -102,8 +114,6 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   bool IsCurrupt() const { return enemyUpgrade.count(EnemyUpgrade::Currupt) > 0; }
   void SetInvincible(bool b) { Test_IsInvincible = b; }
 
-  // Colliders inside the enemy's trigger, kept by enter and leave reports.
-  std::vector<engine::Ref<engine::Collider2D>> triggerBodyCache;
   void OnTriggerEnter2D(const engine::TriggerEvent2D& event) override;
   void OnTriggerExit2D(const engine::TriggerEvent2D& event) override;
   // The contact attack: every player body in the cache takes the damage. Only player bodies:
@@ -132,10 +142,5 @@ class EnemyCharacterBehaviour : public BaseCharacterBehaviour, public engine::Tr
   BaseCharacterBehaviour* TargetCharacter() const;
   // The run, looked up once per run: the lookup takes a lock, and every enemy asks for it
   // every frame.
-  CombatRun* Run();
-
- private:
-  bool registered_ = false;
-  CombatRun* run_ = nullptr;
-  engine::Ref<engine::Behaviour> runHost_;  // the run's object: run_ holds while it lives
+  static CombatRun* Run();
 };

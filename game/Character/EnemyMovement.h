@@ -12,7 +12,6 @@ class EnemyMovement : public HalcyBehaviour {
  public:
   bool canMove = true;
   float continuousRotationSpeed = 0.0f;  // degrees per second about z
-  std::function<void(bool)> onMovementChanged;
 
   float CurrentSpeed() const { return currentSpeed_; }
   engine::Vector3 CurrentDirection() const { return currentDirection_; }
@@ -45,9 +44,14 @@ class EnemyMovement : public HalcyBehaviour {
  private:
   void SetIsMoving(bool moving);
 
-  engine::Ref<engine::Transform> moveTransform_;
-  engine::Ref<engine::Transform> rotateTransform_;
+  // What the per-frame steering reads sits together, right after the flags above.
+  bool isMoving_ = false;
   float currentSpeed_ = 0.0f;
   engine::Vector3 currentDirection_{};
-  bool isMoving_ = false;
+  engine::Ref<engine::Transform> moveTransform_;
+  engine::Ref<engine::Transform> rotateTransform_;
+
+ public:
+  // Called when the mover starts or stops; rarely set, so it comes last.
+  std::function<void(bool)> onMovementChanged;
 };

@@ -83,14 +83,14 @@ void ItemMagnetComponent::DetectionCheck() {
 void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Collider2D& c) {
   Slot slot;
   slot.item = &item;
-  slot.transform = &item.transform();
+  float boxReach = 0;
   // A plain box on the pickup itself stops being seen by queries while it flies; the
   // collection check then tests the remembered box by hand.
   if (typeid(c) == typeid(engine::BoxCollider2D) && &c.gameObject() == &item.gameObject()) {
     auto& box = static_cast<engine::BoxCollider2D&>(c);
     if (box.edgeRadius() == 0.0f) {
       slot.box = &box;
-      slot.boxReach = BoxReach(box);
+      boxReach = BoxReach(box);
       box.SetEnabled(false);
     }
   }
@@ -119,6 +119,8 @@ void ItemMagnetComponent::StartAttraction(DropItemBehaviour& item, engine::Colli
   m.moved = false;
   m.waitTimer = 0;
   m.waitDuration = pullDelay;
+  m.transform = &item.transform();
+  m.boxReach = boxReach;
 }
 
 float ItemMagnetComponent::BoxReach(const engine::BoxCollider2D& box) {
@@ -162,12 +164,12 @@ void ItemMagnetComponent::CollectionCheck() {
   }
   const std::vector<ItemMotionData>& motion = jobs_.MotionData();
   for (std::size_t i = 0; i < attracted_.size(); ++i) {
-    const Slot& slot = attracted_[i];
     // The record holds where the pickup was last placed: one far from the circle is passed
     // over without reading it (a margin covers rounding); the rest get the exact test.
     const engine::Vector3 at = motion[i].currentPosition;
-    const float dx = at.x - c.x, dy = at.y - c.y, near = (slot.boxReach + r) * 1.01f + 0.01f;
+    const float dx = at.x - c.x, dy = at.y - c.y, near = (motion[i].boxReach + r) * 1.01f + 0.01f;
     if (dx * dx + dy * dy > near * near) continue;
+    const Slot& slot = attracted_[i];
     DropItemBehaviour* item = slot.item.Get();
     engine::BoxCollider2D* box = slot.box.Get();
     if (!item || !box || !engine::ActiveInHierarchy(item->gameObject()) || !item->CanBeCollected()) continue;
@@ -190,12 +192,11 @@ void ItemMagnetComponent::MotionUpdate(float deltaTime) {
     ItemMotionData& m = motion[static_cast<std::size_t>(i)];
     if (!m.moved) continue;
     m.moved = false;
-    const Slot& slot = attracted_[static_cast<std::size_t>(i)];
-    engine::Transform* t = slot.transform.Get();
+    engine::Transform* t = m.transform.Get();
     if (!t) continue;
     t->SetPosition(m.currentPosition);
     if (m.state != ItemMotionState::Idle) continue;
-    if (DropItemBehaviour* item = slot.item.Get()) Collect(*item);
+    if (DropItemBehaviour* item = attracted_[static_cast<std::size_t>(i)].item.Get()) Collect(*item);
   }
 }
 
@@ -205,8 +206,10 @@ void ItemMagnetComponent::Collect(DropItemBehaviour& item) {
   const auto index = static_cast<std::size_t>(slot);
   attracted_[index] = Slot{};
   // The freed record stops moving until a new flight takes it.
-  jobs_.MotionData()[index].state = ItemMotionState::Idle;
-  jobs_.MotionData()[index].moved = false;
+  ItemMotionData& m = jobs_.MotionData()[index];
+  m.state = ItemMotionState::Idle;
+  m.moved = false;
+  m.transform = {};
   freeIndices_.push_back(slot);
   item.magnetSlot = -1;
   item.magnetCheck = 0;  // seen by no check: back in the circle later, it flies again

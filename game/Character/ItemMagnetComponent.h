@@ -45,12 +45,11 @@ class ItemMagnetComponent : public HalcyBehaviour {
   void OnOnDisable() override;
 
  private:
-  // One pickup in flight, beside its motion record of the same index.
+  // One pickup in flight, beside its motion record of the same index (which holds its
+  // transform and box reach, read every frame).
   struct Slot {
     engine::Ref<DropItemBehaviour> item;
-    engine::Ref<engine::Transform> transform;  // the pickup's, placed as it flies
     engine::Ref<engine::BoxCollider2D> box;
-    float boxReach = 0;  // how far the box reaches from the pickup's position
   };
   DropItemBehaviour* ValidPickup(engine::Collider2D& c);
   void DetectionCheck();

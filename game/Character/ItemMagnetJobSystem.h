@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 enum class ItemMotionState : std::uint8_t { Idle = 0, Pushing = 1, PushWaiting = 2, Pulling = 3 };
 
@@ -17,6 +22,10 @@ struct ItemMotionData {
   ItemMotionState state = ItemMotionState::Idle;
   bool moved = false;  // currentPosition changed since the pickup was last placed there
   float waitTimer = 0, waitDuration = 0;
+  // Set when a flight starts; the steps leave them alone. Here rather than beside the record,
+  // so placing the pickups and the collection check walk one array, not two.
+  engine::Ref<engine::Transform> transform;  // the pickup's, placed as it flies
+  float boxReach = 0;                        // how far its box reaches from its position
 };
 
 class ItemMagnetJobSystem {

@@ -12,13 +12,18 @@
 
 class EnemyKindBehaviour : public EnemyCharacterBehaviour {
  public:
-  engine::Ref<EnemyMovement> enemyMovement;
-  EnemyMovement& Movement() const { return *enemyMovement.Get(); }
-
   // The drift: noise of noiseAmplitude at noiseFrequency, added while the speed is under
   // noiseSpeedThreshold; each drifting enemy rolls its own offset into the noise at awake.
   float noiseSpeedThreshold = 0, noiseFrequency = 0, noiseAmplitude = 0;
   engine::Vector2 noiseOffset{};
+
+ private:
+  bool drifts_ = false;
+
+ public:
+  // Last, next to the kind's own fields: every kind steers it every frame.
+  engine::Ref<EnemyMovement> enemyMovement;
+  EnemyMovement& Movement() const { return *enemyMovement.Get(); }
 
  protected:
   void OnAwake() override;
@@ -37,7 +42,4 @@ class EnemyKindBehaviour : public EnemyCharacterBehaviour {
   // `offset` at it, drift included; a velocity of almost nothing stops the mover.
   void ApproachAlong(EnemyMovement& m, engine::Vector3 offset, float desired, float acceleration,
                      float deltaTime);
-
- private:
-  bool drifts_ = false;
 };

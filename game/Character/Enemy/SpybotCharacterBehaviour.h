@@ -9,12 +9,12 @@
 class SpybotProjectileBehaviour : public HalcyBehaviour, public engine::TriggerListener2D {
  public:
   float speed = 10;
-  BigDouble damage = BigDouble(10);
   float lifeTime = 5;
   float boundaryPadding = 2;
   engine::Vector3 direction{};
   float elapsedTime = 0;
   bool hasCollided = false;
+  BigDouble damage = BigDouble(10);  // read only on a hit, after the per-frame fields
 
   void Initialize(engine::Vector3 dir, float projectileSpeed);
   void OnTriggerEnter2D(const engine::TriggerEvent2D& event) override;

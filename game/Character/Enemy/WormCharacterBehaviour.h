@@ -5,13 +5,14 @@
 
 class WormCharacterBehaviour : public EnemyKindBehaviour {
  public:
-  float initialSpeed = 5, attackDelay = 0.5f, decelerationTime = 2, speedResetDelay = 1,
-        directionChangeAngle = 30;
-  float speedResetThreshold = 1;
+  // What a frame reads first; the values read only when a surge starts after them.
+  bool isWaitingForReset = false;
+  float decelerationTimer = 0, resetTimer = 0;
   float currentAttackDelay = 0;
   engine::Vector3 currentDirection{};
-  float decelerationTimer = 0, resetTimer = 0;
-  bool isWaitingForReset = false;
+  float initialSpeed = 5, attackDelay = 0.5f, decelerationTime = 2;
+  float speedResetThreshold = 1;
+  float speedResetDelay = 1, directionChangeAngle = 30;
   int surges = 0;
 
   void InitStatus() override;
