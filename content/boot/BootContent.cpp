@@ -288,13 +288,18 @@ void BuildLoadingCanvas(GameObject& root) {
   canvas.SetPlaneDistance(1.0f);
 }
 
-void BuildLoadingTransition(GameObject& root) {
-  engine::AddRectTransform(root);
-  engine::RectTransformOf(root)->SetAnchorMin(Vector2(0, 0));
-  engine::RectTransformOf(root)->SetAnchorMax(Vector2(1, 1));
-  engine::RectTransformOf(root)->SetSizeDelta(Vector2(0, 0));
+// A transition's root: a UI element over the whole screen, faded out until its animation runs.
+Transform& FullScreenFadeRoot(GameObject& root) {
+  engine::RectTransform& rect = engine::AddRectTransform(root);
+  rect.SetAnchorMin(Vector2(0, 0));
+  rect.SetAnchorMax(Vector2(1, 1));
+  rect.SetSizeDelta(Vector2(0, 0));
   engine::AddComponentTo<engine::CanvasGroup>(root).SetAlpha(0);
-  Transform& t = engine::TransformOf(root);
+  return engine::TransformOf(root);
+}
+
+void BuildLoadingTransition(GameObject& root) {
+  Transform& t = FullScreenFadeRoot(root);
   GameObject& veil = Rect("Veil", t, Vector2(0, 0), Vector2(1280, 720), kField);
   engine::FindComponent<engine::Image>(veil)->SetRaycastTarget(true);  // no clicks through while covered
   for (int j = -4; j <= 4; ++j)
@@ -330,12 +335,7 @@ void BuildLoadingTransition(GameObject& root) {
 }
 
 void BuildRebootAnimation(GameObject& root) {
-  engine::AddRectTransform(root);
-  engine::RectTransformOf(root)->SetAnchorMin(Vector2(0, 0));
-  engine::RectTransformOf(root)->SetAnchorMax(Vector2(1, 1));
-  engine::RectTransformOf(root)->SetSizeDelta(Vector2(0, 0));
-  engine::AddComponentTo<engine::CanvasGroup>(root).SetAlpha(0);
-  Transform& t = engine::TransformOf(root);
+  Transform& t = FullScreenFadeRoot(root);
   Rect("Black", t, Vector2(0, 0), Vector2(1280, 720), Color(0.01f, 0.015f, 0.03f, 1));
   for (int j = -4; j <= 4; ++j)
     Rect("Scan", t, Vector2(0, 80.0f * static_cast<float>(j)), Vector2(1280, 1), kGrid);
