@@ -2,7 +2,6 @@
 // each state, and that it is drawn only while asked for on a phone.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,16 +9,10 @@
 #include "engine/render/ImmediateOverlay.h"
 #include "engine/ui/Button.h"
 #include "game/UI/Mobile/MobileUIScaler.h"
+#include "tests/support/TextLines.h"
 
 namespace mobileui {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(GuideGeometry, FontBoxAndLabelFollowTheScreen) {
   const struct {

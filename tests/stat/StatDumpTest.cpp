@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,15 +13,9 @@
 #include "game/Stat/PlayerStat.h"
 #include "game/Stat/StatBase.h"
 #include "tests/stat/StatFixture.h"
+#include "tests/support/TextLines.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::map<int, std::string> ValuesById(const std::string& text) {
   std::map<int, std::string> values;
